@@ -1,0 +1,50 @@
+#include "cli/cli.h"
+
+#include <sstream>
+
+#include "cli/commands.h"
+
+namespace pwedit::cli {
+
+int RunCli(const std::vector<std::string>& args, const std::filesystem::path& startFolder,
+           std::ostream& out, std::ostream& err) {
+  CLI::App app("Edits the saved games of Promotion Wars from the command line.", "pwedit-cli");
+  app.require_subcommand(1);
+  app.fallthrough(false);
+
+  std::string folder;
+  int slotNumber = 1;
+  app.add_option("-C", folder, "Working folder, holding options.dat (default: the current folder)")
+      ->option_text("DIR");
+  app.add_option("--slot", slotNumber, "Save slot 1 to 4 (default 1)")
+      ->check(CLI::Range(1, 4))
+      ->option_text("N");
+
+  CommandContext ctx{Workspace{startFolder}, kFirstSlot, out, err};
+  CommandTable table(app);
+  for (RegisterCommands registerGroup : kCommandGroups) registerGroup(table, ctx);
+
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help, out, err) == 0 ? kExitOk : kExitUsage;
+  } catch (const CLI::CallForAllHelp& help) {
+    return app.exit(help, out, err) == 0 ? kExitOk : kExitUsage;
+  } catch (const CLI::ParseError& error) {
+    err << "pwedit-cli: " << error.what() << '\n';
+    err << app.help();
+    return kExitUsage;
+  }
+
+  if (!folder.empty()) ctx.workspace.folder = startFolder / std::filesystem::path(folder);
+  ctx.slot = *SlotId::FromNumber(slotNumber);
+  const Action* action = table.chosen();
+  if (action == nullptr) {
+    err << app.help();
+    return kExitUsage;
+  }
+  return (*action)(ctx);
+}
+
+}  // namespace pwedit::cli

@@ -1,0 +1,26 @@
+#pragma once
+// The command groups of pwedit-cli. Each lives in a file of its own and
+// registers its commands in the table; cli.cpp lists them all.
+
+#include "cli/command_context.h"
+
+namespace pwedit::cli {
+
+void RegisterPathCommands(CommandTable& table, CommandContext& ctx);
+void RegisterSlotCommands(CommandTable& table, CommandContext& ctx);
+void RegisterRosterCommands(CommandTable& table, CommandContext& ctx);
+void RegisterBackgroundCommands(CommandTable& table, CommandContext& ctx);
+void RegisterManagerCommands(CommandTable& table, CommandContext& ctx);
+void RegisterAlterEgoCommands(CommandTable& table, CommandContext& ctx);
+void RegisterExportCommands(CommandTable& table, CommandContext& ctx);
+void RegisterDemoCommands(CommandTable& table, CommandContext& ctx);
+
+using RegisterCommands = void (*)(CommandTable&, CommandContext&);
+
+inline constexpr RegisterCommands kCommandGroups[] = {
+    RegisterPathCommands,     RegisterSlotCommands,    RegisterRosterCommands,
+    RegisterBackgroundCommands, RegisterManagerCommands, RegisterAlterEgoCommands,
+    RegisterExportCommands,   RegisterDemoCommands,
+};
+
+}  // namespace pwedit::cli

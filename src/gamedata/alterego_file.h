@@ -1,0 +1,34 @@
+#pragma once
+// alterego.dat in the working folder: the editor's own list of alter egos,
+// two lines per entry (a wrestler's name, then his alter ego).
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gamedata/paths.h"
+#include "gamedata/result.h"
+
+namespace pwedit {
+
+inline constexpr std::string_view kAlterEgoFile = "alterego.dat";
+
+struct AlterEgoEntry {
+  std::string name;
+  std::string alterEgo;
+  bool operator==(const AlterEgoEntry&) const = default;
+};
+
+// A missing alterego.dat holds no entries.
+Result<std::vector<AlterEgoEntry>> ReadAlterEgos(const Workspace& ws);
+// The alter ego of the last entry for `name`, or "no".
+Result<std::string> LookupAlterEgo(const Workspace& ws, std::string_view name);
+Result<std::vector<std::string>> ListAlterEgoNames(const Workspace& ws);
+// The alter ego of the first entry for `name`; nothing when there is none.
+Result<std::optional<std::string>> AlterEgoOf(const Workspace& ws, std::string_view name);
+Status AddAlterEgo(const Workspace& ws, std::string_view name, std::string_view alterEgo);
+Status ChangeAlterEgo(const Workspace& ws, std::string_view name, std::string_view alterEgo);
+Status DeleteAlterEgo(const Workspace& ws, std::string_view name);
+
+}  // namespace pwedit

@@ -1,0 +1,59 @@
+#pragma once
+// Background/<fed>.pw1: the rosters of the computer federations, records of
+// 16 lines with no header line of their own.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gamedata/game_folder.h"
+#include "gamedata/result.h"
+
+namespace pwedit {
+
+inline constexpr std::size_t kBackgroundRecordLines = 16;
+inline constexpr std::string_view kWwfFile = "wwf.pw1";
+inline constexpr std::string_view kWcwFile = "wcw.pw1";
+inline constexpr std::string_view kEcwFile = "ecw.pw1";
+inline constexpr std::string_view kOtherIndyFile = "otherbig.pw1";
+
+// Line numbers (from 0) of the fields of a background record.
+enum class BackgroundField : std::size_t {
+  name, draw, ent, wages, value, description, carder, potential, alterEgo, align,
+  finisher, tagTeam, weapon, finisherType, style, yearsLeft
+};
+
+struct BackgroundRecord {
+  std::array<std::string, kBackgroundRecordLines> lines;
+
+  std::string& operator[](BackgroundField field) {
+    return lines[static_cast<std::size_t>(field)];
+  }
+  const std::string& operator[](BackgroundField field) const {
+    return lines[static_cast<std::size_t>(field)];
+  }
+  bool operator==(const BackgroundRecord&) const = default;
+};
+
+// "wcw.pw1" for "WWF", "wwf.pw1" for "WCW", nothing for any other key.
+std::optional<std::string_view> OtherBigFedFile(std::string_view fedKey);
+
+// The background file `fileName` (such as "ecw.pw1") of `slot`.
+Result<fs::path> BackgroundFilePath(const Workspace& ws, SlotId slot, std::string_view fileName);
+
+// A missing background file lists as empty.
+Result<std::vector<std::string>> ListBackgroundNames(const Workspace& ws, SlotId slot,
+                                                     std::string_view fileName);
+Result<std::optional<BackgroundRecord>> FindBackgroundRecord(const Workspace& ws, SlotId slot,
+                                                             std::string_view fileName,
+                                                             std::string_view name);
+// Adds the record at the end; creates the file when it is missing.
+Status AppendBackgroundRecord(const Workspace& ws, SlotId slot, std::string_view fileName,
+                              const BackgroundRecord& record);
+// Removes the first record with the name; a missing file is left alone.
+Status RemoveBackgroundRecord(const Workspace& ws, SlotId slot, std::string_view fileName,
+                              std::string_view name);
+
+}  // namespace pwedit

@@ -1,0 +1,174 @@
+#include "gamedata/file_system.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#include <io.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace pwedit {
+
+Error FileError(const fs::path& path, std::string_view what, int errorNumber) {
+  return Fail(path.string() + ": " + std::string(what) + ": " + std::strerror(errorNumber));
+}
+
+namespace {
+
+#ifndef _WIN32
+class PosixFile final : public OutputFile {
+ public:
+  PosixFile(int fd, fs::path path) : fd_(fd), path_(std::move(path)) {}
+  ~PosixFile() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  Status write(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return FileError(path_, "cannot write", errno);
+      }
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return Ok();
+  }
+
+  Status sync() override {
+    if (::fsync(fd_) != 0) return FileError(path_, "cannot flush to disk", errno);
+    return Ok();
+  }
+
+  Status close() override {
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) return FileError(path_, "cannot close", errno);
+    return Ok();
+  }
+
+ private:
+  int fd_;
+  fs::path path_;
+};
+
+class PosixFileSystem final : public FileSystem {
+ public:
+  Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path,
+                                                fs::perms perms) override {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          0600);
+    if (fd < 0) return FileError(path, "cannot create", errno);
+    // The mode given to open is cut by the umask; set the bits exactly.
+    if (::fchmod(fd, static_cast<mode_t>(perms)) != 0) {
+      const int err = errno;
+      ::close(fd);
+      ::unlink(path.c_str());
+      return FileError(path, "cannot set permissions", err);
+    }
+    return std::unique_ptr<OutputFile>(new PosixFile(fd, path));
+  }
+
+  Status remove(const fs::path& path) override {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+      return FileError(path, "cannot remove", errno);
+    }
+    return Ok();
+  }
+
+  Status replace(const fs::path& from, const fs::path& to) override {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+      return FileError(to, "cannot replace with " + from.filename().string(), errno);
+    }
+    return Ok();
+  }
+
+  Status syncFolder(const fs::path& folder) override {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return FileError(folder, "cannot open folder", errno);
+    const int result = ::fsync(fd);
+    const int err = errno;
+    ::close(fd);
+    if (result != 0) return FileError(folder, "cannot flush folder to disk", err);
+    return Ok();
+  }
+};
+#else
+class WindowsFile final : public OutputFile {
+ public:
+  WindowsFile(HANDLE h, fs::path path) : h_(h), path_(std::move(path)) {}
+  ~WindowsFile() override {
+    if (h_ != INVALID_HANDLE_VALUE) CloseHandle(h_);
+  }
+  Status write(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      DWORD done = 0;
+      const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+      if (!WriteFile(h_, bytes.data(), chunk, &done, nullptr)) {
+        return FileError(path_, "cannot write", EIO);
+      }
+      bytes.remove_prefix(done);
+    }
+    return Ok();
+  }
+  Status sync() override {
+    if (!FlushFileBuffers(h_)) return FileError(path_, "cannot flush to disk", EIO);
+    return Ok();
+  }
+  Status close() override {
+    HANDLE h = h_;
+    h_ = INVALID_HANDLE_VALUE;
+    if (!CloseHandle(h)) return FileError(path_, "cannot close", EIO);
+    return Ok();
+  }
+
+ private:
+  HANDLE h_;
+  fs::path path_;
+};
+
+class WindowsFileSystem final : public FileSystem {
+ public:
+  Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path, fs::perms) override {
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return FileError(path, "cannot create", EEXIST);
+    return std::unique_ptr<OutputFile>(new WindowsFile(h, path));
+  }
+  Status remove(const fs::path& path) override {
+    if (!DeleteFileW(path.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) {
+      return FileError(path, "cannot remove", EACCES);
+    }
+    return Ok();
+  }
+  Status replace(const fs::path& from, const fs::path& to) override {
+    if (!MoveFileExW(from.c_str(), to.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return FileError(to, "cannot replace", EACCES);
+    }
+    return Ok();
+  }
+  Status syncFolder(const fs::path&) override { return Ok(); }
+};
+#endif
+
+}  // namespace
+
+FileSystem& SystemFileSystem() {
+#ifdef _WIN32
+  static WindowsFileSystem system;
+#else
+  static PosixFileSystem system;
+#endif
+  return system;
+}
+
+}  // namespace pwedit

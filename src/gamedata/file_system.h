@@ -1,0 +1,48 @@
+#pragma once
+// The small seam through which every file the editor writes passes. The
+// system implementation talks to the operating system; tests put a double in
+// its place to make any step fail.
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "gamedata/result.h"
+
+namespace pwedit {
+
+namespace fs = std::filesystem;
+
+class OutputFile {
+ public:
+  virtual ~OutputFile() = default;
+  // Writes all of `bytes`, retrying short writes.
+  virtual Status write(std::string_view bytes) = 0;
+  // Flushes to the device (fsync).
+  virtual Status sync() = 0;
+  virtual Status close() = 0;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // Creates a new, empty file with the given permission bits. Fails when
+  // anything, a symbolic link included, already stands under that name.
+  virtual Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path,
+                                                        fs::perms perms) = 0;
+  // Removes a file or a link (never what a link points to); a missing name
+  // is not an error.
+  virtual Status remove(const fs::path& path) = 0;
+  // Renames `from` over `to` in one step.
+  virtual Status replace(const fs::path& from, const fs::path& to) = 0;
+  // Makes a rename inside `folder` durable.
+  virtual Status syncFolder(const fs::path& folder) = 0;
+};
+
+// The operating system's file system.
+FileSystem& SystemFileSystem();
+
+// "<path>: <reason>" with the reason from errno.
+Error FileError(const fs::path& path, std::string_view what, int errorNumber);
+
+}  // namespace pwedit

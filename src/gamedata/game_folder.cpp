@@ -1,0 +1,75 @@
+#include "gamedata/game_folder.h"
+
+#include <fstream>
+
+#include "gamedata/safe_rewrite.h"
+#include "gamedata/text.h"
+
+namespace pwedit {
+
+std::optional<SlotId> SlotId::FromNumber(int number) {
+  if (number < 1 || number > 4) return std::nullopt;
+  return SlotId(number);
+}
+
+std::optional<SlotId> SlotId::FromName(std::string_view name) {
+  if (name.size() != 5 || name.substr(0, 4) != "save") return std::nullopt;
+  return FromNumber(name[4] - '0');
+}
+
+Result<std::string> ReadGamePath(const Workspace& ws) {
+  const fs::path options = ws.file(kOptionsFile);
+  std::ifstream in(options, std::ios::binary);
+  if (!in.is_open()) return Fail(options.string() + ": cannot be read");
+  LineReader lines(in);
+  ItemReader items(lines);
+  std::string folder;
+  if (!items.next(folder) || folder.empty()) {
+    return Fail(options.string() + ": holds no game folder");
+  }
+  return folder;
+}
+
+Status WriteGamePath(const Workspace& ws, std::string_view folder) {
+  const fs::path options = ws.file(kOptionsFile);
+  std::error_code ec;
+  if (!fs::exists(options, ec)) {
+    return WriteWholeFile(*ws.files, options, "temp", [&](LineWriter& out) {
+      out.line(folder);
+      out.lines(kDefaultReportSettings);
+      return Ok();
+    });
+  }
+  return SafeRewrite(*ws.files, options, "temp", [&](LineReader& in, LineWriter& out) {
+    std::string line;
+    (void)in.next(line);
+    out.line(folder);
+    while (in.next(line)) out.line(line);
+    return Ok();
+  });
+}
+
+Result<SlotTitles> ReadSlotTitles(const Workspace& ws, std::string_view gameFolder) {
+  const fs::path titlesFile = MatchInFolder(ResolvePath(gameFolder, ws.folder), kSlotTitlesFile);
+  std::ifstream in(titlesFile, std::ios::binary);
+  if (!in.is_open()) return Fail(titlesFile.string() + ": cannot be read");
+  LineReader lines(in);
+  SlotTitles titles;
+  for (std::string& title : titles) {
+    if (!lines.next(title)) return Fail(titlesFile.string() + ": holds fewer than four slot titles");
+  }
+  return titles;
+}
+
+fs::path SlotPath(const Workspace& ws, std::string_view gameFolder, SlotId slot,
+                  std::string_view relative) {
+  return ResolveBelow(ResolvePath(gameFolder, ws.folder), slot.name() + "/" + std::string(relative));
+}
+
+Result<fs::path> LocateSlotFile(const Workspace& ws, SlotId slot, std::string_view relative) {
+  auto gameFolder = ReadGamePath(ws);
+  if (!gameFolder) return gameFolder.takeError();
+  return SlotPath(ws, *gameFolder, slot, relative);
+}
+
+}  // namespace pwedit

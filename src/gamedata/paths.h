@@ -1,0 +1,41 @@
+#pragma once
+// Where the files are: the working folder, and the lookup of the game's
+// paths, which the game writes in any letter case and with either separator.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "gamedata/file_system.h"
+
+namespace pwedit {
+
+// The folder the program started in, with the file system that writes go
+// through. Every operation takes it from its caller; nothing in the library
+// looks at the process's current folder.
+struct Workspace {
+  fs::path folder;
+  FileSystem* files = &SystemFileSystem();
+
+  // A file of the editor's own (options.dat, alterego.dat, an export).
+  fs::path file(std::string_view name) const;
+};
+
+// Resolves a path whose parts may be separated by "/" or "\" (a doubled
+// separator counts as one): each part is matched against the names that
+// exist, without regard to letter case. A part that matches nothing is kept
+// as written, and so are the parts after it. A relative path is taken below
+// `base`.
+fs::path ResolvePath(std::string_view path, const fs::path& base);
+
+// Resolves `relative` below an existing folder by the same rule.
+fs::path ResolveBelow(const fs::path& folder, std::string_view relative);
+
+// The file `name` in `folder`: the existing one whose name matches without
+// regard to case, else `name` itself.
+fs::path MatchInFolder(const fs::path& folder, std::string_view name);
+
+// True when the two names are equal when ASCII letter case is ignored.
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace pwedit

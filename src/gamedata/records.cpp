@@ -1,0 +1,22 @@
+#include "gamedata/records.h"
+
+namespace pwedit {
+
+bool RecordReader::next(Record& record) {
+  record.resize(size_);
+  for (std::size_t i = 0; i < size_; ++i) {
+    if (!lines_.next(record[i])) {
+      tail_.assign(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(i));
+      return false;
+    }
+  }
+  return true;
+}
+
+void CopyRest(RecordReader& records, LineWriter& out) {
+  Record record;
+  while (records.next(record)) out.lines(record);
+  out.lines(records.tail());
+}
+
+}  // namespace pwedit

@@ -1,0 +1,34 @@
+#pragma once
+// Files made of fixed-size records (19 lines in the roster, 16 in the
+// background rosters). A file may end inside a record: those last lines are
+// the tail, which no listing shows and every rewrite keeps.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "gamedata/text.h"
+
+namespace pwedit {
+
+using Record = std::vector<std::string>;
+
+class RecordReader {
+ public:
+  RecordReader(LineReader& lines, std::size_t recordSize) : lines_(lines), size_(recordSize) {}
+
+  // Reads the next whole record; false at the end of the file, with any
+  // lines of an incomplete last record left in tail().
+  bool next(Record& record);
+  const std::vector<std::string>& tail() const { return tail_; }
+
+ private:
+  LineReader& lines_;
+  std::size_t size_;
+  std::vector<std::string> tail_;
+};
+
+// Copies every further record and the tail unchanged.
+void CopyRest(RecordReader& records, LineWriter& out);
+
+}  // namespace pwedit

@@ -1,0 +1,82 @@
+#pragma once
+// Controlled/yourfed.pw1: the player's roster, records of 19 lines. The
+// first record is the header, whose first line is "name"; any record with
+// that first line is never listed and is copied through every rewrite.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gamedata/game_folder.h"
+#include "gamedata/records.h"
+#include "gamedata/result.h"
+
+namespace pwedit {
+
+inline constexpr std::size_t kRosterRecordLines = 19;
+inline constexpr std::string_view kRosterFile = "Controlled/yourfed.pw1";
+inline constexpr std::string_view kRosterTemporary = "yourfed.tmp";
+inline constexpr std::string_view kHeaderName = "name";
+
+// Line numbers (from 0) of the fields of a roster record.
+enum class RosterField : std::size_t {
+  name, draw, ent, wages, value, description, carder, align, contract, finisher,
+  tagTeam, injury, morale, stable, manager, weapon, finisherType, style, yearsLeft
+};
+
+// The field names, in line order, as the command line and tests spell them.
+inline constexpr std::array<std::string_view, kRosterRecordLines> kRosterFieldNames = {
+    "name",     "draw",    "ent",    "wages",  "value",   "description", "carder",
+    "align",    "contract", "finisher", "tagTeam", "injury", "morale",    "stable",
+    "manager",  "weapon",  "finisherType", "style", "yearsLeft"};
+
+std::optional<RosterField> RosterFieldByName(std::string_view name);
+
+// A wrestler of the player's federation: 19 lines held as text.
+struct RosterRecord {
+  std::array<std::string, kRosterRecordLines> lines;
+
+  std::string& operator[](RosterField field) { return lines[static_cast<std::size_t>(field)]; }
+  const std::string& operator[](RosterField field) const {
+    return lines[static_cast<std::size_t>(field)];
+  }
+  bool operator==(const RosterRecord&) const = default;
+};
+
+// The record "Add Blank Wrestler" appends.
+RosterRecord BlankRosterRecord();
+
+// The values ReplaceRosterRecords writes. Where `carder` (1 to 3) or
+// `finisherType` is absent, the line already in the file stays.
+struct RosterChanges {
+  RosterRecord values;
+  std::optional<int> carder;
+  std::optional<std::string> finisherType;
+};
+
+// The roster file of `slot`.
+Result<fs::path> RosterFilePath(const Workspace& ws, SlotId slot);
+
+Result<std::vector<std::string>> ListRosterNames(const Workspace& ws, SlotId slot);
+Result<std::optional<RosterRecord>> FindRosterRecord(const Workspace& ws, SlotId slot,
+                                                      std::string_view name);
+Status ReplaceRosterRecords(const Workspace& ws, SlotId slot, std::string_view key,
+                            const RosterChanges& changes);
+Status AppendBlankWrestler(const Workspace& ws, SlotId slot);
+Status DeleteRosterRecords(const Workspace& ws, SlotId slot, std::string_view name);
+
+// Rewrites the roster file, handing each whole record but the header to
+// `edit`, which may change it or clear `keep` to drop it; header records and
+// the lines of an incomplete last record are copied unchanged. The way every record-by-record change of the roster is made.
+using RosterEdit = std::function<void(RosterRecord& record, bool& keep)>;
+Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit);
+
+// Reads every whole record of the roster file in order; `visit` returns
+// false to stop early.
+using RosterVisit = std::function<bool(const RosterRecord& record)>;
+Status ReadRoster(const Workspace& ws, SlotId slot, const RosterVisit& visit);
+
+}  // namespace pwedit

@@ -1,0 +1,131 @@
+#include "gamedata/text.h"
+
+#include <charconv>
+#include <streambuf>
+
+#include "gamedata/file_system.h"
+
+namespace pwedit {
+
+namespace {
+constexpr std::size_t kFlushSize = 64 * 1024;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+}  // namespace
+
+bool LineReader::atEnd() const {
+  return in_.rdbuf() == nullptr ||
+         in_.rdbuf()->sgetc() == std::char_traits<char>::eof();
+}
+
+bool LineReader::next(std::string& line) {
+  line.clear();
+  std::streambuf* buf = in_.rdbuf();
+  if (buf == nullptr) return false;
+  using Traits = std::char_traits<char>;
+  int c = buf->sbumpc();
+  if (c == Traits::eof()) return false;
+  while (c != Traits::eof()) {
+    if (c == '\n') break;
+    if (c == '\r') {
+      if (buf->sgetc() == '\n') buf->sbumpc();
+      break;
+    }
+    line.push_back(static_cast<char>(c));
+    c = buf->sbumpc();
+  }
+  ++count_;
+  return true;
+}
+
+bool ItemReader::next(std::string& item) {
+  item.clear();
+  if (!inLine_) {
+    if (!lines_.next(line_)) return false;
+    pos_ = 0;
+    inLine_ = true;
+  }
+  while (pos_ < line_.size() && IsBlank(line_[pos_])) ++pos_;
+  std::size_t end;
+  if (pos_ < line_.size() && line_[pos_] == '"') {
+    const std::size_t close = line_.find('"', pos_ + 1);
+    const std::size_t stop = close == std::string::npos ? line_.size() : close;
+    item = line_.substr(pos_ + 1, stop - pos_ - 1);
+    end = line_.find(',', stop);
+  } else {
+    end = line_.find(',', pos_);
+    const std::size_t stop = end == std::string::npos ? line_.size() : end;
+    item = std::string(TrimBlanks(std::string_view(line_).substr(pos_, stop - pos_)));
+  }
+  if (end == std::string::npos) {
+    inLine_ = false;
+  } else {
+    pos_ = end + 1;
+  }
+  return true;
+}
+
+void LineWriter::line(std::string_view value) {
+  if (!status_.ok()) return;
+  if (value.find_first_of("\r\n") == std::string_view::npos) {
+    buffer_.append(value);
+  } else {
+    buffer_.append(OneLine(value));
+  }
+  buffer_.append("\r\n");
+  if (buffer_.size() >= kFlushSize) (void)flush();
+}
+
+Status LineWriter::flush() {
+  if (!status_.ok()) return status_;
+  if (!buffer_.empty()) {
+    status_ = out_.write(buffer_);
+    buffer_.clear();
+  }
+  return status_;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string OneLine(std::string_view value) {
+  std::string out;
+  out.reserve(value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+      out.push_back(' ');
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+std::string NumberForm(long long number) {
+  std::string digits = std::to_string(number);
+  if (number >= 0) digits.insert(digits.begin(), ' ');
+  digits.push_back(' ');
+  return digits;
+}
+
+std::optional<long long> ParseNumber(std::string_view line) {
+  std::string_view text = TrimBlanks(line);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+bool NumberEquals(std::string_view line, long long number) {
+  const auto parsed = ParseNumber(line);
+  return parsed.has_value() && *parsed == number;
+}
+
+}  // namespace pwedit

@@ -1,0 +1,32 @@
+#pragma once
+// A file system that passes every call to the real one, except the one step
+// a test asks to fail.
+
+#include <string>
+
+#include "gamedata/file_system.h"
+
+namespace pwtest {
+
+enum class FailAt { Nothing, Create, Write, Sync, Close, Replace, SyncFolder };
+
+class FailingFileSystem final : public pwedit::FileSystem {
+ public:
+  explicit FailingFileSystem(FailAt step) : step_(step) {}
+
+  pwedit::Result<std::unique_ptr<pwedit::OutputFile>> createNew(
+      const pwedit::fs::path& path, pwedit::fs::perms perms) override;
+  pwedit::Status remove(const pwedit::fs::path& path) override;
+  pwedit::Status replace(const pwedit::fs::path& from, const pwedit::fs::path& to) override;
+  pwedit::Status syncFolder(const pwedit::fs::path& folder) override;
+
+  // Number of write calls that reached the real file.
+  int writes() const { return writes_; }
+
+ private:
+  friend class FailingFile;
+  FailAt step_;
+  int writes_ = 0;
+};
+
+}  // namespace pwtest

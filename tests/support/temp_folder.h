@@ -1,0 +1,39 @@
+#pragma once
+// A fresh folder for one test, removed when the test ends.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "gamedata/paths.h"
+
+namespace pwtest {
+
+namespace fs = std::filesystem;
+
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const fs::path& path() const { return path_; }
+  // The path of `relative` below the folder, made with its parent folders.
+  fs::path make(std::string_view relative) const;
+  pwedit::Workspace workspace() const { return pwedit::Workspace{path_}; }
+
+ private:
+  fs::path path_;
+};
+
+// The bytes of a file; empty when it cannot be read.
+std::string ReadBytes(const fs::path& path);
+// Writes `bytes` to `path`, making its parent folders.
+void WriteBytes(const fs::path& path, std::string_view bytes);
+// Joins lines, each followed by CR LF.
+std::string CrLf(std::initializer_list<std::string_view> lines);
+// The names in a folder, sorted.
+std::string ListFolder(const fs::path& folder);
+
+}  // namespace pwtest
