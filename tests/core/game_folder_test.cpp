@@ -1,0 +1,107 @@
+#include "gamedata/game_folder.h"
+
+#include <gtest/gtest.h>
+
+#include "support/failing_file_system.h"
+#include "support/temp_folder.h"
+
+namespace pwedit {
+namespace {
+
+using pwtest::CrLf;
+using pwtest::ReadBytes;
+using pwtest::TempFolder;
+using pwtest::WriteBytes;
+
+TEST(ReadGamePath, FirstItemOfOptions) {
+  const struct {
+    std::string options;
+    std::string expected;
+  } cases[] = {
+      {CrLf({"  C:\\Games\\PW  ", "r.html"}), "C:\\Games\\PW"},
+      {CrLf({"/games/pw,more", "r.html"}), "/games/pw"},
+      {"/games/pw", "/games/pw"},
+      {"\"/games/with, comma\"\r\n", "/games/with, comma"},
+      {"/games/cr\rsecond\r", "/games/cr"},
+  };
+  for (const auto& c : cases) {
+    TempFolder tmp;
+    WriteBytes(tmp.path() / "options.dat", c.options);
+    auto path = ReadGamePath(tmp.workspace());
+    ASSERT_TRUE(path) << path.error();
+    EXPECT_EQ(*path, c.expected);
+  }
+}
+
+TEST(ReadGamePath, FailsWithoutAFolder) {
+  for (const char* options : {"", "\r\n", "   \r\n"}) {
+    TempFolder tmp;
+    WriteBytes(tmp.path() / "options.dat", options);
+    auto path = ReadGamePath(tmp.workspace());
+    ASSERT_FALSE(path);
+    EXPECT_NE(path.error().find("options.dat"), std::string::npos);
+  }
+  TempFolder empty;
+  EXPECT_FALSE(ReadGamePath(empty.workspace()));
+}
+
+TEST(WriteGamePath, ReplacesLineOneAndKeepsTheRest) {
+  TempFolder tmp;
+  const std::string rest = CrLf({"my roster.html", "Title, with comma", "Blue", "Yellow"}) + "3";
+  WriteBytes(tmp.path() / "options.dat", "/old/folder, x\r\n" + rest);
+  ASSERT_TRUE(WriteGamePath(tmp.workspace(), "/new/folder"));
+  EXPECT_EQ(ReadBytes(tmp.path() / "options.dat"), "/new/folder\r\n" + rest + "\r\n");
+  EXPECT_EQ(pwtest::ListFolder(tmp.path()), "options.dat\n");
+}
+
+TEST(WriteGamePath, MakesOptionsWhenMissing) {
+  TempFolder tmp;
+  ASSERT_TRUE(WriteGamePath(tmp.workspace(), "/games/pw"));
+  EXPECT_EQ(ReadBytes(tmp.path() / "options.dat"),
+            CrLf({"/games/pw", "roster.html", "Promotion Wars Roster", "White", "Black", "1"}));
+  EXPECT_EQ(*ReadGamePath(tmp.workspace()), "/games/pw");
+}
+
+TEST(WriteGamePath, FailureLeavesOptionsUnchanged) {
+  TempFolder tmp;
+  const std::string before = CrLf({"/old", "a", "b", "c", "d", "e"});
+  WriteBytes(tmp.path() / "options.dat", before);
+  pwtest::FailingFileSystem failing(pwtest::FailAt::Replace);
+  Workspace ws = tmp.workspace();
+  ws.files = &failing;
+  EXPECT_FALSE(WriteGamePath(ws, "/new"));
+  EXPECT_EQ(ReadBytes(tmp.path() / "options.dat"), before);
+}
+
+TEST(ReadSlotTitles, FourLinesFromTheGameFolder) {
+  TempFolder tmp;
+  WriteBytes(tmp.path() / "game/SaveSlots.PW1",
+             CrLf({"Road to Glory", "No Saved Game", "no saved game", "Last"}));
+  auto titles = ReadSlotTitles(tmp.workspace(), tmp.path().string() + "\\GAME\\");
+  ASSERT_TRUE(titles) << titles.error();
+  EXPECT_EQ(*titles, (SlotTitles{"Road to Glory", "No Saved Game", "no saved game", "Last"}));
+}
+
+TEST(ReadSlotTitles, FailsWhenMissingOrShort) {
+  TempFolder tmp;
+  EXPECT_FALSE(ReadSlotTitles(tmp.workspace(), tmp.path().string()));
+  WriteBytes(tmp.path() / "saveslots.pw1", CrLf({"a", "b", "c"}));
+  auto titles = ReadSlotTitles(tmp.workspace(), tmp.path().string());
+  ASSERT_FALSE(titles);
+  EXPECT_NE(titles.error().find("saveslots.pw1"), std::string::npos);
+}
+
+TEST(LocateSlotFile, ReadsTheGamePathAfresh) {
+  TempFolder tmp;
+  WriteBytes(tmp.path() / "options.dat", tmp.path().string() + "/one\r\n");
+  WriteBytes(tmp.path() / "one/save2/CONTROLLED/yourfed.pw1", "");
+  const SlotId slot = *SlotId::FromNumber(2);
+  EXPECT_EQ(*LocateSlotFile(tmp.workspace(), slot, "Controlled/yourfed.pw1"),
+            tmp.path() / "one/save2/CONTROLLED/yourfed.pw1");
+  WriteBytes(tmp.path() / "options.dat", tmp.path().string() + "/two\r\n");
+  EXPECT_EQ(*LocateSlotFile(tmp.workspace(), slot, "Controlled/yourfed.pw1"),
+            tmp.path() / "two/save2/Controlled/yourfed.pw1");
+}
+
+}  // namespace
+}  // namespace pwedit

@@ -1,0 +1,143 @@
+#include "gamedata/safe_rewrite.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "support/failing_file_system.h"
+#include "support/temp_folder.h"
+
+namespace pwedit {
+namespace {
+
+using pwtest::FailAt;
+using pwtest::FailingFileSystem;
+using pwtest::ReadBytes;
+using pwtest::TempFolder;
+using pwtest::WriteBytes;
+
+// Copies every line: a rewrite that only normalises the line ends.
+Status CopyLines(LineReader& in, LineWriter& out) {
+  std::string line;
+  while (in.next(line)) out.line(line);
+  return Ok();
+}
+
+Status AppendLine(LineReader& in, LineWriter& out) {
+  PW_TRY(CopyLines(in, out));
+  out.line("added");
+  return Ok();
+}
+
+class SafeRewriteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    target = tmp.make("Controlled/yourfed.pw1");
+    WriteBytes(target, original);
+  }
+  TempFolder tmp;
+  fs::path target;
+  const std::string original = "one\r\ntwo\rthree";
+};
+
+TEST_F(SafeRewriteTest, ReplacesTheTargetAndLeavesNoTemporary) {
+  ASSERT_TRUE(SafeRewrite(SystemFileSystem(), target, "yourfed.tmp", AppendLine));
+  EXPECT_EQ(ReadBytes(target), "one\r\ntwo\r\nthree\r\nadded\r\n");
+  EXPECT_EQ(pwtest::ListFolder(target.parent_path()), "yourfed.pw1\n");
+}
+
+TEST_F(SafeRewriteTest, TargetUnchangedWhenAnyStepBeforeTheRenameFails) {
+  for (FailAt step : {FailAt::Create, FailAt::Write, FailAt::Sync, FailAt::Close, FailAt::Replace}) {
+    FailingFileSystem failing(step);
+    const Status status = SafeRewrite(failing, target, "yourfed.tmp", AppendLine);
+    ASSERT_FALSE(status) << static_cast<int>(step);
+    EXPECT_NE(status.error().find("injected"), std::string::npos) << status.error();
+    EXPECT_EQ(ReadBytes(target), original) << static_cast<int>(step);
+    EXPECT_EQ(pwtest::ListFolder(target.parent_path()), "yourfed.pw1\n")
+        << static_cast<int>(step);
+  }
+}
+
+TEST_F(SafeRewriteTest, FailingTransformLeavesTheTargetAlone) {
+  const Status status = SafeRewrite(SystemFileSystem(), target, "yourfed.tmp",
+                                    [](LineReader&, LineWriter& out) -> Status {
+                                      out.line("half");
+                                      return Fail("refused");
+                                    });
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error(), "refused");
+  EXPECT_EQ(ReadBytes(target), original);
+  EXPECT_EQ(pwtest::ListFolder(target.parent_path()), "yourfed.pw1\n");
+}
+
+TEST_F(SafeRewriteTest, ErrorsNameTheFile) {
+  const fs::path missing = tmp.path() / "Controlled/none.pw1";
+  const Status status = SafeRewrite(SystemFileSystem(), missing, "none.tmp", CopyLines);
+  ASSERT_FALSE(status);
+  EXPECT_NE(status.error().find(missing.string()), std::string::npos) << status.error();
+  EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST_F(SafeRewriteTest, MissingTargetCanBeReadAsEmpty) {
+  const fs::path fresh = tmp.path() / "alterego.dat";
+  ASSERT_TRUE(SafeRewrite(SystemFileSystem(), fresh, "temp", AppendLine, WhenMissing::ReadAsEmpty));
+  EXPECT_EQ(ReadBytes(fresh), "added\r\n");
+}
+
+TEST_F(SafeRewriteTest, LeftoverTemporaryNeitherBlocksNorLeaks) {
+  for (const char* leftover : {"yourfed.tmp", "YourFed.TMP"}) {
+    WriteBytes(target.parent_path() / leftover, "left by a crash, longer than the new content");
+    ASSERT_TRUE(SafeRewrite(SystemFileSystem(), target, "yourfed.tmp", CopyLines)) << leftover;
+    EXPECT_EQ(ReadBytes(target), "one\r\ntwo\r\nthree\r\n") << leftover;
+    EXPECT_EQ(pwtest::ListFolder(target.parent_path()), "yourfed.pw1\n") << leftover;
+  }
+}
+
+TEST_F(SafeRewriteTest, LinkUnderTheTemporaryNameIsNotWrittenThrough) {
+  const fs::path victim = tmp.path() / "victim.txt";
+  WriteBytes(victim, "precious");
+  fs::create_symlink(victim, target.parent_path() / "yourfed.tmp");
+  ASSERT_TRUE(SafeRewrite(SystemFileSystem(), target, "yourfed.tmp", AppendLine));
+  EXPECT_EQ(ReadBytes(victim), "precious");
+  EXPECT_EQ(ReadBytes(target), "one\r\ntwo\r\nthree\r\nadded\r\n");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(target.parent_path() / "yourfed.tmp")));
+}
+
+TEST_F(SafeRewriteTest, TargetKeepsItsNameOnDiskAndItsPermissions) {
+  const fs::path upper = tmp.path() / "Controlled/YOURFED.PW1";
+  fs::rename(target, upper);
+  fs::permissions(upper, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(SafeRewrite(SystemFileSystem(), MatchInFolder(upper.parent_path(), "yourfed.pw1"),
+                          "yourfed.tmp", AppendLine));
+  EXPECT_EQ(pwtest::ListFolder(upper.parent_path()), "YOURFED.PW1\n");
+  EXPECT_EQ(fs::status(upper).permissions() & fs::perms::mask,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(SafeRewriteTest, ManyFlushesStillGiveTheWholeFile) {
+  std::string big;
+  for (int i = 0; i < 20000; ++i) big += "line " + std::to_string(i) + ", \"q\"\r\n";
+  WriteBytes(target, big);
+  ASSERT_TRUE(SafeRewrite(SystemFileSystem(), target, "yourfed.tmp", CopyLines));
+  EXPECT_EQ(ReadBytes(target), big);
+}
+
+TEST(WriteWholeFile, CreatesANewFileThroughTheTemporary) {
+  TempFolder tmp;
+  const fs::path file = tmp.path() / "Hero.pwe";
+  ASSERT_TRUE(WriteWholeFile(SystemFileSystem(), file, "temp", [](LineWriter& out) {
+    out.line("Hero");
+    return Ok();
+  }));
+  EXPECT_EQ(ReadBytes(file), "Hero\r\n");
+  EXPECT_EQ(pwtest::ListFolder(tmp.path()), "Hero.pwe\n");
+  FailingFileSystem failing(FailAt::Write);
+  EXPECT_FALSE(WriteWholeFile(failing, file, "temp", [](LineWriter& out) {
+    out.line("Other");
+    return Ok();
+  }));
+  EXPECT_EQ(ReadBytes(file), "Hero\r\n");
+}
+
+}  // namespace
+}  // namespace pwedit
