@@ -1,0 +1,20 @@
+#pragma once
+// The game's files are 8-bit text. Windows show them as Windows-1252, with
+// its five unassigned bytes mapped to the C1 code points of the same value,
+// so every byte has a character and comes back unchanged.
+
+#include <string>
+#include <string_view>
+
+#include "gamedata/result.h"
+
+namespace pwedit {
+
+// The bytes of a file line as UTF-8 text for the screen.
+std::string BytesToUtf8(std::string_view bytes);
+
+// Text typed on the screen (UTF-8) as file bytes; fails, naming the first
+// character, when a character has no byte in the mapping.
+Result<std::string> Utf8ToBytes(std::string_view text);
+
+}  // namespace pwedit

@@ -1,0 +1,69 @@
+#pragma once
+// The game folder chooser: a drive list and a folder list. Every folder the
+// user opens is stored at once as the game folder and the main window is
+// reloaded, so it shows at each step whether the folder holds the game.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gamedata/paths.h"
+#include "gamedata/result.h"
+
+namespace pwedit {
+
+inline constexpr std::string_view kFolderChooserTitle = "Set Path of Promotion Wars";
+inline constexpr std::string_view kFolderChooserHint = "Simply close the window when done.";
+
+// One line of the folder list: the folders from the root down to the one
+// shown (open), then the folders inside it.
+struct FolderEntry {
+  std::string path;   // the whole folder path
+  std::string label;  // its last part, or the drive itself
+  int depth = 0;
+  bool open = false;  // on the way down to the folder shown, or the folder itself
+};
+
+// What the chooser asks of the main window after an event.
+struct ChooserOutcome {
+  bool reloadMainWindow = false;
+};
+
+class FolderChooser {
+ public:
+  explicit FolderChooser(Workspace ws);
+
+  ChooserOutcome LoadFolderChooser();
+  // The folder list now shows `folder` (opened by the user, or a drive).
+  ChooserOutcome ChangeFolder(const std::string& folder);
+  // The user picked a drive: the folder list moves there. A drive that cannot
+  // be read leaves everything as it was.
+  ChooserOutcome ChangeDrive(const std::string& drive);
+
+  // The mounted volumes (Linux, macOS) or the drive letters (Windows).
+  const std::vector<std::string>& drives() const { return drives_; }
+  const std::string& currentDrive() const { return currentDrive_; }
+  const std::string& folderShown() const { return folderShown_; }
+  // The folder last written to options.dat by this chooser ("Text1").
+  const std::string& lastStored() const { return lastStored_; }
+  std::vector<FolderEntry> folderEntries() const;
+  // The message of the last failure, empty when the last event succeeded.
+  const std::string& message() const { return message_; }
+
+ private:
+  void showFolder(const std::string& folder);
+
+  Workspace ws_;
+  std::vector<std::string> drives_;
+  std::string currentDrive_;
+  std::string folderShown_;
+  std::string lastStored_;
+  std::string message_;
+};
+
+// The mounted volumes of this machine, the root first.
+std::vector<std::string> ListDrives();
+// The drive that holds `folder`.
+std::string DriveOf(const std::vector<std::string>& drives, const std::string& folder);
+
+}  // namespace pwedit

@@ -1,0 +1,72 @@
+#pragma once
+// What the main window shows and does: the four save slots with their
+// titles, the current slot, and the buttons and menus that open the others.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gamedata/game_folder.h"
+#include "mainwindow/random_source.h"
+#include "mainwindow/slot_source.h"
+#include "mainwindow/windows.h"
+
+namespace pwedit {
+
+inline constexpr std::string_view kMainWindowTitle = "Promotion Wars Save Editor";
+inline constexpr std::string_view kSelectSlotCaption = "Select Save File to edit";
+inline constexpr std::string_view kPathIncorrect = "Path is incorrect.";
+
+// A button or menu entry of the main window and the window it opens.
+struct Opener {
+  std::string_view control;  // object name: "Command1", ..., "ppw", "html"
+  std::string_view caption;
+  WindowKind opens;
+};
+
+// The buttons, in their order on the screen (two columns, row by row, with
+// "Fed Edit" across the bottom), then the two menu entries.
+const std::vector<Opener>& MainButtons();
+const std::vector<Opener>& MainMenus();
+
+struct OptionButton {
+  std::string caption;  // "Save1" until a load sets "Save 1 : <title>"
+  bool enabled = false;
+};
+
+class MainWindow {
+ public:
+  MainWindow(Workspace ws, RandomSource& random);
+
+  // Reads the game folder and the slot titles afresh and selects slot 1.
+  // Returns the windows to close (the slot windows, by ChooseSlot).
+  std::vector<WindowKind> LoadMainWindow();
+  // Option button 1 to 4 became selected: sets the current slot and returns
+  // the windows the change closes.
+  std::vector<WindowKind> ChooseSlot(int option);
+
+  // True after a load that could not read the game folder or its slots: the
+  // folder chooser should be opened.
+  bool wantsFolderChooser() const { return wantsFolderChooser_; }
+
+  const std::string& frameCaption() const { return frameCaption_; }
+  const std::array<OptionButton, 4>& options() const { return options_; }
+  int selectedOption() const { return selectedOption_; }
+  // The slot every other window reads ("hid").
+  const CurrentSlot& currentSlot() const { return current_; }
+  const Workspace& workspace() const { return ws_; }
+  RandomSource& random() { return random_; }
+
+ private:
+  Workspace ws_;
+  RandomSource& random_;
+  CurrentSlot current_;
+  std::string frameCaption_;
+  std::array<OptionButton, 4> options_;
+  int selectedOption_ = 1;
+  bool wantsFolderChooser_ = false;
+};
+
+}  // namespace pwedit

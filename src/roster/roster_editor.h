@@ -1,0 +1,81 @@
+#pragma once
+// The roster editor: the player's wrestlers, the 19 boxes of the one
+// selected, and the buttons that apply, add and delete.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gamedata/roster_file.h"
+#include "mainwindow/slot_source.h"
+
+namespace pwedit {
+
+inline constexpr std::string_view kRosterEditorTitle = "Editing Roster";
+
+// A box of the editor: the control, its label ("" where none stands) and the
+// field it shows. Listed in the order of the screen.
+struct RosterBox {
+  std::string_view control;
+  std::string_view label;
+  RosterField field;
+};
+const std::vector<RosterBox>& RosterBoxes();
+
+// The choice lists of the five choice boxes.
+const std::vector<std::string>& CarderChoices();        // Combo1
+const std::vector<std::string>& AlignChoices();         // Combo2
+const std::vector<std::string>& FinisherTypeChoices();  // Combo3
+const std::vector<std::string>& StyleChoices();         // Combo5
+
+// "Upper Carder" for a line that equals 3, and so on; nothing otherwise.
+std::optional<std::string> CarderCaption(std::string_view carderLine);
+// 3, 2 or 1 for the exact captions; nothing otherwise.
+std::optional<int> CarderFromCaption(std::string_view caption);
+std::optional<std::string> FinisherTypeCaption(std::string_view code);
+std::optional<std::string> FinisherTypeFromCaption(std::string_view caption);
+
+class RosterEditor {
+ public:
+  RosterEditor(Workspace ws, SlotSource slot);
+
+  Status LoadRosterEditor();
+  // The user selected the list entry `index`.
+  void ShowWrestler(int index);
+  // Shows the first wrestler named `name` (the command line's way in);
+  // false when no record has that name.
+  bool ShowWrestler(std::string_view name);
+  Status ApplyWrestlerChanges();
+  Status AddBlankWrestler();
+  Status DeleteSelectedWrestler();
+
+  // What the window shows. The GUI copies the boxes it edits into `box`
+  // before an event and shows them all after it.
+  const std::vector<std::string>& names() const { return names_; }
+  std::optional<int> selected() const { return selected_; }
+  const std::string& key() const { return key_; }  // Text1
+  // The text of a box by its field; for carder and finisherType the text of
+  // the choice box (the caption).
+  std::string& box(RosterField field) { return boxes_[field]; }
+  const std::string& box(RosterField field) const { return boxes_[field]; }
+  const std::vector<std::string>& managerChoices() const { return managers_; }  // Combo4
+  // The message of the last failure, empty when the last event succeeded.
+  const std::string& message() const { return message_; }
+
+ private:
+  Status reloadNames();
+  Status remember(Status status);
+
+  Workspace ws_;
+  SlotSource slot_;
+  std::vector<std::string> names_;
+  std::optional<int> selected_;
+  std::string key_;
+  RosterRecord boxes_;
+  std::vector<std::string> managers_;
+  std::string message_;
+};
+
+}  // namespace pwedit
