@@ -13,26 +13,48 @@ constexpr std::size_t kFlushSize = 64 * 1024;
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
-bool LineReader::atEnd() const {
-  return in_.rdbuf() == nullptr ||
-         in_.rdbuf()->sgetc() == std::char_traits<char>::eof();
+// The file buffer reports a failed read by throwing; it is kept as a flag
+// instead, so that no exception leaves the library and the reader simply
+// ends, with failed() telling why.
+int LineReader::readByte() {
+  using Traits = std::char_traits<char>;
+  std::streambuf* buf = in_.rdbuf();
+  if (buf == nullptr || failed_) return Traits::eof();
+  try {
+    return buf->sbumpc();
+  } catch (...) {
+    failed_ = true;
+    return Traits::eof();
+  }
 }
 
-bool LineReader::next(std::string& line) {
-  line.clear();
-  std::streambuf* buf = in_.rdbuf();
-  if (buf == nullptr) return false;
+int LineReader::peekByte() const {
   using Traits = std::char_traits<char>;
-  int c = buf->sbumpc();
+  std::streambuf* buf = in_.rdbuf();
+  if (buf == nullptr || failed_) return Traits::eof();
+  try {
+    return buf->sgetc();
+  } catch (...) {
+    failed_ = true;
+    return Traits::eof();
+  }
+}
+
+bool LineReader::atEnd() const { return peekByte() == std::char_traits<char>::eof(); }
+
+bool LineReader::next(std::string& line) {
+  using Traits = std::char_traits<char>;
+  line.clear();
+  int c = readByte();
   if (c == Traits::eof()) return false;
   while (c != Traits::eof()) {
     if (c == '\n') break;
     if (c == '\r') {
-      if (buf->sgetc() == '\n') buf->sbumpc();
+      if (peekByte() == '\n') readByte();
       break;
     }
     line.push_back(static_cast<char>(c));
-    c = buf->sbumpc();
+    c = readByte();
   }
   ++count_;
   return true;

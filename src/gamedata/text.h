@@ -26,12 +26,17 @@ class LineReader {
   bool next(std::string& line);
   // Number of lines read so far.
   std::size_t lineCount() const { return count_; }
-  // True when the underlying stream failed for a reason other than its end.
-  bool failed() const { return in_.bad(); }
+  // True when reading failed for a reason other than the end of the file
+  // (a folder in a file's place, a device error).
+  bool failed() const { return failed_ || in_.bad(); }
 
  private:
+  int readByte();
+  int peekByte() const;
+
   std::istream& in_;
   std::size_t count_ = 0;
+  mutable bool failed_ = false;
 };
 
 // Reads comma-separated items over the lines of a LineReader.

@@ -1,0 +1,207 @@
+#include "gamedata/saved_game_file.h"
+
+#include <fstream>
+#include <functional>
+#include <system_error>
+#include <vector>
+
+#include "gamedata/safe_rewrite.h"
+#include "gamedata/text.h"
+
+namespace pwedit {
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using LinesEdit = std::function<void(Lines& lines)>;
+
+// Line numbers as the file counts them, from 1. Each operation reads the
+// file only as far as its last line.
+constexpr std::size_t kCommissionerLine = 1;
+constexpr std::size_t kFedKeyLine = 2;
+constexpr std::size_t kDayOfWeekLine = 3;
+constexpr std::size_t kDayOfMonthLine = 4;
+constexpr std::size_t kMonthLine = 5;
+constexpr std::size_t kYearLine = 6;
+constexpr std::size_t kBankAccountLine = 7;
+constexpr std::size_t kFirstTitleLine = 8;
+constexpr std::size_t kLastTitleLine = kFirstTitleLine + kTitleCount - 1;
+constexpr std::size_t kTagTeamNameLine = 13;
+constexpr std::size_t kTagPartner1Line = 14;
+constexpr std::size_t kTagPartner2Line = 15;
+constexpr std::size_t kFirstFeudNameLine = 16;
+constexpr std::size_t kFirstFeudPairLine = kFirstFeudNameLine + kFeudCount;
+constexpr std::size_t kLastFeudLine = kFirstFeudPairLine + 2 * kFeudCount - 1;
+
+// Feuds are numbered from 0: the names come first, then a mark and a level
+// for each feud in turn.
+std::size_t FeudNameLine(std::size_t feud) { return kFirstFeudNameLine + feud; }
+std::size_t FeudMarkLine(std::size_t feud) { return kFirstFeudPairLine + 2 * feud; }
+std::size_t FeudLevelLine(std::size_t feud) { return FeudMarkLine(feud) + 1; }
+
+std::string& At(Lines& lines, std::size_t number) { return lines[number - 1]; }
+const std::string& At(const Lines& lines, std::size_t number) { return lines[number - 1]; }
+
+std::string LineCount(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " line" : " lines");
+}
+
+// The first `needed` lines; a shorter file does not hold what is asked for.
+Result<Lines> TakeLines(LineReader& in, const fs::path& file, std::size_t needed) {
+  Lines lines(needed);
+  for (std::size_t i = 0; i < needed; ++i) {
+    if (in.next(lines[i])) continue;
+    if (in.failed()) return Fail(file.string() + ": read error");
+    return Fail(file.string() + ": has " + LineCount(i) + ", needs at least " +
+                std::to_string(needed));
+  }
+  return lines;
+}
+
+struct Leading {
+  fs::path file;
+  Lines lines;
+  const std::string& at(std::size_t number) const { return At(lines, number); }
+};
+
+Result<Leading> ReadLeading(const Workspace& ws, SlotId slot, std::size_t needed) {
+  auto file = SavedGameFilePath(ws, slot);
+  if (!file) return file.takeError();
+  std::ifstream in(*file, std::ios::binary);
+  if (!in.is_open()) {
+    std::error_code ec;
+    const bool absent = !fs::exists(*file, ec) && !ec;
+    return Fail(file->string() + (absent ? ": file not found" : ": cannot be read"));
+  }
+  LineReader reader(in);
+  auto lines = TakeLines(reader, *file, needed);
+  if (!lines) return lines.takeError();
+  return Leading{*file, std::move(lines).value()};
+}
+
+Result<long long> NumberAt(const Leading& read, std::size_t number, std::string_view what) {
+  const std::string& text = read.at(number);
+  if (auto value = ParseNumber(text)) return *value;
+  return Fail(read.file.string() + ": line " + std::to_string(number) + ": " +
+              std::string(what) + " \"" + text + "\" is not a whole number");
+}
+
+// Hands the first `needed` lines to `edit`, which replaces values in their
+// places, and copies every further line as it stands: the line count never
+// changes. A shorter file is refused before the target is touched.
+Status RewriteLeading(const Workspace& ws, SlotId slot, std::size_t needed, const LinesEdit& edit) {
+  auto file = SavedGameFilePath(ws, slot);
+  if (!file) return file.takeError();
+  return SafeRewrite(*ws.files, *file, kSavedGameTemporary,
+                     [&](LineReader& in, LineWriter& out) -> Status {
+                       auto lines = TakeLines(in, *file, needed);
+                       if (!lines) return lines.takeError();
+                       edit(*lines);
+                       out.lines(*lines);
+                       std::string line;
+                       while (in.next(line)) out.line(line);
+                       return Ok();
+                     });
+}
+
+constexpr std::array<std::string_view, kTitleCount> kWwfCaptions = {
+    "WWF World Champion", "Interconental Champion", "European Champion",
+    "Lightweight Champion", "Hardcore Champion"};
+constexpr std::array<std::string_view, kTitleCount> kWcwCaptions = {
+    "WCW World Champion", "U.S. Heavyweight Champion", "Television Champion",
+    "Cruiserweight Champion", "Hardcore Champion"};
+
+}  // namespace
+
+Result<fs::path> SavedGameFilePath(const Workspace& ws, SlotId slot) {
+  return LocateSlotFile(ws, slot, kSavedGameFile);
+}
+
+Result<std::string> ReadFedKey(const Workspace& ws, SlotId slot) {
+  auto read = ReadLeading(ws, slot, kFedKeyLine);
+  if (!read) return read.takeError();
+  return read->at(kFedKeyLine);
+}
+
+Result<HeaderData> ReadHeader(const Workspace& ws, SlotId slot) {
+  auto read = ReadLeading(ws, slot, kBankAccountLine);
+  if (!read) return read.takeError();
+  return HeaderData{read->at(kCommissionerLine), read->at(kFedKeyLine),
+                    read->at(kDayOfWeekLine),    read->at(kDayOfMonthLine),
+                    read->at(kMonthLine),        read->at(kYearLine),
+                    read->at(kBankAccountLine)};
+}
+
+Status WriteHeader(const Workspace& ws, SlotId slot, const HeaderData& header) {
+  return RewriteLeading(ws, slot, kBankAccountLine, [&](Lines& lines) {
+    At(lines, kCommissionerLine) = header.commissioner;
+    At(lines, kDayOfWeekLine) = header.dayOfWeek;
+    At(lines, kDayOfMonthLine) = header.dayOfMonth;
+    At(lines, kMonthLine) = header.month;
+    At(lines, kYearLine) = header.year;
+    At(lines, kBankAccountLine) = header.bankAccount;
+  });
+}
+
+Result<TitleHolders> ReadTitleHolders(const Workspace& ws, SlotId slot) {
+  auto read = ReadLeading(ws, slot, kLastTitleLine);
+  if (!read) return read.takeError();
+  TitleHolders titles{read->at(kFedKeyLine), {}};
+  for (std::size_t i = 0; i < titles.holders.size(); ++i) {
+    titles.holders[i] = read->at(kFirstTitleLine + i);
+  }
+  return titles;
+}
+
+Status WriteTitleHolders(const Workspace& ws, SlotId slot,
+                         const std::array<std::string, kTitleCount>& holders) {
+  return RewriteLeading(ws, slot, kLastTitleLine, [&](Lines& lines) {
+    for (std::size_t i = 0; i < holders.size(); ++i) At(lines, kFirstTitleLine + i) = holders[i];
+  });
+}
+
+Result<TagTeamChampions> ReadTagTeamChampions(const Workspace& ws, SlotId slot) {
+  auto read = ReadLeading(ws, slot, kTagPartner2Line);
+  if (!read) return read.takeError();
+  return TagTeamChampions{read->at(kTagTeamNameLine), read->at(kTagPartner1Line),
+                          read->at(kTagPartner2Line)};
+}
+
+Result<Feuds> ReadFeuds(const Workspace& ws, SlotId slot) {
+  auto read = ReadLeading(ws, slot, kLastFeudLine);
+  if (!read) return read.takeError();
+  Feuds feuds;
+  for (std::size_t i = 0; i < feuds.size(); ++i) {
+    // The mark means nothing to the editor; only the level is read.
+    auto level = NumberAt(*read, FeudLevelLine(i), "feud level");
+    if (!level) return level.takeError();
+    feuds[i] = FeudEntry{read->at(FeudNameLine(i)), *level};
+  }
+  return feuds;
+}
+
+Status WriteFeuds(const Workspace& ws, SlotId slot, const Feuds& feuds) {
+  return RewriteLeading(ws, slot, kLastFeudLine, [&](Lines& lines) {
+    for (std::size_t i = 0; i < feuds.size(); ++i) {
+      At(lines, FeudNameLine(i)) = feuds[i].feudName;
+      At(lines, FeudMarkLine(i)) = NumberForm(kFeudMark);
+      At(lines, FeudLevelLine(i)) = NumberForm(feuds[i].feudLevel);
+    }
+  });
+}
+
+Result<Calendar> ReadCalendar(const Workspace& ws, SlotId slot) {
+  auto read = ReadLeading(ws, slot, kYearLine);
+  if (!read) return read.takeError();
+  auto year = NumberAt(*read, kYearLine, "year");
+  if (!year) return year.takeError();
+  return Calendar{read->at(kMonthLine), *year};
+}
+
+std::array<std::string_view, kTitleCount> TitleCaptions(std::string_view fedKey) {
+  if (fedKey == "WWF") return kWwfCaptions;
+  if (fedKey == "WCW") return kWcwCaptions;
+  return {};
+}
+
+}  // namespace pwedit

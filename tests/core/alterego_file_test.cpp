@@ -1,0 +1,218 @@
+#include "gamedata/alterego_file.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/failing_file_system.h"
+#include "support/temp_folder.h"
+
+namespace pwedit {
+namespace {
+
+using Entries = std::vector<AlterEgoEntry>;
+using Names = std::vector<std::string>;
+using pwtest::CrLf;
+using pwtest::FailAt;
+using pwtest::ReadBytes;
+using pwtest::WriteBytes;
+
+// Names as the roster files spell them: commas, quotes, blanks at the ends
+// and bytes above 127 are all part of a name.
+const std::string kA = "Stone Cold, the Rattlesnake";
+const std::string kB = " \"Hitman\" Hart ";
+const std::string kC = "Jos\xe9 Lothario";
+
+class AlterEgoTest : public ::testing::Test {
+ protected:
+  fs::path file() const { return tmp.path() / "alterego.dat"; }
+  void write(std::string_view bytes) const { WriteBytes(file(), bytes); }
+  Entries read() const {
+    auto entries = ReadAlterEgos(ws);
+    EXPECT_TRUE(entries) << entries.error();
+    return entries ? *entries : Entries{};
+  }
+
+  pwtest::TempFolder tmp;
+  Workspace ws = tmp.workspace();
+};
+
+TEST_F(AlterEgoTest, AMissingFileHoldsNoEntriesAndOnlyAnAdditionCreatesIt) {
+  EXPECT_EQ(read(), Entries{});
+  auto lookup = LookupAlterEgo(ws, kA);
+  ASSERT_TRUE(lookup) << lookup.error();
+  EXPECT_EQ(*lookup, "no");
+  auto names = ListAlterEgoNames(ws);
+  ASSERT_TRUE(names) << names.error();
+  EXPECT_EQ(*names, Names{});
+  auto first = AlterEgoOf(ws, kA);
+  ASSERT_TRUE(first) << first.error();
+  EXPECT_FALSE(first->has_value());
+
+  ASSERT_TRUE(ChangeAlterEgo(ws, kA, "X"));
+  ASSERT_TRUE(DeleteAlterEgo(ws, kA));
+  EXPECT_EQ(pwtest::ListFolder(tmp.path()), "");
+
+  ASSERT_TRUE(AddAlterEgo(ws, kA, "Ringmaster"));
+  EXPECT_EQ(ReadBytes(file()), CrLf({kA, "Ringmaster"}));
+  EXPECT_EQ(pwtest::ListFolder(tmp.path()), "alterego.dat\n");
+}
+
+TEST_F(AlterEgoTest, AnEmptyFileHoldsNoEntriesAndGainsExactlyTwoLines) {
+  write("");
+  EXPECT_EQ(read(), Entries{});
+  auto lookup = LookupAlterEgo(ws, kA);
+  ASSERT_TRUE(lookup) << lookup.error();
+  EXPECT_EQ(*lookup, "no");
+
+  ASSERT_TRUE(AddAlterEgo(ws, "", ""));
+  EXPECT_EQ(ReadBytes(file()), "\r\n\r\n");
+}
+
+TEST_F(AlterEgoTest, ReadersTakeTheFirstOrTheLastEntryOfAName) {
+  write(CrLf({kA, "X", kB, "Y", kA, "Z"}));
+
+  EXPECT_EQ(read(), (Entries{{kA, "X"}, {kB, "Y"}, {kA, "Z"}}));
+  auto names = ListAlterEgoNames(ws);
+  ASSERT_TRUE(names) << names.error();
+  EXPECT_EQ(*names, (Names{kA, kB, kA}));
+
+  const struct {
+    std::string name;
+    std::string last;
+    std::optional<std::string> first;
+  } cases[] = {
+      {kA, "Z", "X"},
+      {kB, "Y", "Y"},
+      {"Stone Cold", "no", std::nullopt},
+      {"\"Hitman\" Hart", "no", std::nullopt},
+      {"X", "no", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto last = LookupAlterEgo(ws, c.name);
+    ASSERT_TRUE(last) << last.error();
+    EXPECT_EQ(*last, c.last);
+    auto first = AlterEgoOf(ws, c.name);
+    ASSERT_TRUE(first) << first.error();
+    EXPECT_EQ(*first, c.first);
+  }
+}
+
+TEST_F(AlterEgoTest, ChangesRewriteEveryEntryOfTheNameAndNoOther) {
+  const struct {
+    const char* name;
+    std::function<Status(const Workspace&)> change;
+    std::string after;
+  } cases[] = {
+      {"change A", [](const Workspace& w) { return ChangeAlterEgo(w, kA, "W, \"new\" "); },
+       CrLf({kA, "W, \"new\" ", kB, "Y", kA, "W, \"new\" "})},
+      {"change a name without entry",
+       [](const Workspace& w) { return ChangeAlterEgo(w, "nobody", "W"); },
+       CrLf({kA, "X", kB, "Y", kA, "Z"})},
+      {"delete A", [](const Workspace& w) { return DeleteAlterEgo(w, kA); }, CrLf({kB, "Y"})},
+      {"delete B", [](const Workspace& w) { return DeleteAlterEgo(w, kB); },
+       CrLf({kA, "X", kA, "Z"})},
+      {"delete a name without entry", [](const Workspace& w) { return DeleteAlterEgo(w, "Y"); },
+       CrLf({kA, "X", kB, "Y", kA, "Z"})},
+      {"add a second entry for B", [](const Workspace& w) { return AddAlterEgo(w, kB, kC); },
+       CrLf({kA, "X", kB, "Y", kA, "Z", kB, kC})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // CR-only ends and an open last line are read as lines and written back
+    // with CR LF.
+    write(kA + "\rX\r\n" + kB + "\nY\r" + kA + "\r\nZ");
+
+    ASSERT_TRUE(c.change(ws));
+
+    EXPECT_EQ(ReadBytes(file()), c.after);
+    EXPECT_EQ(pwtest::ListFolder(tmp.path()), "alterego.dat\n");
+  }
+}
+
+TEST_F(AlterEgoTest, ALastNameWithoutPartnerIsCompletedSoLaterEntriesStayInStep) {
+  write(CrLf({kA, "X"}) + kB);
+  EXPECT_EQ(read(), (Entries{{kA, "X"}, {kB, ""}}));
+
+  ASSERT_TRUE(AddAlterEgo(ws, kC, "Z"));
+
+  EXPECT_EQ(ReadBytes(file()), CrLf({kA, "X", kB, "", kC, "Z"}));
+  auto lookup = LookupAlterEgo(ws, kC);
+  ASSERT_TRUE(lookup) << lookup.error();
+  EXPECT_EQ(*lookup, "Z");
+}
+
+TEST_F(AlterEgoTest, TheFileIsFoundWhateverItsLetterCase) {
+  WriteBytes(tmp.path() / "AlterEgo.DAT", CrLf({kA, "X"}));
+
+  ASSERT_TRUE(AddAlterEgo(ws, kB, "Y"));
+
+  EXPECT_EQ(pwtest::ListFolder(tmp.path()), "AlterEgo.DAT\n");
+  EXPECT_EQ(ReadBytes(tmp.path() / "AlterEgo.DAT"), CrLf({kA, "X", kB, "Y"}));
+}
+
+TEST_F(AlterEgoTest, AdditionsAndChangesUseTempAndDeletionsAlteregoTmp) {
+  const struct {
+    const char* name;
+    std::function<Status(const Workspace&)> change;
+    const char* used;
+    const char* untouched;
+  } cases[] = {
+      {"add", [](const Workspace& w) { return AddAlterEgo(w, kB, "Y"); }, "temp", "alterego.tmp"},
+      {"change", [](const Workspace& w) { return ChangeAlterEgo(w, kA, "Y"); }, "temp",
+       "alterego.tmp"},
+      {"delete", [](const Workspace& w) { return DeleteAlterEgo(w, kA); }, "alterego.tmp", "temp"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write(CrLf({kA, "X"}));
+    WriteBytes(tmp.path() / c.used, "left over");
+    WriteBytes(tmp.path() / c.untouched, "someone else's");
+
+    ASSERT_TRUE(c.change(ws));
+
+    EXPECT_FALSE(fs::exists(tmp.path() / c.used));
+    EXPECT_EQ(ReadBytes(tmp.path() / c.untouched), "someone else's");
+    fs::remove(tmp.path() / c.untouched);
+  }
+}
+
+TEST_F(AlterEgoTest, AFailedWriteLeavesTheFileByteIdentical) {
+  const std::string bytes = kA + "\rX\r\n" + kB + "\r\nY";
+  const struct {
+    const char* name;
+    std::function<Status(const Workspace&)> change;
+  } changes[] = {
+      {"add", [](const Workspace& w) { return AddAlterEgo(w, kC, "Z"); }},
+      {"change", [](const Workspace& w) { return ChangeAlterEgo(w, kA, "W"); }},
+      {"delete", [](const Workspace& w) { return DeleteAlterEgo(w, kA); }},
+  };
+  for (const auto& c : changes) {
+    for (FailAt step : {FailAt::Create, FailAt::Write, FailAt::Sync, FailAt::Replace}) {
+      SCOPED_TRACE(std::string(c.name) + " failing at step " + std::to_string(int(step)));
+      write(bytes);
+      pwtest::FailingFileSystem failing(step);
+      Workspace failingWs = ws;
+      failingWs.files = &failing;
+
+      EXPECT_FALSE(c.change(failingWs));
+      EXPECT_EQ(ReadBytes(file()), bytes);
+      EXPECT_EQ(pwtest::ListFolder(tmp.path()), "alterego.dat\n");
+    }
+  }
+}
+
+TEST_F(AlterEgoTest, AFailedAdditionToAMissingFileCreatesNothing) {
+  pwtest::FailingFileSystem failing(FailAt::Write);
+  Workspace failingWs = ws;
+  failingWs.files = &failing;
+
+  EXPECT_FALSE(AddAlterEgo(failingWs, kA, "X"));
+  EXPECT_EQ(pwtest::ListFolder(tmp.path()), "");
+}
+
+}  // namespace
+}  // namespace pwedit
