@@ -40,16 +40,20 @@ struct BackgroundRecord {
 // "wcw.pw1" for "WWF", "wwf.pw1" for "WCW", nothing for any other key.
 std::optional<std::string_view> OtherBigFedFile(std::string_view fedKey);
 
-// The background file `fileName` (such as "ecw.pw1") of `slot`.
+// The background file `fileName` (such as "ecw.pw1") of `slot`; any name but
+// the four rosters above (in any letter case) is refused.
 Result<fs::path> BackgroundFilePath(const Workspace& ws, SlotId slot, std::string_view fileName);
 
-// A missing background file lists as empty.
+// Records whose name line is "name" are headers: never listed, found or
+// removed. Neither are the lines of an incomplete last record, which every
+// rewrite keeps at the end. A missing background file lists as empty.
 Result<std::vector<std::string>> ListBackgroundNames(const Workspace& ws, SlotId slot,
                                                      std::string_view fileName);
 Result<std::optional<BackgroundRecord>> FindBackgroundRecord(const Workspace& ws, SlotId slot,
                                                              std::string_view fileName,
                                                              std::string_view name);
-// Adds the record at the end; creates the file when it is missing.
+// Adds the record at the end; creates the file when it is missing. Refuses a
+// file that ends inside a record, which would put the new one out of step.
 Status AppendBackgroundRecord(const Workspace& ws, SlotId slot, std::string_view fileName,
                               const BackgroundRecord& record);
 // Removes the first record with the name; a missing file is left alone.

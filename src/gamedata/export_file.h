@@ -11,9 +11,10 @@ namespace pwedit {
 
 inline constexpr std::string_view kExportExtension = ".pwe";
 
-// The file name an export of `name` gets in the working folder: characters a
-// file name may not hold (separators, control characters, those Windows
-// forbids) become "_", and a Windows device name gets a "_" in front.
+// The base name an export of `name` gets in the working folder, before
+// ".pwe": characters a file name may not hold (separators, control
+// characters, those Windows forbids) become "_", and a Windows device name
+// gets a "_" in front, so the file always lies in the working folder itself.
 // Fails for an empty name.
 Result<std::string> ExportFileName(std::string_view name);
 

@@ -1,0 +1,90 @@
+#include "gamedata/export_file.h"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "gamedata/safe_rewrite.h"
+
+namespace pwedit {
+
+namespace {
+
+// The working folder's one temporary, shared with options.dat.
+constexpr std::string_view kExportTemporary = "temp";
+constexpr std::string_view kForbidden = "/\\:*?\"<>|";
+constexpr std::string_view kDeviceNames[] = {"CON", "PRN", "AUX", "NUL"};
+constexpr std::string_view kNumberedDevices[] = {"COM", "LPT"};
+
+bool IsForbidden(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 32 || byte == 127 || kForbidden.find(c) != std::string_view::npos;
+}
+
+// Windows opens the device instead of a file for these stems, whatever the
+// extension and with blanks or dots after them ("nul .pwe", "COM1.x.pwe").
+bool IsDeviceName(std::string_view name) {
+  std::string_view stem = name.substr(0, name.find('.'));
+  while (!stem.empty() && (stem.back() == ' ' || stem.back() == '.')) stem.remove_suffix(1);
+  const auto same = [&](std::string_view device) { return SameNameIgnoringCase(stem, device); };
+  if (std::any_of(std::begin(kDeviceNames), std::end(kDeviceNames), same)) return true;
+  if (stem.size() != 4 || stem[3] < '1' || stem[3] > '9') return false;
+  const auto prefix = [&](std::string_view device) {
+    return SameNameIgnoringCase(stem.substr(0, 3), device);
+  };
+  return std::any_of(std::begin(kNumberedDevices), std::end(kNumberedDevices), prefix);
+}
+
+}  // namespace
+
+Result<std::string> ExportFileName(std::string_view name) {
+  if (name.empty()) return Fail("a wrestler without a name gives no export file name");
+  std::string base(name);
+  std::replace_if(base.begin(), base.end(), IsForbidden, '_');
+  if (IsDeviceName(base)) base.insert(base.begin(), '_');
+  return base;
+}
+
+Result<fs::path> ExportWrestler(const Workspace& ws, SlotId slot, std::string_view name) {
+  auto base = ExportFileName(name);
+  if (!base) return Fail(ws.folder.string() + ": cannot export: " + base.error());
+  std::vector<RosterRecord> matches;
+  PW_TRY(ReadRoster(ws, slot, [&](const RosterRecord& record) {
+    // A header record is not a wrestler, even when asked for by its name.
+    if (name != kHeaderName && record[RosterField::name] == name) matches.push_back(record);
+    return true;
+  }));
+  if (matches.empty()) {
+    auto roster = RosterFilePath(ws, slot);
+    const std::string where = roster ? roster->string() : std::string(kRosterFile);
+    return Fail(where + ": no wrestler named \"" + std::string(name) + "\"; nothing exported");
+  }
+  const fs::path target = ws.file(*base + std::string(kExportExtension));
+  PW_TRY(WriteWholeFile(*ws.files, target, kExportTemporary, [&](LineWriter& out) {
+    for (const RosterRecord& record : matches) out.lines(record.lines);
+    return Ok();
+  }));
+  return target;
+}
+
+Result<RosterRecord> ReadExportFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) {
+    std::error_code ec;
+    return Fail(path.string() + (fs::exists(path, ec) ? ": cannot be read" : ": file not found"));
+  }
+  LineReader lines(in);
+  RecordReader records(lines, kRosterRecordLines);
+  Record raw;
+  if (!records.next(raw)) {
+    if (lines.failed()) return Fail(path.string() + ": read error");
+    return Fail(path.string() + ": holds " + std::to_string(records.tail().size()) +
+                " lines, fewer than the 19 of a wrestler");
+  }
+  RosterRecord record;
+  std::move(raw.begin(), raw.end(), record.lines.begin());
+  return record;
+}
+
+}  // namespace pwedit

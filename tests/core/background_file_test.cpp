@@ -1,0 +1,373 @@
+#include "gamedata/background_file.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "support/failing_file_system.h"
+#include "support/temp_folder.h"
+
+namespace pwedit {
+namespace {
+
+using pwtest::CrLf;
+using pwtest::FailAt;
+using pwtest::FailingFileSystem;
+using pwtest::ListFolder;
+using pwtest::ReadBytes;
+using pwtest::TempFolder;
+using pwtest::WriteBytes;
+
+using Lines = std::vector<std::string>;
+
+// A wrestler of a computer federation; `draw` tells two records of one name apart.
+Lines Wrestler(const std::string& name, const std::string& draw = "55") {
+  return {name,    draw,  " 60 ",    "1200", "40",         "Hard-hitting, \"quiet\"",
+          "2",     " 7 ", "no",      "Heel", "Piledriver", "no",
+          "chair", "p",   "Brawler", "12"};
+}
+
+Lines Header() {
+  return {"name",   "draw",         "ent",      "wages",    "value",    "description",
+          "carder", "potential",    "alterEgo", "align",    "finisher", "tagTeam",
+          "weapon", "finisherType", "style",    "yearsLeft"};
+}
+
+// The first lines of a record that the file ends inside.
+Lines Cut(const Lines& record, std::size_t count) {
+  return Lines(record.begin(), record.begin() + count);
+}
+
+std::string Join(const std::vector<Lines>& records, std::string_view end = "\r\n") {
+  std::string bytes;
+  for (const Lines& record : records) {
+    for (const std::string& line : record) bytes += line + std::string(end);
+  }
+  return bytes;
+}
+
+BackgroundRecord ToRecord(const Lines& lines) {
+  BackgroundRecord record;
+  std::copy(lines.begin(), lines.end(), record.lines.begin());
+  return record;
+}
+
+// A game folder whose slot 1 holds an empty Background folder.
+class BackgroundFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteBytes(tmp.path() / "options.dat", CrLf({(tmp.path() / "game").string(), "roster.html"}));
+    folder = tmp.path() / "game/save1/Background";
+    fs::create_directories(folder);
+  }
+  fs::path ecw() const { return folder / "ecw.pw1"; }
+
+  TempFolder tmp;
+  Workspace ws = tmp.workspace();
+  fs::path folder;
+};
+
+TEST(OtherBigFedFile, PicksTheBigFederationThePlayerDoesNotRun) {
+  const struct {
+    std::string_view key;
+    std::optional<std::string_view> file;
+  } cases[] = {
+      {"WWF", "wcw.pw1"}, {"WCW", "wwf.pw1"},    {"ECW", std::nullopt},
+      {"", std::nullopt}, {"wwf", std::nullopt}, {"WWF ", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OtherBigFedFile(c.key), c.file) << "[" << c.key << "]";
+}
+
+TEST_F(BackgroundFileTest, ListsEveryNameButTheHeaderExactlyAsWritten) {
+  const std::string lastLineOpen = Join({Header(), Wrestler("Alpha"), Wrestler("Bravo")});
+  const struct {
+    const char* label;
+    std::string bytes;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"empty file", "", {}},
+      {"header only", Join({Header()}), {}},
+      {"odd names",
+       Join({Header(), Wrestler("Smith, John"), Wrestler("\"The Hammer\""), Wrestler("  Lead"),
+             Wrestler("Jos\xe9 Ca\xf1"
+                      "a"),
+             Wrestler(""), Wrestler("Alpha "), Wrestler("alpha")}),
+       {"Smith, John", "\"The Hammer\"", "  Lead",
+        "Jos\xe9 Ca\xf1"
+        "a",
+        "", "Alpha ", "alpha"}},
+      {"header in the middle, duplicates kept",
+       Join({Wrestler("Alpha"), Header(), Wrestler("Bravo"), Wrestler("Alpha", "70")}),
+       {"Alpha", "Bravo", "Alpha"}},
+      {"CR-only line ends",
+       Join({Header(), Wrestler("Alpha"), Wrestler("Bravo")}, "\r"),
+       {"Alpha", "Bravo"}},
+      {"last line without CR LF",
+       lastLineOpen.substr(0, lastLineOpen.size() - 2),
+       {"Alpha", "Bravo"}},
+      {"incomplete last record",
+       Join({Header(), Wrestler("Alpha"), Cut(Wrestler("Ghost"), 5)}),
+       {"Alpha"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteBytes(ecw(), c.bytes);
+    auto names = ListBackgroundNames(ws, kFirstSlot, kEcwFile);
+    ASSERT_TRUE(names) << names.error();
+    EXPECT_EQ(*names, c.names);
+  }
+}
+
+TEST_F(BackgroundFileTest, FindsTheFirstWholeRecordWithExactlyThatName) {
+  WriteBytes(ecw(), Join({Header(), Wrestler("Alpha", "10"), Wrestler("Smith, John"),
+                          Wrestler("  Lead \"Q\""), Wrestler(""), Wrestler("Alpha", "20"),
+                          Cut(Wrestler("Ghost"), 15)}));
+  const struct {
+    std::string name;
+    std::optional<Lines> record;
+  } cases[] = {
+      {"Alpha", Wrestler("Alpha", "10")},
+      {"Smith, John", Wrestler("Smith, John")},
+      {"  Lead \"Q\"", Wrestler("  Lead \"Q\"")},
+      {"", Wrestler("")},
+      {"alpha", std::nullopt},
+      {"Lead \"Q\"", std::nullopt},
+      {"name", std::nullopt},
+      {"Ghost", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("[" + c.name + "]");
+    auto found = FindBackgroundRecord(ws, kFirstSlot, kEcwFile, c.name);
+    ASSERT_TRUE(found) << found.error();
+    ASSERT_EQ(found->has_value(), c.record.has_value());
+    if (c.record) {
+      EXPECT_EQ(**found, ToRecord(*c.record));
+    }
+  }
+}
+
+TEST_F(BackgroundFileTest, MissingFileIsAnEmptyRosterThatRemovingLeavesAlone) {
+  auto names = ListBackgroundNames(ws, kFirstSlot, kWcwFile);
+  ASSERT_TRUE(names) << names.error();
+  EXPECT_TRUE(names->empty());
+  auto found = FindBackgroundRecord(ws, kFirstSlot, kWcwFile, "Alpha");
+  ASSERT_TRUE(found) << found.error();
+  EXPECT_FALSE(found->has_value());
+  EXPECT_TRUE(RemoveBackgroundRecord(ws, kFirstSlot, kWcwFile, "Alpha"));
+  EXPECT_EQ(ListFolder(folder), "");
+}
+
+TEST_F(BackgroundFileTest, AppendAddsSixteenLinesAfterTheOldContent) {
+  const std::vector<Lines> three = {Header(), Wrestler("Alpha"), Wrestler("name, not header")};
+  const std::string open = Join(three);
+  const struct {
+    const char* label;
+    std::optional<std::string> before;
+    std::string kept;
+  } cases[] = {
+      {"missing file", std::nullopt, ""},
+      {"empty file", "", ""},
+      {"three records", open, open},
+      {"header in the middle", Join({Wrestler("Alpha"), Header()}),
+       Join({Wrestler("Alpha"), Header()})},
+      {"CR-only line ends", Join(three, "\r"), open},
+      {"last line without CR LF", open.substr(0, open.size() - 2), open},
+  };
+  const Lines added = Wrestler("Newcomer, \"The Kid\"", "33");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove(ecw());
+    if (c.before) WriteBytes(ecw(), *c.before);
+    ASSERT_TRUE(AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(added)));
+    EXPECT_EQ(ReadBytes(ecw()), c.kept + Join({added}));
+    EXPECT_EQ(ListFolder(folder), "ecw.pw1\n");
+  }
+}
+
+TEST_F(BackgroundFileTest, AppendedRecordWithALineEndInsideStaysInStep) {
+  Lines broken = Wrestler("Alpha");
+  broken[5] = "first part\r\nsecond part";
+  ASSERT_TRUE(AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(broken)));
+  ASSERT_TRUE(AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(Wrestler("Bravo"))));
+  auto names = ListBackgroundNames(ws, kFirstSlot, kEcwFile);
+  ASSERT_TRUE(names) << names.error();
+  EXPECT_EQ(*names, (std::vector<std::string>{"Alpha", "Bravo"}));
+  auto found = FindBackgroundRecord(ws, kFirstSlot, kEcwFile, "Alpha");
+  ASSERT_TRUE(found && found->has_value());
+  EXPECT_EQ((**found)[BackgroundField::description], "first part second part");
+}
+
+TEST_F(BackgroundFileTest, AppendRefusesAFileThatEndsInsideARecord) {
+  for (std::size_t cut : {1u, 15u}) {
+    SCOPED_TRACE(cut);
+    const std::string before = Join({Header(), Wrestler("Alpha"), Cut(Wrestler("Ghost"), cut)});
+    WriteBytes(ecw(), before);
+    const Status status =
+        AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(Wrestler("Bravo")));
+    ASSERT_FALSE(status);
+    EXPECT_NE(status.error().find(ecw().string()), std::string::npos) << status.error();
+    EXPECT_NE(status.error().find("inside a record"), std::string::npos) << status.error();
+    EXPECT_EQ(ReadBytes(ecw()), before);
+    EXPECT_EQ(ListFolder(folder), "ecw.pw1\n");
+  }
+}
+
+TEST_F(BackgroundFileTest, RemoveDropsOnlyTheFirstWrestlerWithTheName) {
+  const Lines ghost = Cut(Wrestler("Ghost"), 5);
+  const std::string crOnly = Join({Header(), Wrestler("Alpha"), Wrestler("Bravo")}, "\r");
+  const struct {
+    const char* label;
+    std::string before;
+    std::string name;
+    std::string after;
+  } cases[] = {
+      {"first of two",
+       Join({Header(), Wrestler("Alpha", "10"), Wrestler("Bravo"), Wrestler("Alpha", "20")}),
+       "Alpha", Join({Header(), Wrestler("Bravo"), Wrestler("Alpha", "20")})},
+      {"absent name", Join({Header(), Wrestler("Alpha")}), "Charlie",
+       Join({Header(), Wrestler("Alpha")})},
+      {"other letter case", Join({Header(), Wrestler("Alpha")}), "alpha",
+       Join({Header(), Wrestler("Alpha")})},
+      {"header by its name", Join({Wrestler("Alpha"), Header(), Wrestler("Bravo")}), "name",
+       Join({Wrestler("Alpha"), Header(), Wrestler("Bravo")})},
+      {"odd names",
+       Join({Header(), Wrestler("Smith, John"), Wrestler("  \"Q\" \xe9"), Wrestler("Q")}),
+       "  \"Q\" \xe9", Join({Header(), Wrestler("Smith, John"), Wrestler("Q")})},
+      {"empty name", Join({Header(), Wrestler(""), Wrestler("Alpha"), Wrestler("")}), "",
+       Join({Header(), Wrestler("Alpha"), Wrestler("")})},
+      {"tail kept at the end", Join({Header(), Wrestler("Alpha"), ghost}), "Alpha",
+       Join({Header(), ghost})},
+      {"tail never matched", Join({Header(), Wrestler("Alpha"), ghost}), "Ghost",
+       Join({Header(), Wrestler("Alpha"), ghost})},
+      {"CR-only, last line open", crOnly.substr(0, crOnly.size() - 1), "Alpha",
+       Join({Header(), Wrestler("Bravo")})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteBytes(ecw(), c.before);
+    ASSERT_TRUE(RemoveBackgroundRecord(ws, kFirstSlot, kEcwFile, c.name));
+    EXPECT_EQ(ReadBytes(ecw()), c.after);
+    EXPECT_EQ(ListFolder(folder), "ecw.pw1\n");
+  }
+}
+
+TEST_F(BackgroundFileTest, FoundInAnyLetterCaseAndRewrittenUnderItsOwnName) {
+  const fs::path lower = tmp.path() / "game/save2/background";
+  fs::create_directories(lower);
+  WriteBytes(lower / "OTHERBIG.PW1", Join({Header(), Wrestler("Alpha"), Wrestler("Bravo")}));
+  // A temporary left over by a crash, in another case, must not survive.
+  WriteBytes(lower / "OtherBig.TMP", "left over");
+  const SlotId slot = *SlotId::FromNumber(2);
+  auto names = ListBackgroundNames(ws, slot, kOtherIndyFile);
+  ASSERT_TRUE(names) << names.error();
+  EXPECT_EQ(*names, (std::vector<std::string>{"Alpha", "Bravo"}));
+  ASSERT_TRUE(RemoveBackgroundRecord(ws, slot, kOtherIndyFile, "Alpha"));
+  ASSERT_TRUE(AppendBackgroundRecord(ws, slot, kOtherIndyFile, ToRecord(Wrestler("Charlie"))));
+  EXPECT_EQ(ListFolder(lower), "OTHERBIG.PW1\n");
+  EXPECT_EQ(ReadBytes(lower / "OTHERBIG.PW1"),
+            Join({Header(), Wrestler("Bravo"), Wrestler("Charlie")}));
+}
+
+using Change = std::function<Status(const Workspace&)>;
+
+TEST_F(BackgroundFileTest, FailedWriteLeavesTheFileByteIdentical) {
+  const struct {
+    const char* label;
+    Change change;
+  } changes[] = {
+      {"append",
+       [](const Workspace& w) {
+         return AppendBackgroundRecord(w, kFirstSlot, kEcwFile, ToRecord(Wrestler("Bravo")));
+       }},
+      {"remove",
+       [](const Workspace& w) { return RemoveBackgroundRecord(w, kFirstSlot, kEcwFile, "Alpha"); }},
+  };
+  const std::string before = Join({Header(), Wrestler("Alpha")}, "\r");
+  for (const auto& change : changes) {
+    for (FailAt step :
+         {FailAt::Create, FailAt::Write, FailAt::Sync, FailAt::Close, FailAt::Replace}) {
+      SCOPED_TRACE(std::string(change.label) + " failing at step " +
+                   std::to_string(static_cast<int>(step)));
+      WriteBytes(ecw(), before);
+      FailingFileSystem failing(step);
+      Workspace failingWs = ws;
+      failingWs.files = &failing;
+      const Status status = change.change(failingWs);
+      ASSERT_FALSE(status);
+      EXPECT_NE(status.error().find("injected"), std::string::npos) << status.error();
+      EXPECT_EQ(ReadBytes(ecw()), before);
+      EXPECT_EQ(ListFolder(folder), "ecw.pw1\n");
+    }
+  }
+}
+
+TEST_F(BackgroundFileTest, FailedAppendToAMissingFileCreatesNothing) {
+  FailingFileSystem failing(FailAt::Close);
+  ws.files = &failing;
+  EXPECT_FALSE(AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(Wrestler("Bravo"))));
+  EXPECT_EQ(ListFolder(folder), "");
+}
+
+TEST_F(BackgroundFileTest, OnlyTheFourRostersAreOpened) {
+  const std::string roster = Join({Header(), Wrestler("Alpha")});
+  const fs::path rosterFile = tmp.path() / "game/save1/Controlled/yourfed.pw1";
+  WriteBytes(rosterFile, roster);
+  for (std::string_view name :
+       {"../Controlled/yourfed.pw1", "yourfed.pw1", "wwfmanagers.pw1", "ecw", ""}) {
+    SCOPED_TRACE(name);
+    auto path = BackgroundFilePath(ws, kFirstSlot, name);
+    ASSERT_FALSE(path);
+    EXPECT_NE(path.error().find("Background/" + std::string(name)), std::string::npos)
+        << path.error();
+    EXPECT_FALSE(RemoveBackgroundRecord(ws, kFirstSlot, name, "Alpha"));
+    EXPECT_FALSE(AppendBackgroundRecord(ws, kFirstSlot, name, ToRecord(Wrestler("Bravo"))));
+  }
+  EXPECT_EQ(ReadBytes(rosterFile), roster);
+  auto upper = BackgroundFilePath(ws, kFirstSlot, "WWF.PW1");
+  ASSERT_TRUE(upper) << upper.error();
+  EXPECT_EQ(*upper, folder / "WWF.PW1");
+}
+
+// A file that exists but cannot be read (here a folder stands in its place)
+// is an error naming it, never an exception, and leaves nothing behind.
+TEST_F(BackgroundFileTest, UnreadableFileIsAnErrorNamingIt) {
+  fs::create_directories(ecw());
+  const auto expectNamed = [&](const std::string& error) {
+    EXPECT_NE(error.find(ecw().string()), std::string::npos) << error;
+  };
+  auto names = ListBackgroundNames(ws, kFirstSlot, kEcwFile);
+  ASSERT_FALSE(names);
+  expectNamed(names.error());
+  auto found = FindBackgroundRecord(ws, kFirstSlot, kEcwFile, "Alpha");
+  ASSERT_FALSE(found);
+  expectNamed(found.error());
+  const Status removed = RemoveBackgroundRecord(ws, kFirstSlot, kEcwFile, "Alpha");
+  ASSERT_FALSE(removed);
+  expectNamed(removed.error());
+  const Status appended = AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(Wrestler("B")));
+  ASSERT_FALSE(appended);
+  expectNamed(appended.error());
+  EXPECT_EQ(ListFolder(folder), "ecw.pw1\n");
+}
+
+TEST_F(BackgroundFileTest, FailuresNameTheFile) {
+  // A slot without a folder: the file cannot be made.
+  const SlotId empty = *SlotId::FromNumber(3);
+  const Status append = AppendBackgroundRecord(ws, empty, kEcwFile, ToRecord(Wrestler("Bravo")));
+  ASSERT_FALSE(append);
+  EXPECT_NE(append.error().find("save3"), std::string::npos) << append.error();
+  EXPECT_FALSE(fs::exists(tmp.path() / "game/save3"));
+
+  fs::remove(tmp.path() / "options.dat");
+  auto names = ListBackgroundNames(ws, kFirstSlot, kEcwFile);
+  ASSERT_FALSE(names);
+  EXPECT_NE(names.error().find("options.dat"), std::string::npos) << names.error();
+  EXPECT_FALSE(FindBackgroundRecord(ws, kFirstSlot, kEcwFile, "Alpha"));
+  EXPECT_FALSE(RemoveBackgroundRecord(ws, kFirstSlot, kEcwFile, "Alpha"));
+  EXPECT_FALSE(AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(Wrestler("Bravo"))));
+  EXPECT_EQ(ListFolder(folder), "");
+}
+
+}  // namespace
+}  // namespace pwedit

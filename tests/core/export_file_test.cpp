@@ -1,0 +1,258 @@
+#include "gamedata/export_file.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/failing_file_system.h"
+#include "support/temp_folder.h"
+
+namespace pwedit {
+namespace {
+
+using pwtest::CrLf;
+using pwtest::FailAt;
+using pwtest::FailingFileSystem;
+using pwtest::ListFolder;
+using pwtest::ReadBytes;
+using pwtest::TempFolder;
+using pwtest::WriteBytes;
+
+using Lines = std::vector<std::string>;
+
+// A wrestler of the player's federation; `draw` tells two records of one name apart.
+Lines Wrestler(const std::string& name, const std::string& draw = "50") {
+  return {name,  draw,   "60",     "1500",   "45", "Said \"no\", then \"yes\", twice",
+          " 3 ", "Face", "1 year", "Splash", "no", " 0 ",
+          "80",  "no",   "no",     "",       "p",  "High Flyer",
+          "9"};
+}
+
+Lines Header() { return Lines(kRosterFieldNames.begin(), kRosterFieldNames.end()); }
+
+// The first lines of a record that the file ends inside.
+Lines Cut(const Lines& record, std::size_t count) {
+  return Lines(record.begin(), record.begin() + count);
+}
+
+std::string Join(const std::vector<Lines>& records, std::string_view end = "\r\n") {
+  std::string bytes;
+  for (const Lines& record : records) {
+    for (const std::string& line : record) bytes += line + std::string(end);
+  }
+  return bytes;
+}
+
+Lines ToLines(const RosterRecord& record) {
+  return Lines(record.lines.begin(), record.lines.end());
+}
+
+TEST(ExportFileName, KeepsTheNameInsideTheWorkingFolder) {
+  const struct {
+    std::string name;
+    std::string base;
+  } cases[] = {
+      {"Sting", "Sting"},
+      {"  Lead, \xe9t\xe9  ", "  Lead, \xe9t\xe9  "},
+      {"AC/DC\\x:y*z?\"q\"<a>|b", "AC_DC_x_y_z__q__a__b"},
+      {std::string("a\x01\x1f\x7f\tb\rc\nd") + '\0' + "e", "a____b_c_d_e"},
+      {"..", ".."},
+      {"../../etc/passwd", ".._.._etc_passwd"},
+      {"CON", "_CON"},
+      {"con", "_con"},
+      {"Nul.wrestler", "_Nul.wrestler"},
+      {"aux ", "_aux "},
+      {"PRN.", "_PRN."},
+      {"COM1", "_COM1"},
+      {"lpt9", "_lpt9"},
+      {"COM0", "COM0"},
+      {"LPT10", "LPT10"},
+      {"Conan", "Conan"},
+      {"Con Air", "Con Air"},
+      {"CON:", "CON_"},
+  };
+  const fs::path folder = "/work";
+  for (const auto& c : cases) {
+    SCOPED_TRACE("[" + c.name + "]");
+    auto base = ExportFileName(c.name);
+    ASSERT_TRUE(base) << base.error();
+    EXPECT_EQ(*base, c.base);
+    const fs::path file = folder / (*base + std::string(kExportExtension));
+    EXPECT_EQ(file.parent_path(), folder);
+    EXPECT_EQ(file.filename().string(), c.base + ".pwe");
+  }
+  EXPECT_FALSE(ExportFileName(""));
+}
+
+// A working folder with options.dat and a game folder whose slot 1 holds a
+// roster.
+class ExportFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteBytes(tmp.path() / "options.dat", CrLf({(tmp.path() / "game").string(), "roster.html"}));
+    WriteBytes(roster(), rosterBytes);
+  }
+  fs::path roster() const { return tmp.path() / "game/save1/Controlled/yourfed.pw1"; }
+  fs::path exported(std::string_view name) const {
+    return tmp.path() / (std::string(name) + ".pwe");
+  }
+  std::string WorkingFolder() const { return ListFolder(tmp.path()); }
+
+  TempFolder tmp;
+  Workspace ws = tmp.workspace();
+  const Lines ghost = Cut(Wrestler("Sting"), 18);
+  const std::string rosterBytes =
+      Join({Header(), Wrestler("Sting", "10"), Wrestler("AC/DC"), Wrestler(" Lead, \"Q\" \xe9"),
+            Wrestler("Sting", "20"), Wrestler("sting"), ghost},
+           "\r");
+};
+
+TEST_F(ExportFileTest, WritesEveryRecordWithTheNameLineForLine) {
+  const struct {
+    std::string name;
+    std::string file;
+    std::vector<Lines> records;
+  } cases[] = {
+      {"Sting", "Sting.pwe", {Wrestler("Sting", "10"), Wrestler("Sting", "20")}},
+      {"sting", "sting.pwe", {Wrestler("sting")}},
+      {"AC/DC", "AC_DC.pwe", {Wrestler("AC/DC")}},
+      {" Lead, \"Q\" \xe9", " Lead, _Q_ \xe9.pwe", {Wrestler(" Lead, \"Q\" \xe9")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("[" + c.name + "]");
+    auto path = ExportWrestler(ws, kFirstSlot, c.name);
+    ASSERT_TRUE(path) << path.error();
+    EXPECT_EQ(path->filename().string(), c.file);
+    EXPECT_EQ(ReadBytes(*path), Join(c.records));
+    EXPECT_EQ(ReadBytes(roster()), rosterBytes);
+    fs::remove(*path);
+    EXPECT_EQ(WorkingFolder(), "game\noptions.dat\n");
+  }
+}
+
+TEST_F(ExportFileTest, ReplacesAnEarlierExportWhole) {
+  const std::string longer = Join({Wrestler("Sting", "1"), Wrestler("Sting", "2"), Wrestler("x")});
+  for (std::string_view existing : {"AC_DC.pwe", "ac_dc.PWE"}) {
+    SCOPED_TRACE(existing);
+    WriteBytes(tmp.path() / existing, longer);
+    auto path = ExportWrestler(ws, kFirstSlot, "AC/DC");
+    ASSERT_TRUE(path) << path.error();
+    EXPECT_EQ(*path, tmp.path() / existing);
+    EXPECT_EQ(ReadBytes(*path), Join({Wrestler("AC/DC")}));
+    EXPECT_EQ(WorkingFolder(), std::string(existing) + "\ngame\noptions.dat\n");
+    fs::remove(*path);
+  }
+}
+
+TEST_F(ExportFileTest, NothingIsWrittenForANameNoWrestlerHas) {
+  WriteBytes(exported("name"), "earlier");
+  for (std::string_view name : {"Nobody", "STING", "name", "Sting "}) {
+    SCOPED_TRACE(name);
+    auto path = ExportWrestler(ws, kFirstSlot, name);
+    ASSERT_FALSE(path);
+    EXPECT_NE(path.error().find(roster().string()), std::string::npos) << path.error();
+    EXPECT_NE(path.error().find(std::string(name)), std::string::npos) << path.error();
+  }
+  // Only the incomplete last record carries this name and description.
+  WriteBytes(roster(), Join({Header(), Wrestler("Sting"), Cut(Wrestler("Ghost"), 18)}));
+  EXPECT_FALSE(ExportWrestler(ws, kFirstSlot, "Ghost"));
+  auto empty = ExportWrestler(ws, kFirstSlot, "");
+  ASSERT_FALSE(empty);
+  EXPECT_NE(empty.error().find(tmp.path().string()), std::string::npos) << empty.error();
+  EXPECT_EQ(ReadBytes(exported("name")), "earlier");
+  EXPECT_EQ(WorkingFolder(), "game\nname.pwe\noptions.dat\n");
+}
+
+TEST_F(ExportFileTest, FailedWriteLeavesAnEarlierExportByteIdentical) {
+  WriteBytes(exported("Sting"), "earlier\r");
+  for (FailAt step :
+       {FailAt::Create, FailAt::Write, FailAt::Sync, FailAt::Close, FailAt::Replace}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    FailingFileSystem failing(step);
+    Workspace failingWs = ws;
+    failingWs.files = &failing;
+    auto path = ExportWrestler(failingWs, kFirstSlot, "Sting");
+    ASSERT_FALSE(path);
+    EXPECT_NE(path.error().find("injected"), std::string::npos) << path.error();
+    EXPECT_EQ(ReadBytes(exported("Sting")), "earlier\r");
+    EXPECT_EQ(WorkingFolder(), "Sting.pwe\ngame\noptions.dat\n");
+  }
+}
+
+TEST_F(ExportFileTest, MissingRosterOrOptionsFailWithoutWriting) {
+  fs::remove(roster());
+  auto noRoster = ExportWrestler(ws, kFirstSlot, "Sting");
+  ASSERT_FALSE(noRoster);
+  EXPECT_NE(noRoster.error().find(roster().string()), std::string::npos) << noRoster.error();
+  fs::remove(tmp.path() / "options.dat");
+  auto noOptions = ExportWrestler(ws, kFirstSlot, "Sting");
+  ASSERT_FALSE(noOptions);
+  EXPECT_NE(noOptions.error().find("options.dat"), std::string::npos) << noOptions.error();
+  EXPECT_EQ(WorkingFolder(), "game\n");
+}
+
+TEST_F(ExportFileTest, ReadingGivesTheFirstNineteenLines) {
+  const std::string open = Join({Wrestler("Sting")});
+  const struct {
+    const char* label;
+    std::string bytes;
+  } cases[] = {
+      {"one record", Join({Wrestler("Sting")})},
+      {"two records", Join({Wrestler("Sting"), Wrestler("Sting", "99")})},
+      {"CR-only line ends", Join({Wrestler("Sting")}, "\r")},
+      {"last line without CR LF", open.substr(0, open.size() - 2)},
+      {"a line more", Join({Wrestler("Sting")}) + "extra"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteBytes(exported("any"), c.bytes);
+    auto record = ReadExportFile(exported("any"));
+    ASSERT_TRUE(record) << record.error();
+    EXPECT_EQ(ToLines(*record), Wrestler("Sting"));
+  }
+}
+
+TEST_F(ExportFileTest, ReadingFailsForAMissingOrShortFile) {
+  const std::string full = Join({Wrestler("Sting")});
+  const struct {
+    const char* label;
+    std::optional<std::string> bytes;
+  } cases[] = {
+      {"missing", std::nullopt},
+      {"empty", ""},
+      {"eighteen lines", full.substr(0, full.rfind("9\r\n"))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const fs::path file = exported("short");
+    fs::remove(file);
+    if (c.bytes) WriteBytes(file, *c.bytes);
+    auto record = ReadExportFile(file);
+    ASSERT_FALSE(record);
+    EXPECT_NE(record.error().find(file.string()), std::string::npos) << record.error();
+  }
+}
+
+// A file that exists but cannot be read (here a folder stands in its place)
+// is an error naming it, never an exception.
+TEST_F(ExportFileTest, UnreadableFileIsAnErrorNamingIt) {
+  const fs::path folder = exported("folder");
+  fs::create_directory(folder);
+  auto record = ReadExportFile(folder);
+  ASSERT_FALSE(record);
+  EXPECT_NE(record.error().find(folder.string()), std::string::npos) << record.error();
+}
+
+TEST_F(ExportFileTest, ExportedWrestlerReadsBackAsHisRosterRecord) {
+  auto path = ExportWrestler(ws, kFirstSlot, " Lead, \"Q\" \xe9");
+  ASSERT_TRUE(path) << path.error();
+  auto read = ReadExportFile(*path);
+  ASSERT_TRUE(read) << read.error();
+  auto original = FindRosterRecord(ws, kFirstSlot, " Lead, \"Q\" \xe9");
+  ASSERT_TRUE(original && original->has_value());
+  EXPECT_EQ(*read, **original);
+  EXPECT_EQ((*read)[RosterField::carder], " 3 ");
+}
+
+}  // namespace
+}  // namespace pwedit

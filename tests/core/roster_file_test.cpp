@@ -1,0 +1,419 @@
+#include "gamedata/roster_file.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "support/failing_file_system.h"
+#include "support/temp_folder.h"
+
+namespace pwedit {
+namespace {
+
+using pwtest::CrLf;
+using pwtest::FailAt;
+using pwtest::FailingFileSystem;
+using pwtest::ListFolder;
+using pwtest::ReadBytes;
+using pwtest::TempFolder;
+using pwtest::WriteBytes;
+
+using Lines = std::vector<std::string>;
+using Names = std::vector<std::string>;
+
+// A wrestler of the player's federation; `draw` tells two records of one name apart.
+Lines Wrestler(const std::string& name, const std::string& draw = "50",
+               const std::string& carder = "2") {
+  return {name,   draw,   "60",      "1500",    "45", "Brawler from \"Texas\", big",
+          carder, "Heel", "2 years", "Stunner", "no", "0",
+          "80",   "no",   "no",      "chair",   "p",  "Brawler",
+          "12"};
+}
+
+Lines Header() { return Lines(kRosterFieldNames.begin(), kRosterFieldNames.end()); }
+
+// The first lines of a record that the file ends inside.
+Lines Cut(const Lines& record, std::size_t count) {
+  return Lines(record.begin(), record.begin() + count);
+}
+
+std::string Join(const std::vector<Lines>& records, std::string_view end = "\r\n") {
+  std::string bytes;
+  for (const Lines& record : records) {
+    for (const std::string& line : record) bytes += line + std::string(end);
+  }
+  return bytes;
+}
+
+RosterRecord ToRecord(const Lines& lines) {
+  RosterRecord record;
+  std::copy(lines.begin(), lines.end(), record.lines.begin());
+  return record;
+}
+
+Lines ToLines(const RosterRecord& record) {
+  return Lines(record.lines.begin(), record.lines.end());
+}
+
+// A game folder whose slot 1 holds an empty Controlled folder.
+class RosterFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteBytes(tmp.path() / "options.dat", CrLf({(tmp.path() / "game").string(), "roster.html"}));
+    folder = tmp.path() / "game/save1/Controlled";
+    fs::create_directories(folder);
+  }
+  fs::path roster() const { return folder / "yourfed.pw1"; }
+  Names List() {
+    auto names = ListRosterNames(ws, kFirstSlot);
+    EXPECT_TRUE(names) << names.error();
+    return names ? *names : Names{"<failed>"};
+  }
+
+  TempFolder tmp;
+  Workspace ws = tmp.workspace();
+  fs::path folder;
+};
+
+TEST(RosterFieldByName, KnowsEveryFieldByItsExactName) {
+  for (std::size_t i = 0; i < kRosterFieldNames.size(); ++i) {
+    EXPECT_EQ(RosterFieldByName(kRosterFieldNames[i]), static_cast<RosterField>(i))
+        << kRosterFieldNames[i];
+  }
+  for (std::string_view unknown : {"", "Name", "yearsleft", "potential", "name "}) {
+    EXPECT_EQ(RosterFieldByName(unknown), std::nullopt) << unknown;
+  }
+}
+
+TEST(BlankRosterRecord, IsTheBlankWrestlerAsText) {
+  EXPECT_EQ(ToLines(BlankRosterRecord()), (Lines{"Your Wrestler", "", "", "", "", "", "2", "", "",
+                                                 "", "", "0", "80", "", "", "", "", "", "20"}));
+}
+
+TEST_F(RosterFileTest, ListsEveryNameButHeadersAndTheIncompleteTail) {
+  const std::string open = Join({Header(), Wrestler("Alpha"), Wrestler("Bravo")});
+  const struct {
+    const char* label;
+    std::string bytes;
+    Names names;
+  } cases[] = {
+      {"empty file", "", {}},
+      {"header only", Join({Header()}), {}},
+      {"odd names",
+       Join({Header(), Wrestler("Smith, John"), Wrestler("\"The Hammer\""), Wrestler("  Lead"),
+             Wrestler("Jos\xe9"), Wrestler(""), Wrestler("Alpha "), Wrestler("alpha"),
+             Wrestler("Name")}),
+       {"Smith, John", "\"The Hammer\"", "  Lead", "Jos\xe9", "", "Alpha ", "alpha", "Name"}},
+      {"header in the middle, duplicates kept",
+       Join({Header(), Wrestler("Alpha"), Header(), Wrestler("Bravo"), Wrestler("Alpha", "70")}),
+       {"Alpha", "Bravo", "Alpha"}},
+      {"CR-only line ends",
+       Join({Header(), Wrestler("Alpha"), Wrestler("Bravo")}, "\r"),
+       {"Alpha", "Bravo"}},
+      {"last line without CR LF", open.substr(0, open.size() - 2), {"Alpha", "Bravo"}},
+      {"incomplete last record",
+       Join({Header(), Wrestler("Alpha"), Cut(Wrestler("Ghost"), 18)}),
+       {"Alpha"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteBytes(roster(), c.bytes);
+    EXPECT_EQ(List(), c.names);
+  }
+}
+
+TEST_F(RosterFileTest, FindsTheFirstWholeRecordWithExactlyThatName) {
+  WriteBytes(roster(),
+             Join({Header(), Wrestler("Alpha", "10"), Wrestler("Smith, \"J\""), Wrestler(" Lead"),
+                   Wrestler("Alpha", "20"), Cut(Wrestler("Ghost"), 1)}));
+  const struct {
+    std::string name;
+    std::optional<Lines> record;
+  } cases[] = {
+      {"Alpha", Wrestler("Alpha", "10")},
+      {"Smith, \"J\"", Wrestler("Smith, \"J\"")},
+      {" Lead", Wrestler(" Lead")},
+      {"name", Header()},
+      {"Lead", std::nullopt},
+      {"ALPHA", std::nullopt},
+      {"Ghost", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("[" + c.name + "]");
+    auto found = FindRosterRecord(ws, kFirstSlot, c.name);
+    ASSERT_TRUE(found) << found.error();
+    ASSERT_EQ(found->has_value(), c.record.has_value());
+    if (c.record) {
+      EXPECT_EQ(ToLines(**found), *c.record);
+    }
+  }
+}
+
+TEST_F(RosterFileTest, ReadRosterStopsWhenTheVisitSaysSo) {
+  WriteBytes(roster(), Join({Header(), Wrestler("Alpha"), Wrestler("Bravo"), Wrestler("Charlie")}));
+  Names seen;
+  ASSERT_TRUE(ReadRoster(ws, kFirstSlot, [&](const RosterRecord& record) {
+    seen.push_back(record[RosterField::name]);
+    return record[RosterField::name] != "Alpha";
+  }));
+  EXPECT_EQ(seen, (Names{"name", "Alpha"}));
+}
+
+RosterChanges ChangesTo(const Lines& values, std::optional<int> carder = std::nullopt,
+                        std::optional<std::string> finisherType = std::nullopt) {
+  return RosterChanges{ToRecord(values), carder, std::move(finisherType)};
+}
+
+TEST_F(RosterFileTest, ReplaceChangesEveryRecordWithTheKeyAndCopiesTheRest) {
+  const Lines ghost = Cut(Wrestler("Alpha"), 7);
+  WriteBytes(roster(), Join({Header(), Wrestler("Alpha", "10"), Wrestler("Bravo"),
+                             Wrestler("Alpha", "20", " 3 "), ghost},
+                            "\r"));
+  Lines typed = Wrestler("Alpha Prime", "99");
+  typed[5] = "A \"new\", darker man";
+  typed[16] = "ignored";
+  ASSERT_TRUE(ReplaceRosterRecords(ws, kFirstSlot, "Alpha", ChangesTo(typed)));
+  Lines first = typed, second = typed;
+  first[6] = "2", second[6] = " 3 ";
+  first[16] = second[16] = "p";
+  EXPECT_EQ(ReadBytes(roster()), Join({Header(), first, Wrestler("Bravo"), second, ghost}));
+  EXPECT_EQ(ListFolder(folder), "yourfed.pw1\n");
+}
+
+TEST_F(RosterFileTest, CarderAndFinisherTypeStayUnlessSet) {
+  const struct {
+    std::string line;
+    std::optional<int> carder;
+    std::string written;
+  } carders[] = {
+      {"2", std::nullopt, "2"},
+      {" 2 ", std::nullopt, " 2 "},
+      {"2", 3, " 3 "},
+      {" 3 ", 1, " 1 "},
+  };
+  for (const auto& c : carders) {
+    for (const std::optional<std::string>& type :
+         {std::optional<std::string>(), std::optional<std::string>("s")}) {
+      SCOPED_TRACE("[" + c.line + "] type " + type.value_or("absent"));
+      WriteBytes(roster(), Join({Header(), Wrestler("Alpha", "10", c.line)}));
+      Lines typed = Wrestler("Alpha", "11", "typed carder");
+      typed[16] = "typed type";
+      ASSERT_TRUE(ReplaceRosterRecords(ws, kFirstSlot, "Alpha", ChangesTo(typed, c.carder, type)));
+      Lines expected = typed;
+      expected[6] = c.written;
+      expected[16] = type.value_or("p");
+      EXPECT_EQ(ReadBytes(roster()), Join({Header(), expected}));
+    }
+  }
+}
+
+TEST_F(RosterFileTest, ReplaceNeverTouchesAHeaderAndKeepsLinesInStep) {
+  WriteBytes(roster(), Join({Header(), Wrestler("Alpha"), Wrestler("Bravo")}));
+  ASSERT_TRUE(ReplaceRosterRecords(ws, kFirstSlot, "name", ChangesTo(Wrestler("Intruder"))));
+  EXPECT_EQ(ReadBytes(roster()), Join({Header(), Wrestler("Alpha"), Wrestler("Bravo")}));
+
+  Lines broken = Wrestler("Alpha");
+  broken[5] = "two\r\nlines\rthree";
+  ASSERT_TRUE(ReplaceRosterRecords(ws, kFirstSlot, "Alpha", ChangesTo(broken)));
+  EXPECT_EQ(List(), (Names{"Alpha", "Bravo"}));
+  auto found = FindRosterRecord(ws, kFirstSlot, "Alpha");
+  ASSERT_TRUE(found && found->has_value());
+  EXPECT_EQ((**found)[RosterField::description], "two lines three");
+
+  // Renamed to "name", a wrestler stays in the file but is no longer listed.
+  ASSERT_TRUE(ReplaceRosterRecords(ws, kFirstSlot, "Bravo", ChangesTo(Header())));
+  EXPECT_EQ(List(), (Names{"Alpha"}));
+  EXPECT_NE(ReadBytes(roster()).find("draw\r\nent\r\n"), std::string::npos);
+}
+
+TEST_F(RosterFileTest, AppendBlankWrestlerAddsTheBlankRecordAfterEverything) {
+  const std::string open = Join({Header(), Wrestler("Alpha")});
+  const struct {
+    const char* label;
+    std::string before;
+    std::string kept;
+  } cases[] = {
+      {"header only", Join({Header()}), Join({Header()})},
+      {"empty file", "", ""},
+      {"CR-only line ends", Join({Header(), Wrestler("Alpha")}, "\r"), open},
+      {"last line without CR LF", open.substr(0, open.size() - 2), open},
+  };
+  const std::string blank = CrLf({"Your Wrestler", "", "", "", "", "", "2", "", "", "", "", "0",
+                                  "80", "", "", "", "", "", "20"});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteBytes(roster(), c.before);
+    ASSERT_TRUE(AppendBlankWrestler(ws, kFirstSlot));
+    EXPECT_EQ(ReadBytes(roster()), c.kept + blank);
+    EXPECT_EQ(ListFolder(folder), "yourfed.pw1\n");
+  }
+}
+
+TEST_F(RosterFileTest, TwoBlankWrestlersAreChangedAndDeletedTogether) {
+  WriteBytes(roster(), Join({Header(), Wrestler("Alpha")}));
+  ASSERT_TRUE(AppendBlankWrestler(ws, kFirstSlot));
+  ASSERT_TRUE(AppendBlankWrestler(ws, kFirstSlot));
+  EXPECT_EQ(List(), (Names{"Alpha", "Your Wrestler", "Your Wrestler"}));
+  Lines typed = Wrestler("Your Wrestler", "77");
+  ASSERT_TRUE(ReplaceRosterRecords(ws, kFirstSlot, "Your Wrestler", ChangesTo(typed, 1, "s")));
+  typed[6] = " 1 ";
+  typed[16] = "s";
+  EXPECT_EQ(ReadBytes(roster()), Join({Header(), Wrestler("Alpha"), typed, typed}));
+  ASSERT_TRUE(DeleteRosterRecords(ws, kFirstSlot, "Your Wrestler"));
+  EXPECT_EQ(ReadBytes(roster()), Join({Header(), Wrestler("Alpha")}));
+}
+
+TEST_F(RosterFileTest, AppendRefusesAFileThatEndsInsideARecord) {
+  for (std::size_t cut : {1u, 18u}) {
+    SCOPED_TRACE(cut);
+    const std::string before =
+        Join({Header(), Wrestler("Alpha"), Cut(Wrestler("Ghost"), cut)}, "\r");
+    WriteBytes(roster(), before);
+    const Status status = AppendBlankWrestler(ws, kFirstSlot);
+    ASSERT_FALSE(status);
+    EXPECT_NE(status.error().find(roster().string()), std::string::npos) << status.error();
+    EXPECT_EQ(ReadBytes(roster()), before);
+    EXPECT_EQ(ListFolder(folder), "yourfed.pw1\n");
+  }
+}
+
+TEST_F(RosterFileTest, DeleteRemovesEveryWrestlerWithTheName) {
+  const Lines ghost = Cut(Wrestler("Alpha"), 3);
+  const struct {
+    const char* label;
+    std::string before;
+    std::string name;
+    std::string after;
+  } cases[] = {
+      {"both of two",
+       Join({Header(), Wrestler("Alpha", "10"), Wrestler("Bravo"), Wrestler("Alpha", "20")}),
+       "Alpha", Join({Header(), Wrestler("Bravo")})},
+      {"absent name", Join({Header(), Wrestler("Alpha")}, "\r"), "alpha",
+       Join({Header(), Wrestler("Alpha")})},
+      {"headers by their name", Join({Header(), Wrestler("Alpha"), Header()}), "name",
+       Join({Header(), Wrestler("Alpha"), Header()})},
+      {"empty name", Join({Header(), Wrestler(""), Wrestler("Alpha"), Wrestler("")}), "",
+       Join({Header(), Wrestler("Alpha")})},
+      {"odd name", Join({Header(), Wrestler(" \"Q\", \xe9"), Wrestler("Q")}), " \"Q\", \xe9",
+       Join({Header(), Wrestler("Q")})},
+      {"tail kept, never matched", Join({Header(), Wrestler("Alpha"), ghost}), "Alpha",
+       Join({Header(), ghost})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteBytes(roster(), c.before);
+    ASSERT_TRUE(DeleteRosterRecords(ws, kFirstSlot, c.name));
+    EXPECT_EQ(ReadBytes(roster()), c.after);
+    EXPECT_EQ(ListFolder(folder), "yourfed.pw1\n");
+  }
+}
+
+TEST_F(RosterFileTest, RewriteRosterHandsOnlyWrestlersToTheEdit) {
+  const Lines ghost = Cut(Wrestler("Ghost"), 4);
+  WriteBytes(roster(), Join({Header(), Wrestler("Alpha"), Header(), Wrestler("Bravo"), ghost}));
+  Names seen;
+  ASSERT_TRUE(RewriteRoster(ws, kFirstSlot, [&](RosterRecord& record, bool& keep) {
+    seen.push_back(record[RosterField::name]);
+    keep = false;
+  }));
+  EXPECT_EQ(seen, (Names{"Alpha", "Bravo"}));
+  EXPECT_EQ(ReadBytes(roster()), Join({Header(), Header(), ghost}));
+}
+
+TEST_F(RosterFileTest, FoundInAnyLetterCaseAndRewrittenUnderItsOwnName) {
+  const fs::path lower = tmp.path() / "game/SAVE2/controlled";
+  fs::create_directories(lower);
+  WriteBytes(lower / "YourFed.PW1", Join({Header(), Wrestler("Alpha")}));
+  WriteBytes(lower / "YOURFED.TMP", "left over by a crash");
+  const SlotId slot = *SlotId::FromNumber(2);
+  EXPECT_EQ(ListRosterNames(ws, slot).value(), (Names{"Alpha"}));
+  ASSERT_TRUE(AppendBlankWrestler(ws, slot));
+  ASSERT_TRUE(DeleteRosterRecords(ws, slot, "Alpha"));
+  EXPECT_EQ(ListFolder(lower), "YourFed.PW1\n");
+  EXPECT_EQ(ReadBytes(lower / "YourFed.PW1"), Join({Header(), ToLines(BlankRosterRecord())}));
+}
+
+using Change = std::function<Status(const Workspace&)>;
+
+const struct {
+  const char* label;
+  Change change;
+} kChanges[] = {
+    {"replace",
+     [](const Workspace& w) {
+       return ReplaceRosterRecords(w, kFirstSlot, "Alpha", ChangesTo(Wrestler("Other"), 3));
+     }},
+    {"append", [](const Workspace& w) { return AppendBlankWrestler(w, kFirstSlot); }},
+    {"delete", [](const Workspace& w) { return DeleteRosterRecords(w, kFirstSlot, "Alpha"); }},
+};
+
+TEST_F(RosterFileTest, FailedWriteLeavesTheRosterByteIdentical) {
+  const std::string before = Join({Header(), Wrestler("Alpha")}, "\r");
+  for (const auto& change : kChanges) {
+    for (FailAt step :
+         {FailAt::Create, FailAt::Write, FailAt::Sync, FailAt::Close, FailAt::Replace}) {
+      SCOPED_TRACE(std::string(change.label) + " failing at step " +
+                   std::to_string(static_cast<int>(step)));
+      WriteBytes(roster(), before);
+      FailingFileSystem failing(step);
+      Workspace failingWs = ws;
+      failingWs.files = &failing;
+      const Status status = change.change(failingWs);
+      ASSERT_FALSE(status);
+      EXPECT_NE(status.error().find("injected"), std::string::npos) << status.error();
+      EXPECT_EQ(ReadBytes(roster()), before);
+      EXPECT_EQ(ListFolder(folder), "yourfed.pw1\n");
+    }
+  }
+}
+
+TEST_F(RosterFileTest, MissingRosterFailsEveryOperationAndCreatesNothing) {
+  auto names = ListRosterNames(ws, kFirstSlot);
+  ASSERT_FALSE(names);
+  EXPECT_NE(names.error().find(roster().string()), std::string::npos) << names.error();
+  auto found = FindRosterRecord(ws, kFirstSlot, "Alpha");
+  ASSERT_FALSE(found);
+  EXPECT_NE(found.error().find(roster().string()), std::string::npos) << found.error();
+  for (const auto& change : kChanges) {
+    SCOPED_TRACE(change.label);
+    const Status status = change.change(ws);
+    ASSERT_FALSE(status);
+    EXPECT_NE(status.error().find(roster().string()), std::string::npos) << status.error();
+  }
+  EXPECT_EQ(ListFolder(folder), "");
+}
+
+// A roster that exists but cannot be read (here a folder stands in its
+// place) is an error naming it, never an exception, and leaves nothing behind.
+TEST_F(RosterFileTest, UnreadableRosterIsAnErrorNamingIt) {
+  fs::create_directories(roster());
+  auto names = ListRosterNames(ws, kFirstSlot);
+  ASSERT_FALSE(names);
+  EXPECT_NE(names.error().find(roster().string()), std::string::npos) << names.error();
+  for (const auto& change : kChanges) {
+    SCOPED_TRACE(change.label);
+    const Status status = change.change(ws);
+    ASSERT_FALSE(status);
+    EXPECT_NE(status.error().find(roster().string()), std::string::npos) << status.error();
+  }
+  EXPECT_EQ(ListFolder(folder), "yourfed.pw1\n");
+}
+
+TEST_F(RosterFileTest, WithoutOptionsNothingIsReadOrWritten) {
+  const std::string before = Join({Header(), Wrestler("Alpha")});
+  WriteBytes(roster(), before);
+  fs::remove(tmp.path() / "options.dat");
+  auto names = ListRosterNames(ws, kFirstSlot);
+  ASSERT_FALSE(names);
+  EXPECT_NE(names.error().find("options.dat"), std::string::npos) << names.error();
+  for (const auto& change : kChanges) {
+    SCOPED_TRACE(change.label);
+    EXPECT_FALSE(change.change(ws));
+  }
+  EXPECT_EQ(ReadBytes(roster()), before);
+}
+
+}  // namespace
+}  // namespace pwedit
