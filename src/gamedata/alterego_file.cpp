@@ -1,7 +1,7 @@
+#include "gamedata/read_file.h"
 #include "gamedata/alterego_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <system_error>
 
@@ -65,14 +65,14 @@ Status RewriteEntries(const Workspace& ws, std::string_view temporary, IfMissing
 
 Result<std::vector<AlterEgoEntry>> ReadAlterEgos(const Workspace& ws) {
   const fs::path file = ws.file(kAlterEgoFile);
-  std::ifstream in(file, std::ios::binary);
-  if (!in.is_open()) {
-    if (IsMissing(file)) return Entries{};
-    return Fail(file.string() + ": cannot be read");
-  }
-  LineReader lines(in);
-  Entries entries = ReadEntries(lines);
-  if (lines.failed()) return Fail(file.string() + ": read error");
+  Entries entries;
+  PW_TRY(ReadFile(
+      file,
+      [&](LineReader& lines) {
+        entries = ReadEntries(lines);
+        return Ok();
+      },
+      WhenMissing::ReadAsEmpty));
   return entries;
 }
 

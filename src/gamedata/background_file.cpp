@@ -1,7 +1,7 @@
+#include "gamedata/read_file.h"
 #include "gamedata/background_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <system_error>
 
@@ -37,19 +37,17 @@ bool Exists(const fs::path& file) {
 // returns false. A missing file has no records; the lines of an incomplete
 // last record are not a wrestler and are not visited.
 Status ReadRecords(const fs::path& file, const std::function<bool(const Record&)>& visit) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in.is_open()) {
-    if (!Exists(file)) return Ok();
-    return Fail(file.string() + ": cannot be read");
-  }
-  LineReader lines(in);
-  RecordReader records(lines, kBackgroundRecordLines);
-  Record record;
-  while (records.next(record)) {
-    if (!visit(record)) break;
-  }
-  if (lines.failed()) return Fail(file.string() + ": read error");
-  return Ok();
+  return ReadFile(
+      file,
+      [&](LineReader& lines) {
+        RecordReader records(lines, kBackgroundRecordLines);
+        Record record;
+        while (records.next(record)) {
+          if (!visit(record)) break;
+        }
+        return Ok();
+      },
+      WhenMissing::ReadAsEmpty);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
+#include "gamedata/read_file.h"
 #include "gamedata/export_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -69,21 +69,18 @@ Result<fs::path> ExportWrestler(const Workspace& ws, SlotId slot, std::string_vi
 }
 
 Result<RosterRecord> ReadExportFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) {
-    std::error_code ec;
-    return Fail(path.string() + (fs::exists(path, ec) ? ": cannot be read" : ": file not found"));
-  }
-  LineReader lines(in);
-  RecordReader records(lines, kRosterRecordLines);
-  Record raw;
-  if (!records.next(raw)) {
-    if (lines.failed()) return Fail(path.string() + ": read error");
-    return Fail(path.string() + ": holds " + std::to_string(records.tail().size()) +
-                " lines, fewer than the 19 of a wrestler");
-  }
   RosterRecord record;
-  std::move(raw.begin(), raw.end(), record.lines.begin());
+  PW_TRY(ReadFile(path, [&](LineReader& lines) -> Status {
+    RecordReader records(lines, kRosterRecordLines);
+    Record raw;
+    if (!records.next(raw)) {
+      if (lines.failed()) return Ok();  // reported as a read error
+      return Fail(path.string() + ": holds " + std::to_string(records.tail().size()) +
+                  " lines, fewer than the 19 of a wrestler");
+    }
+    std::move(raw.begin(), raw.end(), record.lines.begin());
+    return Ok();
+  }));
   return record;
 }
 

@@ -1,7 +1,7 @@
 #include "gamedata/game_folder.h"
 
-#include <fstream>
 
+#include "gamedata/read_file.h"
 #include "gamedata/safe_rewrite.h"
 #include "gamedata/text.h"
 
@@ -19,14 +19,14 @@ std::optional<SlotId> SlotId::FromName(std::string_view name) {
 
 Result<std::string> ReadGamePath(const Workspace& ws) {
   const fs::path options = ws.file(kOptionsFile);
-  std::ifstream in(options, std::ios::binary);
-  if (!in.is_open()) return Fail(options.string() + ": cannot be read");
-  LineReader lines(in);
-  ItemReader items(lines);
   std::string folder;
-  if (!items.next(folder) || folder.empty()) {
-    return Fail(options.string() + ": holds no game folder");
-  }
+  PW_TRY(ReadFile(options, [&](LineReader& lines) -> Status {
+    ItemReader items(lines);
+    if (!items.next(folder) || folder.empty()) {
+      return Fail(options.string() + ": holds no game folder");
+    }
+    return Ok();
+  }));
   return folder;
 }
 
@@ -51,13 +51,15 @@ Status WriteGamePath(const Workspace& ws, std::string_view folder) {
 
 Result<SlotTitles> ReadSlotTitles(const Workspace& ws, std::string_view gameFolder) {
   const fs::path titlesFile = MatchInFolder(ResolvePath(gameFolder, ws.folder), kSlotTitlesFile);
-  std::ifstream in(titlesFile, std::ios::binary);
-  if (!in.is_open()) return Fail(titlesFile.string() + ": cannot be read");
-  LineReader lines(in);
   SlotTitles titles;
-  for (std::string& title : titles) {
-    if (!lines.next(title)) return Fail(titlesFile.string() + ": holds fewer than four slot titles");
-  }
+  PW_TRY(ReadFile(titlesFile, [&](LineReader& lines) -> Status {
+    for (std::string& title : titles) {
+      if (!lines.next(title)) {
+        return Fail(titlesFile.string() + ": holds fewer than four slot titles");
+      }
+    }
+    return Ok();
+  }));
   return titles;
 }
 

@@ -1,7 +1,7 @@
+#include "gamedata/read_file.h"
 #include "gamedata/managers_file.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <system_error>
 
@@ -108,15 +108,14 @@ Result<fs::path> ManagersFilePath(const Workspace& ws, SlotId slot) {
 Result<std::vector<ManagerEntry>> ReadManagers(const Workspace& ws, SlotId slot) {
   auto file = ManagersFilePath(ws, slot);
   if (!file) return file.takeError();
-  std::ifstream in(*file, std::ios::binary);
-  if (!in.is_open()) {
-    std::error_code ec;
-    if (!fs::exists(*file, ec) && !ec) return Managers{};
-    return Fail(file->string() + ": cannot be read");
-  }
-  LineReader lines(in);
-  Managers managers = ReadEntries(lines);
-  if (lines.failed()) return Fail(file->string() + ": read error");
+  Managers managers;
+  PW_TRY(ReadFile(
+      *file,
+      [&](LineReader& lines) {
+        managers = ReadEntries(lines);
+        return Ok();
+      },
+      WhenMissing::ReadAsEmpty));
   return managers;
 }
 

@@ -1,6 +1,6 @@
+#include "gamedata/read_file.h"
 #include "gamedata/roster_file.h"
 
-#include <fstream>
 
 #include "gamedata/safe_rewrite.h"
 
@@ -13,18 +13,16 @@ bool IsHeader(const RosterRecord& record) { return record[RosterField::name] == 
 // Reads the roster file record by record; the lines of an incomplete last
 // record are not whole wrestlers and are not visited.
 Status ReadRecords(const fs::path& file, const RosterVisit& visit) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in.is_open()) return Fail(file.string() + ": cannot be read");
-  LineReader lines(in);
-  RecordReader records(lines, kRosterRecordLines);
-  Record raw;
-  RosterRecord record;
-  while (records.next(raw)) {
-    std::move(raw.begin(), raw.end(), record.lines.begin());
-    if (!visit(record)) break;
-  }
-  if (lines.failed()) return Fail(file.string() + ": read error");
-  return Ok();
+  return ReadFile(file, [&](LineReader& lines) {
+    RecordReader records(lines, kRosterRecordLines);
+    Record raw;
+    RosterRecord record;
+    while (records.next(raw)) {
+      std::move(raw.begin(), raw.end(), record.lines.begin());
+      if (!visit(record)) break;
+    }
+    return Ok();
+  });
 }
 
 }  // namespace

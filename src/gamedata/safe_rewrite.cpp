@@ -1,8 +1,5 @@
 #include "gamedata/safe_rewrite.h"
 
-#include <cerrno>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace pwedit {
@@ -57,25 +54,17 @@ Status ReplaceThroughTemporary(FileSystem& files, const fs::path& target,
 
 Status SafeRewrite(FileSystem& files, const fs::path& target, std::string_view temporary,
                    const Transform& transform, WhenMissing missing) {
-  std::ifstream in(target, std::ios::binary);
-  std::istringstream empty;
-  std::istream* source = &in;
-  if (!in.is_open()) {
-    const int err = errno;
-    std::error_code ec;
-    const bool absent = !fs::exists(target, ec);
-    if (!(absent && missing == WhenMissing::ReadAsEmpty)) {
-      return absent ? Fail(target.string() + ": file not found")
-                    : FileError(target, "cannot open", err);
-    }
-    source = &empty;
-  }
-  LineReader reader(*source);
-  return ReplaceThroughTemporary(files, target, temporary, [&](LineWriter& out) -> Status {
-    PW_TRY(transform(reader, out));
-    if (reader.failed()) return Fail(target.string() + ": read error");
-    return Ok();
-  });
+  return ReadFile(
+      target,
+      [&](LineReader& in) {
+        return ReplaceThroughTemporary(files, target, temporary, [&](LineWriter& out) -> Status {
+          PW_TRY(transform(in, out));
+          // A read that failed part-way must not replace the file.
+          if (in.failed()) return Fail(target.string() + ": read error");
+          return Ok();
+        });
+      },
+      missing);
 }
 
 Status WriteWholeFile(FileSystem& files, const fs::path& target, std::string_view temporary,

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "gamedata/paths.h"
+#include "gamedata/read_file.h"
 #include "gamedata/result.h"
 #include "gamedata/text.h"
 
@@ -17,8 +18,6 @@ namespace pwedit {
 // rewrite and leaves the target as it was.
 using Transform = std::function<Status(LineReader& in, LineWriter& out)>;
 using Producer = std::function<Status(LineWriter& out)>;
-
-enum class WhenMissing { Fail, ReadAsEmpty };
 
 // Rewrites `target` through the temporary named `temporary` in the target's
 // folder. The target keeps its name on disk and its permission bits.

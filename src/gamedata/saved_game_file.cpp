@@ -1,6 +1,6 @@
+#include "gamedata/read_file.h"
 #include "gamedata/saved_game_file.h"
 
-#include <fstream>
 #include <functional>
 #include <system_error>
 #include <vector>
@@ -67,16 +67,14 @@ struct Leading {
 Result<Leading> ReadLeading(const Workspace& ws, SlotId slot, std::size_t needed) {
   auto file = SavedGameFilePath(ws, slot);
   if (!file) return file.takeError();
-  std::ifstream in(*file, std::ios::binary);
-  if (!in.is_open()) {
-    std::error_code ec;
-    const bool absent = !fs::exists(*file, ec) && !ec;
-    return Fail(file->string() + (absent ? ": file not found" : ": cannot be read"));
-  }
-  LineReader reader(in);
-  auto lines = TakeLines(reader, *file, needed);
-  if (!lines) return lines.takeError();
-  return Leading{*file, std::move(lines).value()};
+  Leading leading{*file, {}};
+  PW_TRY(ReadFile(*file, [&](LineReader& reader) -> Status {
+    auto lines = TakeLines(reader, *file, needed);
+    if (!lines) return lines.takeError();
+    leading.lines = std::move(lines).value();
+    return Ok();
+  }));
+  return leading;
 }
 
 Result<long long> NumberAt(const Leading& read, std::size_t number, std::string_view what) {

@@ -1,0 +1,23 @@
+#pragma once
+// The one way a file is read: open it, hand its lines to the reader, and
+// turn a missing file or a failed read into an error that names the file.
+
+#include <filesystem>
+#include <functional>
+
+#include "gamedata/result.h"
+#include "gamedata/text.h"
+
+namespace pwedit {
+
+namespace fs = std::filesystem;
+
+enum class WhenMissing { Fail, ReadAsEmpty };
+
+using Reader = std::function<Status(LineReader& in)>;
+
+// A missing file fails with "<file>: file not found", or is read as an empty
+// file when `missing` says so.
+Status ReadFile(const fs::path& file, const Reader& read, WhenMissing missing = WhenMissing::Fail);
+
+}  // namespace pwedit
