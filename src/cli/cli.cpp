@@ -24,12 +24,11 @@ int RunCli(const std::vector<std::string>& args, const std::filesystem::path& st
   CommandTable table(app);
   for (RegisterCommands registerGroup : kCommandGroups) registerGroup(table, ctx);
 
-  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  std::vector<const char*> argv{"pwedit-cli"};
+  for (const std::string& arg : args) argv.push_back(arg.c_str());
   try {
-    app.parse(reversed);
+    app.parse(static_cast<int>(argv.size()), argv.data());
   } catch (const CLI::CallForHelp& help) {
-    return app.exit(help, out, err) == 0 ? kExitOk : kExitUsage;
-  } catch (const CLI::CallForAllHelp& help) {
     return app.exit(help, out, err) == 0 ? kExitOk : kExitUsage;
   } catch (const CLI::ParseError& error) {
     err << "pwedit-cli: " << error.what() << '\n';

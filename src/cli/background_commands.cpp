@@ -1,0 +1,83 @@
+// background list FED, background show FED NAME: the rosters of the
+// computer federations in the slot's Background folder.
+
+#include <memory>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/name_argument.h"
+#include "gamedata/background_file.h"
+#include "gamedata/saved_game_file.h"
+
+namespace pwedit::cli {
+
+namespace {
+
+const std::vector<std::string> kFedWords = {"otherbig", "ecw", "otherindy"};
+
+constexpr const char* kFedHelp =
+    "otherbig (the big federation the player does not run), ecw, or otherindy "
+    "(the other and independent federations)";
+
+// The background file a FED word stands for in the current slot.
+Result<std::string> BackgroundFileFor(const CommandContext& ctx, const std::string& fed) {
+  if (fed == "ecw") return std::string(kEcwFile);
+  if (fed == "otherindy") return std::string(kOtherIndyFile);
+  auto fedKey = ReadFedKey(ctx.workspace, ctx.slot);
+  if (!fedKey) return fedKey.takeError();
+  auto file = OtherBigFedFile(*fedKey);
+  if (!file) {
+    return Fail("slot " + std::to_string(ctx.slot.number()) + " runs \"" + *fedKey +
+                "\", which has no other big federation");
+  }
+  return std::string(*file);
+}
+
+int ListFederation(CommandContext& ctx, const std::string& fed) {
+  auto file = BackgroundFileFor(ctx, fed);
+  if (!file) return ctx.fail(file.error());
+  auto names = ListBackgroundNames(ctx.workspace, ctx.slot, *file);
+  if (!names) return ctx.fail(names.error());
+  ctx.list(*names);
+  return kExitOk;
+}
+
+int ShowWrestler(CommandContext& ctx, const std::string& fed, const std::string& name) {
+  auto file = BackgroundFileFor(ctx, fed);
+  if (!file) return ctx.fail(file.error());
+  auto record = FindBackgroundRecord(ctx.workspace, ctx.slot, *file, name);
+  if (!record) return ctx.fail(record.error());
+  if (!*record) return ctx.fail("no wrestler named \"" + name + "\" in " + *file);
+  ctx.listLines((*record)->lines);
+  return kExitOk;
+}
+
+void AddFedArgument(CLI::App& command, std::string& fed) {
+  command.add_option("FED", fed, kFedHelp)->required()->check(CLI::IsMember(kFedWords));
+}
+
+}  // namespace
+
+void RegisterBackgroundCommands(CommandTable& table, CommandContext&) {
+  CLI::App* background = table.group(
+      table.app(), "background",
+      "The computer federations' wrestlers in the Background folder: list FED, show FED NAME");
+
+  auto listed = std::make_shared<std::string>();
+  CLI::App* list =
+      table.add(*background, "list", "Print the name of every wrestler of FED",
+                [listed](CommandContext& ctx) { return ListFederation(ctx, *listed); });
+  AddFedArgument(*list, *listed);
+
+  auto shownFed = std::make_shared<std::string>();
+  auto shownName = std::make_shared<std::string>();
+  CLI::App* show = table.add(*background, "show",
+                             "Print the 16 lines of the first wrestler of FED named NAME",
+                             [shownFed, shownName](CommandContext& ctx) {
+                               return ShowWrestler(ctx, *shownFed, *shownName);
+                             });
+  AddFedArgument(*show, *shownFed);
+  AddNameArgument(*show, *shownName, "The wrestler's name, exactly as stored");
+}
+
+}  // namespace pwedit::cli

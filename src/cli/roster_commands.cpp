@@ -1,0 +1,58 @@
+// roster list, roster show NAME, roster add, roster delete NAME: the
+// player's wrestlers in Controlled/yourfed.pw1 of the slot.
+
+#include <memory>
+
+#include "cli/commands.h"
+#include "cli/name_argument.h"
+#include "gamedata/roster_file.h"
+
+namespace pwedit::cli {
+
+namespace {
+
+int ListRoster(CommandContext& ctx) {
+  auto names = ListRosterNames(ctx.workspace, ctx.slot);
+  if (!names) return ctx.fail(names.error());
+  ctx.list(*names);
+  return kExitOk;
+}
+
+int ShowWrestler(CommandContext& ctx, const std::string& name) {
+  auto record = FindRosterRecord(ctx.workspace, ctx.slot, name);
+  if (!record) return ctx.fail(record.error());
+  if (!*record) return ctx.fail("no wrestler named \"" + name + "\" in the roster");
+  ctx.listLines((*record)->lines);
+  return kExitOk;
+}
+
+}  // namespace
+
+void RegisterRosterCommands(CommandTable& table, CommandContext&) {
+  CLI::App* roster =
+      table.group(table.app(), "roster",
+                  "The player's wrestlers in Controlled/yourfed.pw1: list, show NAME, add, "
+                  "delete NAME, set KEY FIELD=VALUE...");
+  table.add(*roster, "list", "Print the name of every wrestler, in file order", ListRoster);
+
+  auto shown = std::make_shared<std::string>();
+  CLI::App* show =
+      table.add(*roster, "show", "Print the 19 lines of the first wrestler named NAME",
+                [shown](CommandContext& ctx) { return ShowWrestler(ctx, *shown); });
+  AddNameArgument(*show, *shown, "The wrestler's name, exactly as stored");
+
+  table.add(*roster, "add", "Append a blank wrestler (\"Your Wrestler\")",
+            [](CommandContext& ctx) {
+              return ctx.check(AppendBlankWrestler(ctx.workspace, ctx.slot));
+            });
+
+  auto deleted = std::make_shared<std::string>();
+  CLI::App* remove = table.add(*roster, "delete", "Delete every wrestler named NAME",
+                               [deleted](CommandContext& ctx) {
+                                 return ctx.check(
+                                     DeleteRosterRecords(ctx.workspace, ctx.slot, *deleted));
+                               });
+  AddNameArgument(*remove, *deleted, "The wrestler's name, exactly as stored");
+}
+
+}  // namespace pwedit::cli

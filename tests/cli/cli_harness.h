@@ -1,0 +1,97 @@
+#pragma once
+// Runs pwedit-cli in-process, on a working folder of the test's own whose
+// options.dat points at the game folder "game" below it.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/cli.h"
+#include "demo/demo_game.h"
+#include "support/temp_folder.h"
+
+namespace pwtest {
+
+struct CliRun {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+inline CliRun RunCliIn(const fs::path& startFolder, const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = pwedit::cli::RunCli(args, startFolder, out, err);
+  return {code, out.str(), err.str()};
+}
+
+// What a listing prints: each entry followed by a line feed.
+inline std::string Listing(const std::vector<std::string>& entries) {
+  std::string text;
+  for (const std::string& entry : entries) text += entry + "\n";
+  return text;
+}
+
+// Joins lines with `end` after each, so a test can pick CR LF, CR alone, or
+// leave the last line open.
+inline std::string JoinLines(const std::vector<std::string>& lines, std::string_view end,
+                             bool endLast = true) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    text += lines[i];
+    if (endLast || i + 1 < lines.size()) text += end;
+  }
+  return text;
+}
+
+// A failure is one line on standard error, "pwedit-cli: " first, and
+// nothing on standard output.
+inline ::testing::AssertionResult IsFailure(const CliRun& run) {
+  if (run.code != 1) return ::testing::AssertionFailure() << "exit code " << run.code;
+  if (!run.out.empty()) return ::testing::AssertionFailure() << "printed: " << run.out;
+  if (run.err.rfind("pwedit-cli: ", 0) != 0 || run.err.back() != '\n' ||
+      run.err.find('\n') != run.err.size() - 1) {
+    return ::testing::AssertionFailure() << "standard error: " << run.err;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// A change succeeds silently.
+inline ::testing::AssertionResult IsSilentSuccess(const CliRun& run) {
+  if (run.code == 0 && run.out.empty() && run.err.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "exit code " << run.code << ", printed: " << run.out
+                                       << ", standard error: " << run.err;
+}
+
+class CliGame {
+ public:
+  CliGame() { WriteBytes(temp_.path() / "options.dat", CrLf({"game"})); }
+
+  const fs::path& folder() const { return temp_.path(); }
+  fs::path game() const { return temp_.path() / "game"; }
+  // A file of a slot, such as "Controlled/yourfed.pw1".
+  fs::path slotFile(int slot, std::string_view relative) const {
+    return game() / ("save" + std::to_string(slot)) / fs::path(std::string(relative));
+  }
+  void put(int slot, std::string_view relative, std::string_view bytes) const {
+    WriteBytes(slotFile(slot, relative), bytes);
+  }
+  // Saved Game/save1.pw1 whose line 2 is `fedKey`, the other lines filler.
+  void putFedKey(int slot, std::string_view fedKey) const {
+    put(slot, "Saved Game/save1.pw1", CrLf({"Commissioner", fedKey, "Monday"}));
+  }
+  void writeDemo() const {
+    const auto written = pwedit::WriteDemoGame(pwedit::SystemFileSystem(), game());
+    ASSERT_TRUE(written) << written.error();
+  }
+  CliRun run(const std::vector<std::string>& args) const { return RunCliIn(folder(), args); }
+
+ private:
+  TempFolder temp_;
+};
+
+}  // namespace pwtest

@@ -1,0 +1,83 @@
+// managers list: the managers file of the slot's federation, read as items.
+
+#include <gtest/gtest.h>
+
+#include "cli/cli_harness.h"
+#include "gamedata/managers_file.h"
+
+namespace pwtest {
+namespace {
+
+TEST(ManagerCommands, FedKeyChoosesTheManagersFile) {
+  const struct {
+    const char* fedKey;
+    const char* listed;
+  } cases[] = {{"WWF", "Wwf Manager"}, {"WCW", "Wcw Manager"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fedKey);
+    CliGame game;
+    game.putFedKey(1, c.fedKey);
+    game.put(1, "Background/wwfmanagers.pw1", CrLf({"Wwf Manager", "m"}));
+    game.put(1, "Background/wcwmanagers.pw1", CrLf({"Wcw Manager", "f"}));
+    const CliRun run = game.run({"managers", "list"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out, Listing({c.listed}));
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(ManagerCommands, ListsEveryEntryInFileOrderWhateverItsLayout) {
+  // Name and code on two lines or on one, quotes, blanks around items, a
+  // byte above 127, a name given twice.
+  const std::vector<std::string> lines = {
+      "Percy Flint", "m", "Lady Moss,f", "  Spaced Out  ,  m", "\"Quoted, Name\",f",
+      "\xC9lodie",   "f", "Percy Flint", "m"};
+  const std::vector<std::string> listed = {"Percy Flint", "Lady Moss",  "Spaced Out",
+                                           "Quoted, Name", "\xC9lodie", "Percy Flint"};
+  for (const char* end : {"\r\n", "\r"}) {
+    for (bool endLast : {true, false}) {
+      CliGame game;
+      game.putFedKey(1, "WCW");
+      game.put(1, "background/wcwmanagers.pw1", JoinLines(lines, end, endLast));
+      const CliRun run = game.run({"managers", "list"});
+      EXPECT_EQ(run.code, 0);
+      EXPECT_EQ(run.out, Listing(listed)) << (end[1] ? "CR LF" : "CR") << endLast;
+    }
+  }
+}
+
+TEST(ManagerCommands, MissingFileHoldsNoManagers) {
+  CliGame game;
+  game.putFedKey(1, "WWF");
+  const CliRun run = game.run({"managers", "list"});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out, "");
+}
+
+TEST(ManagerCommands, FailsWithoutAFederationToChooseTheFile) {
+  CliGame ecw;
+  ecw.putFedKey(1, "ECW");
+  ecw.put(1, "Background/wwfmanagers.pw1", CrLf({"Wwf Manager", "m"}));
+  EXPECT_TRUE(IsFailure(ecw.run({"managers", "list"})));
+  CliGame noSavedGame;
+  EXPECT_TRUE(IsFailure(noSavedGame.run({"managers", "list"})));
+}
+
+TEST(ManagerCommands, ListsTheDemoGame) {
+  CliGame game;
+  game.writeDemo();
+  for (int number : {1, 3}) {
+    SCOPED_TRACE(number);
+    const auto managers =
+        pwedit::ReadManagers(pwedit::Workspace{game.folder()}, *pwedit::SlotId::FromNumber(number));
+    ASSERT_TRUE(managers) << managers.error();
+    ASSERT_FALSE(managers->empty());
+    std::vector<std::string> names;
+    for (const auto& entry : *managers) names.push_back(entry.managerName);
+    EXPECT_EQ(game.run({"--slot", std::to_string(number), "managers", "list"}).out,
+              Listing(names));
+  }
+}
+
+}  // namespace
+}  // namespace pwtest
