@@ -1,10 +1,10 @@
-#include "gamedata/read_file.h"
 #include "gamedata/alterego_file.h"
 
 #include <algorithm>
 #include <functional>
 #include <system_error>
 
+#include "gamedata/read_file.h"
 #include "gamedata/records.h"
 #include "gamedata/safe_rewrite.h"
 #include "gamedata/text.h"

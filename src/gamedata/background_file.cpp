@@ -1,10 +1,10 @@
-#include "gamedata/read_file.h"
 #include "gamedata/background_file.h"
 
 #include <algorithm>
 #include <functional>
 #include <system_error>
 
+#include "gamedata/read_file.h"
 #include "gamedata/records.h"
 #include "gamedata/roster_file.h"
 #include "gamedata/safe_rewrite.h"
@@ -104,14 +104,7 @@ Status AppendBackgroundRecord(const Workspace& ws, SlotId slot, std::string_view
   if (!file) return file.takeError();
   const auto append = [&](LineReader& in, LineWriter& out) -> Status {
     RecordReader records(in, kBackgroundRecordLines);
-    CopyRest(records, out);
-    // A record added after an incomplete one would be read out of step,
-    // together with every record after it.
-    if (!records.tail().empty()) {
-      return Fail(file->string() + ": ends inside a record (" +
-                  std::to_string(records.tail().size()) +
-                  " lines left over); no wrestler can be added until it is repaired");
-    }
+    PW_TRY(CopyBeforeAppend(records, out, *file));
     out.lines(record.lines);
     return Ok();
   };

@@ -1,10 +1,10 @@
-#include "gamedata/read_file.h"
 #include "gamedata/export_file.h"
 
 #include <algorithm>
 #include <system_error>
 #include <vector>
 
+#include "gamedata/read_file.h"
 #include "gamedata/safe_rewrite.h"
 
 namespace pwedit {

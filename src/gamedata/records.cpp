@@ -19,4 +19,11 @@ void CopyRest(RecordReader& records, LineWriter& out) {
   out.lines(records.tail());
 }
 
+Status CopyBeforeAppend(RecordReader& records, LineWriter& out, const std::filesystem::path& file) {
+  CopyRest(records, out);
+  if (records.tail().empty()) return Ok();
+  return Fail(file.string() + ": ends inside a record (" + std::to_string(records.tail().size()) +
+              " lines left over); nothing can be added until it is repaired");
+}
+
 }  // namespace pwedit

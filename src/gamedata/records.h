@@ -4,9 +4,11 @@
 // the tail, which no listing shows and every rewrite keeps.
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "gamedata/result.h"
 #include "gamedata/text.h"
 
 namespace pwedit {
@@ -30,5 +32,10 @@ class RecordReader {
 
 // Copies every further record and the tail unchanged.
 void CopyRest(RecordReader& records, LineWriter& out);
+
+// Copies every further record before something is added at the end. A file
+// that ends inside a record is refused: what is added would be read out of
+// step with the records, and so would everything after it.
+Status CopyBeforeAppend(RecordReader& records, LineWriter& out, const std::filesystem::path& file);
 
 }  // namespace pwedit

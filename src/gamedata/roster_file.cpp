@@ -1,7 +1,7 @@
-#include "gamedata/read_file.h"
 #include "gamedata/roster_file.h"
 
 
+#include "gamedata/read_file.h"
 #include "gamedata/safe_rewrite.h"
 
 namespace pwedit {
@@ -112,14 +112,7 @@ Status AppendBlankWrestler(const Workspace& ws, SlotId slot) {
   if (!file) return file.takeError();
   return SafeRewrite(*ws.files, *file, kRosterTemporary, [&](LineReader& in, LineWriter& out) -> Status {
     RecordReader records(in, kRosterRecordLines);
-    CopyRest(records, out);
-    // After an incomplete record a new one would be read out of step with
-    // every record after it: refuse rather than shift the file.
-    if (!records.tail().empty()) {
-      return Fail(file->string() + ": ends inside a record (" +
-                  std::to_string(records.tail().size()) +
-                  " lines left over); no wrestler can be added until it is repaired");
-    }
+    PW_TRY(CopyBeforeAppend(records, out, *file));
     out.lines(BlankRosterRecord().lines);
     return Ok();
   });

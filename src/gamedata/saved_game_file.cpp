@@ -1,10 +1,10 @@
-#include "gamedata/read_file.h"
 #include "gamedata/saved_game_file.h"
 
 #include <functional>
 #include <system_error>
 #include <vector>
 
+#include "gamedata/read_file.h"
 #include "gamedata/safe_rewrite.h"
 #include "gamedata/text.h"
 
