@@ -9,6 +9,8 @@ namespace pwedit::cli {
 void RegisterPathCommands(CommandTable& table, CommandContext& ctx);
 void RegisterSlotCommands(CommandTable& table, CommandContext& ctx);
 void RegisterRosterCommands(CommandTable& table, CommandContext& ctx);
+void RegisterRosterSetCommand(CommandTable& table, CommandContext& ctx);
+void RegisterInjuryCommands(CommandTable& table, CommandContext& ctx);
 void RegisterBackgroundCommands(CommandTable& table, CommandContext& ctx);
 void RegisterManagerCommands(CommandTable& table, CommandContext& ctx);
 void RegisterAlterEgoCommands(CommandTable& table, CommandContext& ctx);
@@ -19,6 +21,7 @@ using RegisterCommands = void (*)(CommandTable&, CommandContext&);
 
 inline constexpr RegisterCommands kCommandGroups[] = {
     RegisterPathCommands,     RegisterSlotCommands,    RegisterRosterCommands,
+    RegisterRosterSetCommand, RegisterInjuryCommands,
     RegisterBackgroundCommands, RegisterManagerCommands, RegisterAlterEgoCommands,
     RegisterExportCommands,   RegisterDemoCommands,
 };

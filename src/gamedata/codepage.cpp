@@ -13,10 +13,9 @@ namespace {
 // The characters of the bytes 0x80 to 0x9F. The five bytes Windows-1252
 // leaves unassigned stand for the C1 code points of the same value.
 constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char32_t CharacterOf(unsigned char byte) {
   return (byte >= 0x80 && byte <= 0x9F) ? kHighControls[byte - 0x80] : char32_t{byte};
@@ -108,7 +107,8 @@ Result<std::string> Utf8ToBytes(std::string_view text) {
     if (!c) return Fail("the text is not valid UTF-8 (at byte " + std::to_string(start + 1) + ")");
     const std::optional<unsigned char> byte = ByteOf(*c);
     if (!byte) {
-      return Fail("the character " + CodePoint(*c) + " (" + std::string(text.substr(start, pos - start)) +
+      return Fail("the character " + CodePoint(*c) + " (" +
+                  std::string(text.substr(start, pos - start)) +
                   ") cannot be stored: the game's files have no byte for it");
     }
     out.push_back(static_cast<char>(*byte));

@@ -3,6 +3,7 @@
 // user opens is stored at once as the game folder and the main window is
 // reloaded, so it shows at each step whether the folder holds the game.
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,10 +60,15 @@ class FolderChooser {
   std::string folderShown_;
   std::string lastStored_;
   std::string message_;
+  // The folder last shown on each drive, where picking that drive returns.
+  std::map<std::string, std::string> lastOnDrive_;
 };
 
 // The mounted volumes of this machine, the root first.
 std::vector<std::string> ListDrives();
+// The mount points of real file systems in the text of /proc/self/mounts,
+// "/" first and always there; the pseudo file systems of the kernel are left out.
+std::vector<std::string> DrivesFromMounts(std::string_view mounts);
 // The drive that holds `folder`.
 std::string DriveOf(const std::vector<std::string>& drives, const std::string& folder);
 

@@ -65,6 +65,9 @@ class RosterEditor {
   const std::string& message() const { return message_; }
 
  private:
+  // Fills the boxes from the first record named `name`; false when there is
+  // none or the file cannot be read.
+  bool showFirstNamed(std::string_view name);
   Status reloadNames();
   Status remember(Status status);
 

@@ -1,0 +1,96 @@
+// roster set KEY FIELD=VALUE...: change a wrestler as the roster editor does,
+// by selecting him, typing into the boxes and applying.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "mainwindow/slot_source.h"
+#include "roster/roster_editor.h"
+
+namespace pwedit::cli {
+
+namespace {
+
+struct Assignment {
+  RosterField field;
+  std::string value;
+};
+
+struct SetArguments {
+  std::string key;
+  std::vector<std::string> assignments;
+};
+
+// FIELD and VALUE split at the first "=": a value may hold more of them.
+std::optional<Assignment> ParseAssignment(const std::string& text) {
+  const std::size_t equals = text.find('=');
+  if (equals == std::string::npos) return std::nullopt;
+  const auto field = RosterFieldByName(std::string_view(text).substr(0, equals));
+  if (!field) return std::nullopt;
+  return Assignment{*field, text.substr(equals + 1)};
+}
+
+std::string CheckAssignment(const std::string& text) {
+  if (text.find('=') == std::string::npos) return "\"" + text + "\" is not FIELD=VALUE";
+  if (!ParseAssignment(text)) {
+    return "\"" + text.substr(0, text.find('=')) + "\" is not a field of a wrestler";
+  }
+  return {};
+}
+
+std::string FieldList() {
+  std::string list;
+  for (std::string_view name : kRosterFieldNames)
+    list += (list.empty() ? "" : ", ") + std::string(name);
+  return list;
+}
+
+int SetWrestler(CommandContext& ctx, const SetArguments& args) {
+  CurrentSlot current;
+  current.set(ctx.slot);
+  RosterEditor editor(ctx.workspace, SlotSource(current, WindowKind::RosterEditor));
+  if (!editor.LoadRosterEditor()) return ctx.fail(editor.message());
+  if (!editor.ShowWrestler(std::string_view(args.key))) {
+    if (!editor.message().empty()) return ctx.fail(editor.message());
+    return ctx.fail("no wrestler named \"" + args.key + "\" in the roster");
+  }
+  for (const std::string& text : args.assignments) {
+    // Checked while parsing, so every assignment is well formed here.
+    if (const auto assignment = ParseAssignment(text))
+      editor.box(assignment->field) = assignment->value;
+  }
+  return ctx.check(editor.ApplyWrestlerChanges());
+}
+
+CLI::App* RosterGroup(CommandTable& table) {
+  // Looked up without CLI11's throwing get_subcommand; should this command
+  // ever be registered before the roster group, it makes the group itself.
+  const std::vector<CLI::App*> found =
+      table.app().get_subcommands([](CLI::App* app) { return app->get_name() == "roster"; });
+  if (!found.empty()) return found.front();
+  return table.group(table.app(), "roster", "The player's wrestlers (Controlled/yourfed.pw1)");
+}
+
+}  // namespace
+
+void RegisterRosterSetCommand(CommandTable& table, CommandContext&) {
+  auto args = std::make_shared<SetArguments>();
+  CLI::App* set = table.add(*RosterGroup(table), "set",
+                            "Change every wrestler named KEY as \"Apply Changes\" of the roster "
+                            "editor does; fields not given keep the first one's values",
+                            [args](CommandContext& ctx) { return SetWrestler(ctx, *args); });
+  set->add_option("KEY", args->key, "The wrestler's name, exactly as stored")->required();
+  set->add_option("FIELD=VALUE", args->assignments,
+                  "A field and its new text; carder and finisherType take the caption of their "
+                  "choice box (\"Upper Carder\", \"Submission\")")
+      ->required()
+      ->check(CLI::Validator(CheckAssignment, ""));
+  set->footer("Fields: " + FieldList() +
+              ".\nAn empty tagTeam or stable is written as \"no\". "
+              "A KEY that begins with \"-\" goes after \"--\".");
+}
+
+}  // namespace pwedit::cli

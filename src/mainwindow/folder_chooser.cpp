@@ -1,0 +1,167 @@
+#include "mainwindow/folder_chooser.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "gamedata/game_folder.h"
+
+namespace pwedit {
+
+namespace {
+
+// A folder as the folder list reports it: absolute, without "." and "..",
+// and without a separator at its end unless it is a root.
+std::string FolderText(const fs::path& base, const fs::path& folder) {
+  fs::path full = folder.is_absolute() ? folder : base / folder;
+  std::error_code ec;
+  if (full.is_relative()) full = fs::absolute(full, ec);
+  full = full.lexically_normal();
+#ifdef _WIN32
+  full.make_preferred();
+#endif
+  std::string text = full.string();
+  const std::size_t rootLength = full.root_path().string().size();
+  while (text.size() > rootLength && (text.back() == '/' || text.back() == '\\')) text.pop_back();
+  return text;
+}
+
+bool IsReadableFolder(const fs::path& folder) {
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  return !ec;
+}
+
+bool SamePart(const fs::path& a, const fs::path& b) {
+#ifdef _WIN32
+  return SameNameIgnoringCase(a.string(), b.string());
+#else
+  return a == b;
+#endif
+}
+
+// True when `folder` is `drive` or lies below it, part by part.
+bool IsWithin(const fs::path& folder, const fs::path& drive) {
+  auto f = folder.begin();
+  for (const fs::path& part : drive) {
+    if (part.empty()) continue;
+    if (f == folder.end() || !SamePart(*f, part)) return false;
+    ++f;
+  }
+  return true;
+}
+
+bool ByName(const FolderEntry& a, const FolderEntry& b) {
+  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+  const bool less =
+      std::lexicographical_compare(a.label.begin(), a.label.end(), b.label.begin(), b.label.end(),
+                                   [&](char x, char y) { return lower(x) < lower(y); });
+  if (less || !SameNameIgnoringCase(a.label, b.label)) return less;
+  return a.label < b.label;
+}
+
+// The folders directly inside `folder`, dot-folders included (a Wine
+// prefix such as ~/.wine is where the game often lives).
+std::vector<FolderEntry> Subfolders(const fs::path& folder, int depth) {
+  std::vector<FolderEntry> entries;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (!it->is_directory(typeError)) continue;
+    entries.push_back(
+        {FolderText(folder, it->path()), it->path().filename().string(), depth, false});
+  }
+  std::sort(entries.begin(), entries.end(), ByName);
+  return entries;
+}
+
+}  // namespace
+
+FolderChooser::FolderChooser(Workspace ws) : ws_(std::move(ws)), drives_(ListDrives()) {
+  showFolder(FolderText(ws_.folder, ws_.folder));
+}
+
+ChooserOutcome FolderChooser::LoadFolderChooser() {
+  message_.clear();
+  lastStored_.clear();
+  showFolder(FolderText(ws_.folder, ws_.folder));
+  // Without a remembered folder that exists, the list stays on the working
+  // folder and nothing is written until the user opens a folder.
+  auto remembered = ReadGamePath(ws_);
+  if (!remembered) return {};
+  const fs::path where = ResolvePath(*remembered, ws_.folder);
+  if (!IsReadableFolder(where)) return {};
+  const Status stored = WriteGamePath(ws_, *remembered);
+  if (stored) {
+    lastStored_ = *remembered;
+  } else {
+    message_ = stored.error();
+  }
+  const std::string target = FolderText(ws_.folder, where);
+  if (target == folderShown_) return {};
+  return ChangeFolder(target);
+}
+
+ChooserOutcome FolderChooser::ChangeFolder(const std::string& folder) {
+  message_.clear();
+  const fs::path where = fs::path(folder).is_absolute() ? fs::path(folder) : ws_.folder / folder;
+  if (!IsReadableFolder(where)) {
+    message_ = folder + ": not a readable folder";
+    return {};
+  }
+  showFolder(FolderText(ws_.folder, where));
+  if (folderShown_ != lastStored_) {
+    const Status stored = WriteGamePath(ws_, folderShown_);
+    if (stored) {
+      lastStored_ = folderShown_;
+    } else {
+      message_ = stored.error();
+    }
+  }
+  // The main window shows at once whether this folder holds the game.
+  return {true};
+}
+
+ChooserOutcome FolderChooser::ChangeDrive(const std::string& drive) {
+  message_.clear();
+  if (drive == currentDrive_) return {};
+  if (!IsReadableFolder(drive)) {
+    message_ = drive + ": cannot be read";
+    return {};
+  }
+  // Back to the folder last shown on that drive, as a drive list does.
+  const auto last = lastOnDrive_.find(drive);
+  const bool lastUsable = last != lastOnDrive_.end() && IsReadableFolder(last->second);
+  return ChangeFolder(lastUsable ? last->second : drive);
+}
+
+std::vector<FolderEntry> FolderChooser::folderEntries() const {
+  const fs::path shown(folderShown_);
+  const fs::path drive(currentDrive_.empty() ? shown.root_path() : fs::path(currentDrive_));
+  std::vector<FolderEntry> entries{{drive.string(), drive.string(), 0, true}};
+  fs::path walk = drive;
+  int depth = 0;
+  for (const fs::path& part : shown.lexically_relative(drive)) {
+    if (part.empty() || part == ".") continue;
+    walk /= part;
+    entries.push_back({FolderText(drive, walk), part.string(), ++depth, true});
+  }
+  std::vector<FolderEntry> inside = Subfolders(shown, depth + 1);
+  entries.insert(entries.end(), inside.begin(), inside.end());
+  return entries;
+}
+
+void FolderChooser::showFolder(const std::string& folder) {
+  folderShown_ = folder;
+  currentDrive_ = DriveOf(drives_, folder);
+  lastOnDrive_[currentDrive_] = folder;
+}
+
+std::string DriveOf(const std::vector<std::string>& drives, const std::string& folder) {
+  std::string best;
+  for (const std::string& drive : drives) {
+    if (drive.size() > best.size() && IsWithin(fs::path(folder), fs::path(drive))) best = drive;
+  }
+  return best.empty() ? fs::path(folder).root_path().string() : best;
+}
+
+}  // namespace pwedit

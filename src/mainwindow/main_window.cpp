@@ -1,0 +1,77 @@
+#include "mainwindow/main_window.h"
+
+namespace pwedit {
+
+namespace {
+
+std::string UnloadedCaption(int number) { return "Save" + std::to_string(number); }
+
+std::string TitledCaption(int number, const std::string& title) {
+  return "Save " + std::to_string(number) + " : " + title;
+}
+
+// The titles of the remembered game folder, or nothing when either file
+// cannot be read.
+std::optional<SlotTitles> ReadTitles(const Workspace& ws) {
+  auto folder = ReadGamePath(ws);
+  if (!folder) return std::nullopt;
+  auto titles = ReadSlotTitles(ws, *folder);
+  if (!titles) return std::nullopt;
+  return *titles;
+}
+
+}  // namespace
+
+const std::vector<Opener>& MainButtons() {
+  static const std::vector<Opener> buttons = {
+      {"Command1", "Roster Stats", WindowKind::RosterEditor},
+      {"Command2", "Managers", WindowKind::ManagersEditor},
+      {"Command5", "Import/Export Wrestlers", WindowKind::ExportImport},
+      {"Command3", "The Doctor (injuries)", WindowKind::InjuryClinic},
+      {"Command4", "Titles", WindowKind::TitlesEditor},
+      {"Command6", "Fued Editor", WindowKind::FeudEditor},
+      {"Command7", "Trading Rosters", WindowKind::TradingScreen},
+      {"Command8", "Re Order Roster", WindowKind::RosterReorder},
+      {"Command10", "Fed Edit", WindowKind::FedEditor},
+  };
+  return buttons;
+}
+
+const std::vector<Opener>& MainMenus() {
+  static const std::vector<Opener> menus = {
+      {"ppw", "Set Path of PW", WindowKind::FolderChooser},
+      {"html", "HTMLize", WindowKind::ReportSettings},
+  };
+  return menus;
+}
+
+MainWindow::MainWindow(Workspace ws, RandomSource& random)
+    : ws_(std::move(ws)), random_(random), frameCaption_(kSelectSlotCaption) {
+  for (int i = 0; i < 4; ++i) options_[i] = {UnloadedCaption(i + 1), true};
+}
+
+std::vector<WindowKind> MainWindow::LoadMainWindow() {
+  random_.seedFromTimeOfDay();
+  const std::optional<SlotTitles> titles = ReadTitles(ws_);
+  wantsFolderChooser_ = !titles;
+  frameCaption_ = titles ? kSelectSlotCaption : kPathIncorrect;
+  for (int i = 0; i < 4; ++i) {
+    if (titles) {
+      options_[i] = {TitledCaption(i + 1, (*titles)[i]), (*titles)[i] != kEmptySlotTitle};
+    } else {
+      options_[i] = {UnloadedCaption(i + 1), false};
+    }
+  }
+  // Slot 1 after every load, even when its button is disabled.
+  return ChooseSlot(1);
+}
+
+std::vector<WindowKind> MainWindow::ChooseSlot(int option) {
+  const std::optional<SlotId> slot = SlotId::FromNumber(option);
+  if (!slot) return {};
+  selectedOption_ = option;
+  current_.set(*slot);
+  return SlotWindows();
+}
+
+}  // namespace pwedit

@@ -1,0 +1,110 @@
+// The choice boxes of the roster editor and the codes behind two of them.
+
+#include <algorithm>
+
+#include "gamedata/text.h"
+#include "roster/roster_editor.h"
+
+namespace pwedit {
+
+namespace {
+
+// A caption and the code it stands for; captions compare exactly.
+template <class Code>
+struct Coded {
+  std::string_view caption;
+  Code code;
+};
+
+constexpr Coded<int> kCarders[] = {{"Upper Carder", 3}, {"Middle Carder", 2}, {"Lower Carder", 1}};
+constexpr Coded<std::string_view> kFinisherTypes[] = {{"Power Move", "p"}, {"Submission", "s"}};
+
+template <class Code, std::size_t N>
+std::vector<std::string> Captions(const Coded<Code> (&table)[N]) {
+  std::vector<std::string> captions;
+  for (const auto& entry : table) captions.emplace_back(entry.caption);
+  return captions;
+}
+
+template <class Code, std::size_t N>
+const Coded<Code>* ByCaption(const Coded<Code> (&table)[N], std::string_view caption) {
+  const auto* found = std::find_if(std::begin(table), std::end(table),
+                                   [&](const auto& entry) { return entry.caption == caption; });
+  return found == std::end(table) ? nullptr : found;
+}
+
+}  // namespace
+
+const std::vector<RosterBox>& RosterBoxes() {
+  using enum RosterField;
+  static const std::vector<RosterBox> boxes = {
+      {"Text2", "Name", name},
+      {"Text3", "Draw", draw},
+      {"Text4", "Entertainment ", ent},
+      {"Text5", "Wages", wages},
+      {"Text6", "Value", value},
+      {"Combo1", "", carder},
+      {"Combo2", "", align},
+      {"Text7", "Discription", description},
+      {"Text8", "Contract Length", contract},
+      {"Text9", "Finsher", finisher},
+      {"Combo3", "Type of Finsher", finisherType},
+      {"Text10", "Tag Team Name", tagTeam},
+      {"Text11", "Injuried for ? weeks", injury},
+      {"Text12", "Morale", morale},
+      {"Text13", "Stable", stable},
+      {"Combo4", "Manager", manager},
+      {"Text15", "Weapon of choice", weapon},
+      {"Combo5", "Wrestling Style", style},
+      {"Text14", "Years till retirement", yearsLeft},
+  };
+  return boxes;
+}
+
+const std::vector<std::string>& CarderChoices() {
+  static const std::vector<std::string> choices = Captions(kCarders);
+  return choices;
+}
+
+const std::vector<std::string>& AlignChoices() {
+  static const std::vector<std::string> choices = {"Face", "Heel"};
+  return choices;
+}
+
+const std::vector<std::string>& FinisherTypeChoices() {
+  static const std::vector<std::string> choices = Captions(kFinisherTypes);
+  return choices;
+}
+
+const std::vector<std::string>& StyleChoices() {
+  static const std::vector<std::string> choices = {
+      "Big Man",         "Powerful",          "Basic Wrestler",     "Hardcore",     "High Flyer",
+      "Old Heavyweight", "Super Heavyweight", "Technical Wrestler", "Cruiserweight"};
+  return choices;
+}
+
+std::optional<std::string> CarderCaption(std::string_view carderLine) {
+  for (const auto& entry : kCarders) {
+    if (NumberEquals(carderLine, entry.code)) return std::string(entry.caption);
+  }
+  return std::nullopt;
+}
+
+std::optional<int> CarderFromCaption(std::string_view caption) {
+  const auto* entry = ByCaption(kCarders, caption);
+  return entry ? std::optional<int>(entry->code) : std::nullopt;
+}
+
+std::optional<std::string> FinisherTypeCaption(std::string_view code) {
+  for (const auto& entry : kFinisherTypes) {
+    if (entry.code == code) return std::string(entry.caption);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> FinisherTypeFromCaption(std::string_view caption) {
+  const auto* entry = ByCaption(kFinisherTypes, caption);
+  return entry ? std::optional<std::string>(entry->code) : std::nullopt;
+}
+
+}  // namespace pwedit

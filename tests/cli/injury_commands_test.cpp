@@ -1,0 +1,116 @@
+// injured, injury NAME and heal: the injury clinic from the command line,
+// checked against the clinic itself.
+
+#include <gtest/gtest.h>
+
+#include "cli/cli_harness.h"
+#include "logic/game_fixture.h"
+#include "mainwindow/slot_source.h"
+#include "roster/injury_clinic.h"
+
+namespace pwtest {
+namespace {
+
+using pwedit::RosterField;
+
+constexpr std::string_view kRoster = "Controlled/yourfed.pw1";
+
+Lines Hurt(const std::string& name, const std::string& injury) {
+  return With(Wrestler(name), RosterField::injury, injury);
+}
+
+const std::vector<Lines> kRecords = {
+    Header(),          Hurt("Fit", "0"),  Hurt("Jos\xE9", " 3 "), Hurt("Odd", "soon"),
+    Hurt("Knee", "4"), Hurt("name", "9"), Hurt("Knee", "1"),      Hurt("-Dash", "2"),
+};
+
+// A clinic opened on slot 1 of `folder`.
+pwedit::InjuryClinic OpenClinic(const fs::path& folder, const pwedit::CurrentSlot& main) {
+  pwedit::InjuryClinic clinic(pwedit::Workspace{folder},
+                              pwedit::SlotSource(main, pwedit::WindowKind::InjuryClinic));
+  EXPECT_TRUE(clinic.ListInjured());
+  return clinic;
+}
+
+class InjuryCommands : public ::testing::Test {
+ protected:
+  void SetUp() override { game.put(1, kRoster, Records(kRecords)); }
+  CliGame game;
+  pwedit::CurrentSlot main;
+};
+
+TEST_F(InjuryCommands, InjuredPrintsTheClinicsList) {
+  const CliRun run = game.run({"injured"});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, Listing({"Jos\xE9", "Knee", "Knee", "-Dash"}));
+  EXPECT_EQ(run.out, Listing(OpenClinic(game.folder(), main).names()));
+}
+
+TEST_F(InjuryCommands, InjuryPrintsTheClinicsLabel) {
+  const struct {
+    std::vector<std::string> args;
+    const char* label;
+  } cases[] = {
+      {{"injury", "Jos\xE9"}, "Out for  3  week(s)"},
+      {{"injury", "Knee"}, "Out for 4 week(s)"},
+      {{"injury", "Fit"}, "Out for 0 week(s)"},
+      {{"injury", "--", "-Dash"}, "Out for 2 week(s)"},
+      {{"injury", "Nobody"}, "Out for ???"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = game.run(c.args);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, std::string(c.label) + "\n");
+    pwedit::InjuryClinic clinic = OpenClinic(game.folder(), main);
+    clinic.ShowInjury(c.args.back());
+    EXPECT_EQ(run.out, clinic.label() + "\n");
+  }
+}
+
+TEST_F(InjuryCommands, HealWritesWhatTheClinicWrites) {
+  ASSERT_TRUE(IsSilentSuccess(game.run({"heal"})));
+  CliGame twin;
+  twin.put(1, kRoster, Records(kRecords));
+  ASSERT_TRUE(OpenClinic(twin.folder(), main).HealAll());
+  EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), ReadBytes(twin.slotFile(1, kRoster)));
+  EXPECT_EQ(
+      ReadBytes(game.slotFile(1, kRoster)),
+      Records({Header(), Hurt("Fit", "0"), Hurt("Jos\xE9", " 0 "), Hurt("Odd", "soon"),
+               Hurt("Knee", " 0 "), Hurt("name", "9"), Hurt("Knee", " 0 "), Hurt("-Dash", " 0 ")}));
+  EXPECT_EQ(game.run({"injured"}).out, "");
+}
+
+TEST_F(InjuryCommands, WorkOnTheSlotGiven) {
+  game.put(2, kRoster, Records({Header(), Hurt("Other", "5")}));
+  EXPECT_EQ(game.run({"--slot", "2", "injured"}).out, Listing({"Other"}));
+  ASSERT_TRUE(IsSilentSuccess(game.run({"--slot", "2", "heal"})));
+  EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), Records(kRecords));
+  EXPECT_EQ(ReadBytes(game.slotFile(2, kRoster)), Records({Header(), Hurt("Other", " 0 ")}));
+}
+
+TEST_F(InjuryCommands, AMissingRosterFails) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--slot", "4", "injured"},
+                                               {"--slot", "4", "injury", "Knee"},
+                                               {"--slot", "4", "heal"}}) {
+    const CliRun run = game.run(args);
+    EXPECT_TRUE(IsFailure(run)) << args.back();
+    EXPECT_NE(run.err.find("yourfed.pw1"), std::string::npos) << run.err;
+  }
+}
+
+TEST_F(InjuryCommands, UsageErrorsChangeNothing) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"injury"},
+                                               {"injury", "-Dash"},
+                                               {"heal", "extra"},
+                                               {"injured", "Knee"}}) {
+    const CliRun run = game.run(args);
+    EXPECT_EQ(run.code, 2) << args.back();
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), Records(kRecords));
+  }
+}
+
+}  // namespace
+}  // namespace pwtest

@@ -1,0 +1,148 @@
+// roster set KEY FIELD=VALUE...: the roster editor's "Apply Changes" from the
+// command line, checked against the editor itself on a twin game folder.
+
+#include <gtest/gtest.h>
+
+#include "cli/cli_harness.h"
+#include "logic/game_fixture.h"
+#include "mainwindow/slot_source.h"
+#include "roster/roster_editor.h"
+
+namespace pwtest {
+namespace {
+
+using pwedit::RosterField;
+using Args = std::vector<std::string>;
+
+constexpr std::string_view kRoster = "Controlled/yourfed.pw1";
+
+const std::vector<Lines> kRecords = {
+    Header(),
+    With(Wrestler("Abe"), RosterField::carder, "2"),
+    Wrestler("Twin", "11"),
+    Wrestler("Jos\xE9", "33"),
+    Wrestler("Twin", "22"),
+    Wrestler("-Dash"),
+};
+
+struct Box {
+  std::string field;
+  std::string value;
+};
+
+// What the roster editor writes when the user selects `key`, types the
+// values into the boxes and applies.
+std::string ThroughTheEditor(const std::string& key, const std::vector<Box>& boxes) {
+  CliGame game;
+  game.put(1, kRoster, Records(kRecords));
+  pwedit::CurrentSlot main;
+  pwedit::RosterEditor editor(pwedit::Workspace{game.folder()},
+                              pwedit::SlotSource(main, pwedit::WindowKind::RosterEditor));
+  EXPECT_TRUE(editor.LoadRosterEditor());
+  EXPECT_TRUE(editor.ShowWrestler(std::string_view(key)));
+  for (const Box& box : boxes) editor.box(*pwedit::RosterFieldByName(box.field)) = box.value;
+  EXPECT_TRUE(editor.ApplyWrestlerChanges());
+  return ReadBytes(game.slotFile(1, kRoster));
+}
+
+TEST(RosterSet, WritesWhatTheEditorWrites) {
+  const struct {
+    std::string key;
+    std::vector<Box> boxes;
+  } cases[] = {
+      {"Abe", {{"morale", "99"}}},
+      {"Abe", {{"carder", "Upper Carder"}, {"finisherType", "Submission"}}},
+      {"Abe", {{"carder", "upper carder"}, {"finisherType", "s"}}},
+      {"Abe", {{"tagTeam", ""}, {"stable", ""}, {"manager", ""}}},
+      {"Abe", {{"name", "Abraham"}, {"injury", " 3 "}}},
+      {"Abe", {{"description", "a=b=c"}, {"weapon", "="}}},
+      {"Twin", {{"ent", "5"}}},
+      {"Jos\xE9",
+       {{"name",
+         "Jos\xE9 Mar\xED"
+         "a"},
+        {"morale", "70"}}},
+      {"Abe", {{"morale", "1"}, {"morale", "2"}}},
+  };
+  for (const auto& c : cases) {
+    Args args = {"roster", "set", "--", c.key};
+    for (const Box& box : c.boxes) args.push_back(box.field + "=" + box.value);
+    SCOPED_TRACE(args.back());
+    CliGame game;
+    game.put(1, kRoster, Records(kRecords));
+    EXPECT_TRUE(IsSilentSuccess(game.run(args)));
+    EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), ThroughTheEditor(c.key, c.boxes));
+  }
+}
+
+TEST(RosterSet, ChangesEveryRecordOfTheKeyByteForByte) {
+  CliGame game;
+  game.put(1, kRoster, Records(kRecords));
+  ASSERT_TRUE(IsSilentSuccess(game.run({"roster", "set", "Twin", "name=Twins",
+                                        "carder=Lower Carder", "description=x=y", "stable="})));
+  Lines twin = With(With(Wrestler("Twins", "11"), RosterField::carder, " 1 "),
+                    RosterField::description, "x=y");
+  EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)),
+            Records({kRecords[0], kRecords[1], twin, kRecords[3], twin, kRecords[5]}));
+}
+
+TEST(RosterSet, WorksOnTheSlotGiven) {
+  CliGame game;
+  game.put(1, kRoster, Records(kRecords));
+  game.put(2, kRoster, Records(kRecords));
+  ASSERT_TRUE(IsSilentSuccess(game.run({"--slot", "2", "roster", "set", "Abe", "morale=1"})));
+  EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), Records(kRecords));
+  EXPECT_NE(ReadBytes(game.slotFile(2, kRoster)), Records(kRecords));
+}
+
+TEST(RosterSet, AKeyNoRecordHasOrAMissingRosterFails) {
+  CliGame game;
+  game.put(1, kRoster, Records(kRecords));
+  for (const char* key : {"Nobody", "abe", "name"}) {
+    const CliRun run = game.run({"roster", "set", key, "morale=1"});
+    EXPECT_TRUE(IsFailure(run)) << key;
+    EXPECT_NE(run.err.find(key), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), Records(kRecords));
+
+  const CliRun missing = game.run({"--slot", "3", "roster", "set", "Abe", "morale=1"});
+  EXPECT_TRUE(IsFailure(missing));
+  EXPECT_NE(missing.err.find("yourfed.pw1"), std::string::npos) << missing.err;
+}
+
+TEST(RosterSet, AssignmentsThatAreNotFieldsAreUsageErrors) {
+  const Args cases[] = {
+      {"roster", "set", "Abe"},
+      {"roster", "set", "Abe", "morale"},
+      {"roster", "set", "Abe", "morale=1", "bogus=2"},
+      {"roster", "set", "Abe", "Morale=1"},
+      {"roster", "set", "Abe", "=1"},
+      {"roster", "set"},
+      {"roster", "set", "-Dash", "morale=1"},
+  };
+  for (const Args& args : cases) {
+    SCOPED_TRACE(args.back());
+    CliGame game;
+    game.put(1, kRoster, Records(kRecords));
+    const CliRun run = game.run(args);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("pwedit-cli: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("Usage:"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), Records(kRecords));
+  }
+}
+
+TEST(RosterSet, HelpNamesTheFieldsAndTheWayToADashedKey) {
+  TempFolder folder;
+  const CliRun run = RunCliIn(folder.path(), {"roster", "set", "--help"});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_NE(run.out.find("Usage: pwedit-cli roster set"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("after \"--\""), std::string::npos) << run.out;
+  for (std::string_view field : pwedit::kRosterFieldNames) {
+    EXPECT_NE(run.out.find(std::string(field)), std::string::npos) << field;
+  }
+}
+
+}  // namespace
+}  // namespace pwtest

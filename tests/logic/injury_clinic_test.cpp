@@ -1,0 +1,143 @@
+#include "roster/injury_clinic.h"
+
+#include <gtest/gtest.h>
+
+#include "logic/game_fixture.h"
+#include "support/failing_file_system.h"
+
+namespace pwedit {
+namespace {
+
+using pwtest::GameFolder;
+using pwtest::Header;
+using pwtest::Lines;
+using pwtest::Records;
+using pwtest::With;
+using pwtest::Wrestler;
+
+using Names = std::vector<std::string>;
+
+Lines Hurt(const std::string& name, const std::string& injury) {
+  return With(Wrestler(name), RosterField::injury, injury);
+}
+
+RosterRecord Record(const Lines& lines) {
+  RosterRecord record;
+  std::copy(lines.begin(), lines.end(), record.lines.begin());
+  return record;
+}
+
+TEST(IsInjured, ANumberOfAtLeastOneOnANamedRecord) {
+  const struct {
+    const char* injury;
+    bool injured;
+  } cases[] = {{"0", false},       {" 0 ", false}, {"-3", false}, {"", false},    {"abc", false},
+               {"2 weeks", false}, {"1", true},    {"2", true},   {" 12 ", true}, {"3 ", true}};
+  for (const auto& c : cases)
+    EXPECT_EQ(IsInjured(Record(Hurt("A", c.injury))), c.injured) << c.injury;
+  EXPECT_FALSE(IsInjured(Record(Hurt("name", "5"))));
+  EXPECT_TRUE(IsInjured(Record(Hurt("Name", "5"))));
+}
+
+class InjuryClinicTest : public ::testing::Test {
+ protected:
+  InjuryClinic open(const std::vector<Lines>& records) {
+    game.writeRoster(records);
+    InjuryClinic clinic(game.workspace(), SlotSource(main, WindowKind::InjuryClinic));
+    EXPECT_TRUE(clinic.ListInjured());
+    return clinic;
+  }
+
+  GameFolder game;
+  CurrentSlot main;
+};
+
+TEST_F(InjuryClinicTest, ListsTheInjuredInFileOrder) {
+  InjuryClinic clinic =
+      open({Header(), Hurt("Fit", "0"), Hurt("Knee", "2"), Hurt("Also fit", " 0 "),
+            Hurt("Back", " 12 "), Hurt("Odd", "x"), Hurt("Knee", "1"), Hurt("name", "4")});
+  EXPECT_EQ(clinic.names(), (Names{"Knee", "Back", "Knee"}));
+  EXPECT_EQ(clinic.label(), "Out for ???");
+  EXPECT_EQ(clinic.message(), "");
+}
+
+TEST_F(InjuryClinicTest, NobodyInjuredGivesAnEmptyList) {
+  EXPECT_TRUE(open({Header(), Wrestler("A"), Wrestler("B")}).names().empty());
+}
+
+TEST_F(InjuryClinicTest, LabelCarriesTheInjuryLineAsRead) {
+  InjuryClinic clinic =
+      open({Header(), Hurt("Four", "4"), Hurt("Three", " 3 "), Hurt("Three", "9")});
+  clinic.ShowInjury("Four");
+  EXPECT_EQ(clinic.label(), "Out for 4 week(s)");
+  clinic.ShowInjury("Three");
+  EXPECT_EQ(clinic.label(), "Out for  3  week(s)");
+  // The file changed since the list was filled: the label stays.
+  game.writeRoster({Header(), Hurt("Four", "4")});
+  clinic.ShowInjury("Three");
+  EXPECT_EQ(clinic.label(), "Out for  3  week(s)");
+  EXPECT_EQ(clinic.message(), "");
+}
+
+TEST_F(InjuryClinicTest, HealAllSetsEveryInjuryToZeroInTheNumberForm) {
+  const Lines tail = {"Cut off", "1", "2"};
+  InjuryClinic clinic = open({Header(), Hurt("A", "3"), Hurt("B", "0"), Hurt("C", " 12 "),
+                              Hurt("D", "x"), Hurt("E", ""), Hurt("name", "6"), tail});
+  ASSERT_TRUE(clinic.HealAll());
+  EXPECT_EQ(game.rosterBytes(),
+            Records({Header(), Hurt("A", " 0 "), Hurt("B", "0"), Hurt("C", " 0 "), Hurt("D", "x"),
+                     Hurt("E", ""), Hurt("name", "6"), tail}));
+  EXPECT_EQ(clinic.message(), "");
+
+  InjuryClinic again(game.workspace(), SlotSource(main, WindowKind::InjuryClinic));
+  ASSERT_TRUE(again.ListInjured());
+  EXPECT_TRUE(again.names().empty());
+}
+
+TEST_F(InjuryClinicTest, HealAllWithNobodyInjuredKeepsTheBytes) {
+  const std::vector<Lines> records = {Header(), Hurt("A", "0"), Hurt("B", " 0 ")};
+  InjuryClinic clinic = open(records);
+  ASSERT_TRUE(clinic.HealAll());
+  EXPECT_EQ(game.rosterBytes(), Records(records));
+}
+
+TEST_F(InjuryClinicTest, FailuresLeaveTheFileAndTheClinicAsTheyWere) {
+  const std::vector<Lines> records = {Header(), Hurt("A", "3")};
+  game.writeRoster(records);
+  pwtest::FailingFileSystem failing(pwtest::FailAt::Write);
+  Workspace ws = game.workspace();
+  ws.files = &failing;
+  InjuryClinic clinic(ws, SlotSource(main, WindowKind::InjuryClinic));
+  ASSERT_TRUE(clinic.ListInjured());
+  clinic.ShowInjury("A");
+  const Status healed = clinic.HealAll();
+  ASSERT_FALSE(healed);
+  EXPECT_EQ(clinic.message(), healed.error());
+  EXPECT_EQ(game.rosterBytes(), Records(records));
+  EXPECT_EQ(clinic.names(), Names{"A"});
+
+  fs::remove(game.roster());
+  clinic.ShowInjury("A");
+  EXPECT_NE(clinic.message().find("yourfed.pw1"), std::string::npos);
+  EXPECT_EQ(clinic.label(), "Out for 3 week(s)");
+  EXPECT_FALSE(clinic.ListInjured());
+  EXPECT_NE(clinic.message().find("yourfed.pw1"), std::string::npos);
+  EXPECT_EQ(clinic.names(), Names{"A"});
+}
+
+TEST_F(InjuryClinicTest, WorksOnTheSlotItCopiedWhenItLoaded) {
+  game.writeRoster({Header(), Hurt("One", "1")}, 1);
+  game.writeRoster({Header(), Hurt("Two", "2")}, 2);
+  InjuryClinic clinic(game.workspace(), SlotSource(main, WindowKind::InjuryClinic));
+  ASSERT_TRUE(clinic.ListInjured());
+  main.set(*SlotId::FromNumber(2));
+  EXPECT_EQ(clinic.slot().name(), "save1");
+  ASSERT_TRUE(clinic.HealAll());
+  EXPECT_EQ(game.rosterBytes(1), Records({Header(), Hurt("One", " 0 ")}));
+  EXPECT_EQ(game.rosterBytes(2), Records({Header(), Hurt("Two", "2")}));
+  ASSERT_TRUE(clinic.ListInjured());
+  EXPECT_EQ(clinic.names(), Names{"Two"});
+}
+
+}  // namespace
+}  // namespace pwedit

@@ -1,0 +1,391 @@
+#include "roster/roster_editor.h"
+
+#include <gtest/gtest.h>
+
+#include "logic/game_fixture.h"
+#include "support/failing_file_system.h"
+
+namespace pwedit {
+namespace {
+
+using pwtest::CrLf;
+using pwtest::GameFolder;
+using pwtest::Header;
+using pwtest::Lines;
+using pwtest::Records;
+using pwtest::With;
+using pwtest::Wrestler;
+using pwtest::WriteBytes;
+
+using Names = std::vector<std::string>;
+using enum RosterField;
+
+Lines BoxesOf(const RosterEditor& editor) {
+  Lines boxes;
+  for (std::string_view name : kRosterFieldNames)
+    boxes.push_back(editor.box(*RosterFieldByName(name)));
+  return boxes;
+}
+
+// An editor on slot 1 of a game whose roster a test writes.
+class RosterEditorTest : public ::testing::Test {
+ protected:
+  RosterEditor open(const std::vector<Lines>& records) {
+    game.writeRoster(records);
+    RosterEditor editor(game.workspace(), SlotSource(main, WindowKind::RosterEditor));
+    EXPECT_TRUE(editor.LoadRosterEditor());
+    return editor;
+  }
+
+  GameFolder game;
+  CurrentSlot main;
+};
+
+TEST_F(RosterEditorTest, LoadListsNamesInFileOrderWithoutHeadersAndSelectsNothing) {
+  const Lines laterHeader = With(Wrestler("x"), name, "name");
+  const Lines whole = Wrestler("Cut off");
+  const Lines cutOff(whole.begin(), whole.begin() + 5);
+  RosterEditor editor = open({Header(), Wrestler("Zed"), Wrestler("Abe"), laterHeader,
+                              Wrestler("Zed"), Wrestler(""), cutOff});
+  EXPECT_EQ(editor.names(), (Names{"Zed", "Abe", "Zed", ""}));
+  EXPECT_FALSE(editor.selected());
+  EXPECT_EQ(editor.key(), "");
+  EXPECT_EQ(editor.message(), "");
+}
+
+TEST_F(RosterEditorTest, LoadEmptiesTheCarderAndAlignTexts) {
+  game.writeRoster({Header(), Wrestler("A")});
+  RosterEditor editor(game.workspace(), SlotSource(main, WindowKind::RosterEditor));
+  editor.box(carder) = "Upper Carder";
+  editor.box(align) = "Face";
+  editor.box(style) = "Hardcore";
+  ASSERT_TRUE(editor.LoadRosterEditor());
+  EXPECT_EQ(editor.box(carder), "");
+  EXPECT_EQ(editor.box(align), "");
+  EXPECT_EQ(editor.box(style), "Hardcore");
+}
+
+TEST_F(RosterEditorTest, ManagerChoicesComeFromTheFederationsFile) {
+  const struct {
+    const char* fedKey;
+    const char* file;
+    std::string bytes;
+    Names expected;
+  } cases[] = {
+      {"WWF",
+       "Background/wwfmanagers.pw1",
+       CrLf({"Paul Bearer", "m", "Sunny, f", "Jimmy"}),
+       {"no", "Paul Bearer", "Sunny", "Jimmy"}},
+      {"WCW", "background/WCWMANAGERS.PW1", CrLf({"Sherri", "f"}), {"no", "Sherri"}},
+      // The other federation's file is not the one the player runs.
+      {"WCW", "Background/wwfmanagers.pw1", CrLf({"Paul Bearer", "m"}), {"no"}},
+      {"ECW", "Background/wwfmanagers.pw1", CrLf({"Paul Bearer", "m"}), {"no"}},
+  };
+  for (const auto& c : cases) {
+    GameFolder g;
+    g.writeRoster({Header(), Wrestler("A")});
+    g.writeFedKey(c.fedKey);
+    WriteBytes(g.slotFile(1, c.file), c.bytes);
+    RosterEditor editor(g.workspace(), SlotSource(main, WindowKind::RosterEditor));
+    ASSERT_TRUE(editor.LoadRosterEditor());
+    EXPECT_EQ(editor.managerChoices(), c.expected) << c.fedKey << " " << c.file;
+  }
+  // No saved game at all: still a usable editor with "no" to choose.
+  RosterEditor editor = open({Header(), Wrestler("A")});
+  EXPECT_EQ(editor.managerChoices(), Names{"no"});
+}
+
+TEST_F(RosterEditorTest, LoadWithoutARosterFileReportsItAndStaysUsable) {
+  RosterEditor editor(game.workspace(), SlotSource(main, WindowKind::RosterEditor));
+  const Status loaded = editor.LoadRosterEditor();
+  ASSERT_FALSE(loaded);
+  EXPECT_EQ(editor.message(), loaded.error());
+  EXPECT_NE(editor.message().find("yourfed.pw1"), std::string::npos);
+  EXPECT_TRUE(editor.names().empty());
+  EXPECT_EQ(editor.managerChoices(), Names{"no"});
+
+  game.writeRoster({Header(), Wrestler("A")});
+  ASSERT_TRUE(editor.AddBlankWrestler());
+  EXPECT_EQ(editor.message(), "");
+  EXPECT_EQ(editor.names(), (Names{"A", "Your Wrestler"}));
+}
+
+TEST_F(RosterEditorTest, ShowFillsEveryBoxWithTheLineAsRead) {
+  const Lines record = {"Hank",  " 70 ",   "6O",   "",           " 2000", "Big\tguy ", " 3 ",
+                        "face",  "1 year", "Drop", "no",         " 0 ",   " 80 ",      "The Crew",
+                        "Sunny", "",       "s",    "Lumberjack", "x"};
+  RosterEditor editor = open({Header(), Wrestler("Other"), record});
+  editor.ShowWrestler(1);
+  EXPECT_EQ(editor.selected(), 1);
+  EXPECT_EQ(editor.key(), "Hank");
+  Lines expected = With(With(record, carder, "Upper Carder"), finisherType, "Submission");
+  EXPECT_EQ(BoxesOf(editor), expected);
+}
+
+TEST_F(RosterEditorTest, CodedBoxesShowACaptionOnlyForAValueThatMapsToOne) {
+  // Each row is shown after the one above it, so a value that maps to no
+  // caption shows what the row above left.
+  const struct {
+    const char* carderLine;
+    const char* finisherLine;
+    const char* carderShown;
+    const char* finisherShown;
+  } rows[] = {
+      {" 3 ", "p", "Upper Carder", "Power Move"},
+      {"2", "s", "Middle Carder", "Submission"},
+      {"1 ", "P", "Lower Carder", "Submission"},
+      {"4", "", "Lower Carder", "Submission"},
+      {"", " s", "Lower Carder", "Submission"},
+      {"three", "p ", "Lower Carder", "Submission"},
+      {"+3", "Power Move", "Upper Carder", "Submission"},
+  };
+  std::vector<Lines> records{Header()};
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    records.push_back(With(With(Wrestler("W" + std::to_string(i)), carder, rows[i].carderLine),
+                           finisherType, rows[i].finisherLine));
+  }
+  RosterEditor editor = open(records);
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    editor.ShowWrestler(static_cast<int>(i));
+    EXPECT_EQ(editor.box(carder), rows[i].carderShown)
+        << "carder line \"" << rows[i].carderLine << "\"";
+    EXPECT_EQ(editor.box(finisherType), rows[i].finisherShown)
+        << "type line \"" << rows[i].finisherLine << "\"";
+  }
+}
+
+TEST_F(RosterEditorTest, ShowOutsideTheListOrOfAVanishedNameChangesNothing) {
+  RosterEditor editor = open({Header(), Wrestler("A"), Wrestler("B", "77")});
+  editor.ShowWrestler(1);
+  const Lines shown = BoxesOf(editor);
+  for (int index : {-1, 2, 99}) {
+    editor.ShowWrestler(index);
+    EXPECT_EQ(editor.selected(), 1);
+  }
+  for (const char* missing : {"Nobody", "name", "a"})
+    EXPECT_FALSE(editor.ShowWrestler(std::string_view(missing)));
+  game.writeRoster({Header(), Wrestler("B", "77")});
+  editor.ShowWrestler(0);  // "A" is in the list but no longer in the file
+  EXPECT_EQ(BoxesOf(editor), shown);
+  EXPECT_EQ(editor.key(), "B");
+}
+
+TEST_F(RosterEditorTest, ApplyWritesTheBoxesIntoTheKeyedRecordAndEmptiesTheEditor) {
+  RosterEditor editor = open({Header(), Wrestler("A"), Wrestler("B"), Wrestler("C")});
+  editor.ShowWrestler(1);
+  editor.box(name) = "Bee";
+  editor.box(morale) = "99";
+  editor.box(carder) = "Upper Carder";
+  editor.box(finisherType) = "Submission";
+  editor.box(tagTeam) = "";
+  editor.box(stable) = "";
+  editor.box(manager) = "";
+  editor.box(description) = "line one\r\nline two";
+  ASSERT_TRUE(editor.ApplyWrestlerChanges());
+
+  Lines changed = Wrestler("Bee");
+  changed = With(With(With(changed, morale, "99"), carder, " 3 "), finisherType, "s");
+  changed = With(With(With(changed, tagTeam, "no"), stable, "no"), manager, "");
+  changed = With(changed, description, "line one line two");
+  EXPECT_EQ(game.rosterBytes(), Records({Header(), Wrestler("A"), changed, Wrestler("C")}));
+  EXPECT_EQ(editor.names(), (Names{"A", "Bee", "C"}));
+  EXPECT_FALSE(editor.selected());
+  EXPECT_EQ(editor.key(), "");
+  EXPECT_EQ(BoxesOf(editor), Lines(kRosterRecordLines));
+  EXPECT_EQ(editor.message(), "");
+}
+
+TEST_F(RosterEditorTest, CaptionsThatAreNoChoiceLeaveTheirLinesByteForByte) {
+  for (const char* line : {"2", " 2 ", "x"}) {
+    const Lines record = With(With(Wrestler("A"), carder, line), finisherType, "q");
+    RosterEditor editor = open({Header(), record});
+    editor.ShowWrestler(0);
+    editor.box(carder) = "upper carder";
+    editor.box(finisherType) = "power move";
+    ASSERT_TRUE(editor.ApplyWrestlerChanges());
+    EXPECT_EQ(game.rosterBytes(), Records({Header(), record})) << line;
+  }
+}
+
+TEST_F(RosterEditorTest, CarderLeftFromThePreviousWrestlerIsWrittenIntoTheNext) {
+  RosterEditor editor =
+      open({Header(), With(Wrestler("Low"), carder, "1"), With(Wrestler("Odd"), carder, "4")});
+  editor.ShowWrestler(0);
+  editor.ShowWrestler(1);
+  ASSERT_EQ(editor.box(carder), "Lower Carder");
+  ASSERT_TRUE(editor.ApplyWrestlerChanges());
+  EXPECT_EQ(game.rosterBytes(), Records({Header(), With(Wrestler("Low"), carder, "1"),
+                                         With(Wrestler("Odd"), carder, " 1 ")}));
+}
+
+TEST_F(RosterEditorTest, TwoOfOneNameAreShownAsTheFirstAndChangedAndDeletedTogether) {
+  RosterEditor editor =
+      open({Header(), Wrestler("Twin", "11"), Wrestler("Solo"), Wrestler("Twin", "22")});
+  editor.ShowWrestler(2);
+  EXPECT_EQ(editor.box(draw), "11");
+  editor.box(ent) = "99";
+  ASSERT_TRUE(editor.ApplyWrestlerChanges());
+  const Lines twin = With(Wrestler("Twin", "11"), ent, "99");
+  EXPECT_EQ(game.rosterBytes(), Records({Header(), twin, Wrestler("Solo"), twin}));
+
+  editor.ShowWrestler(2);
+  ASSERT_TRUE(editor.DeleteSelectedWrestler());
+  EXPECT_EQ(game.rosterBytes(), Records({Header(), Wrestler("Solo")}));
+  EXPECT_EQ(editor.names(), Names{"Solo"});
+}
+
+TEST_F(RosterEditorTest, AnEmptyKeyChangesOnlyRecordsWithAnEmptyName) {
+  const std::vector<Lines> plain = {Header(), Wrestler("A"), Wrestler("B")};
+  RosterEditor editor = open(plain);
+  editor.box(morale) = "1";
+  ASSERT_TRUE(editor.ApplyWrestlerChanges());
+  EXPECT_EQ(game.rosterBytes(), Records(plain));
+
+  RosterEditor nameless = open({Header(), Wrestler(""), Wrestler("B")});
+  nameless.box(name) = "Named";
+  ASSERT_TRUE(nameless.ApplyWrestlerChanges());
+  EXPECT_EQ(nameless.names(), (Names{"Named", "B"}));
+}
+
+TEST_F(RosterEditorTest, ApplyAfterDeleteChangesNoRecord) {
+  RosterEditor editor = open({Header(), Wrestler("A"), Wrestler("B")});
+  editor.ShowWrestler(0);
+  editor.box(morale) = "5";
+  ASSERT_TRUE(editor.DeleteSelectedWrestler());
+  EXPECT_EQ(editor.key(), "A");
+  EXPECT_EQ(editor.box(morale), "5");
+  ASSERT_TRUE(editor.ApplyWrestlerChanges());
+  EXPECT_EQ(game.rosterBytes(), Records({Header(), Wrestler("B")}));
+}
+
+TEST_F(RosterEditorTest, DeleteWithoutSelectionRemovesOnlyNamelessRecords) {
+  RosterEditor editor = open({Header(), Wrestler("A"), Wrestler(""), Wrestler("B"), Wrestler("")});
+  ASSERT_TRUE(editor.DeleteSelectedWrestler());
+  EXPECT_EQ(game.rosterBytes(), Records({Header(), Wrestler("A"), Wrestler("B")}));
+  EXPECT_EQ(editor.names(), (Names{"A", "B"}));
+}
+
+TEST_F(RosterEditorTest, AddBlankTwiceAppendsTwoAndKeepsTheBoxes) {
+  RosterEditor editor = open({Header(), Wrestler("A")});
+  editor.ShowWrestler(0);
+  const Lines shown = BoxesOf(editor);
+  ASSERT_TRUE(editor.AddBlankWrestler());
+  ASSERT_TRUE(editor.AddBlankWrestler());
+  const Lines blank = {"Your Wrestler",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "2",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "0",
+                       "80",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "",
+                       "20"};
+  EXPECT_EQ(game.rosterBytes(), Records({Header(), Wrestler("A"), blank, blank}));
+  EXPECT_EQ(editor.names(), (Names{"A", "Your Wrestler", "Your Wrestler"}));
+  EXPECT_FALSE(editor.selected());
+  EXPECT_EQ(BoxesOf(editor), shown);
+  EXPECT_EQ(editor.key(), "A");
+}
+
+TEST_F(RosterEditorTest, AFailedWriteChangesNothingAndTheNextSuccessClearsTheMessage) {
+  const std::vector<Lines> records = {Header(), Wrestler("A"), Wrestler("B")};
+  for (pwtest::FailAt step :
+       {pwtest::FailAt::Create, pwtest::FailAt::Write, pwtest::FailAt::Replace}) {
+    GameFolder g;
+    g.writeRoster(records);
+    pwtest::FailingFileSystem failing(step);
+    Workspace ws = g.workspace();
+    ws.files = &failing;
+    RosterEditor editor(ws, SlotSource(main, WindowKind::RosterEditor));
+    ASSERT_TRUE(editor.LoadRosterEditor());
+    editor.ShowWrestler(1);
+    editor.box(morale) = "1";
+    editor.box(tagTeam) = "";
+    const Lines boxes = BoxesOf(editor);
+
+    using Operation = Status (RosterEditor::*)();
+    for (Operation operation :
+         {&RosterEditor::ApplyWrestlerChanges, &RosterEditor::AddBlankWrestler,
+          &RosterEditor::DeleteSelectedWrestler}) {
+      const Status status = (editor.*operation)();
+      ASSERT_FALSE(status);
+      EXPECT_EQ(editor.message(), status.error());
+      EXPECT_EQ(BoxesOf(editor), boxes);
+      EXPECT_EQ(editor.key(), "B");
+      EXPECT_EQ(editor.selected(), 1);
+      EXPECT_EQ(editor.names(), (Names{"A", "B"}));
+      EXPECT_EQ(g.rosterBytes(), Records(records));
+    }
+    editor.ShowWrestler(0);
+    EXPECT_EQ(editor.message(), "");
+  }
+}
+
+TEST_F(RosterEditorTest, ShowWithoutARosterFileReportsItAndKeepsTheBoxes) {
+  RosterEditor editor = open({Header(), Wrestler("A")});
+  editor.ShowWrestler(0);
+  const Lines shown = BoxesOf(editor);
+  fs::remove(game.roster());
+  EXPECT_FALSE(editor.ShowWrestler(std::string_view("A")));
+  EXPECT_NE(editor.message().find("yourfed.pw1"), std::string::npos);
+  EXPECT_EQ(BoxesOf(editor), shown);
+}
+
+TEST(RosterChoices, ListsAndCodes) {
+  EXPECT_EQ(CarderChoices(), (Names{"Upper Carder", "Middle Carder", "Lower Carder"}));
+  EXPECT_EQ(AlignChoices(), (Names{"Face", "Heel"}));
+  EXPECT_EQ(FinisherTypeChoices(), (Names{"Power Move", "Submission"}));
+  EXPECT_EQ(StyleChoices(),
+            (Names{"Big Man", "Powerful", "Basic Wrestler", "Hardcore", "High Flyer",
+                   "Old Heavyweight", "Super Heavyweight", "Technical Wrestler", "Cruiserweight"}));
+  for (int code = 1; code <= 3; ++code) {
+    const std::string caption = CarderChoices()[static_cast<std::size_t>(3 - code)];
+    EXPECT_EQ(CarderCaption(std::to_string(code)), caption);
+    EXPECT_EQ(CarderFromCaption(caption), code);
+  }
+  EXPECT_EQ(FinisherTypeFromCaption("Power Move"), "p");
+  EXPECT_EQ(FinisherTypeCaption("s"), "Submission");
+  for (const char* typed : {"Upper carder", " Upper Carder", "3", ""})
+    EXPECT_FALSE(CarderFromCaption(typed));
+  for (const char* typed : {"Power move", "p", "Submission "})
+    EXPECT_FALSE(FinisherTypeFromCaption(typed));
+}
+
+TEST(RosterBoxes, EveryFieldOnceWithItsControlAndLabel) {
+  const std::vector<RosterBox>& boxes = RosterBoxes();
+  ASSERT_EQ(boxes.size(), kRosterRecordLines);
+  std::vector<int> seen(kRosterRecordLines, 0);
+  for (const RosterBox& box : boxes) ++seen[static_cast<std::size_t>(box.field)];
+  EXPECT_EQ(seen, std::vector<int>(kRosterRecordLines, 1));
+  const struct {
+    std::string_view control, label;
+    RosterField field;
+  } samples[] = {{"Text2", "Name", name},
+                 {"Text4", "Entertainment ", ent},
+                 {"Combo1", "", carder},
+                 {"Text7", "Discription", description},
+                 {"Text11", "Injuried for ? weeks", injury},
+                 {"Combo3", "Type of Finsher", finisherType},
+                 {"Text15", "Weapon of choice", weapon},
+                 {"Text14", "Years till retirement", yearsLeft}};
+  for (const auto& sample : samples) {
+    const auto box = std::find_if(boxes.begin(), boxes.end(),
+                                  [&](const RosterBox& b) { return b.control == sample.control; });
+    ASSERT_NE(box, boxes.end()) << sample.control;
+    EXPECT_EQ(box->label, sample.label);
+    EXPECT_EQ(box->field, sample.field) << sample.control;
+  }
+}
+
+}  // namespace
+}  // namespace pwedit
