@@ -9,20 +9,11 @@
 namespace pwtest {
 namespace {
 
-using Lines = std::vector<std::string>;
-
 Lines Background(const std::string& name, const std::string& tag) {
-  Lines lines{name};
-  for (int line = 2; line <= 16; ++line) lines.push_back(tag + " line " + std::to_string(line));
+  Lines lines = TaggedRecord(name, tag, 16);
   lines[5] = tag + ", \"said\" so";
   lines[7] = " 7 ";
   return lines;
-}
-
-Lines Concat(const std::vector<Lines>& records) {
-  Lines all;
-  for (const Lines& record : records) all.insert(all.end(), record.begin(), record.end());
-  return all;
 }
 
 // One wrestler per file, named after the file, so a listing tells which

@@ -12,9 +12,13 @@
 
 #include "cli/cli.h"
 #include "demo/demo_game.h"
+#include "support/record_lines.h"
 #include "support/temp_folder.h"
 
 namespace pwtest {
+
+// The roster of a slot, below the slot's folder.
+inline constexpr std::string_view kRoster = "Controlled/yourfed.pw1";
 
 struct CliRun {
   int code = -1;
@@ -36,16 +40,12 @@ inline std::string Listing(const std::vector<std::string>& entries) {
   return text;
 }
 
-// Joins lines with `end` after each, so a test can pick CR LF, CR alone, or
-// leave the last line open.
-inline std::string JoinLines(const std::vector<std::string>& lines, std::string_view end,
-                             bool endLast = true) {
-  std::string text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    text += lines[i];
-    if (endLast || i + 1 < lines.size()) text += end;
-  }
-  return text;
+// A record of `count` lines: `name`, then lines that tell by `tag` which
+// record they came from.
+inline Lines TaggedRecord(const std::string& name, const std::string& tag, int count) {
+  Lines lines{name};
+  for (int line = 2; line <= count; ++line) lines.push_back(tag + " line " + std::to_string(line));
+  return lines;
 }
 
 // A failure is one line on standard error, "pwedit-cli: " first, and

@@ -7,21 +7,10 @@
 namespace pwtest {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-constexpr std::string_view kRoster = "Controlled/yourfed.pw1";
-
 Lines Wrestler(const std::string& name, const std::string& tag) {
-  Lines lines{name};
-  for (int line = 2; line <= 19; ++line) lines.push_back(tag + " line " + std::to_string(line));
+  Lines lines = TaggedRecord(name, tag, 19);
   lines[5] = tag + ", \"quoted\", described";
   return lines;
-}
-
-Lines Concat(const std::vector<Lines>& records) {
-  Lines all;
-  for (const Lines& record : records) all.insert(all.end(), record.begin(), record.end());
-  return all;
 }
 
 // The .pwe files of a folder.

@@ -11,14 +11,6 @@
 namespace pwtest {
 namespace {
 
-using pwedit::RosterField;
-
-constexpr std::string_view kRoster = "Controlled/yourfed.pw1";
-
-Lines Hurt(const std::string& name, const std::string& injury) {
-  return With(Wrestler(name), RosterField::injury, injury);
-}
-
 const std::vector<Lines> kRecords = {
     Header(),          Hurt("Fit", "0"),  Hurt("Jos\xE9", " 3 "), Hurt("Odd", "soon"),
     Hurt("Knee", "4"), Hurt("name", "9"), Hurt("Knee", "1"),      Hurt("-Dash", "2"),
@@ -34,7 +26,7 @@ pwedit::InjuryClinic OpenClinic(const fs::path& folder, const pwedit::CurrentSlo
 
 class InjuryCommands : public ::testing::Test {
  protected:
-  void SetUp() override { game.put(1, kRoster, Records(kRecords)); }
+  void SetUp() override { game.put(1, kRoster, JoinRecords(kRecords)); }
   CliGame game;
   pwedit::CurrentSlot main;
 };
@@ -72,22 +64,22 @@ TEST_F(InjuryCommands, InjuryPrintsTheClinicsLabel) {
 TEST_F(InjuryCommands, HealWritesWhatTheClinicWrites) {
   ASSERT_TRUE(IsSilentSuccess(game.run({"heal"})));
   CliGame twin;
-  twin.put(1, kRoster, Records(kRecords));
+  twin.put(1, kRoster, JoinRecords(kRecords));
   ASSERT_TRUE(OpenClinic(twin.folder(), main).HealAll());
   EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), ReadBytes(twin.slotFile(1, kRoster)));
-  EXPECT_EQ(
-      ReadBytes(game.slotFile(1, kRoster)),
-      Records({Header(), Hurt("Fit", "0"), Hurt("Jos\xE9", " 0 "), Hurt("Odd", "soon"),
-               Hurt("Knee", " 0 "), Hurt("name", "9"), Hurt("Knee", " 0 "), Hurt("-Dash", " 0 ")}));
+  EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)),
+            JoinRecords({Header(), Hurt("Fit", "0"), Hurt("Jos\xE9", " 0 "), Hurt("Odd", "soon"),
+                         Hurt("Knee", " 0 "), Hurt("name", "9"), Hurt("Knee", " 0 "),
+                         Hurt("-Dash", " 0 ")}));
   EXPECT_EQ(game.run({"injured"}).out, "");
 }
 
 TEST_F(InjuryCommands, WorkOnTheSlotGiven) {
-  game.put(2, kRoster, Records({Header(), Hurt("Other", "5")}));
+  game.put(2, kRoster, JoinRecords({Header(), Hurt("Other", "5")}));
   EXPECT_EQ(game.run({"--slot", "2", "injured"}).out, Listing({"Other"}));
   ASSERT_TRUE(IsSilentSuccess(game.run({"--slot", "2", "heal"})));
-  EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), Records(kRecords));
-  EXPECT_EQ(ReadBytes(game.slotFile(2, kRoster)), Records({Header(), Hurt("Other", " 0 ")}));
+  EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), JoinRecords(kRecords));
+  EXPECT_EQ(ReadBytes(game.slotFile(2, kRoster)), JoinRecords({Header(), Hurt("Other", " 0 ")}));
 }
 
 TEST_F(InjuryCommands, AMissingRosterFails) {
@@ -108,7 +100,7 @@ TEST_F(InjuryCommands, UsageErrorsChangeNothing) {
     const CliRun run = game.run(args);
     EXPECT_EQ(run.code, 2) << args.back();
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), Records(kRecords));
+    EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), JoinRecords(kRecords));
   }
 }
 

@@ -9,24 +9,13 @@
 namespace pwtest {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-constexpr std::string_view kRoster = "Controlled/yourfed.pw1";
-
 // A 19-line record whose lines tell which record they came from; its
 // description holds commas and quotes.
 Lines Wrestler(const std::string& name, const std::string& tag) {
-  Lines lines{name};
-  for (int line = 2; line <= 19; ++line) lines.push_back(tag + " line " + std::to_string(line));
+  Lines lines = TaggedRecord(name, tag, 19);
   lines[5] = tag + ", \"described\", with commas";
   lines[6] = " 2 ";
   return lines;
-}
-
-Lines Concat(const std::vector<Lines>& records) {
-  Lines all;
-  for (const Lines& record : records) all.insert(all.end(), record.begin(), record.end());
-  return all;
 }
 
 const std::string kAlpha = "Alpha, the Great";

@@ -14,8 +14,6 @@ namespace {
 using pwedit::RosterField;
 using Args = std::vector<std::string>;
 
-constexpr std::string_view kRoster = "Controlled/yourfed.pw1";
-
 const std::vector<Lines> kRecords = {
     Header(),
     With(Wrestler("Abe"), RosterField::carder, "2"),
@@ -34,7 +32,7 @@ struct Box {
 // values into the boxes and applies.
 std::string ThroughTheEditor(const std::string& key, const std::vector<Box>& boxes) {
   CliGame game;
-  game.put(1, kRoster, Records(kRecords));
+  game.put(1, kRoster, JoinRecords(kRecords));
   pwedit::CurrentSlot main;
   pwedit::RosterEditor editor(pwedit::Workspace{game.folder()},
                               pwedit::SlotSource(main, pwedit::WindowKind::RosterEditor));
@@ -69,7 +67,7 @@ TEST(RosterSet, WritesWhatTheEditorWrites) {
     for (const Box& box : c.boxes) args.push_back(box.field + "=" + box.value);
     SCOPED_TRACE(args.back());
     CliGame game;
-    game.put(1, kRoster, Records(kRecords));
+    game.put(1, kRoster, JoinRecords(kRecords));
     EXPECT_TRUE(IsSilentSuccess(game.run(args)));
     EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), ThroughTheEditor(c.key, c.boxes));
   }
@@ -77,33 +75,33 @@ TEST(RosterSet, WritesWhatTheEditorWrites) {
 
 TEST(RosterSet, ChangesEveryRecordOfTheKeyByteForByte) {
   CliGame game;
-  game.put(1, kRoster, Records(kRecords));
+  game.put(1, kRoster, JoinRecords(kRecords));
   ASSERT_TRUE(IsSilentSuccess(game.run({"roster", "set", "Twin", "name=Twins",
                                         "carder=Lower Carder", "description=x=y", "stable="})));
   Lines twin = With(With(Wrestler("Twins", "11"), RosterField::carder, " 1 "),
                     RosterField::description, "x=y");
   EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)),
-            Records({kRecords[0], kRecords[1], twin, kRecords[3], twin, kRecords[5]}));
+            JoinRecords({kRecords[0], kRecords[1], twin, kRecords[3], twin, kRecords[5]}));
 }
 
 TEST(RosterSet, WorksOnTheSlotGiven) {
   CliGame game;
-  game.put(1, kRoster, Records(kRecords));
-  game.put(2, kRoster, Records(kRecords));
+  game.put(1, kRoster, JoinRecords(kRecords));
+  game.put(2, kRoster, JoinRecords(kRecords));
   ASSERT_TRUE(IsSilentSuccess(game.run({"--slot", "2", "roster", "set", "Abe", "morale=1"})));
-  EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), Records(kRecords));
-  EXPECT_NE(ReadBytes(game.slotFile(2, kRoster)), Records(kRecords));
+  EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), JoinRecords(kRecords));
+  EXPECT_NE(ReadBytes(game.slotFile(2, kRoster)), JoinRecords(kRecords));
 }
 
 TEST(RosterSet, AKeyNoRecordHasOrAMissingRosterFails) {
   CliGame game;
-  game.put(1, kRoster, Records(kRecords));
+  game.put(1, kRoster, JoinRecords(kRecords));
   for (const char* key : {"Nobody", "abe", "name"}) {
     const CliRun run = game.run({"roster", "set", key, "morale=1"});
     EXPECT_TRUE(IsFailure(run)) << key;
     EXPECT_NE(run.err.find(key), std::string::npos) << run.err;
   }
-  EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), Records(kRecords));
+  EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), JoinRecords(kRecords));
 
   const CliRun missing = game.run({"--slot", "3", "roster", "set", "Abe", "morale=1"});
   EXPECT_TRUE(IsFailure(missing));
@@ -123,13 +121,13 @@ TEST(RosterSet, AssignmentsThatAreNotFieldsAreUsageErrors) {
   for (const Args& args : cases) {
     SCOPED_TRACE(args.back());
     CliGame game;
-    game.put(1, kRoster, Records(kRecords));
+    game.put(1, kRoster, JoinRecords(kRecords));
     const CliRun run = game.run(args);
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.rfind("pwedit-cli: ", 0), 0u) << run.err;
     EXPECT_NE(run.err.find("Usage:"), std::string::npos) << run.err;
-    EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), Records(kRecords));
+    EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), JoinRecords(kRecords));
   }
 }
 

@@ -191,7 +191,7 @@ TEST_F(AlterEgoTest, AFailedWriteLeavesTheFileByteIdentical) {
       {"delete", [](const Workspace& w) { return DeleteAlterEgo(w, kA); }},
   };
   for (const auto& c : changes) {
-    for (FailAt step : {FailAt::Create, FailAt::Write, FailAt::Sync, FailAt::Replace}) {
+    for (FailAt step : pwtest::kStepsBeforeRename) {
       SCOPED_TRACE(std::string(c.name) + " failing at step " + std::to_string(int(step)));
       write(bytes);
       pwtest::FailingFileSystem failing(step);

@@ -6,20 +6,22 @@
 #include <vector>
 
 #include "support/failing_file_system.h"
+#include "support/record_lines.h"
 #include "support/temp_folder.h"
 
 namespace pwedit {
 namespace {
 
 using pwtest::CrLf;
+using pwtest::Cut;
 using pwtest::FailAt;
 using pwtest::FailingFileSystem;
+using pwtest::JoinRecords;
+using pwtest::Lines;
 using pwtest::ListFolder;
 using pwtest::ReadBytes;
 using pwtest::TempFolder;
 using pwtest::WriteBytes;
-
-using Lines = std::vector<std::string>;
 
 // A wrestler of a computer federation; `draw` tells two records of one name apart.
 Lines Wrestler(const std::string& name, const std::string& draw = "55") {
@@ -28,23 +30,11 @@ Lines Wrestler(const std::string& name, const std::string& draw = "55") {
           "chair", "p",   "Brawler", "12"};
 }
 
+// The header record of a background roster: its sixteen field names.
 Lines Header() {
   return {"name",   "draw",         "ent",      "wages",    "value",    "description",
           "carder", "potential",    "alterEgo", "align",    "finisher", "tagTeam",
           "weapon", "finisherType", "style",    "yearsLeft"};
-}
-
-// The first lines of a record that the file ends inside.
-Lines Cut(const Lines& record, std::size_t count) {
-  return Lines(record.begin(), record.begin() + count);
-}
-
-std::string Join(const std::vector<Lines>& records, std::string_view end = "\r\n") {
-  std::string bytes;
-  for (const Lines& record : records) {
-    for (const std::string& line : record) bytes += line + std::string(end);
-  }
-  return bytes;
 }
 
 BackgroundRecord ToRecord(const Lines& lines) {
@@ -80,34 +70,35 @@ TEST(OtherBigFedFile, PicksTheBigFederationThePlayerDoesNotRun) {
 }
 
 TEST_F(BackgroundFileTest, ListsEveryNameButTheHeaderExactlyAsWritten) {
-  const std::string lastLineOpen = Join({Header(), Wrestler("Alpha"), Wrestler("Bravo")});
+  const std::string lastLineOpen = JoinRecords({Header(), Wrestler("Alpha"), Wrestler("Bravo")});
   const struct {
     const char* label;
     std::string bytes;
     std::vector<std::string> names;
   } cases[] = {
       {"empty file", "", {}},
-      {"header only", Join({Header()}), {}},
+      {"header only", JoinRecords({Header()}), {}},
       {"odd names",
-       Join({Header(), Wrestler("Smith, John"), Wrestler("\"The Hammer\""), Wrestler("  Lead"),
-             Wrestler("Jos\xe9 Ca\xf1"
-                      "a"),
-             Wrestler(""), Wrestler("Alpha "), Wrestler("alpha")}),
+       JoinRecords({Header(), Wrestler("Smith, John"), Wrestler("\"The Hammer\""),
+                    Wrestler("  Lead"),
+                    Wrestler("Jos\xe9 Ca\xf1"
+                             "a"),
+                    Wrestler(""), Wrestler("Alpha "), Wrestler("alpha")}),
        {"Smith, John", "\"The Hammer\"", "  Lead",
         "Jos\xe9 Ca\xf1"
         "a",
         "", "Alpha ", "alpha"}},
       {"header in the middle, duplicates kept",
-       Join({Wrestler("Alpha"), Header(), Wrestler("Bravo"), Wrestler("Alpha", "70")}),
+       JoinRecords({Wrestler("Alpha"), Header(), Wrestler("Bravo"), Wrestler("Alpha", "70")}),
        {"Alpha", "Bravo", "Alpha"}},
       {"CR-only line ends",
-       Join({Header(), Wrestler("Alpha"), Wrestler("Bravo")}, "\r"),
+       JoinRecords({Header(), Wrestler("Alpha"), Wrestler("Bravo")}, "\r"),
        {"Alpha", "Bravo"}},
       {"last line without CR LF",
        lastLineOpen.substr(0, lastLineOpen.size() - 2),
        {"Alpha", "Bravo"}},
       {"incomplete last record",
-       Join({Header(), Wrestler("Alpha"), Cut(Wrestler("Ghost"), 5)}),
+       JoinRecords({Header(), Wrestler("Alpha"), Cut(Wrestler("Ghost"), 5)}),
        {"Alpha"}},
   };
   for (const auto& c : cases) {
@@ -120,9 +111,9 @@ TEST_F(BackgroundFileTest, ListsEveryNameButTheHeaderExactlyAsWritten) {
 }
 
 TEST_F(BackgroundFileTest, FindsTheFirstWholeRecordWithExactlyThatName) {
-  WriteBytes(ecw(), Join({Header(), Wrestler("Alpha", "10"), Wrestler("Smith, John"),
-                          Wrestler("  Lead \"Q\""), Wrestler(""), Wrestler("Alpha", "20"),
-                          Cut(Wrestler("Ghost"), 15)}));
+  WriteBytes(ecw(), JoinRecords({Header(), Wrestler("Alpha", "10"), Wrestler("Smith, John"),
+                                 Wrestler("  Lead \"Q\""), Wrestler(""), Wrestler("Alpha", "20"),
+                                 Cut(Wrestler("Ghost"), 15)}));
   const struct {
     std::string name;
     std::optional<Lines> record;
@@ -160,7 +151,7 @@ TEST_F(BackgroundFileTest, MissingFileIsAnEmptyRosterThatRemovingLeavesAlone) {
 
 TEST_F(BackgroundFileTest, AppendAddsSixteenLinesAfterTheOldContent) {
   const std::vector<Lines> three = {Header(), Wrestler("Alpha"), Wrestler("name, not header")};
-  const std::string open = Join(three);
+  const std::string open = JoinRecords(three);
   const struct {
     const char* label;
     std::optional<std::string> before;
@@ -169,9 +160,9 @@ TEST_F(BackgroundFileTest, AppendAddsSixteenLinesAfterTheOldContent) {
       {"missing file", std::nullopt, ""},
       {"empty file", "", ""},
       {"three records", open, open},
-      {"header in the middle", Join({Wrestler("Alpha"), Header()}),
-       Join({Wrestler("Alpha"), Header()})},
-      {"CR-only line ends", Join(three, "\r"), open},
+      {"header in the middle", JoinRecords({Wrestler("Alpha"), Header()}),
+       JoinRecords({Wrestler("Alpha"), Header()})},
+      {"CR-only line ends", JoinRecords(three, "\r"), open},
       {"last line without CR LF", open.substr(0, open.size() - 2), open},
   };
   const Lines added = Wrestler("Newcomer, \"The Kid\"", "33");
@@ -180,7 +171,7 @@ TEST_F(BackgroundFileTest, AppendAddsSixteenLinesAfterTheOldContent) {
     fs::remove(ecw());
     if (c.before) WriteBytes(ecw(), *c.before);
     ASSERT_TRUE(AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(added)));
-    EXPECT_EQ(ReadBytes(ecw()), c.kept + Join({added}));
+    EXPECT_EQ(ReadBytes(ecw()), c.kept + JoinRecords({added}));
     EXPECT_EQ(ListFolder(folder), "ecw.pw1\n");
   }
 }
@@ -201,7 +192,8 @@ TEST_F(BackgroundFileTest, AppendedRecordWithALineEndInsideStaysInStep) {
 TEST_F(BackgroundFileTest, AppendRefusesAFileThatEndsInsideARecord) {
   for (std::size_t cut : {1u, 15u}) {
     SCOPED_TRACE(cut);
-    const std::string before = Join({Header(), Wrestler("Alpha"), Cut(Wrestler("Ghost"), cut)});
+    const std::string before =
+        JoinRecords({Header(), Wrestler("Alpha"), Cut(Wrestler("Ghost"), cut)});
     WriteBytes(ecw(), before);
     const Status status =
         AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(Wrestler("Bravo")));
@@ -215,7 +207,7 @@ TEST_F(BackgroundFileTest, AppendRefusesAFileThatEndsInsideARecord) {
 
 TEST_F(BackgroundFileTest, RemoveDropsOnlyTheFirstWrestlerWithTheName) {
   const Lines ghost = Cut(Wrestler("Ghost"), 5);
-  const std::string crOnly = Join({Header(), Wrestler("Alpha"), Wrestler("Bravo")}, "\r");
+  const std::string crOnly = JoinRecords({Header(), Wrestler("Alpha"), Wrestler("Bravo")}, "\r");
   const struct {
     const char* label;
     std::string before;
@@ -223,25 +215,25 @@ TEST_F(BackgroundFileTest, RemoveDropsOnlyTheFirstWrestlerWithTheName) {
     std::string after;
   } cases[] = {
       {"first of two",
-       Join({Header(), Wrestler("Alpha", "10"), Wrestler("Bravo"), Wrestler("Alpha", "20")}),
-       "Alpha", Join({Header(), Wrestler("Bravo"), Wrestler("Alpha", "20")})},
-      {"absent name", Join({Header(), Wrestler("Alpha")}), "Charlie",
-       Join({Header(), Wrestler("Alpha")})},
-      {"other letter case", Join({Header(), Wrestler("Alpha")}), "alpha",
-       Join({Header(), Wrestler("Alpha")})},
-      {"header by its name", Join({Wrestler("Alpha"), Header(), Wrestler("Bravo")}), "name",
-       Join({Wrestler("Alpha"), Header(), Wrestler("Bravo")})},
+       JoinRecords({Header(), Wrestler("Alpha", "10"), Wrestler("Bravo"), Wrestler("Alpha", "20")}),
+       "Alpha", JoinRecords({Header(), Wrestler("Bravo"), Wrestler("Alpha", "20")})},
+      {"absent name", JoinRecords({Header(), Wrestler("Alpha")}), "Charlie",
+       JoinRecords({Header(), Wrestler("Alpha")})},
+      {"other letter case", JoinRecords({Header(), Wrestler("Alpha")}), "alpha",
+       JoinRecords({Header(), Wrestler("Alpha")})},
+      {"header by its name", JoinRecords({Wrestler("Alpha"), Header(), Wrestler("Bravo")}), "name",
+       JoinRecords({Wrestler("Alpha"), Header(), Wrestler("Bravo")})},
       {"odd names",
-       Join({Header(), Wrestler("Smith, John"), Wrestler("  \"Q\" \xe9"), Wrestler("Q")}),
-       "  \"Q\" \xe9", Join({Header(), Wrestler("Smith, John"), Wrestler("Q")})},
-      {"empty name", Join({Header(), Wrestler(""), Wrestler("Alpha"), Wrestler("")}), "",
-       Join({Header(), Wrestler("Alpha"), Wrestler("")})},
-      {"tail kept at the end", Join({Header(), Wrestler("Alpha"), ghost}), "Alpha",
-       Join({Header(), ghost})},
-      {"tail never matched", Join({Header(), Wrestler("Alpha"), ghost}), "Ghost",
-       Join({Header(), Wrestler("Alpha"), ghost})},
+       JoinRecords({Header(), Wrestler("Smith, John"), Wrestler("  \"Q\" \xe9"), Wrestler("Q")}),
+       "  \"Q\" \xe9", JoinRecords({Header(), Wrestler("Smith, John"), Wrestler("Q")})},
+      {"empty name", JoinRecords({Header(), Wrestler(""), Wrestler("Alpha"), Wrestler("")}), "",
+       JoinRecords({Header(), Wrestler("Alpha"), Wrestler("")})},
+      {"tail kept at the end", JoinRecords({Header(), Wrestler("Alpha"), ghost}), "Alpha",
+       JoinRecords({Header(), ghost})},
+      {"tail never matched", JoinRecords({Header(), Wrestler("Alpha"), ghost}), "Ghost",
+       JoinRecords({Header(), Wrestler("Alpha"), ghost})},
       {"CR-only, last line open", crOnly.substr(0, crOnly.size() - 1), "Alpha",
-       Join({Header(), Wrestler("Bravo")})},
+       JoinRecords({Header(), Wrestler("Bravo")})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -255,7 +247,7 @@ TEST_F(BackgroundFileTest, RemoveDropsOnlyTheFirstWrestlerWithTheName) {
 TEST_F(BackgroundFileTest, FoundInAnyLetterCaseAndRewrittenUnderItsOwnName) {
   const fs::path lower = tmp.path() / "game/save2/background";
   fs::create_directories(lower);
-  WriteBytes(lower / "OTHERBIG.PW1", Join({Header(), Wrestler("Alpha"), Wrestler("Bravo")}));
+  WriteBytes(lower / "OTHERBIG.PW1", JoinRecords({Header(), Wrestler("Alpha"), Wrestler("Bravo")}));
   // A temporary left over by a crash, in another case, must not survive.
   WriteBytes(lower / "OtherBig.TMP", "left over");
   const SlotId slot = *SlotId::FromNumber(2);
@@ -266,7 +258,7 @@ TEST_F(BackgroundFileTest, FoundInAnyLetterCaseAndRewrittenUnderItsOwnName) {
   ASSERT_TRUE(AppendBackgroundRecord(ws, slot, kOtherIndyFile, ToRecord(Wrestler("Charlie"))));
   EXPECT_EQ(ListFolder(lower), "OTHERBIG.PW1\n");
   EXPECT_EQ(ReadBytes(lower / "OTHERBIG.PW1"),
-            Join({Header(), Wrestler("Bravo"), Wrestler("Charlie")}));
+            JoinRecords({Header(), Wrestler("Bravo"), Wrestler("Charlie")}));
 }
 
 using Change = std::function<Status(const Workspace&)>;
@@ -283,10 +275,9 @@ TEST_F(BackgroundFileTest, FailedWriteLeavesTheFileByteIdentical) {
       {"remove",
        [](const Workspace& w) { return RemoveBackgroundRecord(w, kFirstSlot, kEcwFile, "Alpha"); }},
   };
-  const std::string before = Join({Header(), Wrestler("Alpha")}, "\r");
+  const std::string before = JoinRecords({Header(), Wrestler("Alpha")}, "\r");
   for (const auto& change : changes) {
-    for (FailAt step :
-         {FailAt::Create, FailAt::Write, FailAt::Sync, FailAt::Close, FailAt::Replace}) {
+    for (FailAt step : pwtest::kStepsBeforeRename) {
       SCOPED_TRACE(std::string(change.label) + " failing at step " +
                    std::to_string(static_cast<int>(step)));
       WriteBytes(ecw(), before);
@@ -310,7 +301,7 @@ TEST_F(BackgroundFileTest, FailedAppendToAMissingFileCreatesNothing) {
 }
 
 TEST_F(BackgroundFileTest, OnlyTheFourRostersAreOpened) {
-  const std::string roster = Join({Header(), Wrestler("Alpha")});
+  const std::string roster = JoinRecords({Header(), Wrestler("Alpha")});
   const fs::path rosterFile = tmp.path() / "game/save1/Controlled/yourfed.pw1";
   WriteBytes(rosterFile, roster);
   for (std::string_view name :

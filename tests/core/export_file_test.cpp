@@ -5,20 +5,24 @@
 #include <vector>
 
 #include "support/failing_file_system.h"
+#include "support/record_lines.h"
 #include "support/temp_folder.h"
 
 namespace pwedit {
 namespace {
 
 using pwtest::CrLf;
+using pwtest::Cut;
 using pwtest::FailAt;
 using pwtest::FailingFileSystem;
+using pwtest::JoinRecords;
+using pwtest::Lines;
 using pwtest::ListFolder;
 using pwtest::ReadBytes;
+using pwtest::RosterHeader;
 using pwtest::TempFolder;
+using pwtest::ToLines;
 using pwtest::WriteBytes;
-
-using Lines = std::vector<std::string>;
 
 // A wrestler of the player's federation; `draw` tells two records of one name apart.
 Lines Wrestler(const std::string& name, const std::string& draw = "50") {
@@ -26,25 +30,6 @@ Lines Wrestler(const std::string& name, const std::string& draw = "50") {
           " 3 ", "Face", "1 year", "Splash", "no", " 0 ",
           "80",  "no",   "no",     "",       "p",  "High Flyer",
           "9"};
-}
-
-Lines Header() { return Lines(kRosterFieldNames.begin(), kRosterFieldNames.end()); }
-
-// The first lines of a record that the file ends inside.
-Lines Cut(const Lines& record, std::size_t count) {
-  return Lines(record.begin(), record.begin() + count);
-}
-
-std::string Join(const std::vector<Lines>& records, std::string_view end = "\r\n") {
-  std::string bytes;
-  for (const Lines& record : records) {
-    for (const std::string& line : record) bytes += line + std::string(end);
-  }
-  return bytes;
-}
-
-Lines ToLines(const RosterRecord& record) {
-  return Lines(record.lines.begin(), record.lines.end());
 }
 
 TEST(ExportFileName, KeepsTheNameInsideTheWorkingFolder) {
@@ -101,10 +86,10 @@ class ExportFileTest : public ::testing::Test {
   TempFolder tmp;
   Workspace ws = tmp.workspace();
   const Lines ghost = Cut(Wrestler("Sting"), 18);
-  const std::string rosterBytes =
-      Join({Header(), Wrestler("Sting", "10"), Wrestler("AC/DC"), Wrestler(" Lead, \"Q\" \xe9"),
-            Wrestler("Sting", "20"), Wrestler("sting"), ghost},
-           "\r");
+  const std::string rosterBytes = JoinRecords(
+      {RosterHeader(), Wrestler("Sting", "10"), Wrestler("AC/DC"), Wrestler(" Lead, \"Q\" \xe9"),
+       Wrestler("Sting", "20"), Wrestler("sting"), ghost},
+      "\r");
 };
 
 TEST_F(ExportFileTest, WritesEveryRecordWithTheNameLineForLine) {
@@ -123,7 +108,7 @@ TEST_F(ExportFileTest, WritesEveryRecordWithTheNameLineForLine) {
     auto path = ExportWrestler(ws, kFirstSlot, c.name);
     ASSERT_TRUE(path) << path.error();
     EXPECT_EQ(path->filename().string(), c.file);
-    EXPECT_EQ(ReadBytes(*path), Join(c.records));
+    EXPECT_EQ(ReadBytes(*path), JoinRecords(c.records));
     EXPECT_EQ(ReadBytes(roster()), rosterBytes);
     fs::remove(*path);
     EXPECT_EQ(WorkingFolder(), "game\noptions.dat\n");
@@ -131,14 +116,15 @@ TEST_F(ExportFileTest, WritesEveryRecordWithTheNameLineForLine) {
 }
 
 TEST_F(ExportFileTest, ReplacesAnEarlierExportWhole) {
-  const std::string longer = Join({Wrestler("Sting", "1"), Wrestler("Sting", "2"), Wrestler("x")});
+  const std::string longer =
+      JoinRecords({Wrestler("Sting", "1"), Wrestler("Sting", "2"), Wrestler("x")});
   for (std::string_view existing : {"AC_DC.pwe", "ac_dc.PWE"}) {
     SCOPED_TRACE(existing);
     WriteBytes(tmp.path() / existing, longer);
     auto path = ExportWrestler(ws, kFirstSlot, "AC/DC");
     ASSERT_TRUE(path) << path.error();
     EXPECT_EQ(*path, tmp.path() / existing);
-    EXPECT_EQ(ReadBytes(*path), Join({Wrestler("AC/DC")}));
+    EXPECT_EQ(ReadBytes(*path), JoinRecords({Wrestler("AC/DC")}));
     EXPECT_EQ(WorkingFolder(), std::string(existing) + "\ngame\noptions.dat\n");
     fs::remove(*path);
   }
@@ -154,7 +140,8 @@ TEST_F(ExportFileTest, NothingIsWrittenForANameNoWrestlerHas) {
     EXPECT_NE(path.error().find(std::string(name)), std::string::npos) << path.error();
   }
   // Only the incomplete last record carries this name and description.
-  WriteBytes(roster(), Join({Header(), Wrestler("Sting"), Cut(Wrestler("Ghost"), 18)}));
+  WriteBytes(roster(),
+             JoinRecords({RosterHeader(), Wrestler("Sting"), Cut(Wrestler("Ghost"), 18)}));
   EXPECT_FALSE(ExportWrestler(ws, kFirstSlot, "Ghost"));
   auto empty = ExportWrestler(ws, kFirstSlot, "");
   ASSERT_FALSE(empty);
@@ -165,8 +152,7 @@ TEST_F(ExportFileTest, NothingIsWrittenForANameNoWrestlerHas) {
 
 TEST_F(ExportFileTest, FailedWriteLeavesAnEarlierExportByteIdentical) {
   WriteBytes(exported("Sting"), "earlier\r");
-  for (FailAt step :
-       {FailAt::Create, FailAt::Write, FailAt::Sync, FailAt::Close, FailAt::Replace}) {
+  for (FailAt step : pwtest::kStepsBeforeRename) {
     SCOPED_TRACE(static_cast<int>(step));
     FailingFileSystem failing(step);
     Workspace failingWs = ws;
@@ -192,16 +178,16 @@ TEST_F(ExportFileTest, MissingRosterOrOptionsFailWithoutWriting) {
 }
 
 TEST_F(ExportFileTest, ReadingGivesTheFirstNineteenLines) {
-  const std::string open = Join({Wrestler("Sting")});
+  const std::string open = JoinRecords({Wrestler("Sting")});
   const struct {
     const char* label;
     std::string bytes;
   } cases[] = {
-      {"one record", Join({Wrestler("Sting")})},
-      {"two records", Join({Wrestler("Sting"), Wrestler("Sting", "99")})},
-      {"CR-only line ends", Join({Wrestler("Sting")}, "\r")},
+      {"one record", JoinRecords({Wrestler("Sting")})},
+      {"two records", JoinRecords({Wrestler("Sting"), Wrestler("Sting", "99")})},
+      {"CR-only line ends", JoinRecords({Wrestler("Sting")}, "\r")},
       {"last line without CR LF", open.substr(0, open.size() - 2)},
-      {"a line more", Join({Wrestler("Sting")}) + "extra"},
+      {"a line more", JoinRecords({Wrestler("Sting")}) + "extra"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -213,7 +199,7 @@ TEST_F(ExportFileTest, ReadingGivesTheFirstNineteenLines) {
 }
 
 TEST_F(ExportFileTest, ReadingFailsForAMissingOrShortFile) {
-  const std::string full = Join({Wrestler("Sting")});
+  const std::string full = JoinRecords({Wrestler("Sting")});
   const struct {
     const char* label;
     std::optional<std::string> bytes;

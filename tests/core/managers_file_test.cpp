@@ -261,7 +261,7 @@ TEST_F(ManagersTest, AFailedWriteLeavesTheFileByteIdentical) {
        [&](const Workspace& w) { return UpdateManager(w, slot, "Sherri", "Sable", "female"); }},
       {"DeleteManager", [&](const Workspace& w) { return DeleteManager(w, slot, "Sherri"); }}};
   for (const auto& c : changes) {
-    for (FailAt step : {FailAt::Create, FailAt::Write, FailAt::Close, FailAt::Replace}) {
+    for (FailAt step : pwtest::kStepsBeforeRename) {
       SCOPED_TRACE(std::string(c.name) + " failing at step " + std::to_string(int(step)));
       WriteBytes(managers(), bytes);
       pwtest::FailingFileSystem failing(step);

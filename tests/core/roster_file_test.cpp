@@ -6,20 +6,26 @@
 #include <vector>
 
 #include "support/failing_file_system.h"
+#include "support/record_lines.h"
 #include "support/temp_folder.h"
 
 namespace pwedit {
 namespace {
 
 using pwtest::CrLf;
+using pwtest::Cut;
 using pwtest::FailAt;
 using pwtest::FailingFileSystem;
+using pwtest::JoinRecords;
+using pwtest::Lines;
 using pwtest::ListFolder;
 using pwtest::ReadBytes;
+using pwtest::RosterHeader;
 using pwtest::TempFolder;
+using pwtest::ToLines;
+using pwtest::ToRosterRecord;
 using pwtest::WriteBytes;
 
-using Lines = std::vector<std::string>;
 using Names = std::vector<std::string>;
 
 // A wrestler of the player's federation; `draw` tells two records of one name apart.
@@ -29,31 +35,6 @@ Lines Wrestler(const std::string& name, const std::string& draw = "50",
           carder, "Heel", "2 years", "Stunner", "no", "0",
           "80",   "no",   "no",      "chair",   "p",  "Brawler",
           "12"};
-}
-
-Lines Header() { return Lines(kRosterFieldNames.begin(), kRosterFieldNames.end()); }
-
-// The first lines of a record that the file ends inside.
-Lines Cut(const Lines& record, std::size_t count) {
-  return Lines(record.begin(), record.begin() + count);
-}
-
-std::string Join(const std::vector<Lines>& records, std::string_view end = "\r\n") {
-  std::string bytes;
-  for (const Lines& record : records) {
-    for (const std::string& line : record) bytes += line + std::string(end);
-  }
-  return bytes;
-}
-
-RosterRecord ToRecord(const Lines& lines) {
-  RosterRecord record;
-  std::copy(lines.begin(), lines.end(), record.lines.begin());
-  return record;
-}
-
-Lines ToLines(const RosterRecord& record) {
-  return Lines(record.lines.begin(), record.lines.end());
 }
 
 // A game folder whose slot 1 holds an empty Controlled folder.
@@ -92,28 +73,29 @@ TEST(BlankRosterRecord, IsTheBlankWrestlerAsText) {
 }
 
 TEST_F(RosterFileTest, ListsEveryNameButHeadersAndTheIncompleteTail) {
-  const std::string open = Join({Header(), Wrestler("Alpha"), Wrestler("Bravo")});
+  const std::string open = JoinRecords({RosterHeader(), Wrestler("Alpha"), Wrestler("Bravo")});
   const struct {
     const char* label;
     std::string bytes;
     Names names;
   } cases[] = {
       {"empty file", "", {}},
-      {"header only", Join({Header()}), {}},
+      {"header only", JoinRecords({RosterHeader()}), {}},
       {"odd names",
-       Join({Header(), Wrestler("Smith, John"), Wrestler("\"The Hammer\""), Wrestler("  Lead"),
-             Wrestler("Jos\xe9"), Wrestler(""), Wrestler("Alpha "), Wrestler("alpha"),
-             Wrestler("Name")}),
+       JoinRecords({RosterHeader(), Wrestler("Smith, John"), Wrestler("\"The Hammer\""),
+                    Wrestler("  Lead"), Wrestler("Jos\xe9"), Wrestler(""), Wrestler("Alpha "),
+                    Wrestler("alpha"), Wrestler("Name")}),
        {"Smith, John", "\"The Hammer\"", "  Lead", "Jos\xe9", "", "Alpha ", "alpha", "Name"}},
       {"header in the middle, duplicates kept",
-       Join({Header(), Wrestler("Alpha"), Header(), Wrestler("Bravo"), Wrestler("Alpha", "70")}),
+       JoinRecords({RosterHeader(), Wrestler("Alpha"), RosterHeader(), Wrestler("Bravo"),
+                    Wrestler("Alpha", "70")}),
        {"Alpha", "Bravo", "Alpha"}},
       {"CR-only line ends",
-       Join({Header(), Wrestler("Alpha"), Wrestler("Bravo")}, "\r"),
+       JoinRecords({RosterHeader(), Wrestler("Alpha"), Wrestler("Bravo")}, "\r"),
        {"Alpha", "Bravo"}},
       {"last line without CR LF", open.substr(0, open.size() - 2), {"Alpha", "Bravo"}},
       {"incomplete last record",
-       Join({Header(), Wrestler("Alpha"), Cut(Wrestler("Ghost"), 18)}),
+       JoinRecords({RosterHeader(), Wrestler("Alpha"), Cut(Wrestler("Ghost"), 18)}),
        {"Alpha"}},
   };
   for (const auto& c : cases) {
@@ -125,8 +107,8 @@ TEST_F(RosterFileTest, ListsEveryNameButHeadersAndTheIncompleteTail) {
 
 TEST_F(RosterFileTest, FindsTheFirstWholeRecordWithExactlyThatName) {
   WriteBytes(roster(),
-             Join({Header(), Wrestler("Alpha", "10"), Wrestler("Smith, \"J\""), Wrestler(" Lead"),
-                   Wrestler("Alpha", "20"), Cut(Wrestler("Ghost"), 1)}));
+             JoinRecords({RosterHeader(), Wrestler("Alpha", "10"), Wrestler("Smith, \"J\""),
+                          Wrestler(" Lead"), Wrestler("Alpha", "20"), Cut(Wrestler("Ghost"), 1)}));
   const struct {
     std::string name;
     std::optional<Lines> record;
@@ -134,7 +116,7 @@ TEST_F(RosterFileTest, FindsTheFirstWholeRecordWithExactlyThatName) {
       {"Alpha", Wrestler("Alpha", "10")},
       {"Smith, \"J\"", Wrestler("Smith, \"J\"")},
       {" Lead", Wrestler(" Lead")},
-      {"name", Header()},
+      {"name", RosterHeader()},
       {"Lead", std::nullopt},
       {"ALPHA", std::nullopt},
       {"Ghost", std::nullopt},
@@ -152,7 +134,8 @@ TEST_F(RosterFileTest, FindsTheFirstWholeRecordWithExactlyThatName) {
 }
 
 TEST_F(RosterFileTest, ReadRosterStopsWhenTheVisitSaysSo) {
-  WriteBytes(roster(), Join({Header(), Wrestler("Alpha"), Wrestler("Bravo"), Wrestler("Charlie")}));
+  WriteBytes(roster(), JoinRecords({RosterHeader(), Wrestler("Alpha"), Wrestler("Bravo"),
+                                    Wrestler("Charlie")}));
   Names seen;
   ASSERT_TRUE(ReadRoster(ws, kFirstSlot, [&](const RosterRecord& record) {
     seen.push_back(record[RosterField::name]);
@@ -163,14 +146,14 @@ TEST_F(RosterFileTest, ReadRosterStopsWhenTheVisitSaysSo) {
 
 RosterChanges ChangesTo(const Lines& values, std::optional<int> carder = std::nullopt,
                         std::optional<std::string> finisherType = std::nullopt) {
-  return RosterChanges{ToRecord(values), carder, std::move(finisherType)};
+  return RosterChanges{ToRosterRecord(values), carder, std::move(finisherType)};
 }
 
 TEST_F(RosterFileTest, ReplaceChangesEveryRecordWithTheKeyAndCopiesTheRest) {
   const Lines ghost = Cut(Wrestler("Alpha"), 7);
-  WriteBytes(roster(), Join({Header(), Wrestler("Alpha", "10"), Wrestler("Bravo"),
-                             Wrestler("Alpha", "20", " 3 "), ghost},
-                            "\r"));
+  WriteBytes(roster(), JoinRecords({RosterHeader(), Wrestler("Alpha", "10"), Wrestler("Bravo"),
+                                    Wrestler("Alpha", "20", " 3 "), ghost},
+                                   "\r"));
   Lines typed = Wrestler("Alpha Prime", "99");
   typed[5] = "A \"new\", darker man";
   typed[16] = "ignored";
@@ -178,7 +161,8 @@ TEST_F(RosterFileTest, ReplaceChangesEveryRecordWithTheKeyAndCopiesTheRest) {
   Lines first = typed, second = typed;
   first[6] = "2", second[6] = " 3 ";
   first[16] = second[16] = "p";
-  EXPECT_EQ(ReadBytes(roster()), Join({Header(), first, Wrestler("Bravo"), second, ghost}));
+  EXPECT_EQ(ReadBytes(roster()),
+            JoinRecords({RosterHeader(), first, Wrestler("Bravo"), second, ghost}));
   EXPECT_EQ(ListFolder(folder), "yourfed.pw1\n");
 }
 
@@ -197,22 +181,23 @@ TEST_F(RosterFileTest, CarderAndFinisherTypeStayUnlessSet) {
     for (const std::optional<std::string>& type :
          {std::optional<std::string>(), std::optional<std::string>("s")}) {
       SCOPED_TRACE("[" + c.line + "] type " + type.value_or("absent"));
-      WriteBytes(roster(), Join({Header(), Wrestler("Alpha", "10", c.line)}));
+      WriteBytes(roster(), JoinRecords({RosterHeader(), Wrestler("Alpha", "10", c.line)}));
       Lines typed = Wrestler("Alpha", "11", "typed carder");
       typed[16] = "typed type";
       ASSERT_TRUE(ReplaceRosterRecords(ws, kFirstSlot, "Alpha", ChangesTo(typed, c.carder, type)));
       Lines expected = typed;
       expected[6] = c.written;
       expected[16] = type.value_or("p");
-      EXPECT_EQ(ReadBytes(roster()), Join({Header(), expected}));
+      EXPECT_EQ(ReadBytes(roster()), JoinRecords({RosterHeader(), expected}));
     }
   }
 }
 
 TEST_F(RosterFileTest, ReplaceNeverTouchesAHeaderAndKeepsLinesInStep) {
-  WriteBytes(roster(), Join({Header(), Wrestler("Alpha"), Wrestler("Bravo")}));
+  WriteBytes(roster(), JoinRecords({RosterHeader(), Wrestler("Alpha"), Wrestler("Bravo")}));
   ASSERT_TRUE(ReplaceRosterRecords(ws, kFirstSlot, "name", ChangesTo(Wrestler("Intruder"))));
-  EXPECT_EQ(ReadBytes(roster()), Join({Header(), Wrestler("Alpha"), Wrestler("Bravo")}));
+  EXPECT_EQ(ReadBytes(roster()),
+            JoinRecords({RosterHeader(), Wrestler("Alpha"), Wrestler("Bravo")}));
 
   Lines broken = Wrestler("Alpha");
   broken[5] = "two\r\nlines\rthree";
@@ -223,21 +208,21 @@ TEST_F(RosterFileTest, ReplaceNeverTouchesAHeaderAndKeepsLinesInStep) {
   EXPECT_EQ((**found)[RosterField::description], "two lines three");
 
   // Renamed to "name", a wrestler stays in the file but is no longer listed.
-  ASSERT_TRUE(ReplaceRosterRecords(ws, kFirstSlot, "Bravo", ChangesTo(Header())));
+  ASSERT_TRUE(ReplaceRosterRecords(ws, kFirstSlot, "Bravo", ChangesTo(RosterHeader())));
   EXPECT_EQ(List(), (Names{"Alpha"}));
   EXPECT_NE(ReadBytes(roster()).find("draw\r\nent\r\n"), std::string::npos);
 }
 
 TEST_F(RosterFileTest, AppendBlankWrestlerAddsTheBlankRecordAfterEverything) {
-  const std::string open = Join({Header(), Wrestler("Alpha")});
+  const std::string open = JoinRecords({RosterHeader(), Wrestler("Alpha")});
   const struct {
     const char* label;
     std::string before;
     std::string kept;
   } cases[] = {
-      {"header only", Join({Header()}), Join({Header()})},
+      {"header only", JoinRecords({RosterHeader()}), JoinRecords({RosterHeader()})},
       {"empty file", "", ""},
-      {"CR-only line ends", Join({Header(), Wrestler("Alpha")}, "\r"), open},
+      {"CR-only line ends", JoinRecords({RosterHeader(), Wrestler("Alpha")}, "\r"), open},
       {"last line without CR LF", open.substr(0, open.size() - 2), open},
   };
   const std::string blank = CrLf({"Your Wrestler", "", "", "", "", "", "2", "", "", "", "", "0",
@@ -252,7 +237,7 @@ TEST_F(RosterFileTest, AppendBlankWrestlerAddsTheBlankRecordAfterEverything) {
 }
 
 TEST_F(RosterFileTest, TwoBlankWrestlersAreChangedAndDeletedTogether) {
-  WriteBytes(roster(), Join({Header(), Wrestler("Alpha")}));
+  WriteBytes(roster(), JoinRecords({RosterHeader(), Wrestler("Alpha")}));
   ASSERT_TRUE(AppendBlankWrestler(ws, kFirstSlot));
   ASSERT_TRUE(AppendBlankWrestler(ws, kFirstSlot));
   EXPECT_EQ(List(), (Names{"Alpha", "Your Wrestler", "Your Wrestler"}));
@@ -260,16 +245,16 @@ TEST_F(RosterFileTest, TwoBlankWrestlersAreChangedAndDeletedTogether) {
   ASSERT_TRUE(ReplaceRosterRecords(ws, kFirstSlot, "Your Wrestler", ChangesTo(typed, 1, "s")));
   typed[6] = " 1 ";
   typed[16] = "s";
-  EXPECT_EQ(ReadBytes(roster()), Join({Header(), Wrestler("Alpha"), typed, typed}));
+  EXPECT_EQ(ReadBytes(roster()), JoinRecords({RosterHeader(), Wrestler("Alpha"), typed, typed}));
   ASSERT_TRUE(DeleteRosterRecords(ws, kFirstSlot, "Your Wrestler"));
-  EXPECT_EQ(ReadBytes(roster()), Join({Header(), Wrestler("Alpha")}));
+  EXPECT_EQ(ReadBytes(roster()), JoinRecords({RosterHeader(), Wrestler("Alpha")}));
 }
 
 TEST_F(RosterFileTest, AppendRefusesAFileThatEndsInsideARecord) {
   for (std::size_t cut : {1u, 18u}) {
     SCOPED_TRACE(cut);
     const std::string before =
-        Join({Header(), Wrestler("Alpha"), Cut(Wrestler("Ghost"), cut)}, "\r");
+        JoinRecords({RosterHeader(), Wrestler("Alpha"), Cut(Wrestler("Ghost"), cut)}, "\r");
     WriteBytes(roster(), before);
     const Status status = AppendBlankWrestler(ws, kFirstSlot);
     ASSERT_FALSE(status);
@@ -288,18 +273,19 @@ TEST_F(RosterFileTest, DeleteRemovesEveryWrestlerWithTheName) {
     std::string after;
   } cases[] = {
       {"both of two",
-       Join({Header(), Wrestler("Alpha", "10"), Wrestler("Bravo"), Wrestler("Alpha", "20")}),
-       "Alpha", Join({Header(), Wrestler("Bravo")})},
-      {"absent name", Join({Header(), Wrestler("Alpha")}, "\r"), "alpha",
-       Join({Header(), Wrestler("Alpha")})},
-      {"headers by their name", Join({Header(), Wrestler("Alpha"), Header()}), "name",
-       Join({Header(), Wrestler("Alpha"), Header()})},
-      {"empty name", Join({Header(), Wrestler(""), Wrestler("Alpha"), Wrestler("")}), "",
-       Join({Header(), Wrestler("Alpha")})},
-      {"odd name", Join({Header(), Wrestler(" \"Q\", \xe9"), Wrestler("Q")}), " \"Q\", \xe9",
-       Join({Header(), Wrestler("Q")})},
-      {"tail kept, never matched", Join({Header(), Wrestler("Alpha"), ghost}), "Alpha",
-       Join({Header(), ghost})},
+       JoinRecords(
+           {RosterHeader(), Wrestler("Alpha", "10"), Wrestler("Bravo"), Wrestler("Alpha", "20")}),
+       "Alpha", JoinRecords({RosterHeader(), Wrestler("Bravo")})},
+      {"absent name", JoinRecords({RosterHeader(), Wrestler("Alpha")}, "\r"), "alpha",
+       JoinRecords({RosterHeader(), Wrestler("Alpha")})},
+      {"headers by their name", JoinRecords({RosterHeader(), Wrestler("Alpha"), RosterHeader()}),
+       "name", JoinRecords({RosterHeader(), Wrestler("Alpha"), RosterHeader()})},
+      {"empty name", JoinRecords({RosterHeader(), Wrestler(""), Wrestler("Alpha"), Wrestler("")}),
+       "", JoinRecords({RosterHeader(), Wrestler("Alpha")})},
+      {"odd name", JoinRecords({RosterHeader(), Wrestler(" \"Q\", \xe9"), Wrestler("Q")}),
+       " \"Q\", \xe9", JoinRecords({RosterHeader(), Wrestler("Q")})},
+      {"tail kept, never matched", JoinRecords({RosterHeader(), Wrestler("Alpha"), ghost}), "Alpha",
+       JoinRecords({RosterHeader(), ghost})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -312,27 +298,29 @@ TEST_F(RosterFileTest, DeleteRemovesEveryWrestlerWithTheName) {
 
 TEST_F(RosterFileTest, RewriteRosterHandsOnlyWrestlersToTheEdit) {
   const Lines ghost = Cut(Wrestler("Ghost"), 4);
-  WriteBytes(roster(), Join({Header(), Wrestler("Alpha"), Header(), Wrestler("Bravo"), ghost}));
+  WriteBytes(roster(), JoinRecords({RosterHeader(), Wrestler("Alpha"), RosterHeader(),
+                                    Wrestler("Bravo"), ghost}));
   Names seen;
   ASSERT_TRUE(RewriteRoster(ws, kFirstSlot, [&](RosterRecord& record, bool& keep) {
     seen.push_back(record[RosterField::name]);
     keep = false;
   }));
   EXPECT_EQ(seen, (Names{"Alpha", "Bravo"}));
-  EXPECT_EQ(ReadBytes(roster()), Join({Header(), Header(), ghost}));
+  EXPECT_EQ(ReadBytes(roster()), JoinRecords({RosterHeader(), RosterHeader(), ghost}));
 }
 
 TEST_F(RosterFileTest, FoundInAnyLetterCaseAndRewrittenUnderItsOwnName) {
   const fs::path lower = tmp.path() / "game/SAVE2/controlled";
   fs::create_directories(lower);
-  WriteBytes(lower / "YourFed.PW1", Join({Header(), Wrestler("Alpha")}));
+  WriteBytes(lower / "YourFed.PW1", JoinRecords({RosterHeader(), Wrestler("Alpha")}));
   WriteBytes(lower / "YOURFED.TMP", "left over by a crash");
   const SlotId slot = *SlotId::FromNumber(2);
   EXPECT_EQ(ListRosterNames(ws, slot).value(), (Names{"Alpha"}));
   ASSERT_TRUE(AppendBlankWrestler(ws, slot));
   ASSERT_TRUE(DeleteRosterRecords(ws, slot, "Alpha"));
   EXPECT_EQ(ListFolder(lower), "YourFed.PW1\n");
-  EXPECT_EQ(ReadBytes(lower / "YourFed.PW1"), Join({Header(), ToLines(BlankRosterRecord())}));
+  EXPECT_EQ(ReadBytes(lower / "YourFed.PW1"),
+            JoinRecords({RosterHeader(), ToLines(BlankRosterRecord())}));
 }
 
 using Change = std::function<Status(const Workspace&)>;
@@ -350,10 +338,9 @@ const struct {
 };
 
 TEST_F(RosterFileTest, FailedWriteLeavesTheRosterByteIdentical) {
-  const std::string before = Join({Header(), Wrestler("Alpha")}, "\r");
+  const std::string before = JoinRecords({RosterHeader(), Wrestler("Alpha")}, "\r");
   for (const auto& change : kChanges) {
-    for (FailAt step :
-         {FailAt::Create, FailAt::Write, FailAt::Sync, FailAt::Close, FailAt::Replace}) {
+    for (FailAt step : pwtest::kStepsBeforeRename) {
       SCOPED_TRACE(std::string(change.label) + " failing at step " +
                    std::to_string(static_cast<int>(step)));
       WriteBytes(roster(), before);
@@ -402,7 +389,7 @@ TEST_F(RosterFileTest, UnreadableRosterIsAnErrorNamingIt) {
 }
 
 TEST_F(RosterFileTest, WithoutOptionsNothingIsReadOrWritten) {
-  const std::string before = Join({Header(), Wrestler("Alpha")});
+  const std::string before = JoinRecords({RosterHeader(), Wrestler("Alpha")});
   WriteBytes(roster(), before);
   fs::remove(tmp.path() / "options.dat");
   auto names = ListRosterNames(ws, kFirstSlot);

@@ -47,7 +47,7 @@ TEST_F(SafeRewriteTest, ReplacesTheTargetAndLeavesNoTemporary) {
 }
 
 TEST_F(SafeRewriteTest, TargetUnchangedWhenAnyStepBeforeTheRenameFails) {
-  for (FailAt step : {FailAt::Create, FailAt::Write, FailAt::Sync, FailAt::Close, FailAt::Replace}) {
+  for (FailAt step : pwtest::kStepsBeforeRename) {
     FailingFileSystem failing(step);
     const Status status = SafeRewrite(failing, target, "yourfed.tmp", AppendLine);
     ASSERT_FALSE(status) << static_cast<int>(step);

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "support/failing_file_system.h"
+#include "support/record_lines.h"
 #include "support/temp_folder.h"
 
 namespace pwedit {
 namespace {
 
-using Lines = std::vector<std::string>;
 using pwtest::FailAt;
+using pwtest::JoinLines;
+using pwtest::Lines;
 using pwtest::ReadBytes;
 using pwtest::WriteBytes;
 
@@ -74,17 +76,6 @@ Lines FirstLines(std::size_t count) {
   return lines;
 }
 
-// Joins lines with `end` after each, and leaves the last line without one
-// when `endLast` is false.
-std::string Join(const Lines& lines, std::string_view end = "\r\n", bool endLast = true) {
-  std::string bytes;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    bytes += lines[i];
-    if (endLast || i + 1 < lines.size()) bytes += end;
-  }
-  return bytes;
-}
-
 std::size_t CountCrLf(std::string_view bytes) {
   std::size_t count = 0;
   for (std::size_t at = bytes.find("\r\n"); at != std::string_view::npos;
@@ -130,7 +121,7 @@ class SavedGameTest : public ::testing::Test {
 };
 
 TEST_F(SavedGameTest, ReadsEachValueFromItsLine) {
-  writeSave(Join(Concat(KnownLines(), GameData(170))));
+  writeSave(JoinLines(Concat(KnownLines(), GameData(170))));
 
   auto fedKey = ReadFedKey(ws, slot);
   ASSERT_TRUE(fedKey) << fedKey.error();
@@ -166,7 +157,7 @@ TEST_F(SavedGameTest, ReadsEachValueFromItsLine) {
 }
 
 TEST_F(SavedGameTest, ReadsFeudLevelsWithOrWithoutBlanksAndOutsideTheirRange) {
-  writeSave(Join(KnownLines()));
+  writeSave(JoinLines(KnownLines()));
   auto feuds = ReadFeuds(ws, slot);
   ASSERT_TRUE(feuds) << feuds.error();
   const Feuds expected{FeudEntry{"Austin vs. McMahon", 15}, FeudEntry{"", 10600},
@@ -180,9 +171,9 @@ TEST_F(SavedGameTest, ReadsCrOnlyAndLfOnlyLineEndsAndALastLineWithoutEnd) {
     const char* name;
     std::string bytes;
   } cases[] = {
-      {"CR only", Join(KnownLines(), "\r", false)},
-      {"LF only", Join(KnownLines(), "\n", false)},
-      {"CR LF, last line open", Join(KnownLines(), "\r\n", false)},
+      {"CR only", JoinLines(KnownLines(), "\r", false)},
+      {"LF only", JoinLines(KnownLines(), "\n", false)},
+      {"CR LF, last line open", JoinLines(KnownLines(), "\r\n", false)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,7 +189,7 @@ TEST_F(SavedGameTest, ReadsCrOnlyAndLfOnlyLineEndsAndALastLineWithoutEnd) {
 
 TEST_F(SavedGameTest, WriteHeaderReplacesLinesOneAndThreeToSevenOnly) {
   const Lines before = Concat(KnownLines(), GameData(170));
-  writeSave(Join(before, "\r\n", false));
+  writeSave(JoinLines(before, "\r\n", false));
 
   ASSERT_TRUE(WriteHeader(ws, slot, kNewHeader));
 
@@ -210,12 +201,12 @@ TEST_F(SavedGameTest, WriteHeaderReplacesLinesOneAndThreeToSevenOnly) {
   expected[4] = "July";
   expected[5] = "2001";
   expected[6] = "-250";
-  EXPECT_EQ(ReadBytes(savedGame()), Join(expected));
+  EXPECT_EQ(ReadBytes(savedGame()), JoinLines(expected));
 }
 
 TEST_F(SavedGameTest, WriteTitleHoldersReplacesLinesEightToTwelveOnly) {
   const Lines before = Concat(KnownLines(), GameData(170));
-  writeSave(Join(before));
+  writeSave(JoinLines(before));
 
   ASSERT_TRUE(WriteTitleHolders(ws, slot, kNewHolders));
 
@@ -225,12 +216,12 @@ TEST_F(SavedGameTest, WriteTitleHoldersReplacesLinesEightToTwelveOnly) {
   expected[9] = " Sting, \"Icon\"";
   expected[10] = "Rey Mysteri\xf3";
   expected[11] = "Vacant";
-  EXPECT_EQ(ReadBytes(savedGame()), Join(expected));
+  EXPECT_EQ(ReadBytes(savedGame()), JoinLines(expected));
 }
 
 TEST_F(SavedGameTest, WriteFeudsWritesNamesThenMarkAndLevelInNumberForm) {
   const Lines before = Concat(KnownLines(), GameData(170));
-  writeSave(Join(before, "\r", false));
+  writeSave(JoinLines(before, "\r", false));
 
   ASSERT_TRUE(WriteFeuds(ws, slot, kNewFeuds));
 
@@ -239,7 +230,7 @@ TEST_F(SavedGameTest, WriteFeudsWritesNamesThenMarkAndLevelInNumberForm) {
                         "Hart, Bret vs. Michaels", " 33023 ", " 10600 ", " 33023 ", " 15 ",
                         " 33023 ", " 250 ", " 33023 ", " 15 ", " 33023 ", " 9999 "};
   std::copy(feudBlock.begin(), feudBlock.end(), expected.begin() + 15);
-  EXPECT_EQ(ReadBytes(savedGame()), Join(expected));
+  EXPECT_EQ(ReadBytes(savedGame()), JoinLines(expected));
 
   auto feuds = ReadFeuds(ws, slot);
   ASSERT_TRUE(feuds) << feuds.error();
@@ -247,7 +238,7 @@ TEST_F(SavedGameTest, WriteFeudsWritesNamesThenMarkAndLevelInNumberForm) {
 }
 
 TEST_F(SavedGameTest, AValueHoldingALineEndStaysOneLine) {
-  writeSave(Join(KnownLines()));
+  writeSave(JoinLines(KnownLines()));
   HeaderData header = kNewHeader;
   header.commissioner = "Two\r\nLines";
 
@@ -256,7 +247,7 @@ TEST_F(SavedGameTest, AValueHoldingALineEndStaysOneLine) {
   Lines expected = KnownLines();
   const Lines headerLines{"Two Lines", "WWF", "Friday", "3", "July", "2001", "-250"};
   std::copy(headerLines.begin(), headerLines.end(), expected.begin());
-  EXPECT_EQ(ReadBytes(savedGame()), Join(expected));
+  EXPECT_EQ(ReadBytes(savedGame()), JoinLines(expected));
 }
 
 // Each operation with the number of lines it reads or replaces.
@@ -303,7 +294,7 @@ TEST_P(SavedGameOperationTest, RefusesAShorterFileNamingBothCountsAndWritesNothi
   const Operation& op = GetParam();
   for (std::size_t has : {std::size_t{0}, op.needs - 1}) {
     SCOPED_TRACE("a file of " + std::to_string(has) + " lines");
-    const std::string bytes = Join(FirstLines(has));
+    const std::string bytes = JoinLines(FirstLines(has));
     writeSave(bytes);
 
     const Status status = op.run(ws, slot);
@@ -319,7 +310,7 @@ TEST_P(SavedGameOperationTest, RefusesAShorterFileNamingBothCountsAndWritesNothi
 
 TEST_P(SavedGameOperationTest, WorksOnAFileOfExactlyTheLinesItNeedsAndKeepsTheirCount) {
   const Operation& op = GetParam();
-  const std::string bytes = Join(FirstLines(op.needs), "\r\n", false);
+  const std::string bytes = JoinLines(FirstLines(op.needs), "\r\n", false);
   writeSave(bytes);
 
   const Status status = op.run(ws, slot);
@@ -351,10 +342,9 @@ INSTANTIATE_TEST_SUITE_P(EveryOperation, SavedGameOperationTest, ::testing::Valu
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SavedGameTest, AFailedWriteLeavesTheFileByteIdentical) {
-  const std::string bytes = Join(Concat(KnownLines(), GameData(170)), "\r", false);
+  const std::string bytes = JoinLines(Concat(KnownLines(), GameData(170)), "\r", false);
   for (const Operation& op : kWrites) {
-    for (FailAt step :
-         {FailAt::Create, FailAt::Write, FailAt::Sync, FailAt::Close, FailAt::Replace}) {
+    for (FailAt step : pwtest::kStepsBeforeRename) {
       SCOPED_TRACE(std::string(op.name) + " failing at step " + std::to_string(int(step)));
       writeSave(bytes);
       pwtest::FailingFileSystem failing(step);
@@ -371,7 +361,7 @@ TEST_F(SavedGameTest, AFailedWriteLeavesTheFileByteIdentical) {
 TEST_F(SavedGameTest, RewritesGoThroughSave1TmpBesideTheFile) {
   for (const Operation& op : kWrites) {
     SCOPED_TRACE(op.name);
-    writeSave(Join(KnownLines()));
+    writeSave(JoinLines(KnownLines()));
     WriteBytes(savedGameFolder() / "save1.tmp", "left over from a failed rewrite");
     WriteBytes(tmp.path() / "temp", "the working folder's own");
 
@@ -384,7 +374,7 @@ TEST_F(SavedGameTest, RewritesGoThroughSave1TmpBesideTheFile) {
 
 TEST_F(SavedGameTest, FindsAndRewritesTheFileWhateverItsLetterCase) {
   const fs::path folder = game() / "SAVE1" / "saved game";
-  WriteBytes(folder / "Save1.PW1", Join(KnownLines()));
+  WriteBytes(folder / "Save1.PW1", JoinLines(KnownLines()));
 
   ASSERT_TRUE(WriteTitleHolders(ws, slot, kNewHolders));
 
@@ -407,7 +397,7 @@ TEST_F(SavedGameTest, RefusesNonNumericLevelsAndYearsNamingLineAndText) {
     SCOPED_TRACE(std::string(c.op.name) + " line " + std::to_string(c.line));
     Lines lines = KnownLines();
     lines[c.line - 1] = c.text;
-    writeSave(Join(lines));
+    writeSave(JoinLines(lines));
 
     const Status status = c.op.run(ws, slot);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gamedata/file_system.h"
+#include "support/record_lines.h"
 
 namespace pwedit {
 namespace {
@@ -29,7 +30,7 @@ std::vector<std::string> ReadAllItems(const std::string& bytes) {
   return items;
 }
 
-using Lines = std::vector<std::string>;
+using pwtest::Lines;
 
 TEST(LineReader, EveryLineEndAndNoEnd) {
   const struct {

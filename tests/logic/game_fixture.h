@@ -1,6 +1,9 @@
 #pragma once
 // A small invented game folder in a test's own temporary folder: options.dat
-// in the working folder, saveslots.pw1, and the slot files a test writes.
+// in the working folder, saveslots.pw1, and the slot files a test writes;
+// and the fixture of a window opened on it.
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
@@ -8,11 +11,11 @@
 
 #include "gamedata/paths.h"
 #include "gamedata/roster_file.h"
+#include "mainwindow/slot_source.h"
+#include "support/record_lines.h"
 #include "support/temp_folder.h"
 
 namespace pwtest {
-
-using Lines = std::vector<std::string>;
 
 // Lines 2 to 6 of options.dat; the last has no line end, so that any
 // rewrite of the file shows in its bytes.
@@ -32,20 +35,16 @@ inline Lines With(Lines lines, pwedit::RosterField field, const std::string& val
   return lines;
 }
 
-// The header record the game's roster starts with.
-inline Lines Header() {
-  Lines header(pwedit::kRosterFieldNames.begin(), pwedit::kRosterFieldNames.end());
-  header[static_cast<std::size_t>(pwedit::RosterField::injury)] = "7";
-  return header;
+// A wrestler whose injury line is `injury`.
+inline Lines Hurt(const std::string& name, const std::string& injury) {
+  return With(Wrestler(name), pwedit::RosterField::injury, injury);
 }
 
-// The bytes of records, every line ended by CR LF.
-inline std::string Records(const std::vector<Lines>& records) {
-  std::string bytes;
-  for (const Lines& record : records) {
-    for (const std::string& line : record) bytes += line + "\r\n";
-  }
-  return bytes;
+// The header record the game's roster starts with.
+inline Lines Header() {
+  Lines header = RosterHeader();
+  header[static_cast<std::size_t>(pwedit::RosterField::injury)] = "7";
+  return header;
 }
 
 class GameFolder {
@@ -66,7 +65,7 @@ class GameFolder {
   fs::path roster(int slot = 1) const { return slotFile(slot, "Controlled/yourfed.pw1"); }
 
   void writeRoster(const std::vector<Lines>& records, int slot = 1) const {
-    WriteBytes(roster(slot), Records(records));
+    WriteBytes(roster(slot), JoinRecords(records));
   }
   std::string rosterBytes(int slot = 1) const { return ReadBytes(roster(slot)); }
   // Saved Game/save1.pw1 with its federation key on line 2.
@@ -75,6 +74,23 @@ class GameFolder {
   }
 
   TempFolder tmp;
+};
+
+// A window of `kind` that follows the main window's slot, on a game whose
+// roster a test writes; `load` is the window's own load.
+template <class Window, pwedit::WindowKind kind, pwedit::Status (Window::*load)()>
+class WindowTest : public ::testing::Test {
+ protected:
+  // The window on slot 1 once the roster there holds `records`.
+  Window open(const std::vector<Lines>& records) {
+    game.writeRoster(records);
+    Window window(game.workspace(), pwedit::SlotSource(main, kind));
+    EXPECT_TRUE((window.*load)());
+    return window;
+  }
+
+  GameFolder game;
+  pwedit::CurrentSlot main;
 };
 
 }  // namespace pwtest

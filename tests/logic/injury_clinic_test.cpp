@@ -8,24 +8,15 @@
 namespace pwedit {
 namespace {
 
-using pwtest::GameFolder;
 using pwtest::Header;
+using pwtest::Hurt;
+using pwtest::JoinRecords;
 using pwtest::Lines;
-using pwtest::Records;
+using pwtest::ToRosterRecord;
 using pwtest::With;
 using pwtest::Wrestler;
 
 using Names = std::vector<std::string>;
-
-Lines Hurt(const std::string& name, const std::string& injury) {
-  return With(Wrestler(name), RosterField::injury, injury);
-}
-
-RosterRecord Record(const Lines& lines) {
-  RosterRecord record;
-  std::copy(lines.begin(), lines.end(), record.lines.begin());
-  return record;
-}
 
 TEST(IsInjured, ANumberOfAtLeastOneOnANamedRecord) {
   const struct {
@@ -34,23 +25,14 @@ TEST(IsInjured, ANumberOfAtLeastOneOnANamedRecord) {
   } cases[] = {{"0", false},       {" 0 ", false}, {"-3", false}, {"", false},    {"abc", false},
                {"2 weeks", false}, {"1", true},    {"2", true},   {" 12 ", true}, {"3 ", true}};
   for (const auto& c : cases)
-    EXPECT_EQ(IsInjured(Record(Hurt("A", c.injury))), c.injured) << c.injury;
-  EXPECT_FALSE(IsInjured(Record(Hurt("name", "5"))));
-  EXPECT_TRUE(IsInjured(Record(Hurt("Name", "5"))));
+    EXPECT_EQ(IsInjured(ToRosterRecord(Hurt("A", c.injury))), c.injured) << c.injury;
+  EXPECT_FALSE(IsInjured(ToRosterRecord(Hurt("name", "5"))));
+  EXPECT_TRUE(IsInjured(ToRosterRecord(Hurt("Name", "5"))));
 }
 
-class InjuryClinicTest : public ::testing::Test {
- protected:
-  InjuryClinic open(const std::vector<Lines>& records) {
-    game.writeRoster(records);
-    InjuryClinic clinic(game.workspace(), SlotSource(main, WindowKind::InjuryClinic));
-    EXPECT_TRUE(clinic.ListInjured());
-    return clinic;
-  }
-
-  GameFolder game;
-  CurrentSlot main;
-};
+// A clinic on slot 1 of a game whose roster a test writes.
+using InjuryClinicTest =
+    pwtest::WindowTest<InjuryClinic, WindowKind::InjuryClinic, &InjuryClinic::ListInjured>;
 
 TEST_F(InjuryClinicTest, ListsTheInjuredInFileOrder) {
   InjuryClinic clinic =
@@ -85,8 +67,8 @@ TEST_F(InjuryClinicTest, HealAllSetsEveryInjuryToZeroInTheNumberForm) {
                               Hurt("D", "x"), Hurt("E", ""), Hurt("name", "6"), tail});
   ASSERT_TRUE(clinic.HealAll());
   EXPECT_EQ(game.rosterBytes(),
-            Records({Header(), Hurt("A", " 0 "), Hurt("B", "0"), Hurt("C", " 0 "), Hurt("D", "x"),
-                     Hurt("E", ""), Hurt("name", "6"), tail}));
+            JoinRecords({Header(), Hurt("A", " 0 "), Hurt("B", "0"), Hurt("C", " 0 "),
+                         Hurt("D", "x"), Hurt("E", ""), Hurt("name", "6"), tail}));
   EXPECT_EQ(clinic.message(), "");
 
   InjuryClinic again(game.workspace(), SlotSource(main, WindowKind::InjuryClinic));
@@ -98,7 +80,7 @@ TEST_F(InjuryClinicTest, HealAllWithNobodyInjuredKeepsTheBytes) {
   const std::vector<Lines> records = {Header(), Hurt("A", "0"), Hurt("B", " 0 ")};
   InjuryClinic clinic = open(records);
   ASSERT_TRUE(clinic.HealAll());
-  EXPECT_EQ(game.rosterBytes(), Records(records));
+  EXPECT_EQ(game.rosterBytes(), JoinRecords(records));
 }
 
 TEST_F(InjuryClinicTest, FailuresLeaveTheFileAndTheClinicAsTheyWere) {
@@ -113,7 +95,7 @@ TEST_F(InjuryClinicTest, FailuresLeaveTheFileAndTheClinicAsTheyWere) {
   const Status healed = clinic.HealAll();
   ASSERT_FALSE(healed);
   EXPECT_EQ(clinic.message(), healed.error());
-  EXPECT_EQ(game.rosterBytes(), Records(records));
+  EXPECT_EQ(game.rosterBytes(), JoinRecords(records));
   EXPECT_EQ(clinic.names(), Names{"A"});
 
   fs::remove(game.roster());
@@ -133,8 +115,8 @@ TEST_F(InjuryClinicTest, WorksOnTheSlotItCopiedWhenItLoaded) {
   main.set(*SlotId::FromNumber(2));
   EXPECT_EQ(clinic.slot().name(), "save1");
   ASSERT_TRUE(clinic.HealAll());
-  EXPECT_EQ(game.rosterBytes(1), Records({Header(), Hurt("One", " 0 ")}));
-  EXPECT_EQ(game.rosterBytes(2), Records({Header(), Hurt("Two", "2")}));
+  EXPECT_EQ(game.rosterBytes(1), JoinRecords({Header(), Hurt("One", " 0 ")}));
+  EXPECT_EQ(game.rosterBytes(2), JoinRecords({Header(), Hurt("Two", "2")}));
   ASSERT_TRUE(clinic.ListInjured());
   EXPECT_EQ(clinic.names(), Names{"Two"});
 }

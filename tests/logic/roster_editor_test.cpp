@@ -9,10 +9,11 @@ namespace pwedit {
 namespace {
 
 using pwtest::CrLf;
+using pwtest::Cut;
 using pwtest::GameFolder;
 using pwtest::Header;
+using pwtest::JoinRecords;
 using pwtest::Lines;
-using pwtest::Records;
 using pwtest::With;
 using pwtest::Wrestler;
 using pwtest::WriteBytes;
@@ -28,23 +29,12 @@ Lines BoxesOf(const RosterEditor& editor) {
 }
 
 // An editor on slot 1 of a game whose roster a test writes.
-class RosterEditorTest : public ::testing::Test {
- protected:
-  RosterEditor open(const std::vector<Lines>& records) {
-    game.writeRoster(records);
-    RosterEditor editor(game.workspace(), SlotSource(main, WindowKind::RosterEditor));
-    EXPECT_TRUE(editor.LoadRosterEditor());
-    return editor;
-  }
-
-  GameFolder game;
-  CurrentSlot main;
-};
+using RosterEditorTest =
+    pwtest::WindowTest<RosterEditor, WindowKind::RosterEditor, &RosterEditor::LoadRosterEditor>;
 
 TEST_F(RosterEditorTest, LoadListsNamesInFileOrderWithoutHeadersAndSelectsNothing) {
   const Lines laterHeader = With(Wrestler("x"), name, "name");
-  const Lines whole = Wrestler("Cut off");
-  const Lines cutOff(whole.begin(), whole.begin() + 5);
+  const Lines cutOff = Cut(Wrestler("Cut off"), 5);
   RosterEditor editor = open({Header(), Wrestler("Zed"), Wrestler("Abe"), laterHeader,
                               Wrestler("Zed"), Wrestler(""), cutOff});
   EXPECT_EQ(editor.names(), (Names{"Zed", "Abe", "Zed", ""}));
@@ -187,7 +177,7 @@ TEST_F(RosterEditorTest, ApplyWritesTheBoxesIntoTheKeyedRecordAndEmptiesTheEdito
   changed = With(With(With(changed, morale, "99"), carder, " 3 "), finisherType, "s");
   changed = With(With(With(changed, tagTeam, "no"), stable, "no"), manager, "");
   changed = With(changed, description, "line one line two");
-  EXPECT_EQ(game.rosterBytes(), Records({Header(), Wrestler("A"), changed, Wrestler("C")}));
+  EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), Wrestler("A"), changed, Wrestler("C")}));
   EXPECT_EQ(editor.names(), (Names{"A", "Bee", "C"}));
   EXPECT_FALSE(editor.selected());
   EXPECT_EQ(editor.key(), "");
@@ -203,7 +193,7 @@ TEST_F(RosterEditorTest, CaptionsThatAreNoChoiceLeaveTheirLinesByteForByte) {
     editor.box(carder) = "upper carder";
     editor.box(finisherType) = "power move";
     ASSERT_TRUE(editor.ApplyWrestlerChanges());
-    EXPECT_EQ(game.rosterBytes(), Records({Header(), record})) << line;
+    EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), record})) << line;
   }
 }
 
@@ -214,8 +204,8 @@ TEST_F(RosterEditorTest, CarderLeftFromThePreviousWrestlerIsWrittenIntoTheNext) 
   editor.ShowWrestler(1);
   ASSERT_EQ(editor.box(carder), "Lower Carder");
   ASSERT_TRUE(editor.ApplyWrestlerChanges());
-  EXPECT_EQ(game.rosterBytes(), Records({Header(), With(Wrestler("Low"), carder, "1"),
-                                         With(Wrestler("Odd"), carder, " 1 ")}));
+  EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), With(Wrestler("Low"), carder, "1"),
+                                             With(Wrestler("Odd"), carder, " 1 ")}));
 }
 
 TEST_F(RosterEditorTest, TwoOfOneNameAreShownAsTheFirstAndChangedAndDeletedTogether) {
@@ -226,11 +216,11 @@ TEST_F(RosterEditorTest, TwoOfOneNameAreShownAsTheFirstAndChangedAndDeletedToget
   editor.box(ent) = "99";
   ASSERT_TRUE(editor.ApplyWrestlerChanges());
   const Lines twin = With(Wrestler("Twin", "11"), ent, "99");
-  EXPECT_EQ(game.rosterBytes(), Records({Header(), twin, Wrestler("Solo"), twin}));
+  EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), twin, Wrestler("Solo"), twin}));
 
   editor.ShowWrestler(2);
   ASSERT_TRUE(editor.DeleteSelectedWrestler());
-  EXPECT_EQ(game.rosterBytes(), Records({Header(), Wrestler("Solo")}));
+  EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), Wrestler("Solo")}));
   EXPECT_EQ(editor.names(), Names{"Solo"});
 }
 
@@ -239,7 +229,7 @@ TEST_F(RosterEditorTest, AnEmptyKeyChangesOnlyRecordsWithAnEmptyName) {
   RosterEditor editor = open(plain);
   editor.box(morale) = "1";
   ASSERT_TRUE(editor.ApplyWrestlerChanges());
-  EXPECT_EQ(game.rosterBytes(), Records(plain));
+  EXPECT_EQ(game.rosterBytes(), JoinRecords(plain));
 
   RosterEditor nameless = open({Header(), Wrestler(""), Wrestler("B")});
   nameless.box(name) = "Named";
@@ -255,13 +245,13 @@ TEST_F(RosterEditorTest, ApplyAfterDeleteChangesNoRecord) {
   EXPECT_EQ(editor.key(), "A");
   EXPECT_EQ(editor.box(morale), "5");
   ASSERT_TRUE(editor.ApplyWrestlerChanges());
-  EXPECT_EQ(game.rosterBytes(), Records({Header(), Wrestler("B")}));
+  EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), Wrestler("B")}));
 }
 
 TEST_F(RosterEditorTest, DeleteWithoutSelectionRemovesOnlyNamelessRecords) {
   RosterEditor editor = open({Header(), Wrestler("A"), Wrestler(""), Wrestler("B"), Wrestler("")});
   ASSERT_TRUE(editor.DeleteSelectedWrestler());
-  EXPECT_EQ(game.rosterBytes(), Records({Header(), Wrestler("A"), Wrestler("B")}));
+  EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), Wrestler("A"), Wrestler("B")}));
   EXPECT_EQ(editor.names(), (Names{"A", "B"}));
 }
 
@@ -290,7 +280,7 @@ TEST_F(RosterEditorTest, AddBlankTwiceAppendsTwoAndKeepsTheBoxes) {
                        "",
                        "",
                        "20"};
-  EXPECT_EQ(game.rosterBytes(), Records({Header(), Wrestler("A"), blank, blank}));
+  EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), Wrestler("A"), blank, blank}));
   EXPECT_EQ(editor.names(), (Names{"A", "Your Wrestler", "Your Wrestler"}));
   EXPECT_FALSE(editor.selected());
   EXPECT_EQ(BoxesOf(editor), shown);
@@ -324,7 +314,7 @@ TEST_F(RosterEditorTest, AFailedWriteChangesNothingAndTheNextSuccessClearsTheMes
       EXPECT_EQ(editor.key(), "B");
       EXPECT_EQ(editor.selected(), 1);
       EXPECT_EQ(editor.names(), (Names{"A", "B"}));
-      EXPECT_EQ(g.rosterBytes(), Records(records));
+      EXPECT_EQ(g.rosterBytes(), JoinRecords(records));
     }
     editor.ShowWrestler(0);
     EXPECT_EQ(editor.message(), "");

@@ -10,6 +10,11 @@ namespace pwtest {
 
 enum class FailAt { Nothing, Create, Write, Sync, Close, Replace, SyncFolder };
 
+// Every step of a rewrite up to and including the rename onto the file;
+// a failure at any of them must leave the file as it was.
+inline constexpr FailAt kStepsBeforeRename[] = {FailAt::Create, FailAt::Write, FailAt::Sync,
+                                                FailAt::Close, FailAt::Replace};
+
 class FailingFileSystem final : public pwedit::FileSystem {
  public:
   explicit FailingFileSystem(FailAt step) : step_(step) {}
