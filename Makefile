@@ -26,10 +26,17 @@ build: configure
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+CLI := $(abspath $(BUILD_DIR))/src/cli/pwedit-cli
+GUI := $(abspath $(BUILD_DIR))/src/gui/pwedit
+
 run: build
-	@sh scripts/make-run-folder.sh $(abspath $(BUILD_DIR))/src/cli/pwedit-cli $(RUN_DIR)
-	@cd $(RUN_DIR) && $(abspath $(BUILD_DIR))/src/cli/pwedit-cli slots
-	@cd $(RUN_DIR) && $(abspath $(BUILD_DIR))/src/cli/pwedit-cli roster list
+	@sh scripts/make-run-folder.sh $(CLI) $(RUN_DIR)
+	@if [ -n "$${DISPLAY:-}$${WAYLAND_DISPLAY:-}" ] || [ -n "$${QT_QPA_PLATFORM:-}" ]; then \
+	  cd $(RUN_DIR) && exec $(GUI); \
+	else \
+	  echo "No display to open the editor on; the demo game through pwedit-cli:"; \
+	  cd $(RUN_DIR) && $(CLI) slots && $(CLI) roster list; \
+	fi
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -101,6 +101,11 @@ ChooserOutcome FolderChooser::LoadFolderChooser() {
   return ChangeFolder(target);
 }
 
+ChooserOutcome FolderChooser::OpenFolder(const std::string& folder) {
+  if (folder == folderShown_) return {};
+  return ChangeFolder(folder);
+}
+
 ChooserOutcome FolderChooser::ChangeFolder(const std::string& folder) {
   message_.clear();
   const fs::path where = fs::path(folder).is_absolute() ? fs::path(folder) : ws_.folder / folder;

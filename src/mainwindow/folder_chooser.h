@@ -37,6 +37,9 @@ class FolderChooser {
   ChooserOutcome LoadFolderChooser();
   // The folder list now shows `folder` (opened by the user, or a drive).
   ChooserOutcome ChangeFolder(const std::string& folder);
+  // The user opened `folder` in the folder list: a change of folder, unless
+  // it is the folder shown already.
+  ChooserOutcome OpenFolder(const std::string& folder);
   // The user picked a drive: the folder list moves there. A drive that cannot
   // be read leaves everything as it was.
   ChooserOutcome ChangeDrive(const std::string& drive);

@@ -35,6 +35,11 @@ const Coded<Code>* ByCaption(const Coded<Code> (&table)[N], std::string_view cap
 
 }  // namespace
 
+BoxKind RosterBox::kind() const {
+  if (field == RosterField::description) return BoxKind::Lines;
+  return control.starts_with("Combo") ? BoxKind::Choice : BoxKind::Line;
+}
+
 const std::vector<RosterBox>& RosterBoxes() {
   using enum RosterField;
   static const std::vector<RosterBox> boxes = {

@@ -14,13 +14,23 @@
 namespace pwedit {
 
 inline constexpr std::string_view kRosterEditorTitle = "Editing Roster";
+inline constexpr std::string_view kApplyCaption = "Apply Changes";
+inline constexpr std::string_view kAddBlankCaption = "Add Blank Wrestler";
+inline constexpr std::string_view kDeleteCaption = "Delete Selected Wrestler";
 
-// A box of the editor: the control, its label ("" where none stands) and the
-// field it shows. Listed in the order of the screen.
+enum class BoxKind {
+  Line,    // a one-line text box
+  Lines,   // a text box of several lines with a vertical scroll bar
+  Choice,  // an editable choice box: an entry of its list or any text
+};
+
+// A box of the editor: the control, its label ("" where none stands), the
+// field it shows and its kind. Listed in the order of the screen.
 struct RosterBox {
   std::string_view control;
   std::string_view label;
   RosterField field;
+  BoxKind kind() const;
 };
 const std::vector<RosterBox>& RosterBoxes();
 
@@ -44,6 +54,9 @@ class RosterEditor {
   Status LoadRosterEditor();
   // The user selected the list entry `index`.
   void ShowWrestler(int index);
+  // The list lost its selection: "Delete Selected Wrestler" then deletes only
+  // wrestlers whose name is empty, as with nothing ever selected.
+  void ClearSelection() { selected_.reset(); }
   // Shows the first wrestler named `name` (the command line's way in);
   // false when no record has that name.
   bool ShowWrestler(std::string_view name);

@@ -105,6 +105,17 @@ TEST(ChangeFolder, WritesOnlyAFolderThatDiffersFromTheLastStored) {
   }
 }
 
+TEST(OpenFolder, TheFolderShownIsNoChangeAnotherIs) {
+  GameFolder game;
+  WriteBytes(game.work() / "options.dat", Options(game.work()));
+  FolderChooser chooser(game.workspace());
+  (void)chooser.LoadFolderChooser();
+  EXPECT_FALSE(chooser.OpenFolder(game.work().string()).reloadMainWindow);
+  EXPECT_TRUE(chooser.OpenFolder(game.game().string()).reloadMainWindow);
+  EXPECT_EQ(chooser.folderShown(), game.game().string());
+  EXPECT_EQ(OptionsOf(game), Rewritten(game.game().string()));
+}
+
 TEST(ChangeFolder, FolderThatCannotBeOpenedChangesNothing) {
   GameFolder game;
   WriteBytes(game.tmp.path() / "a file", "x");

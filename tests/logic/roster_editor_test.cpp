@@ -255,6 +255,16 @@ TEST_F(RosterEditorTest, DeleteWithoutSelectionRemovesOnlyNamelessRecords) {
   EXPECT_EQ(editor.names(), (Names{"A", "B"}));
 }
 
+TEST_F(RosterEditorTest, DeleteAfterTheSelectionWasClearedKeepsTheWrestlerLastShown) {
+  RosterEditor editor = open({Header(), Wrestler("A"), Wrestler(""), Wrestler("B")});
+  editor.ShowWrestler(2);
+  ASSERT_EQ(editor.selected(), 2);
+  editor.ClearSelection();
+  EXPECT_FALSE(editor.selected());
+  ASSERT_TRUE(editor.DeleteSelectedWrestler());
+  EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), Wrestler("A"), Wrestler("B")}));
+}
+
 TEST_F(RosterEditorTest, AddBlankTwiceAppendsTwoAndKeepsTheBoxes) {
   RosterEditor editor = open({Header(), Wrestler("A")});
   editor.ShowWrestler(0);

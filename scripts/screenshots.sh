@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Takes the screenshots in docs/screenshots: builds pwedit-cli and
+# pwedit-screenshots if needed, writes the demo game into a temporary
+# folder, points a fresh working folder at it and grabs the four windows
+# (main, save, doctor, pathfind) on the offscreen platform.
+#
+# Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build)
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$root/build}"
+out="$root/docs/screenshots"
+
+if [[ ! -f "$build/build.ninja" && ! -f "$build/Makefile" ]]; then
+  cmake -S "$root" -B "$build" -G Ninja
+fi
+cmake --build "$build" --target pwedit-cli pwedit-screenshots
+
+cli="$build/src/cli/pwedit-cli"
+shots="$build/src/gui/pwedit-screenshots"
+
+# A fixed folder, so the folder tree in the chooser shot is the same every time.
+scratch="${TMPDIR:-/tmp}/pwedit-screenshots"
+rm -rf "$scratch"
+mkdir -p "$scratch"
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p "$scratch/run"
+"$cli" demo "$scratch/Promotion Wars"
+"$cli" -C "$scratch/run" path set "$scratch/Promotion Wars"
+
+QT_QPA_PLATFORM=offscreen "$shots" "$scratch/run" "$out"

@@ -1,0 +1,44 @@
+#pragma once
+// The main window on screen: the four save slots in their frame, the
+// buttons that open the other windows, and the two menu entries. It shows
+// the state of the main window's logic and reports what the user asks for;
+// the window manager acts on it.
+
+#include <QMainWindow>
+#include <array>
+
+#include "mainwindow/main_window.h"
+
+class QGroupBox;
+class QRadioButton;
+
+namespace pwedit::gui {
+
+class MainWindowView : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindowView(const MainWindow& logic, QWidget* parent = nullptr);
+
+  // Frame caption, slot captions, which slots can be chosen and which is.
+  void showState();
+
+ signals:
+  void slotChosen(int option);
+  void openRequested(pwedit::WindowKind kind);
+  void closing();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QGroupBox* buildSlotFrame();
+  QWidget* buildButtons();
+  void buildMenus();
+
+  const MainWindow& logic_;
+  QGroupBox* frame_ = nullptr;
+  std::array<QRadioButton*, 4> options_{};
+};
+
+}  // namespace pwedit::gui

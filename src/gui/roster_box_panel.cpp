@@ -1,0 +1,146 @@
+#include "gui/roster_box_panel.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <array>
+
+#include "gui/screen_text.h"
+
+namespace pwedit::gui {
+
+namespace {
+
+// How many boxes stand in each row: name across the top; draw, entertainment,
+// wages; value, card position, alignment; the description; three rows of
+// three; style and years till retirement.
+constexpr std::array<int, 8> kRowWidths = {1, 3, 3, 1, 3, 3, 3, 2};
+constexpr int kColumns = 3;
+
+// The two choice boxes that stand without a label still need a name for
+// screen readers.
+QString AccessibleName(const RosterBox& entry) {
+  if (entry.field == RosterField::carder) return "Card position";
+  if (entry.field == RosterField::align) return "Alignment";
+  return ScreenText(entry.label).trimmed();
+}
+
+const std::vector<std::string>* FixedChoices(RosterField field) {
+  switch (field) {
+    case RosterField::carder: return &CarderChoices();
+    case RosterField::align: return &AlignChoices();
+    case RosterField::finisherType: return &FinisherTypeChoices();
+    case RosterField::style: return &StyleChoices();
+    default: return nullptr;
+  }
+}
+
+QStringList ScreenList(const std::vector<std::string>& entries) {
+  QStringList list;
+  for (const std::string& entry : entries) list << ScreenText(entry);
+  return list;
+}
+
+QString WidgetText(const QWidget* widget) {
+  if (auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->currentText();
+  if (auto* lines = qobject_cast<const QPlainTextEdit*>(widget)) return lines->toPlainText();
+  return static_cast<const QLineEdit*>(widget)->text();
+}
+
+void SetWidgetText(QWidget* widget, const QString& text) {
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    combo->setEditText(text);
+  } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
+    lines->setPlainText(text);
+  } else {
+    static_cast<QLineEdit*>(widget)->setText(text);
+  }
+}
+
+}  // namespace
+
+RosterBoxPanel::RosterBoxPanel(QWidget* parent) : QFrame(parent) {
+  setFrameShape(QFrame::StyledPanel);
+  auto* grid = new QGridLayout(this);
+  std::size_t next = 0;
+  for (int width : kRowWidths) addRow(grid, next, width);
+  apply_ = new QPushButton(ScreenText(kApplyCaption), this);
+  apply_->setObjectName("Command1");
+  grid->addWidget(apply_, grid->rowCount(), 0, 1, kColumns);
+  for (int column = 0; column < kColumns; ++column) grid->setColumnStretch(column, 1);
+}
+
+// One row of boxes: the labels above, the boxes below them. A box alone in
+// its row takes the whole width; the description also takes the spare height.
+void RosterBoxPanel::addRow(QGridLayout* grid, std::size_t& next, int width) {
+  const int labelRow = grid->rowCount();
+  for (int column = 0; column < width && next < RosterBoxes().size(); ++column, ++next) {
+    const RosterBox& entry = RosterBoxes()[next];
+    QWidget* box = makeBox(entry);
+    const int span = width == 1 ? kColumns : 1;
+    if (!entry.label.empty()) {
+      auto* label = new QLabel(ScreenText(entry.label), this);
+      label->setBuddy(box);
+      grid->addWidget(label, labelRow, column, 1, span);
+    }
+    grid->addWidget(box, labelRow + 1, column, 1, span);
+    if (entry.field == RosterField::description) grid->setRowStretch(labelRow + 1, 1);
+  }
+}
+
+QWidget* RosterBoxPanel::makeBox(const RosterBox& entry) {
+  QWidget* box = nullptr;
+  if (entry.kind() == BoxKind::Lines) {
+    auto* lines = new QPlainTextEdit(this);
+    lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lines->setTabChangesFocus(true);
+    lines->setMinimumHeight(lines->fontMetrics().lineSpacing() * 4);
+    box = lines;
+  } else if (entry.kind() == BoxKind::Choice) {
+    auto* combo = new QComboBox(this);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    if (const auto* choices = FixedChoices(entry.field)) combo->addItems(ScreenList(*choices));
+    combo->setEditText(QString());
+    box = combo;
+  } else {
+    box = new QLineEdit(this);
+  }
+  box->setObjectName(ScreenText(entry.control));
+  box->setAccessibleName(AccessibleName(entry));
+  boxes_.push_back({&entry, box});
+  return box;
+}
+
+void RosterBoxPanel::setManagerChoices(const std::vector<std::string>& managers) {
+  for (const Box& box : boxes_) {
+    if (box.entry->field != RosterField::manager) continue;
+    auto* combo = static_cast<QComboBox*>(box.widget);
+    const QString shown = combo->currentText();
+    combo->clear();
+    combo->addItems(ScreenList(managers));
+    combo->setEditText(shown);
+  }
+}
+
+Status RosterBoxPanel::copyTo(RosterEditor& editor) const {
+  Status first;
+  for (const Box& box : boxes_) {
+    auto bytes = FileText(WidgetText(box.widget));
+    if (bytes) {
+      editor.box(box.entry->field) = *bytes;
+    } else if (first) {
+      first = Fail(AccessibleName(*box.entry).toStdString() + ": " + bytes.error());
+    }
+  }
+  return first;
+}
+
+void RosterBoxPanel::showFrom(const RosterEditor& editor) {
+  for (const Box& box : boxes_) SetWidgetText(box.widget, ScreenText(editor.box(box.entry->field)));
+}
+
+}  // namespace pwedit::gui

@@ -1,0 +1,64 @@
+// pwedit-screenshots RUNDIR OUTDIR: opens the main window, the roster
+// editor (with a wrestler selected), the injury clinic and the folder
+// chooser on the game that RUNDIR's options.dat points at, and saves each
+// as a PNG named after its form in OUTDIR.
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QTextStream>
+#include <cstdio>
+#include <filesystem>
+
+#include "gui/main_window_view.h"
+#include "gui/offscreen_notices.h"
+#include "gui/window_manager.h"
+
+namespace {
+
+using pwedit::WindowKind;
+using pwedit::gui::WindowManager;
+
+// Selects the entry `row` of the window's list, as a click would.
+void SelectRow(QWidget* window, int row) {
+  auto* list = window ? window->findChild<QListWidget*>("List1") : nullptr;
+  if (list && list->count() > row) list->setCurrentRow(row);
+}
+
+bool Save(QWidget* window, const QDir& out) {
+  if (!window) return false;
+  QApplication::processEvents();
+  const QString file = out.filePath(window->objectName() + ".png");
+  const bool saved = window->grab().save(file);
+  QTextStream(stdout) << (saved ? "wrote " : "could not write ") << file << "\n";
+  return saved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  pwedit::gui::SilenceOffscreenNotices();
+  const QStringList args = app.arguments();
+  if (args.size() != 3) {
+    std::fprintf(stderr, "usage: pwedit-screenshots RUNDIR OUTDIR\n");
+    return 2;
+  }
+  const QDir out(args[2]);
+  if (!out.mkpath(".")) return 1;
+  WindowManager windows(pwedit::Workspace{std::filesystem::path(args[1].toStdString())});
+  windows.start();
+  // The chooser first: opening it on a remembered folder reloads the main
+  // window, which closes the slot windows.
+  for (WindowKind kind : {WindowKind::FolderChooser, WindowKind::RosterEditor, WindowKind::InjuryClinic}) {
+    windows.open(kind);
+  }
+  SelectRow(windows.window(WindowKind::RosterEditor), 0);
+  SelectRow(windows.window(WindowKind::InjuryClinic), 0);
+  bool saved = Save(windows.mainWindow(), out);
+  for (WindowKind kind : {WindowKind::RosterEditor, WindowKind::InjuryClinic, WindowKind::FolderChooser}) {
+    saved = Save(windows.window(kind), out) && saved;
+  }
+  return saved ? 0 : 1;
+}

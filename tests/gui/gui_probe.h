@@ -1,0 +1,68 @@
+#pragma once
+// What the GUI tests share: the program's windows started on a test's own
+// working folder, lookups of controls by their names, and the test main.
+
+#include <QApplication>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "gui/main_window_view.h"
+#include "gui/offscreen_notices.h"
+#include "gui/window_manager.h"
+#include "gui_game.h"
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace pwguitest {
+
+// The window manager on `game`'s working folder, started: the main window
+// is shown and loaded.
+std::unique_ptr<pwedit::gui::WindowManager> StartEditor(const GuiGame& game);
+
+// The control `name` of `window`, or nullptr.
+template <class Widget>
+Widget* Control(QWidget* window, const char* name) {
+  return window ? window->findChild<Widget*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// Clicks the push button `name` of `window`; false when there is none.
+bool Click(QWidget* window, const char* name);
+
+// The texts of the entries of the list `List1` of `window`.
+QStringList ListTexts(QWidget* window);
+
+// The visible top-level windows with the object name `name`.
+int VisibleWindowsNamed(const QString& name);
+
+// Types `text` into `widget` one key at a time; unlike QTest::keyClicks it
+// takes characters beyond ASCII.
+void Type(QWidget* widget, const QString& text);
+
+// Clicks a radio button where its circle is: a click beside its caption
+// does not count.
+void ClickOption(QWidget* option);
+
+// Double-clicks `item` of a tree as the mouse does: press and release, then
+// the second press.
+void DoubleClick(QTreeWidget* tree, QTreeWidgetItem* item);
+
+// A file's bytes as a QByteArray, so a failed comparison prints both sides.
+QByteArray Bytes(const std::string& bytes);
+
+}  // namespace pwguitest
+
+// Each GUI test runs on the offscreen platform, whoever starts it. The test
+// classes silence the platform's notices in initTestCase, once Qt Test has
+// installed its own message handler.
+#define PWEDIT_GUI_TEST_MAIN(TestClass)            \
+  int main(int argc, char** argv) {                \
+    qputenv("QT_QPA_PLATFORM", "offscreen");       \
+    QApplication app(argc, argv);                  \
+    app.setQuitOnLastWindowClosed(false);          \
+    TestClass test;                                \
+    return QTest::qExec(&test, argc, argv);        \
+  }

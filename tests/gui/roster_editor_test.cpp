@@ -1,0 +1,282 @@
+// The roster editor driven through its widgets: what a selected wrestler
+// shows, and the bytes each button leaves in the roster file.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "gui_probe.h"
+
+using namespace pwguitest;
+using pwedit::RosterField;
+using pwedit::WindowKind;
+
+namespace {
+
+// Bytes that only the code page turns into characters: 0xE9 is "é", 0x93
+// and 0x94 the curved quotes, 0x81 one of the five bytes Windows-1252
+// leaves unassigned.
+const std::string kAccented = "Ren\xE9" "e \x93" "Frost\x94 \x81";
+const QString kAccentedShown = QString::fromUtf8("Ren\u00e9e \u201cFrost\u201d \u0081");
+
+struct EditorGame {
+  GuiGame game;
+  std::vector<Lines> records = {Header(), Wrestler("Rex Granite"),
+                                With(Wrestler("Vic Tempest"), RosterField::carder, " 3 "),
+                                With(Wrestler(kAccented), RosterField::tagTeam, "Dock Boys"),
+                                With(Wrestler("Ned Nine"), RosterField::carder, "9")};
+  EditorGame() {
+    game.writeRoster(records);
+    game.writeFederation("WWF", "Sly Sam,m\r\nMiss Vera,f\r\n");
+  }
+};
+
+QString BoxText(QWidget* editor, const char* name) {
+  if (auto* line = Control<QLineEdit>(editor, name)) return line->text();
+  if (auto* combo = Control<QComboBox>(editor, name)) return combo->currentText();
+  if (auto* lines = Control<QPlainTextEdit>(editor, name)) return lines->toPlainText();
+  return "<no box " + QString(name) + ">";
+}
+
+QStringList ComboEntries(QWidget* editor, const char* name) {
+  QStringList entries;
+  auto* combo = Control<QComboBox>(editor, name);
+  for (int i = 0; combo && i < combo->count(); ++i) entries << combo->itemText(i);
+  return entries;
+}
+
+void Retype(QLineEdit* box, const QString& text) {
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Delete);
+  QTest::keyClicks(box, text);
+}
+
+QWidget* OpenEditor(pwedit::gui::WindowManager& windows) {
+  QTest::mouseClick(Control<QPushButton>(windows.mainWindow(), "Command1"), Qt::LeftButton);
+  return windows.window(WindowKind::RosterEditor);
+}
+
+}  // namespace
+
+class RosterEditorTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { pwedit::gui::SilenceOffscreenNotices(); }
+  void showsTheSelectedWrestler();
+  void labelsEveryBox();
+  void tabOrderFollowsTheLayout();
+  void applyWritesTheChangedMorale();
+  void applyKeepsEveryByteOfTheText();
+  void refusesACharacterTheFilesCannotHold();
+  void addsAndDeletesWrestlers();
+  void reportsAMissingRosterAndStaysUsable();
+};
+
+void RosterEditorTest::showsTheSelectedWrestler() {
+  EditorGame fixture;
+  auto windows = StartEditor(fixture.game);
+  QWidget* editor = OpenEditor(*windows);
+  QCOMPARE(ListTexts(editor), (QStringList{"Rex Granite", "Vic Tempest", kAccentedShown, "Ned Nine"}));
+  QCOMPARE(ComboEntries(editor, "Combo4"), (QStringList{"no", "Sly Sam", "Miss Vera"}));
+  QCOMPARE(ComboEntries(editor, "Combo1"), (QStringList{"Upper Carder", "Middle Carder", "Lower Carder"}));
+  QCOMPARE(ComboEntries(editor, "Combo3"), (QStringList{"Power Move", "Submission"}));
+  QCOMPARE(ComboEntries(editor, "Combo5").size(), 9);
+  QCOMPARE(BoxText(editor, "Combo1"), QString());
+
+  // The keyboard selects as the mouse does.
+  auto* list = Control<QListWidget>(editor, "List1");
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Down);
+  QCOMPARE(list->currentRow(), 1);
+  QCOMPARE(BoxText(editor, "Text2"), QString("Vic Tempest"));
+  QCOMPARE(BoxText(editor, "Text5"), QString(" 1500 "));
+  QCOMPARE(BoxText(editor, "Text7"), QString("Brawler from the docks"));
+  QCOMPARE(BoxText(editor, "Text12"), QString(" 80 "));
+  QCOMPARE(BoxText(editor, "Combo1"), QString("Upper Carder"));
+  QCOMPARE(BoxText(editor, "Combo2"), QString("Heel"));
+  QCOMPARE(BoxText(editor, "Combo3"), QString("Power Move"));
+  QCOMPARE(BoxText(editor, "Combo4"), QString("Sly Sam"));
+  QCOMPARE(BoxText(editor, "Combo5"), QString("Hardcore"));
+
+  QTest::keyClick(list, Qt::Key_Down);
+  QCOMPARE(BoxText(editor, "Text2"), kAccentedShown);
+  QCOMPARE(BoxText(editor, "Combo1"), QString("Middle Carder"));
+
+  // A card position that stands for no caption leaves the box as the user
+  // left it, typed text included.
+  auto* carder = Control<QComboBox>(editor, "Combo1");
+  carder->lineEdit()->clear();
+  QTest::keyClicks(carder->lineEdit(), "Lower Carder");
+  QTest::keyClick(list, Qt::Key_Down);
+  QCOMPARE(BoxText(editor, "Text2"), QString("Ned Nine"));
+  QCOMPARE(BoxText(editor, "Combo1"), QString("Lower Carder"));
+}
+
+void RosterEditorTest::labelsEveryBox() {
+  EditorGame fixture;
+  auto windows = StartEditor(fixture.game);
+  QWidget* editor = OpenEditor(*windows);
+  const std::vector<std::pair<const char*, const char*>> labels = {
+      {"Name", "Text2"}, {"Draw", "Text3"}, {"Entertainment ", "Text4"}, {"Wages", "Text5"},
+      {"Value", "Text6"}, {"Discription", "Text7"}, {"Contract Length", "Text8"},
+      {"Finsher", "Text9"}, {"Type of Finsher", "Combo3"}, {"Tag Team Name", "Text10"},
+      {"Injuried for ? weeks", "Text11"}, {"Morale", "Text12"}, {"Stable", "Text13"},
+      {"Manager", "Combo4"}, {"Weapon of choice", "Text15"}, {"Wrestling Style", "Combo5"},
+      {"Years till retirement", "Text14"}};
+  for (const auto& [caption, control] : labels) {
+    QLabel* found = nullptr;
+    for (QLabel* label : editor->findChildren<QLabel*>()) {
+      if (label->text() == caption) found = label;
+    }
+    QVERIFY2(found, caption);
+    QVERIFY2(found->buddy() && found->buddy()->objectName() == control, caption);
+  }
+  QCOMPARE(Control<QComboBox>(editor, "Combo1")->accessibleName(), QString("Card position"));
+  QCOMPARE(Control<QComboBox>(editor, "Combo2")->accessibleName(), QString("Alignment"));
+  for (QWidget* input : editor->findChildren<QWidget*>()) {
+    const bool takesInput = qobject_cast<QLineEdit*>(input) || qobject_cast<QComboBox*>(input) ||
+                            qobject_cast<QPlainTextEdit*>(input) || qobject_cast<QListWidget*>(input);
+    // The line edit inside an editable choice box is named by the box.
+    if (takesInput && !qobject_cast<QComboBox*>(input->parentWidget())) {
+      QVERIFY2(!input->accessibleName().isEmpty(), qPrintable(input->objectName()));
+    }
+  }
+  QVERIFY(Control<QPlainTextEdit>(editor, "Text7")->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);
+}
+
+void RosterEditorTest::tabOrderFollowsTheLayout() {
+  EditorGame fixture;
+  auto windows = StartEditor(fixture.game);
+  QWidget* editor = OpenEditor(*windows);
+  editor->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(editor));
+  Control<QListWidget>(editor, "List1")->setFocus();
+  const QStringList expected = {"Command2", "Command3", "Text2",  "Text3",  "Text4",  "Text5",
+                                "Text6",    "Combo1",   "Combo2", "Text7",  "Text8",  "Text9",
+                                "Combo3",   "Text10",   "Text11", "Text12", "Text13", "Combo4",
+                                "Text15",   "Combo5",   "Text14", "Command1"};
+  QStringList visited;
+  for (int i = 0; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* focused = QApplication::focusWidget();
+    // An editable choice box takes the focus in its line edit.
+    if (qobject_cast<QComboBox*>(focused->parentWidget())) focused = focused->parentWidget();
+    visited << focused->objectName();
+  }
+  QCOMPARE(visited, expected);
+}
+
+void RosterEditorTest::applyWritesTheChangedMorale() {
+  EditorGame fixture;
+  auto windows = StartEditor(fixture.game);
+  QWidget* editor = OpenEditor(*windows);
+  auto* list = Control<QListWidget>(editor, "List1");
+  list->setCurrentRow(1);
+  Retype(Control<QLineEdit>(editor, "Text12"), "95");
+  QVERIFY(Click(editor, "Command1"));
+
+  std::vector<Lines> expected = fixture.records;
+  expected[2] = With(expected[2], RosterField::morale, "95");
+  QCOMPARE(Bytes(GuiGame::Read(fixture.game.roster())), Bytes(Records(expected)));
+  // The boxes are emptied and the list read again without a selection.
+  for (const char* box : {"Text2", "Text12", "Text7", "Combo1", "Combo3", "Combo4"}) {
+    QVERIFY2(BoxText(editor, box).isEmpty(), box);
+  }
+  QVERIFY(list->selectedItems().isEmpty());
+  QCOMPARE(list->count(), static_cast<int>(fixture.records.size()) - 1);
+  QVERIFY(!Control<QLabel>(editor, "message")->isVisible());
+}
+
+void RosterEditorTest::applyKeepsEveryByteOfTheText() {
+  EditorGame fixture;
+  auto windows = StartEditor(fixture.game);
+  QWidget* editor = OpenEditor(*windows);
+  Control<QListWidget>(editor, "List1")->setCurrentRow(2);
+  auto* description = Control<QPlainTextEdit>(editor, "Text7");
+  description->moveCursor(QTextCursor::End);
+  Type(description, QString::fromUtf8(" \u00fcber"));
+  QTest::keyClick(description, Qt::Key_Return);
+  Type(description, QString::fromUtf8("\u20ac5"));
+  Retype(Control<QLineEdit>(editor, "Text10"), "");
+  QVERIFY(Click(editor, "Command1"));
+
+  // The name comes back byte for byte; the line break becomes a blank, and
+  // an empty tag team "no".
+  std::vector<Lines> expected = fixture.records;
+  expected[3] = With(expected[3], RosterField::description, "Brawler from the docks \xFC" "ber \x80" "5");
+  expected[3] = With(expected[3], RosterField::tagTeam, "no");
+  QCOMPARE(Bytes(GuiGame::Read(fixture.game.roster())), Bytes(Records(expected)));
+}
+
+void RosterEditorTest::refusesACharacterTheFilesCannotHold() {
+  EditorGame fixture;
+  auto windows = StartEditor(fixture.game);
+  QWidget* editor = OpenEditor(*windows);
+  Control<QListWidget>(editor, "List1")->setCurrentRow(0);
+  auto* name = Control<QLineEdit>(editor, "Text2");
+  Type(name, QString::fromUtf8("\u03a9"));
+  Retype(Control<QLineEdit>(editor, "Text3"), "77");
+  QVERIFY(Click(editor, "Command1"));
+
+  const std::string untouched = Records(fixture.records);
+  QCOMPARE(Bytes(GuiGame::Read(fixture.game.roster())), Bytes(untouched));
+  auto* message = Control<QLabel>(editor, "message");
+  QVERIFY(message->isVisible());
+  QVERIFY2(message->text().contains("U+03A9") && message->text().contains("Name"), qPrintable(message->text()));
+  QCOMPARE(name->text(), QString::fromUtf8("Rex Granite\u03a9"));
+
+  // Once the character is gone, the same click applies every box.
+  QTest::keyClick(name, Qt::Key_Backspace);
+  QVERIFY(Click(editor, "Command1"));
+  std::vector<Lines> expected = fixture.records;
+  expected[1] = With(expected[1], RosterField::draw, "77");
+  QCOMPARE(Bytes(GuiGame::Read(fixture.game.roster())), Bytes(Records(expected)));
+  QVERIFY(!message->isVisible());
+}
+
+void RosterEditorTest::addsAndDeletesWrestlers() {
+  EditorGame fixture;
+  auto windows = StartEditor(fixture.game);
+  QWidget* editor = OpenEditor(*windows);
+  auto* list = Control<QListWidget>(editor, "List1");
+  list->setCurrentRow(0);
+  const int before = list->count();
+  QVERIFY(Click(editor, "Command2"));
+  QVERIFY(Click(editor, "Command2"));
+  QCOMPARE(list->count(), before + 2);
+  QCOMPARE(list->item(before)->text(), QString("Your Wrestler"));
+  QCOMPARE(list->item(before + 1)->text(), QString("Your Wrestler"));
+  QVERIFY(list->selectedItems().isEmpty());
+  // Adding leaves the boxes as they were.
+  QCOMPARE(BoxText(editor, "Text2"), QString("Rex Granite"));
+
+  // Deleting one entry removes every wrestler of that name.
+  list->setCurrentRow(before + 1);
+  QVERIFY(Click(editor, "Command3"));
+  QCOMPARE(Bytes(GuiGame::Read(fixture.game.roster())), Bytes(Records(fixture.records)));
+  QCOMPARE(list->count(), before);
+  QVERIFY(list->selectedItems().isEmpty());
+}
+
+void RosterEditorTest::reportsAMissingRosterAndStaysUsable() {
+  EditorGame fixture;
+  std::filesystem::remove(fixture.game.roster());
+  auto windows = StartEditor(fixture.game);
+  QWidget* editor = OpenEditor(*windows);
+  auto* message = Control<QLabel>(editor, "message");
+  QVERIFY(message->isVisible() && !message->text().isEmpty());
+  QCOMPARE(ListTexts(editor), QStringList());
+
+  fixture.game.writeRoster(fixture.records);
+  QVERIFY(Click(editor, "Command2"));
+  QVERIFY(!message->isVisible());
+  QCOMPARE(ListTexts(editor).size(), static_cast<int>(fixture.records.size()));
+}
+
+PWEDIT_GUI_TEST_MAIN(RosterEditorTest)
+#include "roster_editor_test.moc"
