@@ -16,28 +16,24 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 // The file buffer reports a failed read by throwing; it is kept as a flag
 // instead, so that no exception leaves the library and the reader simply
 // ends, with failed() telling why.
-int LineReader::readByte() {
-  using Traits = std::char_traits<char>;
-  std::streambuf* buf = in_.rdbuf();
-  if (buf == nullptr || failed_) return Traits::eof();
+template <class Step>
+int GuardedRead(std::istream& in, bool& failed, Step step) {
+  std::streambuf* buf = in.rdbuf();
+  if (buf == nullptr || failed) return std::char_traits<char>::eof();
   try {
-    return buf->sbumpc();
+    return step(*buf);
   } catch (...) {
-    failed_ = true;
-    return Traits::eof();
+    failed = true;
+    return std::char_traits<char>::eof();
   }
 }
 
+int LineReader::readByte() {
+  return GuardedRead(in_, failed_, [](std::streambuf& buf) { return buf.sbumpc(); });
+}
+
 int LineReader::peekByte() const {
-  using Traits = std::char_traits<char>;
-  std::streambuf* buf = in_.rdbuf();
-  if (buf == nullptr || failed_) return Traits::eof();
-  try {
-    return buf->sgetc();
-  } catch (...) {
-    failed_ = true;
-    return Traits::eof();
-  }
+  return GuardedRead(in_, failed_, [](std::streambuf& buf) { return buf.sgetc(); });
 }
 
 bool LineReader::atEnd() const { return peekByte() == std::char_traits<char>::eof(); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/failed_steps.h"
 #include "support/failing_file_system.h"
 #include "support/temp_folder.h"
 
@@ -182,27 +183,11 @@ TEST_F(AlterEgoTest, AdditionsAndChangesUseTempAndDeletionsAlteregoTmp) {
 
 TEST_F(AlterEgoTest, AFailedWriteLeavesTheFileByteIdentical) {
   const std::string bytes = kA + "\rX\r\n" + kB + "\r\nY";
-  const struct {
-    const char* name;
-    std::function<Status(const Workspace&)> change;
-  } changes[] = {
-      {"add", [](const Workspace& w) { return AddAlterEgo(w, kC, "Z"); }},
-      {"change", [](const Workspace& w) { return ChangeAlterEgo(w, kA, "W"); }},
-      {"delete", [](const Workspace& w) { return DeleteAlterEgo(w, kA); }},
-  };
-  for (const auto& c : changes) {
-    for (FailAt step : pwtest::kStepsBeforeRename) {
-      SCOPED_TRACE(std::string(c.name) + " failing at step " + std::to_string(int(step)));
-      write(bytes);
-      pwtest::FailingFileSystem failing(step);
-      Workspace failingWs = ws;
-      failingWs.files = &failing;
-
-      EXPECT_FALSE(c.change(failingWs));
-      EXPECT_EQ(ReadBytes(file()), bytes);
-      EXPECT_EQ(pwtest::ListFolder(tmp.path()), "alterego.dat\n");
-    }
-  }
+  pwtest::ExpectFailedStepsLeaveFile(
+      ws, file(), bytes,
+      {{"add", [](const Workspace& w) { return AddAlterEgo(w, kC, "Z"); }},
+       {"change", [](const Workspace& w) { return ChangeAlterEgo(w, kA, "W"); }},
+       {"delete", [](const Workspace& w) { return DeleteAlterEgo(w, kA); }}});
 }
 
 TEST_F(AlterEgoTest, AFailedAdditionToAMissingFileCreatesNothing) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "support/failed_steps.h"
 #include "support/failing_file_system.h"
 #include "support/record_lines.h"
 #include "support/temp_folder.h"
@@ -261,36 +262,15 @@ TEST_F(BackgroundFileTest, FoundInAnyLetterCaseAndRewrittenUnderItsOwnName) {
             JoinRecords({Header(), Wrestler("Bravo"), Wrestler("Charlie")}));
 }
 
-using Change = std::function<Status(const Workspace&)>;
-
 TEST_F(BackgroundFileTest, FailedWriteLeavesTheFileByteIdentical) {
-  const struct {
-    const char* label;
-    Change change;
-  } changes[] = {
-      {"append",
-       [](const Workspace& w) {
-         return AppendBackgroundRecord(w, kFirstSlot, kEcwFile, ToRecord(Wrestler("Bravo")));
-       }},
-      {"remove",
-       [](const Workspace& w) { return RemoveBackgroundRecord(w, kFirstSlot, kEcwFile, "Alpha"); }},
-  };
-  const std::string before = JoinRecords({Header(), Wrestler("Alpha")}, "\r");
-  for (const auto& change : changes) {
-    for (FailAt step : pwtest::kStepsBeforeRename) {
-      SCOPED_TRACE(std::string(change.label) + " failing at step " +
-                   std::to_string(static_cast<int>(step)));
-      WriteBytes(ecw(), before);
-      FailingFileSystem failing(step);
-      Workspace failingWs = ws;
-      failingWs.files = &failing;
-      const Status status = change.change(failingWs);
-      ASSERT_FALSE(status);
-      EXPECT_NE(status.error().find("injected"), std::string::npos) << status.error();
-      EXPECT_EQ(ReadBytes(ecw()), before);
-      EXPECT_EQ(ListFolder(folder), "ecw.pw1\n");
-    }
-  }
+  pwtest::ExpectFailedStepsLeaveFile(
+      ws, ecw(), JoinRecords({Header(), Wrestler("Alpha")}, "\r"),
+      {{"append",
+        [](const Workspace& w) {
+          return AppendBackgroundRecord(w, kFirstSlot, kEcwFile, ToRecord(Wrestler("Bravo")));
+        }},
+       {"remove",
+        [](const Workspace& w) { return RemoveBackgroundRecord(w, kFirstSlot, kEcwFile, "Alpha"); }}});
 }
 
 TEST_F(BackgroundFileTest, FailedAppendToAMissingFileCreatesNothing) {

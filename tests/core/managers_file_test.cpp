@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gamedata/saved_game_file.h"
+#include "support/failed_steps.h"
 #include "support/failing_file_system.h"
 #include "support/temp_folder.h"
 
@@ -252,27 +253,12 @@ TEST_F(ManagersTest, ChangesGoThroughTempInTheBackgroundFolder) {
 
 TEST_F(ManagersTest, AFailedWriteLeavesTheFileByteIdentical) {
   const std::string bytes = "Sherri,f\r\nJimmy Hart\rm";
-  const struct {
-    const char* name;
-    std::function<Status(const Workspace&)> change;
-  } changes[] = {
-      {"AddManager", [&](const Workspace& w) { return AddManager(w, slot); }},
-      {"UpdateManager",
-       [&](const Workspace& w) { return UpdateManager(w, slot, "Sherri", "Sable", "female"); }},
-      {"DeleteManager", [&](const Workspace& w) { return DeleteManager(w, slot, "Sherri"); }}};
-  for (const auto& c : changes) {
-    for (FailAt step : pwtest::kStepsBeforeRename) {
-      SCOPED_TRACE(std::string(c.name) + " failing at step " + std::to_string(int(step)));
-      WriteBytes(managers(), bytes);
-      pwtest::FailingFileSystem failing(step);
-      Workspace failingWs = ws;
-      failingWs.files = &failing;
-
-      EXPECT_FALSE(c.change(failingWs));
-      EXPECT_EQ(ReadBytes(managers()), bytes);
-      EXPECT_EQ(pwtest::ListFolder(background()), "wwfmanagers.pw1\n");
-    }
-  }
+  pwtest::ExpectFailedStepsLeaveFile(
+      ws, managers(), bytes,
+      {{"AddManager", [&](const Workspace& w) { return AddManager(w, slot); }},
+       {"UpdateManager",
+        [&](const Workspace& w) { return UpdateManager(w, slot, "Sherri", "Sable", "female"); }},
+       {"DeleteManager", [&](const Workspace& w) { return DeleteManager(w, slot, "Sherri"); }}});
 }
 
 TEST(SexWordTest, ShowsTheWordForEachCodeAndAnyOtherCodeAsItIs) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "support/failed_steps.h"
 #include "support/failing_file_system.h"
 #include "support/record_lines.h"
 #include "support/temp_folder.h"
@@ -340,19 +341,7 @@ const struct {
 TEST_F(RosterFileTest, FailedWriteLeavesTheRosterByteIdentical) {
   const std::string before = JoinRecords({RosterHeader(), Wrestler("Alpha")}, "\r");
   for (const auto& change : kChanges) {
-    for (FailAt step : pwtest::kStepsBeforeRename) {
-      SCOPED_TRACE(std::string(change.label) + " failing at step " +
-                   std::to_string(static_cast<int>(step)));
-      WriteBytes(roster(), before);
-      FailingFileSystem failing(step);
-      Workspace failingWs = ws;
-      failingWs.files = &failing;
-      const Status status = change.change(failingWs);
-      ASSERT_FALSE(status);
-      EXPECT_NE(status.error().find("injected"), std::string::npos) << status.error();
-      EXPECT_EQ(ReadBytes(roster()), before);
-      EXPECT_EQ(ListFolder(folder), "yourfed.pw1\n");
-    }
+    pwtest::ExpectFailedStepsLeaveFile(ws, roster(), before, {change.label, change.change});
   }
 }
 

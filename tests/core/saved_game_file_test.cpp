@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/failed_steps.h"
 #include "support/failing_file_system.h"
 #include "support/record_lines.h"
 #include "support/temp_folder.h"
@@ -343,19 +344,13 @@ INSTANTIATE_TEST_SUITE_P(EveryOperation, SavedGameOperationTest, ::testing::Valu
 
 TEST_F(SavedGameTest, AFailedWriteLeavesTheFileByteIdentical) {
   const std::string bytes = JoinLines(Concat(KnownLines(), GameData(170)), "\r", false);
-  for (const Operation& op : kWrites) {
-    for (FailAt step : pwtest::kStepsBeforeRename) {
-      SCOPED_TRACE(std::string(op.name) + " failing at step " + std::to_string(int(step)));
-      writeSave(bytes);
-      pwtest::FailingFileSystem failing(step);
-      Workspace failingWs = ws;
-      failingWs.files = &failing;
-
-      EXPECT_FALSE(op.run(failingWs, slot));
-      EXPECT_EQ(ReadBytes(savedGame()), bytes);
-      EXPECT_EQ(pwtest::ListFolder(savedGameFolder()), "save1.pw1\n");
-    }
-  }
+  const auto run = [&](const Operation& op) {
+    return [&op, this](const Workspace& w) { return op.run(w, slot); };
+  };
+  pwtest::ExpectFailedStepsLeaveFile(ws, savedGame(), bytes,
+                                     {{kWrites[0].name, run(kWrites[0])},
+                                      {kWrites[1].name, run(kWrites[1])},
+                                      {kWrites[2].name, run(kWrites[2])}});
 }
 
 TEST_F(SavedGameTest, RewritesGoThroughSave1TmpBesideTheFile) {
