@@ -18,8 +18,6 @@ using ManagersEdit = std::function<void(Managers& managers)>;
 
 constexpr std::string_view kManagersFolder = "Background/";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 // Two items make a manager. A name the file ends after keeps an empty code,
 // so that no rewrite loses it.
 Managers ReadEntries(LineReader& lines) {
@@ -31,26 +29,6 @@ Managers ReadEntries(LineReader& lines) {
     managers.push_back(entry);
   }
   return managers;
-}
-
-// The line from which the item reading gives `value` back whole: quoted
-// when it holds a comma or a blank at an end, which the reading would
-// otherwise split or trim. A value no line can give back is refused.
-Result<std::string> ItemLine(const fs::path& file, std::string_view value) {
-  std::string text = OneLine(value);
-  const bool needsQuotes = text.find(',') != std::string::npos ||
-                           (!text.empty() && (IsBlank(text.front()) || IsBlank(text.back())));
-  if (!text.empty() && text.front() == '"') {
-    return Fail(file.string() + ": cannot store \"" + text +
-                "\": a value that begins with a double quote does not read back");
-  }
-  if (needsQuotes && text.find('"') != std::string::npos) {
-    return Fail(file.string() + ": cannot store \"" + text +
-                "\": a value with a comma or a blank at an end must be quoted, and then "
-                "cannot hold a double quote");
-  }
-  if (needsQuotes) return "\"" + text + "\"";
-  return text;
 }
 
 // Writes two lines per manager, the name and then the code.

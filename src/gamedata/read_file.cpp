@@ -1,5 +1,7 @@
 #include "gamedata/read_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -8,13 +10,18 @@ namespace pwedit {
 
 Status ReadFile(const fs::path& file, const Reader& read, WhenMissing missing) {
   std::ifstream in(file, std::ios::binary);
+  const int openError = errno;
   std::istringstream empty;
   std::istream* source = &in;
   if (!in.is_open()) {
     std::error_code ec;
-    const bool absent = !fs::exists(fs::symlink_status(file, ec));
-    if (!absent) return Fail(file.string() + ": cannot be read");
+    // Only a name that is not there at all is missing; a lookup that fails
+    // (no permission, a link that loops) is an error, never an empty file.
+    if (fs::symlink_status(file, ec).type() != fs::file_type::not_found) {
+      return Fail(file.string() + ": cannot be read: " + std::strerror(openError));
+    }
     if (missing == WhenMissing::Fail) return Fail(file.string() + ": file not found");
+    if (missing == WhenMissing::Skip) return Ok();
     source = &empty;
   }
   LineReader lines(*source);

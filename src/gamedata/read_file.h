@@ -12,7 +12,11 @@ namespace pwedit {
 
 namespace fs = std::filesystem;
 
-enum class WhenMissing { Fail, ReadAsEmpty };
+enum class WhenMissing {
+  Fail,         // "<file>: file not found"
+  ReadAsEmpty,  // read as a file without lines
+  Skip,         // nothing to read: the reader is not run, and a rewrite writes nothing
+};
 
 using Reader = std::function<Status(LineReader& in)>;
 

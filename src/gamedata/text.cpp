@@ -9,9 +9,26 @@ namespace pwedit {
 
 namespace {
 constexpr std::size_t kFlushSize = 64 * 1024;
+}  // namespace
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-}  // namespace
+
+Result<std::string> ItemLine(const std::filesystem::path& file, std::string_view value) {
+  std::string text = OneLine(value);
+  const bool needsQuotes = text.find(',') != std::string::npos ||
+                           (!text.empty() && (IsBlank(text.front()) || IsBlank(text.back())));
+  if (!text.empty() && text.front() == '"') {
+    return Fail(file.string() + ": cannot store \"" + text +
+                "\": a value that begins with a double quote does not read back");
+  }
+  if (needsQuotes && text.find('"') != std::string::npos) {
+    return Fail(file.string() + ": cannot store \"" + text +
+                "\": a value with a comma or a blank at an end must be quoted, and then "
+                "cannot hold a double quote");
+  }
+  if (needsQuotes) return "\"" + text + "\"";
+  return text;
+}
 
 // The file buffer reports a failed read by throwing; it is kept as a flag
 // instead, so that no exception leaves the library and the reader simply

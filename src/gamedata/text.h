@@ -4,6 +4,7 @@
 // LineWriter, so these rules live in one place.
 
 #include <cstddef>
+#include <filesystem>
 #include <istream>
 #include <optional>
 #include <string>
@@ -78,6 +79,16 @@ class LineWriter {
   std::string buffer_;
   Status status_;
 };
+
+// A blank: a space or a tab.
+bool IsBlank(char c);
+
+// The line from which item reading gives `value` back whole: in double
+// quotes when it holds a comma or a blank at either end, which the reading
+// would otherwise split or trim. Fails, naming `file`, for a value no line
+// can give back (it begins with a double quote, or it needs the quotes and
+// holds one).
+Result<std::string> ItemLine(const std::filesystem::path& file, std::string_view value);
 
 // A whole line with blanks (spaces and tabs) at both ends removed.
 std::string_view TrimBlanks(std::string_view text);
