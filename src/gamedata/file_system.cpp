@@ -6,9 +6,9 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#include <io.h>
-#include <fcntl.h>
-#include <sys/stat.h>
+
+#include <algorithm>
+#include <system_error>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -102,6 +102,13 @@ class PosixFileSystem final : public FileSystem {
   }
 };
 #else
+// The message Windows gives for its last error.
+Error LastError(const fs::path& path, std::string_view what) {
+  const DWORD code = GetLastError();
+  return Fail(path.string() + ": " + std::string(what) + ": " +
+              std::system_category().message(static_cast<int>(code)));
+}
+
 class WindowsFile final : public OutputFile {
  public:
   WindowsFile(HANDLE h, fs::path path) : h_(h), path_(std::move(path)) {}
@@ -112,21 +119,19 @@ class WindowsFile final : public OutputFile {
     while (!bytes.empty()) {
       DWORD done = 0;
       const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
-      if (!WriteFile(h_, bytes.data(), chunk, &done, nullptr)) {
-        return FileError(path_, "cannot write", EIO);
-      }
+      if (!WriteFile(h_, bytes.data(), chunk, &done, nullptr)) return LastError(path_, "cannot write");
       bytes.remove_prefix(done);
     }
     return Ok();
   }
   Status sync() override {
-    if (!FlushFileBuffers(h_)) return FileError(path_, "cannot flush to disk", EIO);
+    if (!FlushFileBuffers(h_)) return LastError(path_, "cannot flush to disk");
     return Ok();
   }
   Status close() override {
     HANDLE h = h_;
     h_ = INVALID_HANDLE_VALUE;
-    if (!CloseHandle(h)) return FileError(path_, "cannot close", EIO);
+    if (!CloseHandle(h)) return LastError(path_, "cannot close");
     return Ok();
   }
 
@@ -138,24 +143,26 @@ class WindowsFile final : public OutputFile {
 class WindowsFileSystem final : public FileSystem {
  public:
   Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path, fs::perms) override {
+    // CREATE_NEW fails on anything already there, a link included.
     HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return FileError(path, "cannot create", EEXIST);
+    if (h == INVALID_HANDLE_VALUE) return LastError(path, "cannot create");
     return std::unique_ptr<OutputFile>(new WindowsFile(h, path));
   }
   Status remove(const fs::path& path) override {
-    if (!DeleteFileW(path.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) {
-      return FileError(path, "cannot remove", EACCES);
-    }
-    return Ok();
+    if (DeleteFileW(path.c_str())) return Ok();
+    const DWORD code = GetLastError();
+    if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return Ok();
+    return LastError(path, "cannot remove");
   }
   Status replace(const fs::path& from, const fs::path& to) override {
     if (!MoveFileExW(from.c_str(), to.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-      return FileError(to, "cannot replace", EACCES);
+      return LastError(to, "cannot replace");
     }
     return Ok();
   }
+  // MOVEFILE_WRITE_THROUGH has made the rename durable already.
   Status syncFolder(const fs::path&) override { return Ok(); }
 };
 #endif

@@ -32,21 +32,21 @@ Result<std::string> ReadGamePath(const Workspace& ws) {
 
 Status WriteGamePath(const Workspace& ws, std::string_view folder) {
   const fs::path options = ws.file(kOptionsFile);
-  std::error_code ec;
-  if (!fs::exists(options, ec)) {
-    return WriteWholeFile(*ws.files, options, "temp", [&](LineWriter& out) {
-      out.line(folder);
-      out.lines(kDefaultReportSettings);
-      return Ok();
-    });
-  }
-  return SafeRewrite(*ws.files, options, "temp", [&](LineReader& in, LineWriter& out) {
-    std::string line;
-    (void)in.next(line);
-    out.line(folder);
-    while (in.next(line)) out.line(line);
-    return Ok();
-  });
+  // Line 1 is read back as an item: a folder with a comma or blanks at its
+  // ends is quoted so that it reads back whole.
+  auto first = ItemLine(options, folder);
+  if (!first) return first.takeError();
+  return SafeRewrite(
+      *ws.files, options, "temp",
+      [&](LineReader& in, LineWriter& out) {
+        std::string line;
+        const bool hadLines = in.next(line);
+        out.line(*first);
+        if (!hadLines) out.lines(kDefaultReportSettings);
+        while (in.next(line)) out.line(line);
+        return Ok();
+      },
+      WhenMissing::ReadAsEmpty);
 }
 
 Result<SlotTitles> ReadSlotTitles(const Workspace& ws, std::string_view gameFolder) {

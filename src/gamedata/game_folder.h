@@ -44,7 +44,10 @@ using SlotTitles = std::array<std::string, 4>;
 Result<std::string> ReadGamePath(const Workspace& ws);
 
 // Makes `folder` line 1 of options.dat and keeps lines 2 onward; creates
-// options.dat with the default report settings when it is missing.
+// options.dat with the default report settings when it is missing or empty.
+// A folder with a comma, or blanks at its ends, is written in double quotes
+// so that ReadGamePath gives it back whole; one that begins with a double
+// quote cannot be stored and is refused.
 Status WriteGamePath(const Workspace& ws, std::string_view folder);
 
 // The four lines of saveslots.pw1 in `gameFolder`.

@@ -75,11 +75,13 @@ fs::path ResolvePath(std::string_view path, const fs::path& base) {
     root = "/";
   }
   std::vector<std::string_view> parts = SplitParts(path);
+#ifdef _WIN32
   if (root.empty() && !parts.empty() && parts.front().size() == 2 && parts.front()[1] == ':') {
     // A drive such as C: stands as it is.
     root = fs::path(std::string(parts.front()) + "/");
     parts.erase(parts.begin());
   }
+#endif
   if (root.empty()) root = base;
   return Walk(root, parts);
 }

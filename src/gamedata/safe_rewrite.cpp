@@ -1,5 +1,6 @@
 #include "gamedata/safe_rewrite.h"
 
+#include <optional>
 #include <system_error>
 
 namespace pwedit {
@@ -16,22 +17,21 @@ fs::perms PermsOf(const fs::path& target) {
   return status.permissions() & fs::perms::mask;
 }
 
-// Writes through a fresh temporary and renames it over `target`.
-Status ReplaceThroughTemporary(FileSystem& files, const fs::path& target,
-                               std::string_view temporaryName, const Producer& produce) {
+// Writes the whole new content to a fresh temporary beside `target` and
+// closes it. On failure nothing is left behind.
+Result<fs::path> WriteTemporary(FileSystem& files, const fs::path& target,
+                                std::string_view temporaryName, const Producer& produce) {
   const fs::path folder = target.parent_path();
-  // A temporary left by an earlier failure, or anything planted under its
-  // name, is removed rather than written through.
-  const fs::path stale = MatchInFolder(folder, temporaryName);
-  PW_TRY(files.remove(stale));
+  // A temporary left by an earlier failure (in any letter case), or anything
+  // planted under its name, is removed rather than written through.
+  PW_TRY(files.remove(MatchInFolder(folder, temporaryName)));
   const fs::path temporary = folder / fs::path(std::string(temporaryName));
-  if (stale != temporary) PW_TRY(files.remove(temporary));
 
   auto created = files.createNew(temporary, PermsOf(target));
   if (!created) return created.takeError();
   std::unique_ptr<OutputFile> out = std::move(created).value();
 
-  auto abandon = [&](Error error) -> Status {
+  auto abandon = [&](Error error) -> Error {
     if (out) (void)out->close();
     (void)files.remove(temporary);
     return error;
@@ -44,32 +44,69 @@ Status ReplaceThroughTemporary(FileSystem& files, const fs::path& target,
   Status closed = out->close();
   out.reset();
   if (!closed) return abandon(closed.takeError());
+  return temporary;
+}
+
+// Puts the closed temporary in the target's place in one rename.
+Status Commit(FileSystem& files, const fs::path& temporary, const fs::path& target) {
   if (Status replaced = files.replace(temporary, target); !replaced) {
-    return abandon(replaced.takeError());
+    (void)files.remove(temporary);
+    return replaced;
   }
-  return files.syncFolder(folder);
+  // The new content is in place. A folder that cannot be flushed only makes
+  // the rename less sure to survive a power cut; reporting a failed change
+  // now would invite the user to make it twice.
+  (void)files.syncFolder(target.parent_path());
+  return Ok();
+}
+
+// The transform over `in`, refusing when reading failed part-way: a
+// shortened copy must never replace the file.
+Producer Transforming(const fs::path& target, LineReader& in, const Transform& transform) {
+  return [&target, &in, &transform](LineWriter& out) -> Status {
+    PW_TRY(transform(in, out));
+    if (in.failed()) return Fail(target.string() + ": read error");
+    return Ok();
+  };
 }
 
 }  // namespace
 
 Status SafeRewrite(FileSystem& files, const fs::path& target, std::string_view temporary,
                    const Transform& transform, WhenMissing missing) {
-  return ReadFile(
+  std::optional<fs::path> written;
+  // The target is closed again when ReadFile returns, before the rename:
+  // some systems refuse to replace a file that is still open.
+  const Status read = ReadFile(
       target,
-      [&](LineReader& in) {
-        return ReplaceThroughTemporary(files, target, temporary, [&](LineWriter& out) -> Status {
-          PW_TRY(transform(in, out));
-          // A read that failed part-way must not replace the file.
-          if (in.failed()) return Fail(target.string() + ": read error");
-          return Ok();
-        });
+      [&](LineReader& in) -> Status {
+        auto temp = WriteTemporary(files, target, temporary, Transforming(target, in, transform));
+        if (!temp) return temp.takeError();
+        written = *temp;
+        return Ok();
       },
       missing);
+  if (!read) {
+    if (written) (void)files.remove(*written);
+    return read;
+  }
+  if (!written) return Ok();  // a missing target that is left alone
+  return Commit(files, *written, target);
+}
+
+Status SafeRewrite(FileSystem& files, std::istream& source, const fs::path& target,
+                   std::string_view temporary, const Transform& transform) {
+  LineReader in(source);
+  auto temp = WriteTemporary(files, target, temporary, Transforming(target, in, transform));
+  if (!temp) return temp.takeError();
+  return Commit(files, *temp, target);
 }
 
 Status WriteWholeFile(FileSystem& files, const fs::path& target, std::string_view temporary,
                       const Producer& produce) {
-  return ReplaceThroughTemporary(files, target, temporary, produce);
+  auto temp = WriteTemporary(files, target, temporary, produce);
+  if (!temp) return temp.takeError();
+  return Commit(files, *temp, target);
 }
 
 }  // namespace pwedit

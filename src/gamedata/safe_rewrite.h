@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <istream>
 #include <string_view>
 
 #include "gamedata/paths.h"
@@ -23,6 +24,10 @@ using Producer = std::function<Status(LineWriter& out)>;
 // folder. The target keeps its name on disk and its permission bits.
 Status SafeRewrite(FileSystem& files, const fs::path& target, std::string_view temporary,
                    const Transform& transform, WhenMissing missing = WhenMissing::Fail);
+
+// The same rewrite from a source the caller has opened already.
+Status SafeRewrite(FileSystem& files, std::istream& source, const fs::path& target,
+                   std::string_view temporary, const Transform& transform);
 
 // Writes a whole new content to `target`, which need not exist yet, through
 // the same temporary and rename.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/failing_file_system.h"
 #include "support/temp_folder.h"
 
@@ -60,6 +62,38 @@ TEST(WriteGamePath, MakesOptionsWhenMissing) {
   EXPECT_EQ(ReadBytes(tmp.path() / "options.dat"),
             CrLf({"/games/pw", "roster.html", "Promotion Wars Roster", "White", "Black", "1"}));
   EXPECT_EQ(*ReadGamePath(tmp.workspace()), "/games/pw");
+}
+
+TEST(WriteGamePath, AnyStorableFolderReadsBackWhole) {
+  for (const std::string& folder : std::vector<std::string>{"/games/pw", "/games/a,b", "  /spaced/  ", "/it's \"here\"",
+                                   std::string("/caf\xe9")}) {
+    TempFolder tmp;
+    WriteBytes(tmp.path() / "options.dat", CrLf({"/old", "r.html", "T", "Blue", "Red", "2"}));
+    ASSERT_TRUE(WriteGamePath(tmp.workspace(), folder)) << folder;
+    EXPECT_EQ(*ReadGamePath(tmp.workspace()), folder);
+    const std::string bytes = ReadBytes(tmp.path() / "options.dat");
+    EXPECT_EQ(bytes.substr(bytes.find("\r\n")), "\r\n" + CrLf({"r.html", "T", "Blue", "Red", "2"}));
+  }
+}
+
+TEST(WriteGamePath, RefusesAFolderThatCannotReadBack) {
+  TempFolder tmp;
+  const std::string before = CrLf({"/old", "r.html", "T", "Blue", "Red", "2"});
+  WriteBytes(tmp.path() / "options.dat", before);
+  for (const char* folder : {"\"quoted", "/a,\"b\""}) {
+    const Status status = WriteGamePath(tmp.workspace(), folder);
+    ASSERT_FALSE(status) << folder;
+    EXPECT_NE(status.error().find("options.dat"), std::string::npos) << status.error();
+    EXPECT_EQ(ReadBytes(tmp.path() / "options.dat"), before);
+  }
+}
+
+TEST(WriteGamePath, EmptyOptionsGetTheDefaultReportSettings) {
+  TempFolder tmp;
+  WriteBytes(tmp.path() / "options.dat", "");
+  ASSERT_TRUE(WriteGamePath(tmp.workspace(), "/games/pw"));
+  EXPECT_EQ(ReadBytes(tmp.path() / "options.dat"),
+            CrLf({"/games/pw", "roster.html", "Promotion Wars Roster", "White", "Black", "1"}));
 }
 
 TEST(WriteGamePath, FailureLeavesOptionsUnchanged) {

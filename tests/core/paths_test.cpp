@@ -38,6 +38,14 @@ TEST(ResolvePath, RelativePathsAreTakenBelowTheBase) {
   EXPECT_EQ(ResolvePath("game", tmp.path()), tmp.path() / "Game");
 }
 
+#ifndef _WIN32
+TEST(ResolvePath, ADriveLetterIsAnOrdinaryFolderHere) {
+  // Never a folder of the process's current folder: still below the base.
+  TempFolder tmp;
+  EXPECT_EQ(ResolvePath("C:\\Games", tmp.path()), tmp.path() / "C:" / "Games");
+}
+#endif
+
 TEST(MatchInFolder, ExactNameWinsOverOtherCase) {
   TempFolder tmp;
   fs::create_directories(tmp.path() / "Background");

@@ -122,6 +122,76 @@ TEST_F(SafeRewriteTest, ManyFlushesStillGiveTheWholeFile) {
   EXPECT_EQ(ReadBytes(target), big);
 }
 
+// A source whose device gives up after `good` bytes, as a failing disk does.
+class FailingSource : public std::streambuf {
+ public:
+  FailingSource(std::string bytes, std::size_t good) : bytes_(std::move(bytes)), good_(good) {}
+
+ protected:
+  int_type underflow() override {
+    if (pos_ >= good_) throw std::ios_base::failure("injected read failure");
+    if (pos_ >= bytes_.size()) return traits_type::eof();
+    setg(&bytes_[pos_], &bytes_[pos_], &bytes_[pos_] + 1);
+    ++pos_;
+    return traits_type::to_int_type(bytes_[pos_ - 1]);
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t good_;
+  std::size_t pos_ = 0;
+};
+
+TEST_F(SafeRewriteTest, ReadFailingPartWayNeverReplacesTheFile) {
+  FailingSource device(original, 5);
+  std::istream source(&device);
+  const Status status = SafeRewrite(SystemFileSystem(), source, target, "yourfed.tmp", CopyLines);
+  ASSERT_FALSE(status);
+  EXPECT_NE(status.error().find("read error"), std::string::npos) << status.error();
+  EXPECT_EQ(ReadBytes(target), original);
+  EXPECT_EQ(pwtest::ListFolder(target.parent_path()), "yourfed.pw1\n");
+}
+
+// Records whether the target is still open in this process when it is replaced.
+class OpenFileWatcher final : public FileSystem {
+ public:
+  explicit OpenFileWatcher(fs::path watched) : watched_(fs::canonical(watched)) {}
+  Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path, fs::perms perms) override {
+    return SystemFileSystem().createNew(path, perms);
+  }
+  Status remove(const fs::path& path) override { return SystemFileSystem().remove(path); }
+  Status replace(const fs::path& from, const fs::path& to) override {
+    for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
+      std::error_code ec;
+      if (fs::read_symlink(fd.path(), ec) == watched_) openAtReplace = true;
+    }
+    return SystemFileSystem().replace(from, to);
+  }
+  Status syncFolder(const fs::path& folder) override {
+    return SystemFileSystem().syncFolder(folder);
+  }
+  bool openAtReplace = false;
+
+ private:
+  fs::path watched_;
+};
+
+TEST_F(SafeRewriteTest, TargetIsClosedBeforeItIsReplaced) {
+  if (!fs::exists("/proc/self/fd")) GTEST_SKIP() << "no /proc/self/fd to look at open files";
+  OpenFileWatcher watcher(target);
+  ASSERT_TRUE(SafeRewrite(watcher, target, "yourfed.tmp", AppendLine));
+  EXPECT_FALSE(watcher.openAtReplace);
+  EXPECT_EQ(ReadBytes(target), "one\r\ntwo\r\nthree\r\nadded\r\n");
+}
+
+TEST_F(SafeRewriteTest, FolderThatCannotBeFlushedAfterTheRenameIsNoFailedChange) {
+  FailingFileSystem failing(FailAt::SyncFolder);
+  // The change is in place; reporting it failed would have the user make it twice.
+  EXPECT_TRUE(SafeRewrite(failing, target, "yourfed.tmp", AppendLine));
+  EXPECT_EQ(ReadBytes(target), "one\r\ntwo\r\nthree\r\nadded\r\n");
+  EXPECT_EQ(pwtest::ListFolder(target.parent_path()), "yourfed.pw1\n");
+}
+
 TEST(WriteWholeFile, CreatesANewFileThroughTheTemporary) {
   TempFolder tmp;
   const fs::path file = tmp.path() / "Hero.pwe";
