@@ -12,6 +12,7 @@
 #include "gamedata/game_folder.h"
 #include "gamedata/paths.h"
 #include "gamedata/result.h"
+#include "mainwindow/slot_source.h"
 
 namespace pwedit::cli {
 
@@ -36,6 +37,16 @@ struct CommandContext {
   // The failure code for a failed Status, kExitOk otherwise.
   int check(const Status& status) const;
 };
+
+// Runs `use` on the logic of the window `kind` opened on the command's slot,
+// as the main window opens it with that slot chosen.
+template <class Logic, class Use>
+int WithWindow(CommandContext& ctx, WindowKind kind, Use use) {
+  CurrentSlot current;
+  current.set(ctx.slot);
+  Logic logic(ctx.workspace, SlotSource(current, kind));
+  return use(logic);
+}
 
 using Action = std::function<int(CommandContext&)>;
 

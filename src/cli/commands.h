@@ -9,7 +9,6 @@ namespace pwedit::cli {
 void RegisterPathCommands(CommandTable& table, CommandContext& ctx);
 void RegisterSlotCommands(CommandTable& table, CommandContext& ctx);
 void RegisterRosterCommands(CommandTable& table, CommandContext& ctx);
-void RegisterRosterSetCommand(CommandTable& table, CommandContext& ctx);
 void RegisterInjuryCommands(CommandTable& table, CommandContext& ctx);
 void RegisterBackgroundCommands(CommandTable& table, CommandContext& ctx);
 void RegisterManagerCommands(CommandTable& table, CommandContext& ctx);
@@ -17,13 +16,15 @@ void RegisterAlterEgoCommands(CommandTable& table, CommandContext& ctx);
 void RegisterExportCommands(CommandTable& table, CommandContext& ctx);
 void RegisterDemoCommands(CommandTable& table, CommandContext& ctx);
 
+// "roster set", registered by the roster group in the group it makes.
+void AddRosterSetCommand(CommandTable& table, CLI::App& roster);
+
 using RegisterCommands = void (*)(CommandTable&, CommandContext&);
 
 inline constexpr RegisterCommands kCommandGroups[] = {
-    RegisterPathCommands,     RegisterSlotCommands,    RegisterRosterCommands,
-    RegisterRosterSetCommand, RegisterInjuryCommands,
-    RegisterBackgroundCommands, RegisterManagerCommands, RegisterAlterEgoCommands,
-    RegisterExportCommands,   RegisterDemoCommands,
+    RegisterPathCommands,       RegisterSlotCommands,    RegisterRosterCommands,
+    RegisterInjuryCommands,     RegisterBackgroundCommands, RegisterManagerCommands,
+    RegisterAlterEgoCommands,   RegisterExportCommands,  RegisterDemoCommands,
 };
 
 }  // namespace pwedit::cli

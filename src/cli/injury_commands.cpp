@@ -1,25 +1,36 @@
 // injured, injury NAME, heal: the injury clinic of the slot.
 
+#include <algorithm>
 #include <memory>
 
 #include "cli/commands.h"
 #include "cli/name_argument.h"
-#include "mainwindow/slot_source.h"
 #include "roster/injury_clinic.h"
 
 namespace pwedit::cli {
 
 namespace {
 
-// Runs `use` on a clinic opened on the command's slot, as the main window
-// opens it.
+// Runs `use` on the clinic of the command's slot once it has listed the
+// injured.
 template <class Use>
 int WithClinic(CommandContext& ctx, Use use) {
-  CurrentSlot current;
-  current.set(ctx.slot);
-  InjuryClinic clinic(ctx.workspace, SlotSource(current, WindowKind::InjuryClinic));
-  if (!clinic.ListInjured()) return ctx.fail(clinic.message());
-  return use(clinic);
+  return WithWindow<InjuryClinic>(ctx, WindowKind::InjuryClinic, [&](InjuryClinic& clinic) {
+    if (!clinic.ListInjured()) return ctx.fail(clinic.message());
+    return use(clinic);
+  });
+}
+
+// The clinic lets the user select only the names it lists.
+int ShowInjury(CommandContext& ctx, InjuryClinic& clinic, const std::string& name) {
+  const auto& names = clinic.names();
+  if (std::find(names.begin(), names.end(), name) == names.end()) {
+    return ctx.fail("no injured wrestler is named " + name);
+  }
+  clinic.ShowInjury(name);
+  if (!clinic.message().empty()) return ctx.fail(clinic.message());
+  ctx.out << clinic.label() << '\n';
+  return kExitOk;
 }
 
 }  // namespace
@@ -34,17 +45,13 @@ void RegisterInjuryCommands(CommandTable& table, CommandContext&) {
             });
 
   auto name = std::make_shared<std::string>();
-  CLI::App* injury = table.add(table.app(), "injury",
-                               "Print \"Out for N week(s)\" for the first wrestler named NAME",
-                               [name](CommandContext& ctx) {
-                                 return WithClinic(ctx, [&](InjuryClinic& clinic) {
-                                   clinic.ShowInjury(*name);
-                                   if (!clinic.message().empty()) return ctx.fail(clinic.message());
-                                   ctx.out << clinic.label() << '\n';
-                                   return kExitOk;
-                                 });
-                               });
-  AddNameArgument(*injury, *name, "The wrestler's name, exactly as stored");
+  CLI::App* injury = table.add(
+      table.app(), "injury",
+      "Print \"Out for N week(s)\" for the first injured wrestler named NAME",
+      [name](CommandContext& ctx) {
+        return WithClinic(ctx, [&](InjuryClinic& clinic) { return ShowInjury(ctx, clinic, *name); });
+      });
+  AddNameArgument(*injury, *name, "The injured wrestler's name, exactly as stored");
 
   table.add(table.app(), "heal", "Heal every injured wrestler (\"Fix Them all\")",
             [](CommandContext& ctx) {

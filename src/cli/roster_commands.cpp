@@ -1,5 +1,6 @@
 // roster list, roster show NAME, roster add, roster delete NAME: the
-// player's wrestlers in Controlled/yourfed.pw1 of the slot.
+// player's wrestlers in Controlled/yourfed.pw1 of the slot. The group also
+// holds roster set, which lives in roster_set_commands.cpp.
 
 #include <memory>
 
@@ -53,6 +54,8 @@ void RegisterRosterCommands(CommandTable& table, CommandContext&) {
                                      DeleteRosterRecords(ctx.workspace, ctx.slot, *deleted));
                                });
   AddNameArgument(*remove, *deleted, "The wrestler's name, exactly as stored");
+
+  AddRosterSetCommand(table, *roster);
 }
 
 }  // namespace pwedit::cli

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "mainwindow/slot_source.h"
 #include "roster/roster_editor.h"
 
 namespace pwedit::cli {
@@ -48,37 +47,32 @@ std::string FieldList() {
   return list;
 }
 
-int SetWrestler(CommandContext& ctx, const SetArguments& args) {
-  CurrentSlot current;
-  current.set(ctx.slot);
-  RosterEditor editor(ctx.workspace, SlotSource(current, WindowKind::RosterEditor));
-  if (!editor.LoadRosterEditor()) return ctx.fail(editor.message());
-  if (!editor.ShowWrestler(std::string_view(args.key))) {
-    if (!editor.message().empty()) return ctx.fail(editor.message());
-    return ctx.fail("no wrestler named \"" + args.key + "\" in the roster");
-  }
-  for (const std::string& text : args.assignments) {
-    // Checked while parsing, so every assignment is well formed here.
+// Types each assignment into its box; checked while parsing, so every
+// assignment is well formed here.
+void TypeAssignments(RosterEditor& editor, const std::vector<std::string>& assignments) {
+  for (const std::string& text : assignments) {
     if (const auto assignment = ParseAssignment(text))
       editor.box(assignment->field) = assignment->value;
   }
-  return ctx.check(editor.ApplyWrestlerChanges());
 }
 
-CLI::App* RosterGroup(CommandTable& table) {
-  // Looked up without CLI11's throwing get_subcommand; should this command
-  // ever be registered before the roster group, it makes the group itself.
-  const std::vector<CLI::App*> found =
-      table.app().get_subcommands([](CLI::App* app) { return app->get_name() == "roster"; });
-  if (!found.empty()) return found.front();
-  return table.group(table.app(), "roster", "The player's wrestlers (Controlled/yourfed.pw1)");
+int SetWrestler(CommandContext& ctx, const SetArguments& args) {
+  return WithWindow<RosterEditor>(ctx, WindowKind::RosterEditor, [&](RosterEditor& editor) {
+    if (!editor.LoadRosterEditor()) return ctx.fail(editor.message());
+    if (!editor.ShowWrestler(std::string_view(args.key))) {
+      if (!editor.message().empty()) return ctx.fail(editor.message());
+      return ctx.fail("no wrestler named \"" + args.key + "\" in the roster");
+    }
+    TypeAssignments(editor, args.assignments);
+    return ctx.check(editor.ApplyWrestlerChanges());
+  });
 }
 
 }  // namespace
 
-void RegisterRosterSetCommand(CommandTable& table, CommandContext&) {
+void AddRosterSetCommand(CommandTable& table, CLI::App& roster) {
   auto args = std::make_shared<SetArguments>();
-  CLI::App* set = table.add(*RosterGroup(table), "set",
+  CLI::App* set = table.add(roster, "set",
                             "Change every wrestler named KEY as \"Apply Changes\" of the roster "
                             "editor does; fields not given keep the first one's values",
                             [args](CommandContext& ctx) { return SetWrestler(ctx, *args); });

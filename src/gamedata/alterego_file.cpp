@@ -1,11 +1,8 @@
 #include "gamedata/alterego_file.h"
 
-#include <algorithm>
 #include <functional>
-#include <system_error>
 
 #include "gamedata/read_file.h"
-#include "gamedata/records.h"
 #include "gamedata/safe_rewrite.h"
 #include "gamedata/text.h"
 
@@ -13,113 +10,120 @@ namespace pwedit {
 
 namespace {
 
-using Entries = std::vector<AlterEgoEntry>;
-using EntriesEdit = std::function<void(Entries& entries)>;
+using EntryVisit = std::function<bool(const AlterEgoEntry& entry)>;
+// Changes an entry in place, or clears `keep` to leave it out.
+using EntryEdit = std::function<void(AlterEgoEntry& entry, bool& keep)>;
 
-constexpr std::size_t kEntryLines = 2;
 constexpr std::string_view kChangeTemporary = "temp";
 constexpr std::string_view kDeleteTemporary = "alterego.tmp";
 constexpr std::string_view kNoAlterEgo = "no";
 
-bool IsMissing(const fs::path& file) {
-  std::error_code ec;
-  return !fs::exists(file, ec) && !ec;
-}
-
 // Two lines make an entry. A last name without its partner is an entry with
 // an empty alter ego; a rewrite completes it, so that an entry added after it
 // is read in step.
-Entries ReadEntries(LineReader& lines) {
-  RecordReader records(lines, kEntryLines);
-  Entries entries;
-  Record record;
-  while (records.next(record)) entries.push_back(AlterEgoEntry{record[0], record[1]});
-  if (!records.tail().empty()) entries.push_back(AlterEgoEntry{records.tail().front(), ""});
-  return entries;
+bool NextEntry(LineReader& lines, AlterEgoEntry& entry) {
+  if (!lines.next(entry.name)) return false;
+  lines.next(entry.alterEgo);  // clears the alter ego when the file has ended
+  return true;
 }
 
-// Rewrites alterego.dat through `temporary`. A missing file holds no
-// entries: an addition creates it, while a change or a deletion has nothing
-// to do and leaves it missing.
-enum class IfMissing { Create, LeaveAlone };
-
-Status RewriteEntries(const Workspace& ws, std::string_view temporary, IfMissing missing,
-                      const EntriesEdit& edit) {
-  const fs::path file = ws.file(kAlterEgoFile);
-  if (missing == IfMissing::LeaveAlone && IsMissing(file)) return Ok();
-  return SafeRewrite(
-      *ws.files, file, temporary,
-      [&](LineReader& in, LineWriter& out) -> Status {
-        Entries entries = ReadEntries(in);
-        edit(entries);
-        for (const AlterEgoEntry& entry : entries) {
-          out.line(entry.name);
-          out.line(entry.alterEgo);
+// Hands the entries to `visit` one at a time, until it returns false. A
+// missing alterego.dat holds no entries.
+Status VisitEntries(const Workspace& ws, const EntryVisit& visit) {
+  return ReadFile(
+      ws.file(kAlterEgoFile),
+      [&](LineReader& lines) {
+        AlterEgoEntry entry;
+        while (NextEntry(lines, entry)) {
+          if (!visit(entry)) break;
         }
         return Ok();
       },
       WhenMissing::ReadAsEmpty);
 }
 
+void WriteEntry(const AlterEgoEntry& entry, LineWriter& out) {
+  out.line(entry.name);
+  out.line(entry.alterEgo);
+}
+
+// Copies alterego.dat entry by entry through `edit` into `temporary`, then
+// writes `added` at the end. `missing` says what a missing file means: an
+// empty one for an addition, which creates it; nothing to do for a change
+// or a deletion, which leave it missing.
+Status RewriteEntries(const Workspace& ws, std::string_view temporary, WhenMissing missing,
+                      const EntryEdit& edit,
+                      const std::optional<AlterEgoEntry>& added = std::nullopt) {
+  return SafeRewrite(
+      *ws.files, ws.file(kAlterEgoFile), temporary,
+      [&](LineReader& in, LineWriter& out) -> Status {
+        AlterEgoEntry entry;
+        while (NextEntry(in, entry)) {
+          bool keep = true;
+          edit(entry, keep);
+          if (keep) WriteEntry(entry, out);
+        }
+        if (added) WriteEntry(*added, out);
+        return Ok();
+      },
+      missing);
+}
+
 }  // namespace
 
 Result<std::vector<AlterEgoEntry>> ReadAlterEgos(const Workspace& ws) {
-  const fs::path file = ws.file(kAlterEgoFile);
-  Entries entries;
-  PW_TRY(ReadFile(
-      file,
-      [&](LineReader& lines) {
-        entries = ReadEntries(lines);
-        return Ok();
-      },
-      WhenMissing::ReadAsEmpty));
+  std::vector<AlterEgoEntry> entries;
+  PW_TRY(VisitEntries(ws, [&](const AlterEgoEntry& entry) {
+    entries.push_back(entry);
+    return true;
+  }));
   return entries;
 }
 
 Result<std::string> LookupAlterEgo(const Workspace& ws, std::string_view name) {
-  auto entries = ReadAlterEgos(ws);
-  if (!entries) return entries.takeError();
-  const auto last = std::find_if(entries->rbegin(), entries->rend(),
-                                 [&](const AlterEgoEntry& e) { return e.name == name; });
-  if (last == entries->rend()) return std::string(kNoAlterEgo);
-  return last->alterEgo;
+  // The whole file is read: the last entry for the name wins.
+  std::string found(kNoAlterEgo);
+  PW_TRY(VisitEntries(ws, [&](const AlterEgoEntry& entry) {
+    if (entry.name == name) found = entry.alterEgo;
+    return true;
+  }));
+  return found;
 }
 
 Result<std::vector<std::string>> ListAlterEgoNames(const Workspace& ws) {
-  auto entries = ReadAlterEgos(ws);
-  if (!entries) return entries.takeError();
   std::vector<std::string> names;
-  for (const AlterEgoEntry& entry : *entries) names.push_back(entry.name);
+  PW_TRY(VisitEntries(ws, [&](const AlterEgoEntry& entry) {
+    names.push_back(entry.name);
+    return true;
+  }));
   return names;
 }
 
 Result<std::optional<std::string>> AlterEgoOf(const Workspace& ws, std::string_view name) {
-  auto entries = ReadAlterEgos(ws);
-  if (!entries) return entries.takeError();
-  const auto first = std::find_if(entries->begin(), entries->end(),
-                                  [&](const AlterEgoEntry& e) { return e.name == name; });
-  if (first == entries->end()) return std::optional<std::string>();
-  return std::optional<std::string>(first->alterEgo);
+  std::optional<std::string> found;
+  PW_TRY(VisitEntries(ws, [&](const AlterEgoEntry& entry) {
+    if (entry.name != name) return true;
+    found = entry.alterEgo;
+    return false;
+  }));
+  return found;
 }
 
 Status AddAlterEgo(const Workspace& ws, std::string_view name, std::string_view alterEgo) {
-  return RewriteEntries(ws, kChangeTemporary, IfMissing::Create, [&](Entries& entries) {
-    entries.push_back(AlterEgoEntry{std::string(name), std::string(alterEgo)});
-  });
+  return RewriteEntries(ws, kChangeTemporary, WhenMissing::ReadAsEmpty,
+                        [](AlterEgoEntry&, bool&) {},
+                        AlterEgoEntry{std::string(name), std::string(alterEgo)});
 }
 
 Status ChangeAlterEgo(const Workspace& ws, std::string_view name, std::string_view alterEgo) {
-  return RewriteEntries(ws, kChangeTemporary, IfMissing::LeaveAlone, [&](Entries& entries) {
-    for (AlterEgoEntry& entry : entries) {
-      if (entry.name == name) entry.alterEgo = alterEgo;
-    }
+  return RewriteEntries(ws, kChangeTemporary, WhenMissing::Skip, [&](AlterEgoEntry& entry, bool&) {
+    if (entry.name == name) entry.alterEgo = alterEgo;
   });
 }
 
 Status DeleteAlterEgo(const Workspace& ws, std::string_view name) {
-  return RewriteEntries(ws, kDeleteTemporary, IfMissing::LeaveAlone, [&](Entries& entries) {
-    std::erase_if(entries, [&](const AlterEgoEntry& e) { return e.name == name; });
-  });
+  return RewriteEntries(ws, kDeleteTemporary, WhenMissing::Skip,
+                        [&](const AlterEgoEntry& entry, bool& keep) { keep = entry.name != name; });
 }
 
 }  // namespace pwedit

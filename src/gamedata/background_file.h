@@ -41,7 +41,9 @@ struct BackgroundRecord {
 std::optional<std::string_view> OtherBigFedFile(std::string_view fedKey);
 
 // The background file `fileName` (such as "ecw.pw1") of `slot`; any name but
-// the four rosters above (in any letter case) is refused.
+// the four rosters above (in any letter case) is refused. A name given in
+// other letter case stands for the game's own: an existing file is found
+// whatever its case, and a missing one is named as the game names it.
 Result<fs::path> BackgroundFilePath(const Workspace& ws, SlotId slot, std::string_view fileName);
 
 // Records whose name line is "name" are headers: never listed, found or

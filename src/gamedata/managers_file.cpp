@@ -1,8 +1,6 @@
 #include "gamedata/managers_file.h"
 
-#include <algorithm>
 #include <functional>
-#include <system_error>
 
 #include "gamedata/read_file.h"
 #include "gamedata/safe_rewrite.h"
@@ -13,46 +11,66 @@ namespace pwedit {
 
 namespace {
 
-using Managers = std::vector<ManagerEntry>;
-using ManagersEdit = std::function<void(Managers& managers)>;
+using ManagerVisit = std::function<bool(const ManagerEntry& entry)>;
+// Changes an entry in place, or clears `keep` to leave it out.
+using ManagerEdit = std::function<void(ManagerEntry& entry, bool& keep)>;
 
 constexpr std::string_view kManagersFolder = "Background/";
 
 // Two items make a manager. A name the file ends after keeps an empty code,
 // so that no rewrite loses it.
-Managers ReadEntries(LineReader& lines) {
-  ItemReader items(lines);
-  Managers managers;
-  ManagerEntry entry;
-  while (items.next(entry.managerName)) {
-    items.next(entry.sexCode);  // clears the code when the file has ended
-    managers.push_back(entry);
-  }
-  return managers;
+bool NextEntry(ItemReader& items, ManagerEntry& entry) {
+  if (!items.next(entry.managerName)) return false;
+  items.next(entry.sexCode);  // clears the code when the file has ended
+  return true;
 }
 
-// Writes two lines per manager, the name and then the code.
-Status WriteEntries(const fs::path& file, const Managers& managers, LineWriter& out) {
-  for (const ManagerEntry& manager : managers) {
-    for (std::string_view value : {manager.managerName, manager.sexCode}) {
-      auto line = ItemLine(file, value);
-      if (!line) return line.takeError();
-      out.line(*line);
-    }
+// Hands the managers to `visit` one at a time, until it returns false. A
+// missing file holds no managers.
+Status VisitManagers(const Workspace& ws, SlotId slot, const ManagerVisit& visit) {
+  auto file = ManagersFilePath(ws, slot);
+  if (!file) return file.takeError();
+  return ReadFile(
+      *file,
+      [&](LineReader& lines) {
+        ItemReader items(lines);
+        ManagerEntry entry;
+        while (NextEntry(items, entry)) {
+          if (!visit(entry)) break;
+        }
+        return Ok();
+      },
+      WhenMissing::ReadAsEmpty);
+}
+
+// Writes a manager as two lines, the name and then the code.
+Status WriteEntry(const fs::path& file, const ManagerEntry& manager, LineWriter& out) {
+  for (std::string_view value : {manager.managerName, manager.sexCode}) {
+    auto line = ItemLine(file, value);
+    if (!line) return line.takeError();
+    out.line(*line);
   }
   return Ok();
 }
 
-// Every change rewrites the whole file; a missing file is refused, since a
-// slot without one is not what the caller thinks it is changing.
-Status RewriteManagers(const Workspace& ws, SlotId slot, const ManagersEdit& edit) {
+// Every change copies the file entry by entry through `edit`, then writes
+// `added` at the end. A missing file is refused, since a slot without one is
+// not what the caller thinks it is changing.
+Status RewriteManagers(const Workspace& ws, SlotId slot, const ManagerEdit& edit,
+                       const std::optional<ManagerEntry>& added = std::nullopt) {
   auto file = ManagersFilePath(ws, slot);
   if (!file) return file.takeError();
   return SafeRewrite(*ws.files, *file, kManagersTemporary,
                      [&](LineReader& in, LineWriter& out) -> Status {
-                       Managers managers = ReadEntries(in);
-                       edit(managers);
-                       return WriteEntries(*file, managers, out);
+                       ItemReader items(in);
+                       ManagerEntry entry;
+                       while (NextEntry(items, entry)) {
+                         bool keep = true;
+                         edit(entry, keep);
+                         if (keep) PW_TRY(WriteEntry(*file, entry, out));
+                       }
+                       if (added) PW_TRY(WriteEntry(*file, *added, out));
+                       return Ok();
                      });
 }
 
@@ -84,49 +102,41 @@ Result<fs::path> ManagersFilePath(const Workspace& ws, SlotId slot) {
 }
 
 Result<std::vector<ManagerEntry>> ReadManagers(const Workspace& ws, SlotId slot) {
-  auto file = ManagersFilePath(ws, slot);
-  if (!file) return file.takeError();
-  Managers managers;
-  PW_TRY(ReadFile(
-      *file,
-      [&](LineReader& lines) {
-        managers = ReadEntries(lines);
-        return Ok();
-      },
-      WhenMissing::ReadAsEmpty));
+  std::vector<ManagerEntry> managers;
+  PW_TRY(VisitManagers(ws, slot, [&](const ManagerEntry& entry) {
+    managers.push_back(entry);
+    return true;
+  }));
   return managers;
 }
 
 Result<std::optional<ManagerEntry>> FindManager(const Workspace& ws, SlotId slot,
                                                 std::string_view name) {
-  auto managers = ReadManagers(ws, slot);
-  if (!managers) return managers.takeError();
-  const auto found = std::find_if(managers->begin(), managers->end(),
-                                  [&](const ManagerEntry& m) { return m.managerName == name; });
-  if (found == managers->end()) return std::optional<ManagerEntry>();
-  return std::optional<ManagerEntry>(*found);
+  std::optional<ManagerEntry> found;
+  PW_TRY(VisitManagers(ws, slot, [&](const ManagerEntry& entry) {
+    if (entry.managerName != name) return true;
+    found = entry;
+    return false;
+  }));
+  return found;
 }
 
 Status AddManager(const Workspace& ws, SlotId slot) {
-  return RewriteManagers(ws, slot, [](Managers& managers) {
-    managers.push_back(ManagerEntry{"manager", "m"});
-  });
+  return RewriteManagers(ws, slot, [](ManagerEntry&, bool&) {}, ManagerEntry{"manager", "m"});
 }
 
 Status UpdateManager(const Workspace& ws, SlotId slot, std::string_view oldName,
                      std::string_view newName, std::string_view sexWord) {
-  return RewriteManagers(ws, slot, [&](Managers& managers) {
-    for (ManagerEntry& manager : managers) {
-      if (manager.managerName != oldName) continue;
-      manager.managerName = newName;
-      manager.sexCode = SexCode(sexWord, manager.sexCode);
-    }
+  return RewriteManagers(ws, slot, [&](ManagerEntry& entry, bool&) {
+    if (entry.managerName != oldName) return;
+    entry.managerName = newName;
+    entry.sexCode = SexCode(sexWord, entry.sexCode);
   });
 }
 
 Status DeleteManager(const Workspace& ws, SlotId slot, std::string_view name) {
-  return RewriteManagers(ws, slot, [&](Managers& managers) {
-    std::erase_if(managers, [&](const ManagerEntry& m) { return m.managerName == name; });
+  return RewriteManagers(ws, slot, [&](const ManagerEntry& entry, bool& keep) {
+    keep = entry.managerName != name;
   });
 }
 

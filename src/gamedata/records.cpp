@@ -13,6 +13,21 @@ bool RecordReader::next(Record& record) {
   return true;
 }
 
+Status ReadRecordFile(const std::filesystem::path& file, std::size_t recordSize,
+                      const RecordVisit& visit, WhenMissing missing) {
+  return ReadFile(
+      file,
+      [&](LineReader& lines) {
+        RecordReader records(lines, recordSize);
+        Record record;
+        while (records.next(record)) {
+          if (!visit(record)) break;
+        }
+        return Ok();
+      },
+      missing);
+}
+
 void CopyRest(RecordReader& records, LineWriter& out) {
   Record record;
   while (records.next(record)) out.lines(record);

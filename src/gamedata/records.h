@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "gamedata/read_file.h"
 #include "gamedata/result.h"
 #include "gamedata/text.h"
 
@@ -29,6 +31,13 @@ class RecordReader {
   std::size_t size_;
   std::vector<std::string> tail_;
 };
+
+// Hands the whole records of `file` to `visit` in order, until it returns
+// false. The lines of an incomplete last record are no record and are not
+// visited.
+using RecordVisit = std::function<bool(const Record& record)>;
+Status ReadRecordFile(const std::filesystem::path& file, std::size_t recordSize,
+                      const RecordVisit& visit, WhenMissing missing);
 
 // Copies every further record and the tail unchanged.
 void CopyRest(RecordReader& records, LineWriter& out);

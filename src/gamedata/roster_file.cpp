@@ -1,7 +1,7 @@
 #include "gamedata/roster_file.h"
 
+#include <algorithm>
 
-#include "gamedata/read_file.h"
 #include "gamedata/safe_rewrite.h"
 
 namespace pwedit {
@@ -9,21 +9,6 @@ namespace pwedit {
 namespace {
 
 bool IsHeader(const RosterRecord& record) { return record[RosterField::name] == kHeaderName; }
-
-// Reads the roster file record by record; the lines of an incomplete last
-// record are not whole wrestlers and are not visited.
-Status ReadRecords(const fs::path& file, const RosterVisit& visit) {
-  return ReadFile(file, [&](LineReader& lines) {
-    RecordReader records(lines, kRosterRecordLines);
-    Record raw;
-    RosterRecord record;
-    while (records.next(raw)) {
-      std::move(raw.begin(), raw.end(), record.lines.begin());
-      if (!visit(record)) break;
-    }
-    return Ok();
-  });
-}
 
 }  // namespace
 
@@ -51,7 +36,14 @@ Result<fs::path> RosterFilePath(const Workspace& ws, SlotId slot) {
 Status ReadRoster(const Workspace& ws, SlotId slot, const RosterVisit& visit) {
   auto file = RosterFilePath(ws, slot);
   if (!file) return file.takeError();
-  return ReadRecords(*file, visit);
+  RosterRecord record;
+  return ReadRecordFile(
+      *file, kRosterRecordLines,
+      [&](const Record& lines) {
+        std::copy(lines.begin(), lines.end(), record.lines.begin());
+        return visit(record);
+      },
+      WhenMissing::Fail);
 }
 
 Result<std::vector<std::string>> ListRosterNames(const Workspace& ws, SlotId slot) {

@@ -145,8 +145,8 @@ Result<TitleHolders> ReadTitleHolders(const Workspace& ws, SlotId slot) {
   auto read = ReadLeading(ws, slot, kLastTitleLine);
   if (!read) return read.takeError();
   TitleHolders titles{read->at(kFedKeyLine), {}};
-  for (std::size_t i = 0; i < titles.holders.size(); ++i) {
-    titles.holders[i] = read->at(kFirstTitleLine + i);
+  for (std::size_t i = 0; i < titles.titleHolders.size(); ++i) {
+    titles.titleHolders[i] = read->at(kFirstTitleLine + i);
   }
   return titles;
 }
@@ -170,10 +170,10 @@ Result<Feuds> ReadFeuds(const Workspace& ws, SlotId slot) {
   if (!read) return read.takeError();
   Feuds feuds;
   for (std::size_t i = 0; i < feuds.size(); ++i) {
-    // The mark means nothing to the editor; only the level is read.
+    // The mark means nothing to the editor: it is kept as the line stands.
     auto level = NumberAt(*read, FeudLevelLine(i), "feud level");
     if (!level) return level.takeError();
-    feuds[i] = FeudEntry{read->at(FeudNameLine(i)), *level};
+    feuds[i] = FeudEntry{read->at(FeudNameLine(i)), read->at(FeudMarkLine(i)), *level};
   }
   return feuds;
 }

@@ -30,7 +30,7 @@ struct HeaderData {
 
 struct TitleHolders {
   std::string fedKey;
-  std::array<std::string, kTitleCount> holders;
+  std::array<std::string, kTitleCount> titleHolders;
 };
 
 struct TagTeamChampions {
@@ -41,6 +41,9 @@ struct TagTeamChampions {
 
 struct FeudEntry {
   std::string feudName;
+  // The line as stored; its meaning is the game's, and WriteFeuds writes
+  // 33023 in its place whatever it holds.
+  std::string feudMark;
   long long feudLevel = 0;
   bool operator==(const FeudEntry&) const = default;
 };
@@ -63,7 +66,8 @@ Status WriteTitleHolders(const Workspace& ws, SlotId slot,
                          const std::array<std::string, kTitleCount>& holders);
 Result<TagTeamChampions> ReadTagTeamChampions(const Workspace& ws, SlotId slot);
 Result<Feuds> ReadFeuds(const Workspace& ws, SlotId slot);
-// Writes the five names, then for each feud the mark 33023 and its level.
+// Writes the five names, then for each feud the mark 33023 (never the
+// feudMark given) and its level.
 Status WriteFeuds(const Workspace& ws, SlotId slot, const Feuds& feuds);
 Result<Calendar> ReadCalendar(const Workspace& ws, SlotId slot);
 

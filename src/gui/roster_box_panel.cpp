@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <array>
+#include <limits>
 
 #include "gui/screen_text.h"
 
@@ -20,33 +22,25 @@ namespace {
 constexpr std::array<int, 8> kRowWidths = {1, 3, 3, 1, 3, 3, 3, 2};
 constexpr int kColumns = 3;
 
-// The two choice boxes that stand without a label still need a name for
-// screen readers.
-QString AccessibleName(const RosterBox& entry) {
-  if (entry.field == RosterField::carder) return "Card position";
-  if (entry.field == RosterField::align) return "Alignment";
-  return ScreenText(entry.label).trimmed();
-}
-
-const std::vector<std::string>* FixedChoices(RosterField field) {
-  switch (field) {
-    case RosterField::carder: return &CarderChoices();
-    case RosterField::align: return &AlignChoices();
-    case RosterField::finisherType: return &FinisherTypeChoices();
-    case RosterField::style: return &StyleChoices();
-    default: return nullptr;
-  }
-}
-
 QStringList ScreenList(const std::vector<std::string>& entries) {
   QStringList list;
   for (const std::string& entry : entries) list << ScreenText(entry);
   return list;
 }
 
+// The description's raw text: plain text would turn a no-break space
+// (byte A0) into a blank. The file's line writer turns each line break into
+// one blank, so paragraph and line separators become plain line breaks.
+QString LinesText(const QPlainTextEdit* lines) {
+  QString text = lines->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, u'\n');
+  text.replace(QChar::LineSeparator, u'\n');
+  return text;
+}
+
 QString WidgetText(const QWidget* widget) {
   if (auto* combo = qobject_cast<const QComboBox*>(widget)) return combo->currentText();
-  if (auto* lines = qobject_cast<const QPlainTextEdit*>(widget)) return lines->toPlainText();
+  if (auto* lines = qobject_cast<const QPlainTextEdit*>(widget)) return LinesText(lines);
   return static_cast<const QLineEdit*>(widget)->text();
 }
 
@@ -58,6 +52,37 @@ void SetWidgetText(QWidget* widget, const QString& text) {
   } else {
     static_cast<QLineEdit*>(widget)->setText(text);
   }
+}
+
+// A line of the file can be longer than the 32767 characters a line edit
+// keeps by default.
+QLineEdit* Unlimited(QLineEdit* edit) {
+  edit->setMaxLength(std::numeric_limits<int>::max());
+  return edit;
+}
+
+QWidget* MakeLineBox(QWidget* parent) { return Unlimited(new QLineEdit(parent)); }
+
+QWidget* MakeLinesBox(QWidget* parent) {
+  auto* lines = new QPlainTextEdit(parent);
+  lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  lines->setTabChangesFocus(true);
+  lines->setMinimumHeight(lines->fontMetrics().lineSpacing() * 4);
+  return lines;
+}
+
+// Editable, and without a completer: the completer's case-blind matching
+// would turn typed text into an entry of the list ("upper carder" into
+// "Upper Carder"), and typed text must be written as typed.
+QWidget* MakeChoiceBox(QWidget* parent, const std::vector<std::string>& choices) {
+  auto* combo = new QComboBox(parent);
+  combo->setEditable(true);
+  combo->setInsertPolicy(QComboBox::NoInsert);
+  combo->setCompleter(nullptr);
+  Unlimited(combo->lineEdit());
+  combo->addItems(ScreenList(choices));
+  combo->setEditText(QString());
+  return combo;
 }
 
 }  // namespace
@@ -93,24 +118,13 @@ void RosterBoxPanel::addRow(QGridLayout* grid, std::size_t& next, int width) {
 
 QWidget* RosterBoxPanel::makeBox(const RosterBox& entry) {
   QWidget* box = nullptr;
-  if (entry.kind() == BoxKind::Lines) {
-    auto* lines = new QPlainTextEdit(this);
-    lines->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    lines->setTabChangesFocus(true);
-    lines->setMinimumHeight(lines->fontMetrics().lineSpacing() * 4);
-    box = lines;
-  } else if (entry.kind() == BoxKind::Choice) {
-    auto* combo = new QComboBox(this);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    if (const auto* choices = FixedChoices(entry.field)) combo->addItems(ScreenList(*choices));
-    combo->setEditText(QString());
-    box = combo;
-  } else {
-    box = new QLineEdit(this);
+  switch (entry.kind) {
+    case BoxKind::Lines: box = MakeLinesBox(this); break;
+    case BoxKind::Choice: box = MakeChoiceBox(this, entry.choices()); break;
+    case BoxKind::Line: box = MakeLineBox(this); break;
   }
   box->setObjectName(ScreenText(entry.control));
-  box->setAccessibleName(AccessibleName(entry));
+  box->setAccessibleName(ScreenText(entry.accessibleName));
   boxes_.push_back({&entry, box});
   return box;
 }
@@ -133,7 +147,7 @@ Status RosterBoxPanel::copyTo(RosterEditor& editor) const {
     if (bytes) {
       editor.box(box.entry->field) = *bytes;
     } else if (first) {
-      first = Fail(AccessibleName(*box.entry).toStdString() + ": " + bytes.error());
+      first = Fail(std::string(box.entry->accessibleName) + ": " + bytes.error());
     }
   }
   return first;

@@ -57,32 +57,36 @@ void WindowManager::open(WindowKind kind) {
   if (QWidget* window = create(kind)) BringToFront(window);
 }
 
+QWidget* WindowManager::create(WindowKind kind) {
+  using Create = QWidget* (WindowManager::*)(WindowKind);
+  // One entry a window that opens; a new window is one more entry.
+  static const std::map<WindowKind, Create> creators = {
+      {WindowKind::RosterEditor, &WindowManager::createSlotWindow<RosterEditorWindow, RosterEditor>},
+      {WindowKind::InjuryClinic, &WindowManager::createSlotWindow<InjuryClinicWindow, InjuryClinic>},
+      {WindowKind::FolderChooser, &WindowManager::createFolderChooser},
+  };
+  const auto found = creators.find(kind);
+  return found == creators.end() ? nullptr : (this->*found->second)(kind);
+}
+
+template <class Window, class Logic>
+QWidget* WindowManager::createSlotWindow(WindowKind kind) {
+  return trackAndLoad(kind, new Window(Logic(ws_, SlotSource(logic_.currentSlot(), kind))));
+}
+
+QWidget* WindowManager::createFolderChooser(WindowKind kind) {
+  auto* window = new FolderChooserWindow(FolderChooser(ws_));
+  connect(window, &FolderChooserWindow::reloadRequested, this, &WindowManager::reloadMainWindow);
+  return trackAndLoad(kind, window);
+}
+
 // Each window is tracked before it loads: loading the folder chooser may
 // reload the main window, which must find the chooser open.
-QWidget* WindowManager::create(WindowKind kind) {
-  switch (kind) {
-    case WindowKind::RosterEditor: {
-      auto* window = new RosterEditorWindow(RosterEditor(ws_, SlotSource(logic_.currentSlot(), kind)));
-      track(kind, window);
-      window->load();
-      return window;
-    }
-    case WindowKind::InjuryClinic: {
-      auto* window = new InjuryClinicWindow(InjuryClinic(ws_, SlotSource(logic_.currentSlot(), kind)));
-      track(kind, window);
-      window->load();
-      return window;
-    }
-    case WindowKind::FolderChooser: {
-      auto* window = new FolderChooserWindow(FolderChooser(ws_));
-      connect(window, &FolderChooserWindow::reloadRequested, this, &WindowManager::reloadMainWindow);
-      track(kind, window);
-      window->load();
-      return window;
-    }
-    default:
-      return nullptr;
-  }
+template <class Window>
+QWidget* WindowManager::trackAndLoad(WindowKind kind, Window* window) {
+  track(kind, window);
+  window->load();
+  return window;
 }
 
 void WindowManager::track(WindowKind kind, QWidget* window) {

@@ -48,6 +48,13 @@ class WindowManager : public QObject {
   void closeAll();
   void afterLoad(const std::vector<WindowKind>& toClose);
   QWidget* create(WindowKind kind);
+  // A window on the main window's current slot, its logic of type `Logic`.
+  template <class Window, class Logic>
+  QWidget* createSlotWindow(WindowKind kind);
+  QWidget* createFolderChooser(WindowKind kind);
+  // Tracks `window` as the open one of `kind`, then loads it.
+  template <class Window>
+  QWidget* trackAndLoad(WindowKind kind, Window* window);
   void track(WindowKind kind, QWidget* window);
 
   Workspace ws_;

@@ -25,15 +25,30 @@ constexpr std::array<std::string_view, 27> kPseudoFileSystems = {
     "fusectl", "hugetlbfs",       "binfmt_misc", "efivarfs", "rpc_pipefs", "nsfs",     "selinuxfs",
     "ramfs",   "fuse.gvfsd-fuse", "fuse.portal", "overlay",  "squashfs",   "nfsd"};
 
-// Mount points below these are the system's own, whatever their type.
+// Mount points below these are the system's own, whatever their type; only
+// the user media below /run/media are not (IsUserMedia).
 constexpr std::array<std::string_view, 5> kSystemFolders = {"/proc", "/sys", "/dev", "/run",
                                                             "/snap"};
 
+bool IsBelow(std::string_view point, std::string_view folder) {
+  return point.size() > folder.size() && point.substr(0, folder.size()) == folder &&
+         point[folder.size()] == '/';
+}
+
+// Fedora, Arch and openSUSE mount a user's USB disks below
+// /run/media/<user>/; the user's folder itself is no disk.
+bool IsUserMedia(std::string_view point) {
+  constexpr std::string_view kMedia = "/run/media";
+  if (!IsBelow(point, kMedia)) return false;
+  const std::string_view rest = point.substr(kMedia.size() + 1);
+  const std::size_t slash = rest.find('/');
+  return slash != std::string_view::npos && slash > 0 && slash + 1 < rest.size();
+}
+
 bool IsSystemFolder(std::string_view point) {
+  if (IsUserMedia(point)) return false;
   return std::any_of(kSystemFolders.begin(), kSystemFolders.end(), [&](std::string_view folder) {
-    return point == folder ||
-           (point.size() > folder.size() && point.substr(0, folder.size()) == folder &&
-            point[folder.size()] == '/');
+    return point == folder || IsBelow(point, folder);
   });
 }
 

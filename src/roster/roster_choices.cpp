@@ -35,33 +35,34 @@ const Coded<Code>* ByCaption(const Coded<Code> (&table)[N], std::string_view cap
 
 }  // namespace
 
-BoxKind RosterBox::kind() const {
-  if (field == RosterField::description) return BoxKind::Lines;
-  return control.starts_with("Combo") ? BoxKind::Choice : BoxKind::Line;
+const std::vector<std::string>& RosterBox::choices() const {
+  static const std::vector<std::string> none;
+  return choiceList ? choiceList() : none;
 }
 
 const std::vector<RosterBox>& RosterBoxes() {
   using enum RosterField;
+  using enum BoxKind;
   static const std::vector<RosterBox> boxes = {
-      {"Text2", "Name", name},
-      {"Text3", "Draw", draw},
-      {"Text4", "Entertainment ", ent},
-      {"Text5", "Wages", wages},
-      {"Text6", "Value", value},
-      {"Combo1", "", carder},
-      {"Combo2", "", align},
-      {"Text7", "Discription", description},
-      {"Text8", "Contract Length", contract},
-      {"Text9", "Finsher", finisher},
-      {"Combo3", "Type of Finsher", finisherType},
-      {"Text10", "Tag Team Name", tagTeam},
-      {"Text11", "Injuried for ? weeks", injury},
-      {"Text12", "Morale", morale},
-      {"Text13", "Stable", stable},
-      {"Combo4", "Manager", manager},
-      {"Text15", "Weapon of choice", weapon},
-      {"Combo5", "Wrestling Style", style},
-      {"Text14", "Years till retirement", yearsLeft},
+      {"Text2", "Name", "Name", name, Line},
+      {"Text3", "Draw", "Draw", draw, Line},
+      {"Text4", "Entertainment ", "Entertainment", ent, Line},
+      {"Text5", "Wages", "Wages", wages, Line},
+      {"Text6", "Value", "Value", value, Line},
+      {"Combo1", "", "Card position", carder, Choice, &CarderChoices},
+      {"Combo2", "", "Alignment", align, Choice, &AlignChoices},
+      {"Text7", "Discription", "Discription", description, Lines},
+      {"Text8", "Contract Length", "Contract Length", contract, Line},
+      {"Text9", "Finsher", "Finsher", finisher, Line},
+      {"Combo3", "Type of Finsher", "Type of Finsher", finisherType, Choice, &FinisherTypeChoices},
+      {"Text10", "Tag Team Name", "Tag Team Name", tagTeam, Line},
+      {"Text11", "Injuried for ? weeks", "Injuried for ? weeks", injury, Line},
+      {"Text12", "Morale", "Morale", morale, Line},
+      {"Text13", "Stable", "Stable", stable, Line},
+      {"Combo4", "Manager", "Manager", manager, Choice},
+      {"Text15", "Weapon of choice", "Weapon of choice", weapon, Line},
+      {"Combo5", "Wrestling Style", "Wrestling Style", style, Choice, &StyleChoices},
+      {"Text14", "Years till retirement", "Years till retirement", yearsLeft, Line},
   };
   return boxes;
 }

@@ -24,21 +24,30 @@ enum class BoxKind {
   Choice,  // an editable choice box: an entry of its list or any text
 };
 
-// A box of the editor: the control, its label ("" where none stands), the
-// field it shows and its kind. Listed in the order of the screen.
-struct RosterBox {
-  std::string_view control;
-  std::string_view label;
-  RosterField field;
-  BoxKind kind() const;
-};
-const std::vector<RosterBox>& RosterBoxes();
-
-// The choice lists of the five choice boxes.
+// The choice lists of the choice boxes with fixed entries.
 const std::vector<std::string>& CarderChoices();        // Combo1
 const std::vector<std::string>& AlignChoices();         // Combo2
 const std::vector<std::string>& FinisherTypeChoices();  // Combo3
 const std::vector<std::string>& StyleChoices();         // Combo5
+
+// A box of the editor: the control, its label ("" where none stands), the
+// name a screen reader gives it, the field it shows, its kind and, for a
+// choice box with fixed entries, its list. Listed in the order of the screen.
+struct RosterBox {
+  using ChoiceList = const std::vector<std::string>& (*)();
+
+  std::string_view control;
+  std::string_view label;
+  std::string_view accessibleName;
+  RosterField field;
+  BoxKind kind;
+  ChoiceList choiceList = nullptr;
+
+  // The fixed entries of the box's list; none for the manager box, whose
+  // entries come from the managers file, and for a text box.
+  const std::vector<std::string>& choices() const;
+};
+const std::vector<RosterBox>& RosterBoxes();
 
 // "Upper Carder" for a line that equals 3, and so on; nothing otherwise.
 std::optional<std::string> CarderCaption(std::string_view carderLine);

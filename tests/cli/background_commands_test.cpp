@@ -112,25 +112,41 @@ TEST(BackgroundCommands, MissingFileListsNoWrestler) {
   EXPECT_TRUE(IsFailure(game.run({"background", "show", "otherindy", "Anyone"})));
 }
 
+// The second ECW wrestler of the demo's slot 1, line for line: he has an
+// alter ego.
+const Lines kDemoEcwWrestler = {
+    "Fenton Marlowe", "63", " 63 ", "52500", " 107000 ", "Fast, flashy, fearless", "2", " 12 ",
+    "The Masked Heron", "Heel", "Tollbooth Slam", "no", "cookie sheet", "s",
+    "Technical Wrestler", "4"};
+
 TEST(BackgroundCommands, ListAndShowTheDemoGame) {
   CliGame game;
   game.writeDemo();
   const pwedit::Workspace ws{game.folder()};
+  // Each federation's size and first two wrestlers, as the demo makes them.
   const struct {
     int slot;
     const char* fed;
     std::string_view file;
+    std::size_t size;
+    Lines first;
   } cases[] = {
-      {1, "otherbig", pwedit::kWcwFile}, {1, "ecw", pwedit::kEcwFile},
-      {1, "otherindy", pwedit::kOtherIndyFile}, {3, "otherbig", pwedit::kWwfFile},
-      {3, "ecw", pwedit::kEcwFile},      {3, "otherindy", pwedit::kOtherIndyFile},
+      {1, "otherbig", pwedit::kWcwFile, 22, {"Yates Hartigan", "Zebulon Kettleby"}},
+      {1, "ecw", pwedit::kEcwFile, 22, {"Desmond Quillfeather", "Fenton Marlowe"}},
+      {1, "otherindy", pwedit::kOtherIndyFile, 24, {"Dermot Quarrington", "Emmett Rookwood"}},
+      {3, "otherbig", pwedit::kWwfFile, 22, {"Alonzo Fairweather", "Boris Gallowmere"}},
+      {3, "ecw", pwedit::kEcwFile, 22, {"Gideon Yarrowby", "Horace Ironbark"}},
+      {3, "otherindy", pwedit::kOtherIndyFile, 24, {"Florian Oakhurst", "The Weathervane"}},
   };
+  EXPECT_EQ(game.run({"background", "show", "ecw", "Fenton Marlowe"}).out,
+            Listing(kDemoEcwWrestler));
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.slot) + " " + c.fed);
     const auto slot = *pwedit::SlotId::FromNumber(c.slot);
     const auto names = pwedit::ListBackgroundNames(ws, slot, c.file);
     ASSERT_TRUE(names) << names.error();
-    ASSERT_FALSE(names->empty());
+    ASSERT_EQ(names->size(), c.size);
+    EXPECT_EQ(Lines(names->begin(), names->begin() + 2), c.first);
     const std::string slotArg = std::to_string(c.slot);
     EXPECT_EQ(game.run({"--slot", slotArg, "background", "list", c.fed}).out, Listing(*names));
     const auto record = pwedit::FindBackgroundRecord(ws, slot, c.file, names->back());

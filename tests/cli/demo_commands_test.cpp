@@ -10,20 +10,6 @@
 namespace pwtest {
 namespace {
 
-// Every file below `folder` with its bytes, as one text to compare.
-std::string Snapshot(const fs::path& folder) {
-  std::string text;
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  for (const fs::path& file : files) {
-    text += fs::relative(file, folder).generic_string() + "\n" + ReadBytes(file) + "\n";
-  }
-  return text;
-}
-
 TEST(DemoCommand, WritesBelowTheWorkingFolderSilently) {
   TempFolder start;
   fs::create_directories(start.path() / "work");

@@ -46,9 +46,7 @@ TEST_F(InjuryCommands, InjuryPrintsTheClinicsLabel) {
   } cases[] = {
       {{"injury", "Jos\xE9"}, "Out for  3  week(s)"},
       {{"injury", "Knee"}, "Out for 4 week(s)"},
-      {{"injury", "Fit"}, "Out for 0 week(s)"},
       {{"injury", "--", "-Dash"}, "Out for 2 week(s)"},
-      {{"injury", "Nobody"}, "Out for ???"},
   };
   for (const auto& c : cases) {
     const CliRun run = game.run(c.args);
@@ -59,6 +57,18 @@ TEST_F(InjuryCommands, InjuryPrintsTheClinicsLabel) {
     clinic.ShowInjury(c.args.back());
     EXPECT_EQ(run.out, clinic.label() + "\n");
   }
+}
+
+// The clinic offers only the names it lists: a wrestler who is not injured,
+// one whose injury is no number, the header's name and a name nobody
+// carries are none of them.
+TEST_F(InjuryCommands, InjuryOfANameTheClinicDoesNotListFails) {
+  for (const char* name : {"Fit", "Odd", "name", "Nobody", "knee"}) {
+    const CliRun run = game.run({"injury", name});
+    EXPECT_TRUE(IsFailure(run)) << name;
+    EXPECT_EQ(run.err, "pwedit-cli: no injured wrestler is named " + std::string(name) + "\n");
+  }
+  EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), JoinRecords(kRecords));
 }
 
 TEST_F(InjuryCommands, HealWritesWhatTheClinicWrites) {

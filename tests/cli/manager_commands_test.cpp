@@ -66,15 +66,28 @@ TEST(ManagerCommands, FailsWithoutAFederationToChooseTheFile) {
 TEST(ManagerCommands, ListsTheDemoGame) {
   CliGame game;
   game.writeDemo();
-  for (int number : {1, 3}) {
-    SCOPED_TRACE(number);
+  // The managers the demo gives each slot's federation, in file order.
+  const struct {
+    int slot;
+    std::vector<std::string> names;
+  } cases[] = {
+      {1,
+       {"Percy Flintlock", "Miss Verbena Clay", "Colonel Augustus Brandt", "Lady Philippa Moss",
+        "Honest Abe Tully"}},
+      {3,
+       {"Doctor Harlan Voss", "Madame Celestine", "Uncle Bartholomew", "Miss Juniper Hale",
+        "Gentleman Otis Crane"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slot);
     const auto managers =
-        pwedit::ReadManagers(pwedit::Workspace{game.folder()}, *pwedit::SlotId::FromNumber(number));
+        pwedit::ReadManagers(pwedit::Workspace{game.folder()}, *pwedit::SlotId::FromNumber(c.slot));
     ASSERT_TRUE(managers) << managers.error();
     ASSERT_FALSE(managers->empty());
     std::vector<std::string> names;
     for (const auto& entry : *managers) names.push_back(entry.managerName);
-    EXPECT_EQ(game.run({"--slot", std::to_string(number), "managers", "list"}).out,
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(game.run({"--slot", std::to_string(c.slot), "managers", "list"}).out,
               Listing(names));
   }
 }

@@ -164,10 +164,28 @@ TEST(RosterCommands, WorkingFolderOptionTakesOptionsFromThere) {
   EXPECT_TRUE(IsFailure(RunCliIn(game.folder(), {"-C", "nowhere", "roster", "list"})));
 }
 
+// The first wrestler of the demo's slot 1, line for line: numbers in both
+// forms and a description with a comma.
+const Lines kDemoFirstWrestler = {
+    "Abel Ironbark", " 40 ", "35", " 5000 ", "20000", "Former lumberjack, never misses leg day",
+    " 1 ", "Face", "January 2002", "Quarry Drop", "no", "0", " 50 ", "no", "no", "steel chair",
+    "p", "Big Man", "2"};
+
 TEST(RosterCommands, ListAndShowTheDemoGame) {
   CliGame game;
   game.writeDemo();
   const pwedit::Workspace ws{game.folder()};
+  // A few wrestlers the demo puts in each roster, by their places in it.
+  const struct {
+    int slot;
+    std::size_t place;
+    std::string name;
+  } known[] = {{1, 0, "Abel Ironbark"},
+               {1, 3, "The Lamplighter"},
+               {1, 11, "Nolan Crowhurst, Jr."},
+               {3, 0, "Cormac Wolfendale"},
+               {3, 1, "Desmond Yarrowby"}};
+  EXPECT_EQ(game.run({"roster", "show", "Abel Ironbark"}).out, Listing(kDemoFirstWrestler));
   for (int number : {1, 3}) {
     SCOPED_TRACE(number);
     const auto slot = *pwedit::SlotId::FromNumber(number);
@@ -177,6 +195,12 @@ TEST(RosterCommands, ListAndShowTheDemoGame) {
     const CliRun list = game.run({"--slot", slotArg, "roster", "list"});
     EXPECT_EQ(list.code, 0);
     EXPECT_EQ(list.out, Listing(*names));
+    ASSERT_EQ(names->size(), 32u);
+    for (const auto& k : known) {
+      if (k.slot == number) {
+        EXPECT_EQ((*names)[k.place], k.name);
+      }
+    }
     for (const std::string& name : *names) {
       const auto record = pwedit::FindRosterRecord(ws, slot, name);
       ASSERT_TRUE(record && *record) << name;

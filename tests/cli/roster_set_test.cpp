@@ -1,5 +1,6 @@
 // roster set KEY FIELD=VALUE...: the roster editor's "Apply Changes" from the
-// command line, checked against the editor itself on a twin game folder.
+// command line, checked against the bytes it must write and against the
+// editor itself on a twin game folder.
 
 #include <gtest/gtest.h>
 
@@ -43,24 +44,53 @@ std::string ThroughTheEditor(const std::string& key, const std::vector<Box>& box
   return ReadBytes(game.slotFile(1, kRoster));
 }
 
+// kRecords with the records of `changed` replaced, by index.
+std::vector<Lines> Replaced(std::vector<std::pair<std::size_t, Lines>> changed) {
+  std::vector<Lines> records = kRecords;
+  for (auto& [index, lines] : changed) records[index] = std::move(lines);
+  return records;
+}
+
+// Abe as "Apply Changes" writes him when the carder box still shows the
+// caption of his line "2": in the number form.
+Lines AbeApplied(std::vector<std::pair<RosterField, std::string>> changes) {
+  Lines abe = With(kRecords[1], RosterField::carder, " 2 ");
+  for (const auto& [field, value] : changes) abe = With(abe, field, value);
+  return abe;
+}
+
 TEST(RosterSet, WritesWhatTheEditorWrites) {
+  using enum RosterField;
+  const Lines twin = With(kRecords[2], ent, "5");
   const struct {
     std::string key;
     std::vector<Box> boxes;
+    std::vector<Lines> expected;
   } cases[] = {
-      {"Abe", {{"morale", "99"}}},
-      {"Abe", {{"carder", "Upper Carder"}, {"finisherType", "Submission"}}},
-      {"Abe", {{"carder", "upper carder"}, {"finisherType", "s"}}},
-      {"Abe", {{"tagTeam", ""}, {"stable", ""}, {"manager", ""}}},
-      {"Abe", {{"name", "Abraham"}, {"injury", " 3 "}}},
-      {"Abe", {{"description", "a=b=c"}, {"weapon", "="}}},
-      {"Twin", {{"ent", "5"}}},
+      {"Abe", {{"morale", "99"}}, Replaced({{1, AbeApplied({{morale, "99"}})}})},
+      {"Abe",
+       {{"carder", "Upper Carder"}, {"finisherType", "Submission"}},
+       Replaced({{1, AbeApplied({{carder, " 3 "}, {finisherType, "s"}})}})},
+      // No caption: both lines stay as they were.
+      {"Abe", {{"carder", "upper carder"}, {"finisherType", "s"}}, kRecords},
+      {"Abe",
+       {{"tagTeam", ""}, {"stable", ""}, {"manager", ""}},
+       Replaced({{1, AbeApplied({{tagTeam, "no"}, {stable, "no"}, {manager, ""}})}})},
+      {"Abe",
+       {{"name", "Abraham"}, {"injury", " 3 "}},
+       Replaced({{1, AbeApplied({{name, "Abraham"}, {injury, " 3 "}})}})},
+      {"Abe",
+       {{"description", "a=b=c"}, {"weapon", "="}},
+       Replaced({{1, AbeApplied({{description, "a=b=c"}, {weapon, "="}})}})},
+      // Both twins take the boxes of the first.
+      {"Twin", {{"ent", "5"}}, Replaced({{2, twin}, {4, twin}})},
       {"Jos\xE9",
        {{"name",
          "Jos\xE9 Mar\xED"
          "a"},
-        {"morale", "70"}}},
-      {"Abe", {{"morale", "1"}, {"morale", "2"}}},
+        {"morale", "70"}},
+       Replaced({{3, With(With(kRecords[3], name, "Jos\xE9 Mar\xED" "a"), morale, "70")}})},
+      {"Abe", {{"morale", "1"}, {"morale", "2"}}, Replaced({{1, AbeApplied({{morale, "2"}})}})},
   };
   for (const auto& c : cases) {
     Args args = {"roster", "set", "--", c.key};
@@ -69,6 +99,7 @@ TEST(RosterSet, WritesWhatTheEditorWrites) {
     CliGame game;
     game.put(1, kRoster, JoinRecords(kRecords));
     EXPECT_TRUE(IsSilentSuccess(game.run(args)));
+    EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), JoinRecords(c.expected));
     EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), ThroughTheEditor(c.key, c.boxes));
   }
 }

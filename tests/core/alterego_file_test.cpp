@@ -190,6 +190,29 @@ TEST_F(AlterEgoTest, AFailedWriteLeavesTheFileByteIdentical) {
        {"delete", [](const Workspace& w) { return DeleteAlterEgo(w, kA); }}});
 }
 
+// A file that is there but cannot be opened is no missing file: every
+// change refuses it, and neither it nor its folder is touched.
+TEST_F(AlterEgoTest, AFileThatCannotBeOpenedIsRefusedAndLeftAsItIs) {
+  fs::create_symlink("alterego.dat", file());
+  const struct {
+    const char* name;
+    std::function<Status(const Workspace&)> change;
+  } cases[] = {
+      {"add", [](const Workspace& w) { return AddAlterEgo(w, kA, "X"); }},
+      {"change", [](const Workspace& w) { return ChangeAlterEgo(w, kA, "X"); }},
+      {"delete", [](const Workspace& w) { return DeleteAlterEgo(w, kA); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Status status = c.change(ws);
+    ASSERT_FALSE(status);
+    EXPECT_NE(status.error().find(file().string()), std::string::npos) << status.error();
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file())));
+    EXPECT_EQ(fs::read_symlink(file()), "alterego.dat");
+    EXPECT_EQ(pwtest::ListFolder(tmp.path()), "alterego.dat\n");
+  }
+}
+
 TEST_F(AlterEgoTest, AFailedAdditionToAMissingFileCreatesNothing) {
   pwtest::FailingFileSystem failing(FailAt::Write);
   Workspace failingWs = ws;

@@ -295,9 +295,38 @@ TEST_F(BackgroundFileTest, OnlyTheFourRostersAreOpened) {
     EXPECT_FALSE(AppendBackgroundRecord(ws, kFirstSlot, name, ToRecord(Wrestler("Bravo"))));
   }
   EXPECT_EQ(ReadBytes(rosterFile), roster);
+  // A missing file is named as the game names it, whatever case was asked.
   auto upper = BackgroundFilePath(ws, kFirstSlot, "WWF.PW1");
   ASSERT_TRUE(upper) << upper.error();
-  EXPECT_EQ(*upper, folder / "WWF.PW1");
+  EXPECT_EQ(*upper, folder / "wwf.pw1");
+}
+
+TEST_F(BackgroundFileTest, ANameInOtherCaseMakesTheFileAndItsTemporaryUnderTheGamesNames) {
+  FailingFileSystem recording(FailAt::Nothing);
+  ws.files = &recording;
+  ASSERT_TRUE(AppendBackgroundRecord(ws, kFirstSlot, "WWF.PW1", ToRecord(Wrestler("Alpha"))));
+  EXPECT_EQ(ListFolder(folder), "wwf.pw1\n");
+  EXPECT_EQ(recording.created(), std::vector<fs::path>{folder / "wwf.tmp"});
+  EXPECT_EQ(ReadBytes(folder / "wwf.pw1"), JoinRecords({Wrestler("Alpha")}));
+
+  // A file that is there in its own case is found and keeps its name.
+  WriteBytes(folder / "Ecw.Pw1", JoinRecords({Header(), Wrestler("Bravo")}));
+  ASSERT_TRUE(RemoveBackgroundRecord(ws, kFirstSlot, "ECW.PW1", "Bravo"));
+  EXPECT_EQ(recording.created().back(), folder / "ecw.tmp");
+  EXPECT_EQ(ListFolder(folder), "Ecw.Pw1\nwwf.pw1\n");
+  EXPECT_EQ(ReadBytes(folder / "Ecw.Pw1"), JoinRecords({Header()}));
+}
+
+// A name whose lookup fails is no missing file: a removal from it fails
+// rather than report a wrestler gone who never left.
+TEST_F(BackgroundFileTest, RemovingFromALinkThatLoopsFailsAndLeavesIt) {
+  fs::create_symlink("ecw.pw1", ecw());
+  const Status removed = RemoveBackgroundRecord(ws, kFirstSlot, kEcwFile, "Alpha");
+  ASSERT_FALSE(removed);
+  EXPECT_NE(removed.error().find(ecw().string()), std::string::npos) << removed.error();
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(ecw())));
+  EXPECT_EQ(fs::read_symlink(ecw()), "ecw.pw1");
+  EXPECT_EQ(ListFolder(folder), "ecw.pw1\n");
 }
 
 // A file that exists but cannot be read (here a folder stands in its place)

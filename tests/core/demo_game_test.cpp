@@ -23,6 +23,7 @@ namespace {
 
 using pwtest::CrLf;
 using pwtest::ReadBytes;
+using pwtest::Snapshot;
 using pwtest::TempFolder;
 using pwtest::WriteBytes;
 
@@ -75,20 +76,6 @@ class DemoGameTest : public ::testing::Test {
 
   TempFolder tmp_;
 };
-
-// Every file below `folder` with its bytes.
-std::string Snapshot(const fs::path& folder) {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  std::string text;
-  for (const fs::path& file : files) {
-    text += fs::relative(file, folder).generic_string() + "\n" + ReadBytes(file) + "\n";
-  }
-  return text;
-}
 
 bool InNumberForm(const std::string& line) {
   const auto number = ParseNumber(line);
@@ -198,7 +185,7 @@ TEST_F(DemoGameTest, SavedGamePointsAtTheRoster) {
     const auto titles = ReadTitleHolders(ws(), slot);
     ASSERT_TRUE(titles) << titles.error();
     int vacant = 0;
-    for (const std::string& holder : titles->holders) {
+    for (const std::string& holder : titles->titleHolders) {
       if (holder == "Vacant") {
         ++vacant;
       } else {
@@ -323,27 +310,6 @@ TEST_F(DemoGameTest, RefusesAFolderThatHoldsAGame) {
   EXPECT_EQ(pwtest::ListFolder(other.path()), "SAVESLOTS.PW1\n");
 }
 
-// Passes every call to the real file system, but refuses to create files
-// once `allowed` have been created.
-class RunsOutOfFiles final : public FileSystem {
- public:
-  explicit RunsOutOfFiles(int allowed) : allowed_(allowed) {}
-  Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path, fs::perms perms) override {
-    if (allowed_-- <= 0) return Fail(path.string() + ": no more files");
-    return SystemFileSystem().createNew(path, perms);
-  }
-  Status remove(const fs::path& path) override { return SystemFileSystem().remove(path); }
-  Status replace(const fs::path& from, const fs::path& to) override {
-    return SystemFileSystem().replace(from, to);
-  }
-  Status syncFolder(const fs::path& folder) override {
-    return SystemFileSystem().syncFolder(folder);
-  }
-
- private:
-  int allowed_;
-};
-
 std::size_t FileCount(const fs::path& folder) {
   std::size_t count = 0;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -357,10 +323,10 @@ TEST(DemoGame, FailedWriteLeavesNoGameAndCanBeRepeated) {
   ASSERT_TRUE(WriteDemoGame(SystemFileSystem(), reference.path() / "game"));
   const int files = static_cast<int>(FileCount(reference.path() / "game"));
   // The first file, one in the middle, and the last one fails.
-  for (int allowed : {0, files / 2, files - 1}) {
-    SCOPED_TRACE(allowed);
+  for (int number : {1, files / 2 + 1, files}) {
+    SCOPED_TRACE(number);
     TempFolder tmp;
-    RunsOutOfFiles failing(allowed);
+    pwtest::FailingFileSystem failing(pwtest::NthCreate{number});
     EXPECT_FALSE(WriteDemoGame(failing, tmp.path() / "game"));
     EXPECT_FALSE(fs::exists(tmp.path() / "game" / "saveslots.pw1"));
     const Status again = WriteDemoGame(SystemFileSystem(), tmp.path() / "game");

@@ -9,6 +9,7 @@
 #include "gamedata/saved_game_file.h"
 #include "support/failed_steps.h"
 #include "support/failing_file_system.h"
+#include "support/mentions.h"
 #include "support/temp_folder.h"
 
 namespace pwedit {
@@ -17,14 +18,9 @@ namespace {
 using Managers = std::vector<ManagerEntry>;
 using pwtest::CrLf;
 using pwtest::FailAt;
+using pwtest::Mentions;
 using pwtest::ReadBytes;
 using pwtest::WriteBytes;
-
-::testing::AssertionResult Mentions(const std::string& message, std::string_view part) {
-  if (message.find(part) != std::string::npos) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "\"" << message << "\" does not mention \"" << part
-                                       << "\"";
-}
 
 class ManagersTest : public ::testing::Test {
  protected:

@@ -8,15 +8,18 @@
 
 #include "support/failed_steps.h"
 #include "support/failing_file_system.h"
+#include "support/mentions.h"
 #include "support/record_lines.h"
 #include "support/temp_folder.h"
 
 namespace pwedit {
 namespace {
 
+using pwtest::Concat;
 using pwtest::FailAt;
 using pwtest::JoinLines;
 using pwtest::Lines;
+using pwtest::Mentions;
 using pwtest::ReadBytes;
 using pwtest::WriteBytes;
 
@@ -66,11 +69,6 @@ Lines GameData(std::size_t count) {
   return lines;
 }
 
-Lines Concat(Lines head, const Lines& tail) {
-  head.insert(head.end(), tail.begin(), tail.end());
-  return head;
-}
-
 Lines FirstLines(std::size_t count) {
   Lines lines = KnownLines();
   lines.resize(count);
@@ -86,12 +84,6 @@ std::size_t CountCrLf(std::string_view bytes) {
   return count;
 }
 
-::testing::AssertionResult Mentions(const std::string& message, std::string_view part) {
-  if (message.find(part) != std::string::npos) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "\"" << message << "\" does not mention \"" << part
-                                       << "\"";
-}
-
 template <class T>
 Status Outcome(const Result<T>& result) {
   if (result) return Ok();
@@ -102,9 +94,11 @@ const HeaderData kNewHeader{"Eric Bischoff, \"Easy E\"", "WCW", "Friday", "3",
                             "July",  "2001",              "-250"};
 const std::array<std::string, kTitleCount> kNewHolders{"Goldberg", "", " Sting, \"Icon\"",
                                                        "Rey Mysteri\xf3", "Vacant"};
-const Feuds kNewFeuds{FeudEntry{"Austin vs. Rock, \"Final\"", 10600}, FeudEntry{"", 15},
-                      FeudEntry{" Kane vs. Taker", 250}, FeudEntry{"Jos\xe9 vs. Jerry", 15},
-                      FeudEntry{"Hart, Bret vs. Michaels", 9999}};
+// The marks are what a caller might hold; none of them is ever written.
+const Feuds kNewFeuds{FeudEntry{"Austin vs. Rock, \"Final\"", "255", 10600},
+                      FeudEntry{"", "", 15}, FeudEntry{" Kane vs. Taker", " 33023 ", 250},
+                      FeudEntry{"Jos\xe9 vs. Jerry", "x", 15},
+                      FeudEntry{"Hart, Bret vs. Michaels", "33023", 9999}};
 
 class SavedGameTest : public ::testing::Test {
  protected:
@@ -122,7 +116,7 @@ class SavedGameTest : public ::testing::Test {
 };
 
 TEST_F(SavedGameTest, ReadsEachValueFromItsLine) {
-  writeSave(JoinLines(Concat(KnownLines(), GameData(170))));
+  writeSave(JoinLines(Concat({KnownLines(), GameData(170)})));
 
   auto fedKey = ReadFedKey(ws, slot);
   ASSERT_TRUE(fedKey) << fedKey.error();
@@ -141,7 +135,7 @@ TEST_F(SavedGameTest, ReadsEachValueFromItsLine) {
   auto titles = ReadTitleHolders(ws, slot);
   ASSERT_TRUE(titles) << titles.error();
   EXPECT_EQ(titles->fedKey, "WWF");
-  EXPECT_EQ(titles->holders, (std::array<std::string, kTitleCount>{
+  EXPECT_EQ(titles->titleHolders, (std::array<std::string, kTitleCount>{
                                  "Stone Cold", " The Rock", "Jeff Jarr\xe9tt", "Vacant",
                                  "Mankind, \"Mrs Foley's baby boy\""}));
 
@@ -161,9 +155,11 @@ TEST_F(SavedGameTest, ReadsFeudLevelsWithOrWithoutBlanksAndOutsideTheirRange) {
   writeSave(JoinLines(KnownLines()));
   auto feuds = ReadFeuds(ws, slot);
   ASSERT_TRUE(feuds) << feuds.error();
-  const Feuds expected{FeudEntry{"Austin vs. McMahon", 15}, FeudEntry{"", 10600},
-                       FeudEntry{"Rock, \"Sock\"", 20000}, FeudEntry{" Kane ", 5},
-                       FeudEntry{"Taker", 300}};
+  // Each mark comes back as its line stands, a number or not.
+  const Feuds expected{FeudEntry{"Austin vs. McMahon", "255", 15},
+                       FeudEntry{"", " 33023 ", 10600},
+                       FeudEntry{"Rock, \"Sock\"", "0", 20000}, FeudEntry{" Kane ", "7", 5},
+                       FeudEntry{"Taker", "x", 300}};
   EXPECT_EQ(*feuds, expected);
 }
 
@@ -184,12 +180,12 @@ TEST_F(SavedGameTest, ReadsCrOnlyAndLfOnlyLineEndsAndALastLineWithoutEnd) {
     EXPECT_EQ(*fedKey, "WWF");
     auto feuds = ReadFeuds(ws, slot);
     ASSERT_TRUE(feuds) << feuds.error();
-    EXPECT_EQ((*feuds)[4], (FeudEntry{"Taker", 300}));
+    EXPECT_EQ((*feuds)[4], (FeudEntry{"Taker", "x", 300}));
   }
 }
 
 TEST_F(SavedGameTest, WriteHeaderReplacesLinesOneAndThreeToSevenOnly) {
-  const Lines before = Concat(KnownLines(), GameData(170));
+  const Lines before = Concat({KnownLines(), GameData(170)});
   writeSave(JoinLines(before, "\r\n", false));
 
   ASSERT_TRUE(WriteHeader(ws, slot, kNewHeader));
@@ -206,7 +202,7 @@ TEST_F(SavedGameTest, WriteHeaderReplacesLinesOneAndThreeToSevenOnly) {
 }
 
 TEST_F(SavedGameTest, WriteTitleHoldersReplacesLinesEightToTwelveOnly) {
-  const Lines before = Concat(KnownLines(), GameData(170));
+  const Lines before = Concat({KnownLines(), GameData(170)});
   writeSave(JoinLines(before));
 
   ASSERT_TRUE(WriteTitleHolders(ws, slot, kNewHolders));
@@ -221,7 +217,7 @@ TEST_F(SavedGameTest, WriteTitleHoldersReplacesLinesEightToTwelveOnly) {
 }
 
 TEST_F(SavedGameTest, WriteFeudsWritesNamesThenMarkAndLevelInNumberForm) {
-  const Lines before = Concat(KnownLines(), GameData(170));
+  const Lines before = Concat({KnownLines(), GameData(170)});
   writeSave(JoinLines(before, "\r", false));
 
   ASSERT_TRUE(WriteFeuds(ws, slot, kNewFeuds));
@@ -233,9 +229,11 @@ TEST_F(SavedGameTest, WriteFeudsWritesNamesThenMarkAndLevelInNumberForm) {
   std::copy(feudBlock.begin(), feudBlock.end(), expected.begin() + 15);
   EXPECT_EQ(ReadBytes(savedGame()), JoinLines(expected));
 
+  Feuds written = kNewFeuds;
+  for (FeudEntry& feud : written) feud.feudMark = " 33023 ";
   auto feuds = ReadFeuds(ws, slot);
   ASSERT_TRUE(feuds) << feuds.error();
-  EXPECT_EQ(*feuds, kNewFeuds);
+  EXPECT_EQ(*feuds, written);
 }
 
 TEST_F(SavedGameTest, AValueHoldingALineEndStaysOneLine) {
@@ -343,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOperation, SavedGameOperationTest, ::testing::Valu
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SavedGameTest, AFailedWriteLeavesTheFileByteIdentical) {
-  const std::string bytes = JoinLines(Concat(KnownLines(), GameData(170)), "\r", false);
+  const std::string bytes = JoinLines(Concat({KnownLines(), GameData(170)}), "\r", false);
   const auto run = [&](const Operation& op) {
     return [&op, this](const Workspace& w) { return op.run(w, slot); };
   };
@@ -376,7 +374,7 @@ TEST_F(SavedGameTest, FindsAndRewritesTheFileWhateverItsLetterCase) {
   EXPECT_EQ(pwtest::ListFolder(folder), "Save1.PW1\n");
   auto titles = ReadTitleHolders(ws, slot);
   ASSERT_TRUE(titles) << titles.error();
-  EXPECT_EQ(titles->holders, kNewHolders);
+  EXPECT_EQ(titles->titleHolders, kNewHolders);
 }
 
 TEST_F(SavedGameTest, RefusesNonNumericLevelsAndYearsNamingLineAndText) {

@@ -87,9 +87,10 @@ void FolderChooserTest::opensAFolderHoldingTheGame() {
     QCOMPARE(option->text(), captions[i]);
     QCOMPARE(option->isEnabled(), i != 1);
   }
-  // Line 1 is the folder opened; the report's lines are as they were.
-  QCOMPARE(Bytes(GuiGame::Read(game.work() / "options.dat")),
-           Bytes(pw.string() + "\r\n" + std::string(kReportLines)));
+  // Line 1 is the folder opened; the report's lines are as they were, the
+  // last one now ended by CR LF like every line written.
+  QCOMPARE(Bytes(ReadBytes(game.work() / "options.dat")),
+           Bytes(pw.string() + "\r\n" + std::string(kReportLines) + "\r\n"));
   QCOMPARE(Chain(tree->currentItem()), Parts(pw));
   QVERIFY(windows->window(WindowKind::FolderChooser)->isVisible());
 }

@@ -19,6 +19,12 @@ bool Click(QWidget* window, const char* name) {
   return true;
 }
 
+QWidget* OpenFromMain(pwedit::gui::WindowManager& windows, const char* button,
+                      pwedit::WindowKind kind) {
+  if (!Click(windows.mainWindow(), button)) return nullptr;
+  return windows.window(kind);
+}
+
 QStringList ListTexts(QWidget* window) {
   QStringList texts;
   if (auto* list = Control<QListWidget>(window, "List1")) {

@@ -32,6 +32,11 @@ Widget* Control(QWidget* window, const char* name) {
 // Clicks the push button `name` of `window`; false when there is none.
 bool Click(QWidget* window, const char* name);
 
+// Clicks the main window's button `button` and returns the window of `kind`
+// it opened, or nullptr.
+QWidget* OpenFromMain(pwedit::gui::WindowManager& windows, const char* button,
+                      pwedit::WindowKind kind);
+
 // The texts of the entries of the list `List1` of `window`.
 QStringList ListTexts(QWidget* window);
 

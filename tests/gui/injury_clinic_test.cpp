@@ -16,13 +16,12 @@ namespace {
 
 // Injury lines the clinic lists ("2", " 12 ", "4") and does not ("0", " 0 ").
 std::vector<Lines> Patients() {
-  return {Header(), Wrestler("Fit Fred", "0"), Wrestler("Ann Ache", "2"), Wrestler("Bo Bruise", " 12 "),
-          Wrestler("Cy Clear", " 0 "), Wrestler("Di Sprain", "4")};
+  return {Header(), Hurt("Fit Fred", "0"), Hurt("Ann Ache", "2"), Hurt("Bo Bruise", " 12 "),
+          Hurt("Cy Clear", " 0 "), Hurt("Di Sprain", "4")};
 }
 
 QWidget* OpenClinic(pwedit::gui::WindowManager& windows) {
-  QTest::mouseClick(Control<QPushButton>(windows.mainWindow(), "Command3"), Qt::LeftButton);
-  return windows.window(WindowKind::InjuryClinic);
+  return OpenFromMain(windows, "Command3", WindowKind::InjuryClinic);
 }
 
 QString Weeks(QWidget* clinic) { return Control<QLabel>(clinic, "Label1")->text(); }
@@ -67,7 +66,7 @@ void InjuryClinicTest::fixThemAllHealsAndCloses() {
 
   std::vector<Lines> expected = Patients();
   for (std::size_t healed : {2u, 3u, 5u}) expected[healed] = With(expected[healed], RosterField::injury, " 0 ");
-  QCOMPARE(Bytes(GuiGame::Read(game.roster())), Bytes(Records(expected)));
+  QCOMPARE(Bytes(ReadBytes(game.roster())), Bytes(JoinRecords(expected)));
   QVERIFY(!windows->window(WindowKind::InjuryClinic));
   QVERIFY(!clinic || !clinic->isVisible());
 

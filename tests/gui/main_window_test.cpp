@@ -29,8 +29,8 @@ QPushButton* Button(QWidget* main, const char* name) { return Control<QPushButto
 
 // Slot 1 with two injured wrestlers, slot 3 with a roster of its own.
 void WriteTwoSlots(const GuiGame& game) {
-  game.writeRoster({Header(), Wrestler("Rex Granite", "3"), Wrestler("Vic Tempest"),
-                    Wrestler("Dora Blaze", "1")});
+  game.writeRoster({Header(), Hurt("Rex Granite", "3"), Wrestler("Vic Tempest"),
+                    Hurt("Dora Blaze", "1")});
   game.writeRoster({Header(), Wrestler("Otto Third")}, 3);
 }
 

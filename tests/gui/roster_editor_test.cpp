@@ -22,12 +22,18 @@ namespace {
 const std::string kAccented = "Ren\xE9" "e \x93" "Frost\x94 \x81";
 const QString kAccentedShown = QString::fromUtf8("Ren\u00e9e \u201cFrost\u201d \u0081");
 
+// A wrestler with a manager of the federation's file and a style of the
+// choice list, so both choice boxes show entries of their lists.
+Lines Managed(const std::string& name) {
+  return With(With(Wrestler(name), RosterField::manager, "Sly Sam"), RosterField::style, "Hardcore");
+}
+
 struct EditorGame {
   GuiGame game;
-  std::vector<Lines> records = {Header(), Wrestler("Rex Granite"),
-                                With(Wrestler("Vic Tempest"), RosterField::carder, " 3 "),
-                                With(Wrestler(kAccented), RosterField::tagTeam, "Dock Boys"),
-                                With(Wrestler("Ned Nine"), RosterField::carder, "9")};
+  std::vector<Lines> records = {Header(), Managed("Rex Granite"),
+                                With(Managed("Vic Tempest"), RosterField::carder, " 3 "),
+                                With(Managed(kAccented), RosterField::tagTeam, "Dock Boys"),
+                                With(Managed("Ned Nine"), RosterField::carder, "9")};
   EditorGame() {
     game.writeRoster(records);
     game.writeFederation("WWF", "Sly Sam,m\r\nMiss Vera,f\r\n");
@@ -55,8 +61,7 @@ void Retype(QLineEdit* box, const QString& text) {
 }
 
 QWidget* OpenEditor(pwedit::gui::WindowManager& windows) {
-  QTest::mouseClick(Control<QPushButton>(windows.mainWindow(), "Command1"), Qt::LeftButton);
-  return windows.window(WindowKind::RosterEditor);
+  return OpenFromMain(windows, "Command1", WindowKind::RosterEditor);
 }
 
 }  // namespace
@@ -182,7 +187,7 @@ void RosterEditorTest::applyWritesTheChangedMorale() {
 
   std::vector<Lines> expected = fixture.records;
   expected[2] = With(expected[2], RosterField::morale, "95");
-  QCOMPARE(Bytes(GuiGame::Read(fixture.game.roster())), Bytes(Records(expected)));
+  QCOMPARE(Bytes(ReadBytes(fixture.game.roster())), Bytes(JoinRecords(expected)));
   // The boxes are emptied and the list read again without a selection.
   for (const char* box : {"Text2", "Text12", "Text7", "Combo1", "Combo3", "Combo4"}) {
     QVERIFY2(BoxText(editor, box).isEmpty(), box);
@@ -210,7 +215,7 @@ void RosterEditorTest::applyKeepsEveryByteOfTheText() {
   std::vector<Lines> expected = fixture.records;
   expected[3] = With(expected[3], RosterField::description, "Brawler from the docks \xFC" "ber \x80" "5");
   expected[3] = With(expected[3], RosterField::tagTeam, "no");
-  QCOMPARE(Bytes(GuiGame::Read(fixture.game.roster())), Bytes(Records(expected)));
+  QCOMPARE(Bytes(ReadBytes(fixture.game.roster())), Bytes(JoinRecords(expected)));
 }
 
 void RosterEditorTest::refusesACharacterTheFilesCannotHold() {
@@ -223,8 +228,8 @@ void RosterEditorTest::refusesACharacterTheFilesCannotHold() {
   Retype(Control<QLineEdit>(editor, "Text3"), "77");
   QVERIFY(Click(editor, "Command1"));
 
-  const std::string untouched = Records(fixture.records);
-  QCOMPARE(Bytes(GuiGame::Read(fixture.game.roster())), Bytes(untouched));
+  const std::string untouched = JoinRecords(fixture.records);
+  QCOMPARE(Bytes(ReadBytes(fixture.game.roster())), Bytes(untouched));
   auto* message = Control<QLabel>(editor, "message");
   QVERIFY(message->isVisible());
   QVERIFY2(message->text().contains("U+03A9") && message->text().contains("Name"), qPrintable(message->text()));
@@ -235,7 +240,7 @@ void RosterEditorTest::refusesACharacterTheFilesCannotHold() {
   QVERIFY(Click(editor, "Command1"));
   std::vector<Lines> expected = fixture.records;
   expected[1] = With(expected[1], RosterField::draw, "77");
-  QCOMPARE(Bytes(GuiGame::Read(fixture.game.roster())), Bytes(Records(expected)));
+  QCOMPARE(Bytes(ReadBytes(fixture.game.roster())), Bytes(JoinRecords(expected)));
   QVERIFY(!message->isVisible());
 }
 
@@ -258,7 +263,7 @@ void RosterEditorTest::addsAndDeletesWrestlers() {
   // Deleting one entry removes every wrestler of that name.
   list->setCurrentRow(before + 1);
   QVERIFY(Click(editor, "Command3"));
-  QCOMPARE(Bytes(GuiGame::Read(fixture.game.roster())), Bytes(Records(fixture.records)));
+  QCOMPARE(Bytes(ReadBytes(fixture.game.roster())), Bytes(JoinRecords(fixture.records)));
   QCOMPARE(list->count(), before);
   QVERIFY(list->selectedItems().isEmpty());
 }

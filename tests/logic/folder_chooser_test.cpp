@@ -209,10 +209,19 @@ TEST(DrivesFromMounts, RealFileSystemsWithTheRootFirst) {
       "/dev/sdc1 /media/usb\\040stick\\011two vfat rw 0 0\n"
       "/dev/sdd1 /mnt/back\\134slash ext4 rw 0 0\n"
       "/dev/sdb1 /mnt/games ext4 rw 0 0\n"
-      "devpts /dev/pts devpts rw 0 0\n";
+      "devpts /dev/pts devpts rw 0 0\n"
+      // Where Fedora, Arch and openSUSE mount a USB disk: a drive, unlike
+      // the rest of /run.
+      "/dev/sde1 /run/media/alice/USB\\040DISK vfat rw 0 0\n"
+      "/dev/sdf1 /run/media/bob/PW ext4 rw 0 0\n"
+      "tmpfs /run/user/1000 tmpfs rw 0 0\n"
+      "tmpfs /run/media tmpfs rw 0 0\n"
+      "tmpfs /run/media/alice tmpfs rw 0 0\n"
+      "/dev/sdg1 /run/mediaserver/x ext4 rw 0 0\n";
   EXPECT_EQ(DrivesFromMounts(mounts),
             (std::vector<std::string>{"/", "/boot/efi", "/media/usb stick\ttwo", "/mnt/back\\slash",
-                                      "/mnt/games"}));
+                                      "/mnt/games", "/run/media/alice/USB DISK",
+                                      "/run/media/bob/PW"}));
   EXPECT_EQ(DrivesFromMounts(""), std::vector<std::string>{"/"});
 }
 

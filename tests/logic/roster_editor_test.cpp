@@ -387,5 +387,34 @@ TEST(RosterBoxes, EveryFieldOnceWithItsControlAndLabel) {
   }
 }
 
+TEST(RosterBoxes, KindsChoicesAndNamesForScreenReaders) {
+  const struct {
+    std::string_view control, accessibleName;
+    BoxKind kind;
+    Names choices;
+  } samples[] = {{"Text2", "Name", BoxKind::Line, {}},
+                 {"Text4", "Entertainment", BoxKind::Line, {}},
+                 {"Combo1", "Card position", BoxKind::Choice, CarderChoices()},
+                 {"Combo2", "Alignment", BoxKind::Choice, AlignChoices()},
+                 {"Text7", "Discription", BoxKind::Lines, {}},
+                 {"Combo3", "Type of Finsher", BoxKind::Choice, FinisherTypeChoices()},
+                 // Its entries come from the managers file.
+                 {"Combo4", "Manager", BoxKind::Choice, {}},
+                 {"Combo5", "Wrestling Style", BoxKind::Choice, StyleChoices()}};
+  const std::vector<RosterBox>& boxes = RosterBoxes();
+  for (const auto& sample : samples) {
+    const auto box = std::find_if(boxes.begin(), boxes.end(),
+                                  [&](const RosterBox& b) { return b.control == sample.control; });
+    ASSERT_NE(box, boxes.end()) << sample.control;
+    EXPECT_EQ(box->accessibleName, sample.accessibleName);
+    EXPECT_EQ(box->kind, sample.kind) << sample.control;
+    EXPECT_EQ(box->choices(), sample.choices) << sample.control;
+  }
+  for (const RosterBox& box : boxes) {
+    EXPECT_FALSE(box.accessibleName.empty()) << box.control;
+    EXPECT_EQ(box.kind == BoxKind::Choice, box.control.starts_with("Combo")) << box.control;
+  }
+}
+
 }  // namespace
 }  // namespace pwedit

@@ -36,9 +36,13 @@ class FailingFile final : public pwedit::OutputFile {
 
 pwedit::Result<std::unique_ptr<pwedit::OutputFile>> FailingFileSystem::createNew(
     const pwedit::fs::path& path, pwedit::fs::perms perms) {
-  if (step_ == FailAt::Create) return Fail(path.string() + ": injected create failure");
+  ++creates_;
+  if (step_ == FailAt::Create || creates_ == failingCreate_) {
+    return Fail(path.string() + ": injected create failure");
+  }
   auto real = pwedit::SystemFileSystem().createNew(path, perms);
   if (!real) return real.takeError();
+  created_.push_back(path);
   return std::unique_ptr<pwedit::OutputFile>(new FailingFile(std::move(real).value(), *this));
 }
 

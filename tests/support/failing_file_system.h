@@ -3,6 +3,7 @@
 // a test asks to fail.
 
 #include <string>
+#include <vector>
 
 #include "gamedata/file_system.h"
 
@@ -15,9 +16,16 @@ enum class FailAt { Nothing, Create, Write, Sync, Close, Replace, SyncFolder };
 inline constexpr FailAt kStepsBeforeRename[] = {FailAt::Create, FailAt::Write, FailAt::Sync,
                                                 FailAt::Close, FailAt::Replace};
 
+// Fails only the file creation of this number (from 1); every call before
+// and after it passes.
+struct NthCreate {
+  int number;
+};
+
 class FailingFileSystem final : public pwedit::FileSystem {
  public:
   explicit FailingFileSystem(FailAt step) : step_(step) {}
+  explicit FailingFileSystem(NthCreate nth) : step_(FailAt::Nothing), failingCreate_(nth.number) {}
 
   pwedit::Result<std::unique_ptr<pwedit::OutputFile>> createNew(
       const pwedit::fs::path& path, pwedit::fs::perms perms) override;
@@ -27,11 +35,16 @@ class FailingFileSystem final : public pwedit::FileSystem {
 
   // Number of write calls that reached the real file.
   int writes() const { return writes_; }
+  // Every path a file was created under, in order.
+  const std::vector<pwedit::fs::path>& created() const { return created_; }
 
  private:
   friend class FailingFile;
   FailAt step_;
+  int failingCreate_ = 0;
+  int creates_ = 0;
   int writes_ = 0;
+  std::vector<pwedit::fs::path> created_;
 };
 
 }  // namespace pwtest

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <vector>
 
 namespace pwtest {
@@ -32,19 +30,6 @@ fs::path TempFolder::make(std::string_view relative) const {
   return full;
 }
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void WriteBytes(const fs::path& path, std::string_view bytes) {
-  if (path.has_parent_path()) fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 std::string CrLf(std::initializer_list<std::string_view> lines) {
   std::string out;
   for (std::string_view line : lines) {
@@ -63,6 +48,19 @@ std::string ListFolder(const fs::path& folder) {
   std::string out;
   for (const auto& name : names) out += name + "\n";
   return out;
+}
+
+std::string Snapshot(const fs::path& folder) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  std::string text;
+  for (const fs::path& file : files) {
+    text += fs::relative(file, folder).generic_string() + "\n" + ReadBytes(file) + "\n";
+  }
+  return text;
 }
 
 }  // namespace pwtest

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "gamedata/paths.h"
+#include "support/file_bytes.h"
 
 namespace pwtest {
 
@@ -27,13 +28,11 @@ class TempFolder {
   fs::path path_;
 };
 
-// The bytes of a file; empty when it cannot be read.
-std::string ReadBytes(const fs::path& path);
-// Writes `bytes` to `path`, making its parent folders.
-void WriteBytes(const fs::path& path, std::string_view bytes);
 // Joins lines, each followed by CR LF.
 std::string CrLf(std::initializer_list<std::string_view> lines);
 // The names in a folder, sorted.
 std::string ListFolder(const fs::path& folder);
+// Every file below `folder` with its bytes, as one text to compare.
+std::string Snapshot(const fs::path& folder);
 
 }  // namespace pwtest
