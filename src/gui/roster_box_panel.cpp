@@ -124,7 +124,7 @@ QWidget* RosterBoxPanel::makeBox(const RosterBox& entry) {
     case BoxKind::Line: box = MakeLineBox(this); break;
   }
   box->setObjectName(ScreenText(entry.control));
-  box->setAccessibleName(ScreenText(entry.accessibleName));
+  box->setAccessibleName(ScreenText(entry.accessibleName()));
   boxes_.push_back({&entry, box});
   return box;
 }
@@ -147,7 +147,7 @@ Status RosterBoxPanel::copyTo(RosterEditor& editor) const {
     if (bytes) {
       editor.box(box.entry->field) = *bytes;
     } else if (first) {
-      first = Fail(std::string(box.entry->accessibleName) + ": " + bytes.error());
+      first = Fail(std::string(box.entry->accessibleName()) + ": " + bytes.error());
     }
   }
   return first;

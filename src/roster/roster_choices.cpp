@@ -35,6 +35,10 @@ const Coded<Code>* ByCaption(const Coded<Code> (&table)[N], std::string_view cap
 
 }  // namespace
 
+std::string_view RosterBox::accessibleName() const {
+  return label.empty() ? unlabelledName : TrimBlanks(label);
+}
+
 const std::vector<std::string>& RosterBox::choices() const {
   static const std::vector<std::string> none;
   return choiceList ? choiceList() : none;
@@ -44,25 +48,25 @@ const std::vector<RosterBox>& RosterBoxes() {
   using enum RosterField;
   using enum BoxKind;
   static const std::vector<RosterBox> boxes = {
-      {"Text2", "Name", "Name", name, Line},
-      {"Text3", "Draw", "Draw", draw, Line},
-      {"Text4", "Entertainment ", "Entertainment", ent, Line},
-      {"Text5", "Wages", "Wages", wages, Line},
-      {"Text6", "Value", "Value", value, Line},
-      {"Combo1", "", "Card position", carder, Choice, &CarderChoices},
-      {"Combo2", "", "Alignment", align, Choice, &AlignChoices},
-      {"Text7", "Discription", "Discription", description, Lines},
-      {"Text8", "Contract Length", "Contract Length", contract, Line},
-      {"Text9", "Finsher", "Finsher", finisher, Line},
-      {"Combo3", "Type of Finsher", "Type of Finsher", finisherType, Choice, &FinisherTypeChoices},
-      {"Text10", "Tag Team Name", "Tag Team Name", tagTeam, Line},
-      {"Text11", "Injuried for ? weeks", "Injuried for ? weeks", injury, Line},
-      {"Text12", "Morale", "Morale", morale, Line},
-      {"Text13", "Stable", "Stable", stable, Line},
-      {"Combo4", "Manager", "Manager", manager, Choice},
-      {"Text15", "Weapon of choice", "Weapon of choice", weapon, Line},
-      {"Combo5", "Wrestling Style", "Wrestling Style", style, Choice, &StyleChoices},
-      {"Text14", "Years till retirement", "Years till retirement", yearsLeft, Line},
+      {"Text2", "Name", name, Line},
+      {"Text3", "Draw", draw, Line},
+      {"Text4", "Entertainment ", ent, Line},
+      {"Text5", "Wages", wages, Line},
+      {"Text6", "Value", value, Line},
+      {"Combo1", "", carder, Choice, &CarderChoices, "Card position"},
+      {"Combo2", "", align, Choice, &AlignChoices, "Alignment"},
+      {"Text7", "Discription", description, Lines},
+      {"Text8", "Contract Length", contract, Line},
+      {"Text9", "Finsher", finisher, Line},
+      {"Combo3", "Type of Finsher", finisherType, Choice, &FinisherTypeChoices},
+      {"Text10", "Tag Team Name", tagTeam, Line},
+      {"Text11", "Injuried for ? weeks", injury, Line},
+      {"Text12", "Morale", morale, Line},
+      {"Text13", "Stable", stable, Line},
+      {"Combo4", "Manager", manager, Choice},
+      {"Text15", "Weapon of choice", weapon, Line},
+      {"Combo5", "Wrestling Style", style, Choice, &StyleChoices},
+      {"Text14", "Years till retirement", yearsLeft, Line},
   };
   return boxes;
 }

@@ -38,11 +38,14 @@ struct RosterBox {
 
   std::string_view control;
   std::string_view label;
-  std::string_view accessibleName;
   RosterField field;
   BoxKind kind;
   ChoiceList choiceList = nullptr;
+  // What a screen reader calls a box that has no label.
+  std::string_view unlabelledName = "";
 
+  // The label without the blanks around it, or the name of an unlabelled box.
+  std::string_view accessibleName() const;
   // The fixed entries of the box's list; none for the manager box, whose
   // entries come from the managers file, and for a text box.
   const std::vector<std::string>& choices() const;

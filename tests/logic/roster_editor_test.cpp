@@ -406,12 +406,12 @@ TEST(RosterBoxes, KindsChoicesAndNamesForScreenReaders) {
     const auto box = std::find_if(boxes.begin(), boxes.end(),
                                   [&](const RosterBox& b) { return b.control == sample.control; });
     ASSERT_NE(box, boxes.end()) << sample.control;
-    EXPECT_EQ(box->accessibleName, sample.accessibleName);
+    EXPECT_EQ(box->accessibleName(), sample.accessibleName);
     EXPECT_EQ(box->kind, sample.kind) << sample.control;
     EXPECT_EQ(box->choices(), sample.choices) << sample.control;
   }
   for (const RosterBox& box : boxes) {
-    EXPECT_FALSE(box.accessibleName.empty()) << box.control;
+    EXPECT_FALSE(box.accessibleName().empty()) << box.control;
     EXPECT_EQ(box.kind == BoxKind::Choice, box.control.starts_with("Combo")) << box.control;
   }
 }

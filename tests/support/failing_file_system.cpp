@@ -16,7 +16,6 @@ class FailingFile final : public pwedit::OutputFile {
       (void)real_->write(bytes.substr(0, bytes.size() / 2));
       return Fail("injected write failure");
     }
-    ++owner_.writes_;
     return real_->write(bytes);
   }
   Status sync() override {

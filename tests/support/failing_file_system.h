@@ -33,8 +33,6 @@ class FailingFileSystem final : public pwedit::FileSystem {
   pwedit::Status replace(const pwedit::fs::path& from, const pwedit::fs::path& to) override;
   pwedit::Status syncFolder(const pwedit::fs::path& folder) override;
 
-  // Number of write calls that reached the real file.
-  int writes() const { return writes_; }
   // Every path a file was created under, in order.
   const std::vector<pwedit::fs::path>& created() const { return created_; }
 
@@ -43,7 +41,6 @@ class FailingFileSystem final : public pwedit::FileSystem {
   FailAt step_;
   int failingCreate_ = 0;
   int creates_ = 0;
-  int writes_ = 0;
   std::vector<pwedit::fs::path> created_;
 };
 
