@@ -1,9 +1,7 @@
 #pragma once
-// What a command sees when it runs, and how command groups register.
+// What a command sees when it runs: the working folder, the slot, and
+// where it prints.
 
-#include <CLI/CLI.hpp>
-
-#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -12,7 +10,6 @@
 #include "gamedata/game_folder.h"
 #include "gamedata/paths.h"
 #include "gamedata/result.h"
-#include "mainwindow/slot_source.h"
 
 namespace pwedit::cli {
 
@@ -38,35 +35,12 @@ struct CommandContext {
   int check(const Status& status) const;
 };
 
-// Runs `use` on the logic of the window `kind` opened on the command's slot,
-// as the main window opens it with that slot chosen.
-template <class Logic, class Use>
-int WithWindow(CommandContext& ctx, WindowKind kind, Use use) {
-  CurrentSlot current;
-  current.set(ctx.slot);
-  Logic logic(ctx.workspace, SlotSource(current, kind));
-  return use(logic);
-}
-
-using Action = std::function<int(CommandContext&)>;
-
-// Collects the commands while the groups register them.
-class CommandTable {
- public:
-  explicit CommandTable(CLI::App& app) : app_(app) {}
-
-  CLI::App& app() { return app_; }
-  // Adds a command below `parent`; `action` runs when it is the command given.
-  CLI::App* add(CLI::App& parent, std::string name, std::string description, Action action);
-  // Adds a group of commands below `parent` that must be followed by one of them.
-  CLI::App* group(CLI::App& parent, std::string name, std::string description);
-
-  // The action of the deepest command given on the command line.
-  const Action* chosen() const;
-
- private:
-  CLI::App& app_;
-  std::vector<std::pair<CLI::App*, Action>> actions_;
-};
-
 }  // namespace pwedit::cli
+
+// Returns the failure code from a command when a window's operation fails;
+// a warning (a damaged file) does not stop the command.
+#define PW_CLI_TRY(ctx, expr)                                        \
+  do {                                                               \
+    const auto pw_cli_outcome_ = (expr);                             \
+    if (!pw_cli_outcome_.ok()) return (ctx).fail(pw_cli_outcome_.status().error()); \
+  } while (false)

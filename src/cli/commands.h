@@ -2,7 +2,7 @@
 // The command groups of pwedit-cli. Each lives in a file of its own and
 // registers its commands in the table; cli.cpp lists them all.
 
-#include "cli/command_context.h"
+#include "cli/command_table.h"
 
 namespace pwedit::cli {
 

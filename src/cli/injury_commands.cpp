@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/name_argument.h"
+#include "cli/window_runner.h"
 #include "roster/injury_clinic.h"
 
 namespace pwedit::cli {
@@ -15,8 +16,8 @@ namespace {
 // injured.
 template <class Use>
 int WithClinic(CommandContext& ctx, Use use) {
-  return WithWindow<InjuryClinic>(ctx, WindowKind::InjuryClinic, [&](InjuryClinic& clinic) {
-    if (!clinic.ListInjured()) return ctx.fail(clinic.message());
+  return WithWindow<InjuryClinic>(ctx, [&](InjuryClinic& clinic) {
+    PW_CLI_TRY(ctx, clinic.ListInjured());
     return use(clinic);
   });
 }
@@ -27,8 +28,7 @@ int ShowInjury(CommandContext& ctx, InjuryClinic& clinic, const std::string& nam
   if (std::find(names.begin(), names.end(), name) == names.end()) {
     return ctx.fail("no injured wrestler is named " + name);
   }
-  clinic.ShowInjury(name);
-  if (!clinic.message().empty()) return ctx.fail(clinic.message());
+  PW_CLI_TRY(ctx, clinic.ShowInjury(name));
   ctx.out << clinic.label() << '\n';
   return kExitOk;
 }
@@ -56,7 +56,7 @@ void RegisterInjuryCommands(CommandTable& table, CommandContext&) {
   table.add(table.app(), "heal", "Heal every injured wrestler (\"Fix Them all\")",
             [](CommandContext& ctx) {
               return WithClinic(ctx,
-                                [&](InjuryClinic& clinic) { return ctx.check(clinic.HealAll()); });
+                                [&](InjuryClinic& clinic) { return ctx.check(clinic.HealAll().status()); });
             });
 }
 

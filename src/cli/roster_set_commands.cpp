@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/window_runner.h"
 #include "roster/roster_editor.h"
 
 namespace pwedit::cli {
@@ -52,19 +53,16 @@ std::string FieldList() {
 void TypeAssignments(RosterEditor& editor, const std::vector<std::string>& assignments) {
   for (const std::string& text : assignments) {
     if (const auto assignment = ParseAssignment(text))
-      editor.box(assignment->field) = assignment->value;
+      editor.TypeBox(assignment->field, assignment->value);
   }
 }
 
 int SetWrestler(CommandContext& ctx, const SetArguments& args) {
-  return WithWindow<RosterEditor>(ctx, WindowKind::RosterEditor, [&](RosterEditor& editor) {
-    if (!editor.LoadRosterEditor()) return ctx.fail(editor.message());
-    if (!editor.ShowWrestler(std::string_view(args.key))) {
-      if (!editor.message().empty()) return ctx.fail(editor.message());
-      return ctx.fail("no wrestler named \"" + args.key + "\" in the roster");
-    }
+  return WithWindow<RosterEditor>(ctx, [&](RosterEditor& editor) {
+    PW_CLI_TRY(ctx, editor.LoadRosterEditor());
+    PW_CLI_TRY(ctx, editor.ShowWrestlerNamed(args.key));
     TypeAssignments(editor, args.assignments);
-    return ctx.check(editor.ApplyWrestlerChanges());
+    return ctx.check(editor.ApplyWrestlerChanges().status());
   });
 }
 

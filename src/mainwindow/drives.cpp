@@ -1,5 +1,4 @@
-// The drive list of the folder chooser: the drive letters on Windows, the
-// mounted volumes elsewhere.
+#include "mainwindow/drives.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +6,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "gamedata/paths.h"
 #include "gamedata/text.h"
-#include "mainwindow/folder_chooser.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -79,6 +78,25 @@ bool IsDirectory(const std::string& path) {
 }
 #endif
 
+bool SamePart(const fs::path& a, const fs::path& b) {
+#ifdef _WIN32
+  return SameNameIgnoringCase(a.string(), b.string());
+#else
+  return a == b;
+#endif
+}
+
+// True when `folder` is `drive` or lies below it, part by part.
+bool IsWithin(const fs::path& folder, const fs::path& drive) {
+  auto f = folder.begin();
+  for (const fs::path& part : drive) {
+    if (part.empty()) continue;
+    if (f == folder.end() || !SamePart(*f, part)) return false;
+    ++f;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<std::string> DrivesFromMounts(std::string_view mounts) {
@@ -125,6 +143,14 @@ std::vector<std::string> ListDrives() {
   }
 #endif
   return drives;
+}
+
+std::string DriveOf(const std::vector<std::string>& drives, const std::string& folder) {
+  std::string best;
+  for (const std::string& drive : drives) {
+    if (drive.size() > best.size() && IsWithin(fs::path(folder), fs::path(drive))) best = drive;
+  }
+  return best.empty() ? fs::path(folder).root_path().string() : best;
 }
 
 }  // namespace pwedit

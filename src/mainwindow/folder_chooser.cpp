@@ -31,25 +31,6 @@ bool IsReadableFolder(const fs::path& folder) {
   return !ec;
 }
 
-bool SamePart(const fs::path& a, const fs::path& b) {
-#ifdef _WIN32
-  return SameNameIgnoringCase(a.string(), b.string());
-#else
-  return a == b;
-#endif
-}
-
-// True when `folder` is `drive` or lies below it, part by part.
-bool IsWithin(const fs::path& folder, const fs::path& drive) {
-  auto f = folder.begin();
-  for (const fs::path& part : drive) {
-    if (part.empty()) continue;
-    if (f == folder.end() || !SamePart(*f, part)) return false;
-    ++f;
-  }
-  return true;
-}
-
 bool ByName(const FolderEntry& a, const FolderEntry& b) {
   auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
   const bool less =
@@ -76,12 +57,12 @@ std::vector<FolderEntry> Subfolders(const fs::path& folder, int depth) {
 
 }  // namespace
 
-FolderChooser::FolderChooser(Workspace ws) : ws_(std::move(ws)), drives_(ListDrives()) {
+FolderChooser::FolderChooser(WindowContext context)
+    : ws_(std::move(context.workspace)), drives_(ListDrives()) {
   showFolder(FolderText(ws_.folder, ws_.folder));
 }
 
-ChooserOutcome FolderChooser::LoadFolderChooser() {
-  message_.clear();
+Outcome FolderChooser::LoadFolderChooser() {
   lastStored_.clear();
   showFolder(FolderText(ws_.folder, ws_.folder));
   // Without a remembered folder that exists, the list stays on the working
@@ -91,48 +72,33 @@ ChooserOutcome FolderChooser::LoadFolderChooser() {
   const fs::path where = ResolvePath(*remembered, ws_.folder);
   if (!IsReadableFolder(where)) return {};
   const Status stored = WriteGamePath(ws_, *remembered);
-  if (stored) {
-    lastStored_ = *remembered;
-  } else {
-    message_ = stored.error();
-  }
+  if (stored) lastStored_ = *remembered;
   const std::string target = FolderText(ws_.folder, where);
-  if (target == folderShown_) return {};
+  if (target == folderShown_) return stored;
   return ChangeFolder(target);
 }
 
-ChooserOutcome FolderChooser::OpenFolder(const std::string& folder) {
+Outcome FolderChooser::OpenFolder(const std::string& folder) {
   if (folder == folderShown_) return {};
   return ChangeFolder(folder);
 }
 
-ChooserOutcome FolderChooser::ChangeFolder(const std::string& folder) {
-  message_.clear();
+Outcome FolderChooser::ChangeFolder(const std::string& folder) {
   const fs::path where = fs::path(folder).is_absolute() ? fs::path(folder) : ws_.folder / folder;
-  if (!IsReadableFolder(where)) {
-    message_ = folder + ": not a readable folder";
-    return {};
-  }
+  if (!IsReadableFolder(where)) return Fail(folder + ": not a readable folder");
   showFolder(FolderText(ws_.folder, where));
+  Status stored;
   if (folderShown_ != lastStored_) {
-    const Status stored = WriteGamePath(ws_, folderShown_);
-    if (stored) {
-      lastStored_ = folderShown_;
-    } else {
-      message_ = stored.error();
-    }
+    stored = WriteGamePath(ws_, folderShown_);
+    if (stored) lastStored_ = folderShown_;
   }
   // The main window shows at once whether this folder holds the game.
-  return {true};
+  return Outcome(stored).then(ReloadMainWindow{});
 }
 
-ChooserOutcome FolderChooser::ChangeDrive(const std::string& drive) {
-  message_.clear();
+Outcome FolderChooser::ChangeDrive(const std::string& drive) {
   if (drive == currentDrive_) return {};
-  if (!IsReadableFolder(drive)) {
-    message_ = drive + ": cannot be read";
-    return {};
-  }
+  if (!IsReadableFolder(drive)) return Fail(drive + ": cannot be read");
   // Back to the folder last shown on that drive, as a drive list does.
   const auto last = lastOnDrive_.find(drive);
   const bool lastUsable = last != lastOnDrive_.end() && IsReadableFolder(last->second);
@@ -159,14 +125,6 @@ void FolderChooser::showFolder(const std::string& folder) {
   folderShown_ = folder;
   currentDrive_ = DriveOf(drives_, folder);
   lastOnDrive_[currentDrive_] = folder;
-}
-
-std::string DriveOf(const std::vector<std::string>& drives, const std::string& folder) {
-  std::string best;
-  for (const std::string& drive : drives) {
-    if (drive.size() > best.size() && IsWithin(fs::path(folder), fs::path(drive))) best = drive;
-  }
-  return best.empty() ? fs::path(folder).root_path().string() : best;
 }
 
 }  // namespace pwedit

@@ -10,6 +10,9 @@
 
 #include "gamedata/paths.h"
 #include "gamedata/result.h"
+#include "mainwindow/drives.h"
+#include "mainwindow/outcome.h"
+#include "mainwindow/window_context.h"
 
 namespace pwedit {
 
@@ -25,24 +28,21 @@ struct FolderEntry {
   bool open = false;  // on the way down to the folder shown, or the folder itself
 };
 
-// What the chooser asks of the main window after an event.
-struct ChooserOutcome {
-  bool reloadMainWindow = false;
-};
-
 class FolderChooser {
  public:
-  explicit FolderChooser(Workspace ws);
+  explicit FolderChooser(WindowContext context);
 
-  ChooserOutcome LoadFolderChooser();
+  // Each event that shows another folder stores it and reloads the main
+  // window, which then shows whether the folder holds the game.
+  Outcome LoadFolderChooser();
   // The folder list now shows `folder` (opened by the user, or a drive).
-  ChooserOutcome ChangeFolder(const std::string& folder);
+  Outcome ChangeFolder(const std::string& folder);
   // The user opened `folder` in the folder list: a change of folder, unless
   // it is the folder shown already.
-  ChooserOutcome OpenFolder(const std::string& folder);
+  Outcome OpenFolder(const std::string& folder);
   // The user picked a drive: the folder list moves there. A drive that cannot
   // be read leaves everything as it was.
-  ChooserOutcome ChangeDrive(const std::string& drive);
+  Outcome ChangeDrive(const std::string& drive);
 
   // The mounted volumes (Linux, macOS) or the drive letters (Windows).
   const std::vector<std::string>& drives() const { return drives_; }
@@ -51,8 +51,6 @@ class FolderChooser {
   // The folder last written to options.dat by this chooser ("Text1").
   const std::string& lastStored() const { return lastStored_; }
   std::vector<FolderEntry> folderEntries() const;
-  // The message of the last failure, empty when the last event succeeded.
-  const std::string& message() const { return message_; }
 
  private:
   void showFolder(const std::string& folder);
@@ -62,17 +60,8 @@ class FolderChooser {
   std::string currentDrive_;
   std::string folderShown_;
   std::string lastStored_;
-  std::string message_;
   // The folder last shown on each drive, where picking that drive returns.
   std::map<std::string, std::string> lastOnDrive_;
 };
-
-// The mounted volumes of this machine, the root first.
-std::vector<std::string> ListDrives();
-// The mount points of real file systems in the text of /proc/self/mounts,
-// "/" first and always there; the pseudo file systems of the kernel are left out.
-std::vector<std::string> DrivesFromMounts(std::string_view mounts);
-// The drive that holds `folder`.
-std::string DriveOf(const std::vector<std::string>& drives, const std::string& folder);
 
 }  // namespace pwedit

@@ -50,10 +50,9 @@ MainWindow::MainWindow(Workspace ws, RandomSource& random)
   for (int i = 0; i < 4; ++i) options_[i] = {UnloadedCaption(i + 1), true};
 }
 
-std::vector<WindowKind> MainWindow::LoadMainWindow() {
+Outcome MainWindow::LoadMainWindow() {
   random_.seedFromTimeOfDay();
   const std::optional<SlotTitles> titles = ReadTitles(ws_);
-  wantsFolderChooser_ = !titles;
   frameCaption_ = titles ? kSelectSlotCaption : kPathIncorrect;
   for (int i = 0; i < 4; ++i) {
     if (titles) {
@@ -63,15 +62,18 @@ std::vector<WindowKind> MainWindow::LoadMainWindow() {
     }
   }
   // Slot 1 after every load, even when its button is disabled.
-  return ChooseSlot(1);
+  Outcome chosen = ChooseSlot(1);
+  // The way out of an incorrect path.
+  if (!titles) chosen.then(OpenWindow{WindowKind::FolderChooser, {}});
+  return chosen;
 }
 
-std::vector<WindowKind> MainWindow::ChooseSlot(int option) {
+Outcome MainWindow::ChooseSlot(int option) {
   const std::optional<SlotId> slot = SlotId::FromNumber(option);
   if (!slot) return {};
   selectedOption_ = option;
   current_.set(*slot);
-  return SlotWindows();
+  return Outcome().then(CloseWindows{SlotWindows()});
 }
 
 }  // namespace pwedit

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "gamedata/game_folder.h"
+#include "mainwindow/outcome.h"
 #include "mainwindow/random_source.h"
 #include "mainwindow/slot_source.h"
-#include "mainwindow/windows.h"
+#include "mainwindow/window_table.h"
 
 namespace pwedit {
 
@@ -40,16 +41,13 @@ class MainWindow {
  public:
   MainWindow(Workspace ws, RandomSource& random);
 
-  // Reads the game folder and the slot titles afresh and selects slot 1.
-  // Returns the windows to close (the slot windows, by ChooseSlot).
-  std::vector<WindowKind> LoadMainWindow();
-  // Option button 1 to 4 became selected: sets the current slot and returns
-  // the windows the change closes.
-  std::vector<WindowKind> ChooseSlot(int option);
-
-  // True after a load that could not read the game folder or its slots: the
-  // folder chooser should be opened.
-  bool wantsFolderChooser() const { return wantsFolderChooser_; }
+  // Reads the game folder and the slot titles afresh and selects slot 1,
+  // which closes the slot windows. When either file cannot be read the
+  // frame says so and the folder chooser opens.
+  Outcome LoadMainWindow();
+  // Option button 1 to 4 became selected: sets the current slot and closes
+  // the slot windows.
+  Outcome ChooseSlot(int option);
 
   const std::string& frameCaption() const { return frameCaption_; }
   const std::array<OptionButton, 4>& options() const { return options_; }
@@ -66,7 +64,6 @@ class MainWindow {
   std::string frameCaption_;
   std::array<OptionButton, 4> options_;
   int selectedOption_ = 1;
-  bool wantsFolderChooser_ = false;
 };
 
 }  // namespace pwedit

@@ -4,7 +4,7 @@
 // each operation (see SlotBinding).
 
 #include "gamedata/game_folder.h"
-#include "mainwindow/windows.h"
+#include "mainwindow/window_table.h"
 
 namespace pwedit {
 

@@ -11,34 +11,32 @@ bool IsInjured(const RosterRecord& record) {
   return weeks.has_value() && *weeks >= 1;
 }
 
-InjuryClinic::InjuryClinic(Workspace ws, SlotSource slot)
-    : ws_(std::move(ws)), slot_(std::move(slot)) {}
+InjuryClinic::InjuryClinic(WindowContext context) : context_(std::move(context)) {}
 
-Status InjuryClinic::ListInjured() {
-  slot_.load();
+Outcome InjuryClinic::ListInjured() {
+  context_.slot.load();
   std::vector<std::string> injured;
-  const Status read = ReadRoster(ws_, slot_.slot(), [&](const RosterRecord& record) {
+  PW_TRY(ReadRoster(context_.workspace, slot(), [&](const RosterRecord& record) {
     if (IsInjured(record)) injured.push_back(record[RosterField::name]);
     return true;
-  });
-  message_ = read ? std::string() : read.error();
-  if (read) names_ = std::move(injured);
-  return read;
+  }));
+  names_ = std::move(injured);
+  return {};
 }
 
-void InjuryClinic::ShowInjury(std::string_view name) {
-  auto found = FindRosterRecord(ws_, slot_.slot(), name);
-  message_ = found ? std::string() : found.error();
+Outcome InjuryClinic::ShowInjury(std::string_view name) {
+  auto found = FindRosterRecord(context_.workspace, slot(), name);
+  if (!found) return found.takeError();
   // A name no record carries any more leaves the label as it was.
-  if (found && *found) label_ = "Out for " + (**found)[RosterField::injury] + " week(s)";
+  if (*found) label_ = "Out for " + (**found)[RosterField::injury] + " week(s)";
+  return {};
 }
 
-Status InjuryClinic::HealAll() {
-  const Status healed = RewriteRoster(ws_, slot_.slot(), [](RosterRecord& record, bool&) {
+Outcome InjuryClinic::HealAll() {
+  PW_TRY(RewriteRoster(context_.workspace, slot(), [](RosterRecord& record, bool&) {
     if (IsInjured(record)) record[RosterField::injury] = NumberForm(0);
-  });
-  message_ = healed ? std::string() : healed.error();
-  return healed;
+  }));
+  return Outcome().then(CloseThisWindow{});
 }
 
 }  // namespace pwedit

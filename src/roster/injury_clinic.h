@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "gamedata/roster_file.h"
-#include "mainwindow/slot_source.h"
+#include "mainwindow/outcome.h"
+#include "mainwindow/window_context.h"
 
 namespace pwedit {
 
@@ -19,26 +20,24 @@ bool IsInjured(const RosterRecord& record);
 
 class InjuryClinic {
  public:
-  InjuryClinic(Workspace ws, SlotSource slot);
+  explicit InjuryClinic(WindowContext context);
 
-  // Copies the slot and lists the injured wrestlers.
-  Status ListInjured();
+  // Copies the slot and lists the injured wrestlers; a damaged roster file
+  // is said in the outcome's warning.
+  Outcome ListInjured();
   // Sets the label for the first wrestler named `name`.
-  void ShowInjury(std::string_view name);
-  // Heals everyone; on success the clinic should close.
-  Status HealAll();
+  Outcome ShowInjury(std::string_view name);
+  // Heals everyone, then the clinic closes.
+  Outcome HealAll();
 
   const std::vector<std::string>& names() const { return names_; }
   const std::string& label() const { return label_; }
-  SlotId slot() const { return slot_.slot(); }
-  const std::string& message() const { return message_; }
+  SlotId slot() const { return context_.slot.slot(); }
 
  private:
-  Workspace ws_;
-  SlotSource slot_;
+  WindowContext context_;
   std::vector<std::string> names_;
   std::string label_{kInjuryUnknown};
-  std::string message_;
 };
 
 }  // namespace pwedit

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "gamedata/text.h"
-#include "roster/roster_editor.h"
+#include "roster/roster_choices.h"
 
 namespace pwedit {
 

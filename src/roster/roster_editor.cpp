@@ -8,15 +8,16 @@ namespace pwedit {
 
 namespace {
 
-// The text each box shows for a record. The two coded boxes change only
-// when the line stands for one of their captions.
-void ShowRecord(const RosterRecord& record, RosterRecord& boxes) {
-  const std::string carder = boxes[RosterField::carder];
-  const std::string finisherType = boxes[RosterField::finisherType];
-  boxes = record;
-  boxes[RosterField::carder] = CarderCaption(record[RosterField::carder]).value_or(carder);
+// The text each box shows for a record. A card position or finisher type
+// that stands for none of the captions shows an empty box, so that "Apply
+// Changes" leaves that line as it is rather than writing another
+// wrestler's code into it.
+RosterRecord ShownBoxes(const RosterRecord& record) {
+  RosterRecord boxes = record;
+  boxes[RosterField::carder] = CarderCaption(record[RosterField::carder]).value_or("");
   boxes[RosterField::finisherType] =
-      FinisherTypeCaption(record[RosterField::finisherType]).value_or(finisherType);
+      FinisherTypeCaption(record[RosterField::finisherType]).value_or("");
+  return boxes;
 }
 
 // What "Apply Changes" writes: the boxes as they are, "no" for an empty tag
@@ -32,73 +33,86 @@ RosterChanges ChangesFrom(const RosterRecord& boxes) {
 
 }  // namespace
 
-RosterEditor::RosterEditor(Workspace ws, SlotSource slot)
-    : ws_(std::move(ws)), slot_(std::move(slot)) {}
+RosterEditor::RosterEditor(WindowContext context) : context_(std::move(context)) {}
 
-Status RosterEditor::LoadRosterEditor() {
-  slot_.load();
-  box(RosterField::carder).clear();
-  box(RosterField::align).clear();
+Outcome RosterEditor::LoadRosterEditor() {
+  context_.slot.load();
+  boxes_[RosterField::carder].clear();
+  boxes_[RosterField::align].clear();
   // Without a managers file for the federation there is only "no" to choose.
   managers_ = {"no"};
-  if (auto managers = ReadManagers(ws_, slot_.slot())) {
+  if (auto managers = ReadManagers(context_.workspace, context_.slot.slot())) {
     for (const ManagerEntry& manager : *managers) managers_.push_back(manager.managerName);
   }
-  return remember(reloadNames());
+  return reloadNames();
 }
 
-void RosterEditor::ShowWrestler(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= names_.size()) return;
+Outcome RosterEditor::ShowWrestler(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= names_.size()) return {};
   selected_ = index;
-  (void)showFirstNamed(names_[static_cast<std::size_t>(index)]);
+  bool found = false;
+  return showFirstNamed(names_[static_cast<std::size_t>(index)], found);
 }
 
-bool RosterEditor::ShowWrestler(std::string_view name) {
+Outcome RosterEditor::ShowWrestlerNamed(std::string_view name) {
+  const auto missing = [&] { return Fail("no wrestler named \"" + std::string(name) + "\" in the roster"); };
   // A header record is no wrestler; the list never offers it either.
-  if (name == kHeaderName || !showFirstNamed(name)) return false;
+  if (name == kHeaderName) return missing();
+  bool found = false;
+  Outcome shown = showFirstNamed(name, found);
+  if (!shown.ok()) return shown;
+  if (!found) return missing();
   const auto entry = std::find(names_.begin(), names_.end(), name);
   if (entry != names_.end()) selected_ = static_cast<int>(entry - names_.begin());
-  return true;
+  return shown;
 }
 
-Status RosterEditor::ApplyWrestlerChanges() {
-  PW_TRY(remember(ReplaceRosterRecords(ws_, slot_.slot(), key_, ChangesFrom(boxes_))));
+void RosterEditor::TypeBox(RosterField field, std::string text) {
+  boxes_[field] = std::move(text);
+  unwritable_.erase(field);
+}
+
+void RosterEditor::TypeUnwritable(RosterField field, std::string why) {
+  unwritable_[field] = std::move(why);
+}
+
+Outcome RosterEditor::ApplyWrestlerChanges() {
+  if (!unwritable_.empty()) return Fail(unwritable_.begin()->second + ". Nothing was written.");
+  PW_TRY(ReplaceRosterRecords(context_.workspace, context_.slot.slot(), key_, ChangesFrom(boxes_)));
   boxes_ = RosterRecord{};
+  unwritable_.clear();
   key_.clear();
-  return remember(reloadNames());
+  return reloadNames();
 }
 
-Status RosterEditor::AddBlankWrestler() {
-  PW_TRY(remember(AppendBlankWrestler(ws_, slot_.slot())));
-  return remember(reloadNames());
+Outcome RosterEditor::AddBlankWrestler() {
+  PW_TRY(AppendBlankWrestler(context_.workspace, context_.slot.slot()));
+  return reloadNames();
 }
 
-Status RosterEditor::DeleteSelectedWrestler() {
+Outcome RosterEditor::DeleteSelectedWrestler() {
   const std::string name = selected_ ? names_[static_cast<std::size_t>(*selected_)] : std::string();
-  PW_TRY(remember(DeleteRosterRecords(ws_, slot_.slot(), name)));
-  return remember(reloadNames());
+  PW_TRY(DeleteRosterRecords(context_.workspace, context_.slot.slot(), name));
+  return reloadNames();
 }
 
-bool RosterEditor::showFirstNamed(std::string_view name) {
-  auto found = FindRosterRecord(ws_, slot_.slot(), name);
-  if (!remember(found ? Ok() : found.takeError())) return false;
-  if (!*found) return false;
-  key_ = (**found)[RosterField::name];
-  ShowRecord(**found, boxes_);
-  return true;
+Outcome RosterEditor::showFirstNamed(std::string_view name, bool& found) {
+  auto record = FindRosterRecord(context_.workspace, context_.slot.slot(), name);
+  if (!record) return record.takeError();
+  found = record->has_value();
+  if (!found) return {};
+  key_ = (**record)[RosterField::name];
+  boxes_ = ShownBoxes(**record);
+  unwritable_.clear();
+  return {};
 }
 
 Status RosterEditor::reloadNames() {
-  auto names = ListRosterNames(ws_, slot_.slot());
+  auto names = ListRosterNames(context_.workspace, context_.slot.slot());
   if (!names) return names.takeError();
   names_ = std::move(names).value();
   selected_.reset();
   return Ok();
-}
-
-Status RosterEditor::remember(Status status) {
-  message_ = status ? std::string() : status.error();
-  return status;
 }
 
 }  // namespace pwedit

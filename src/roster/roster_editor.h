@@ -3,13 +3,16 @@
 // selected, and the buttons that apply, add and delete.
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "gamedata/roster_file.h"
-#include "mainwindow/slot_source.h"
+#include "mainwindow/outcome.h"
+#include "mainwindow/window_context.h"
+#include "roster/roster_choices.h"
 
 namespace pwedit {
 
@@ -18,92 +21,55 @@ inline constexpr std::string_view kApplyCaption = "Apply Changes";
 inline constexpr std::string_view kAddBlankCaption = "Add Blank Wrestler";
 inline constexpr std::string_view kDeleteCaption = "Delete Selected Wrestler";
 
-enum class BoxKind {
-  Line,    // a one-line text box
-  Lines,   // a text box of several lines with a vertical scroll bar
-  Choice,  // an editable choice box: an entry of its list or any text
-};
-
-// The choice lists of the choice boxes with fixed entries.
-const std::vector<std::string>& CarderChoices();        // Combo1
-const std::vector<std::string>& AlignChoices();         // Combo2
-const std::vector<std::string>& FinisherTypeChoices();  // Combo3
-const std::vector<std::string>& StyleChoices();         // Combo5
-
-// A box of the editor: the control, its label ("" where none stands), the
-// name a screen reader gives it, the field it shows, its kind and, for a
-// choice box with fixed entries, its list. Listed in the order of the screen.
-struct RosterBox {
-  using ChoiceList = const std::vector<std::string>& (*)();
-
-  std::string_view control;
-  std::string_view label;
-  RosterField field;
-  BoxKind kind;
-  ChoiceList choiceList = nullptr;
-  // What a screen reader calls a box that has no label.
-  std::string_view unlabelledName = "";
-
-  // The label without the blanks around it, or the name of an unlabelled box.
-  std::string_view accessibleName() const;
-  // The fixed entries of the box's list; none for the manager box, whose
-  // entries come from the managers file, and for a text box.
-  const std::vector<std::string>& choices() const;
-};
-const std::vector<RosterBox>& RosterBoxes();
-
-// "Upper Carder" for a line that equals 3, and so on; nothing otherwise.
-std::optional<std::string> CarderCaption(std::string_view carderLine);
-// 3, 2 or 1 for the exact captions; nothing otherwise.
-std::optional<int> CarderFromCaption(std::string_view caption);
-std::optional<std::string> FinisherTypeCaption(std::string_view code);
-std::optional<std::string> FinisherTypeFromCaption(std::string_view caption);
-
 class RosterEditor {
  public:
-  RosterEditor(Workspace ws, SlotSource slot);
+  explicit RosterEditor(WindowContext context);
 
-  Status LoadRosterEditor();
-  // The user selected the list entry `index`.
-  void ShowWrestler(int index);
+  // Lists the wrestlers and fills the manager choices. A roster file that is
+  // damaged (it ends inside a record, or does not start with the header) is
+  // said in the outcome's warning; the editor stays usable.
+  Outcome LoadRosterEditor();
+  // The user selected the list entry `index`: the boxes show the first
+  // wrestler of that name.
+  Outcome ShowWrestler(int index);
   // The list lost its selection: "Delete Selected Wrestler" then deletes only
   // wrestlers whose name is empty, as with nothing ever selected.
   void ClearSelection() { selected_.reset(); }
-  // Shows the first wrestler named `name` (the command line's way in);
-  // false when no record has that name.
-  bool ShowWrestler(std::string_view name);
-  Status ApplyWrestlerChanges();
-  Status AddBlankWrestler();
-  Status DeleteSelectedWrestler();
+  // Shows the first wrestler named `name` (the command line's way in). Fails
+  // when no wrestler has that name.
+  Outcome ShowWrestlerNamed(std::string_view name);
+  // The user typed into a box: `text` is what it holds now, as file bytes.
+  // For the card position and finisher type it is the choice box's caption.
+  void TypeBox(RosterField field, std::string text);
+  // The user typed into a box text that the files cannot hold; "Apply
+  // Changes" refuses until the box is typed again. `why` names the problem.
+  void TypeUnwritable(RosterField field, std::string why);
+  Outcome ApplyWrestlerChanges();
+  Outcome AddBlankWrestler();
+  Outcome DeleteSelectedWrestler();
 
-  // What the window shows. The GUI copies the boxes it edits into `box`
-  // before an event and shows them all after it.
   const std::vector<std::string>& names() const { return names_; }
   std::optional<int> selected() const { return selected_; }
   const std::string& key() const { return key_; }  // Text1
   // The text of a box by its field; for carder and finisherType the text of
   // the choice box (the caption).
-  std::string& box(RosterField field) { return boxes_[field]; }
   const std::string& box(RosterField field) const { return boxes_[field]; }
   const std::vector<std::string>& managerChoices() const { return managers_; }  // Combo4
-  // The message of the last failure, empty when the last event succeeded.
-  const std::string& message() const { return message_; }
 
  private:
-  // Fills the boxes from the first record named `name`; false when there is
-  // none or the file cannot be read.
-  bool showFirstNamed(std::string_view name);
+  // Fills the boxes from the first record named `name`; `found` tells
+  // whether there was one.
+  Outcome showFirstNamed(std::string_view name, bool& found);
   Status reloadNames();
-  Status remember(Status status);
 
-  Workspace ws_;
-  SlotSource slot_;
+  WindowContext context_;
   std::vector<std::string> names_;
   std::optional<int> selected_;
   std::string key_;
   RosterRecord boxes_;
+  // The boxes holding text the files cannot hold, and why.
+  std::map<RosterField, std::string> unwritable_;
   std::vector<std::string> managers_;
-  std::string message_;
 };
 
 }  // namespace pwedit

@@ -5,7 +5,7 @@
 
 #include "cli/cli_harness.h"
 #include "logic/game_fixture.h"
-#include "mainwindow/slot_source.h"
+#include "mainwindow/window_context.h"
 #include "roster/injury_clinic.h"
 
 namespace pwtest {
@@ -18,8 +18,9 @@ const std::vector<Lines> kRecords = {
 
 // A clinic opened on slot 1 of `folder`.
 pwedit::InjuryClinic OpenClinic(const fs::path& folder, const pwedit::CurrentSlot& main) {
-  pwedit::InjuryClinic clinic(pwedit::Workspace{folder},
-                              pwedit::SlotSource(main, pwedit::WindowKind::InjuryClinic));
+  pwedit::RandomSource random;
+  pwedit::InjuryClinic clinic(
+      pwedit::ContextFor(pwedit::WindowKind::InjuryClinic, pwedit::Workspace{folder}, main, random));
   EXPECT_TRUE(clinic.ListInjured());
   return clinic;
 }
@@ -54,7 +55,7 @@ TEST_F(InjuryCommands, InjuryPrintsTheClinicsLabel) {
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, std::string(c.label) + "\n");
     pwedit::InjuryClinic clinic = OpenClinic(game.folder(), main);
-    clinic.ShowInjury(c.args.back());
+    ASSERT_TRUE(clinic.ShowInjury(c.args.back()));
     EXPECT_EQ(run.out, clinic.label() + "\n");
   }
 }

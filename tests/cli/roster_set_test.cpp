@@ -6,7 +6,7 @@
 
 #include "cli/cli_harness.h"
 #include "logic/game_fixture.h"
-#include "mainwindow/slot_source.h"
+#include "mainwindow/window_context.h"
 #include "roster/roster_editor.h"
 
 namespace pwtest {
@@ -35,11 +35,12 @@ std::string ThroughTheEditor(const std::string& key, const std::vector<Box>& box
   CliGame game;
   game.put(1, kRoster, JoinRecords(kRecords));
   pwedit::CurrentSlot main;
-  pwedit::RosterEditor editor(pwedit::Workspace{game.folder()},
-                              pwedit::SlotSource(main, pwedit::WindowKind::RosterEditor));
+  pwedit::RandomSource random;
+  pwedit::RosterEditor editor(pwedit::ContextFor(pwedit::WindowKind::RosterEditor,
+                                                 pwedit::Workspace{game.folder()}, main, random));
   EXPECT_TRUE(editor.LoadRosterEditor());
-  EXPECT_TRUE(editor.ShowWrestler(std::string_view(key)));
-  for (const Box& box : boxes) editor.box(*pwedit::RosterFieldByName(box.field)) = box.value;
+  EXPECT_TRUE(editor.ShowWrestlerNamed(key));
+  for (const Box& box : boxes) editor.TypeBox(*pwedit::RosterFieldByName(box.field), box.value);
   EXPECT_TRUE(editor.ApplyWrestlerChanges());
   return ReadBytes(game.slotFile(1, kRoster));
 }

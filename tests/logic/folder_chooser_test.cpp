@@ -10,6 +10,8 @@ namespace pwedit {
 namespace {
 
 using pwtest::CrLf;
+using pwtest::OpensChooser;
+using pwtest::Reloads;
 using pwtest::GameFolder;
 using pwtest::kReportLines;
 using pwtest::ReadBytes;
@@ -31,18 +33,19 @@ TEST(LoadFolderChooser, RememberedWorkingFolderIsStoredAgainWithoutAReload) {
   // Read as an item: the blanks and everything from the comma on are gone.
   WriteBytes(game.work() / "options.dat",
              "  " + game.work().string() + "  , old\r\n" + std::string(kReportLines));
-  FolderChooser chooser(game.workspace());
-  EXPECT_FALSE(chooser.LoadFolderChooser().reloadMainWindow);
+  FolderChooser chooser(pwtest::Context(WindowKind::FolderChooser, game.workspace()));
+  const Outcome loaded = chooser.LoadFolderChooser();
+  EXPECT_FALSE(Reloads(loaded));
   EXPECT_EQ(OptionsOf(game), Rewritten(game.work().string()));
   EXPECT_EQ(chooser.lastStored(), game.work().string());
   EXPECT_EQ(chooser.folderShown(), game.work().string());
-  EXPECT_EQ(chooser.message(), "");
+  EXPECT_EQ(loaded.message(), "");
 }
 
 TEST(LoadFolderChooser, RememberedOtherFolderIsShownAndReloadsOnce) {
   GameFolder game;
-  FolderChooser chooser(game.workspace());
-  EXPECT_TRUE(chooser.LoadFolderChooser().reloadMainWindow);
+  FolderChooser chooser(pwtest::Context(WindowKind::FolderChooser, game.workspace()));
+  EXPECT_TRUE(Reloads(chooser.LoadFolderChooser()));
   EXPECT_EQ(chooser.folderShown(), game.game().string());
   EXPECT_EQ(chooser.lastStored(), game.game().string());
   EXPECT_EQ(OptionsOf(game), Rewritten(game.game().string()));
@@ -53,8 +56,8 @@ TEST(LoadFolderChooser, NoUsableRememberedFolderShowsTheWorkingFolderAndWritesNo
   for (std::string_view bytes : options) {
     GameFolder game;
     WriteBytes(game.work() / "options.dat", bytes);
-    FolderChooser chooser(game.workspace());
-    EXPECT_FALSE(chooser.LoadFolderChooser().reloadMainWindow);
+    FolderChooser chooser(pwtest::Context(WindowKind::FolderChooser, game.workspace()));
+    EXPECT_FALSE(Reloads(chooser.LoadFolderChooser()));
     EXPECT_EQ(chooser.folderShown(), game.work().string());
     EXPECT_EQ(chooser.lastStored(), "");
     EXPECT_EQ(OptionsOf(game), bytes);
@@ -66,15 +69,14 @@ TEST(LoadFolderChooser, MissingOptionsThenFirstChangeMakesThemAndTheMainWindowFi
   fs::remove(game.work() / "options.dat");
   RandomSource random;
   MainWindow window(game.workspace(), random);
-  (void)window.LoadMainWindow();
+  ASSERT_TRUE(OpensChooser(window.LoadMainWindow()));
   ASSERT_EQ(window.frameCaption(), "Path is incorrect.");
-  ASSERT_TRUE(window.wantsFolderChooser());
 
-  FolderChooser chooser(game.workspace());
-  EXPECT_FALSE(chooser.LoadFolderChooser().reloadMainWindow);
+  FolderChooser chooser(pwtest::Context(WindowKind::FolderChooser, game.workspace()));
+  EXPECT_FALSE(Reloads(chooser.LoadFolderChooser()));
   EXPECT_FALSE(fs::exists(game.work() / "options.dat"));
 
-  ASSERT_TRUE(chooser.ChangeFolder(game.game().string()).reloadMainWindow);
+  ASSERT_TRUE(Reloads(chooser.ChangeFolder(game.game().string())));
   EXPECT_EQ(*ReadGamePath(game.workspace()), game.game().string());
   (void)window.LoadMainWindow();
   EXPECT_EQ(window.frameCaption(), "Select Save File to edit");
@@ -86,19 +88,19 @@ TEST(ChangeFolder, WritesOnlyAFolderThatDiffersFromTheLastStored) {
   GameFolder game;
   fs::create_directories(game.game() / "sub");
   WriteBytes(game.work() / "options.dat", Options(game.work()));
-  FolderChooser chooser(game.workspace());
+  FolderChooser chooser(pwtest::Context(WindowKind::FolderChooser, game.workspace()));
   (void)chooser.LoadFolderChooser();
   ASSERT_EQ(chooser.lastStored(), game.work().string());
 
   // The same folder again: a reload, but options.dat keeps its unended last line.
   WriteBytes(game.work() / "options.dat", Options(game.work()));
-  EXPECT_TRUE(chooser.ChangeFolder(game.work().string()).reloadMainWindow);
+  EXPECT_TRUE(Reloads(chooser.ChangeFolder(game.work().string())));
   EXPECT_EQ(OptionsOf(game), Options(game.work()));
 
   // Written without the separator at its end, and the report lines untouched
   // after any number of changes.
   for (const fs::path& folder : {game.game() / "sub", game.game(), game.work()}) {
-    EXPECT_TRUE(chooser.ChangeFolder(folder.string() + "/").reloadMainWindow);
+    EXPECT_TRUE(Reloads(chooser.ChangeFolder(folder.string() + "/")));
     EXPECT_EQ(chooser.folderShown(), folder.string());
     EXPECT_EQ(chooser.lastStored(), folder.string());
     EXPECT_EQ(OptionsOf(game), Rewritten(folder.string()));
@@ -108,10 +110,10 @@ TEST(ChangeFolder, WritesOnlyAFolderThatDiffersFromTheLastStored) {
 TEST(OpenFolder, TheFolderShownIsNoChangeAnotherIs) {
   GameFolder game;
   WriteBytes(game.work() / "options.dat", Options(game.work()));
-  FolderChooser chooser(game.workspace());
+  FolderChooser chooser(pwtest::Context(WindowKind::FolderChooser, game.workspace()));
   (void)chooser.LoadFolderChooser();
-  EXPECT_FALSE(chooser.OpenFolder(game.work().string()).reloadMainWindow);
-  EXPECT_TRUE(chooser.OpenFolder(game.game().string()).reloadMainWindow);
+  EXPECT_FALSE(Reloads(chooser.OpenFolder(game.work().string())));
+  EXPECT_TRUE(Reloads(chooser.OpenFolder(game.game().string())));
   EXPECT_EQ(chooser.folderShown(), game.game().string());
   EXPECT_EQ(OptionsOf(game), Rewritten(game.game().string()));
 }
@@ -119,14 +121,15 @@ TEST(OpenFolder, TheFolderShownIsNoChangeAnotherIs) {
 TEST(ChangeFolder, FolderThatCannotBeOpenedChangesNothing) {
   GameFolder game;
   WriteBytes(game.tmp.path() / "a file", "x");
-  FolderChooser chooser(game.workspace());
+  FolderChooser chooser(pwtest::Context(WindowKind::FolderChooser, game.workspace()));
   (void)chooser.LoadFolderChooser();
   const std::string before = OptionsOf(game);
   for (const fs::path& folder : {game.tmp.path() / "missing", game.tmp.path() / "a file"}) {
-    EXPECT_FALSE(chooser.ChangeFolder(folder.string()).reloadMainWindow);
+    const Outcome changed = chooser.ChangeFolder(folder.string());
+    EXPECT_FALSE(Reloads(changed));
     EXPECT_EQ(chooser.folderShown(), game.game().string());
     EXPECT_EQ(chooser.lastStored(), game.game().string());
-    EXPECT_NE(chooser.message().find(folder.string()), std::string::npos);
+    EXPECT_NE(changed.message().find(folder.string()), std::string::npos);
     EXPECT_EQ(OptionsOf(game), before);
   }
 }
@@ -136,32 +139,37 @@ TEST(ChangeFolder, FailedWriteIsReportedAndTriedAgainNextTime) {
   pwtest::FailingFileSystem failing(pwtest::FailAt::Replace);
   Workspace ws = game.workspace();
   ws.files = &failing;
-  FolderChooser chooser(ws);
-  EXPECT_TRUE(chooser.LoadFolderChooser().reloadMainWindow);
-  EXPECT_NE(chooser.message(), "");
+  FolderChooser chooser(pwtest::Context(WindowKind::FolderChooser, ws));
+  const Outcome loaded = chooser.LoadFolderChooser();
+  EXPECT_TRUE(Reloads(loaded));
+  EXPECT_NE(loaded.message(), "");
   EXPECT_EQ(chooser.lastStored(), "");
   EXPECT_EQ(OptionsOf(game), Options(game.game()));
 
   // The folder that could not be stored is not the last stored: it is tried again.
-  EXPECT_TRUE(chooser.ChangeFolder(game.game().string()).reloadMainWindow);
-  EXPECT_NE(chooser.message(), "");
+  const Outcome changed = chooser.ChangeFolder(game.game().string());
+  EXPECT_TRUE(Reloads(changed));
+  EXPECT_NE(changed.message(), "");
   EXPECT_EQ(chooser.lastStored(), "");
   EXPECT_EQ(OptionsOf(game), Options(game.game()));
 }
 
 TEST(ChangeDrive, TheDriveShownOrOneThatCannotBeReadChangesNothing) {
   GameFolder game;
-  FolderChooser chooser(game.workspace());
+  FolderChooser chooser(pwtest::Context(WindowKind::FolderChooser, game.workspace()));
   (void)chooser.LoadFolderChooser();
   const std::string before = OptionsOf(game);
   ASSERT_FALSE(chooser.drives().empty());
+  std::string message;
   for (const std::string& drive :
        {chooser.currentDrive(), (game.tmp.path() / "no drive").string()}) {
-    EXPECT_FALSE(chooser.ChangeDrive(drive).reloadMainWindow) << drive;
+    const Outcome changed = chooser.ChangeDrive(drive);
+    EXPECT_FALSE(Reloads(changed)) << drive;
     EXPECT_EQ(chooser.folderShown(), game.game().string());
     EXPECT_EQ(OptionsOf(game), before);
+    message = changed.message();
   }
-  EXPECT_NE(chooser.message(), "");
+  EXPECT_NE(message, "");
 }
 
 TEST(FolderEntries, PathDownFromTheDriveThenTheSubfoldersByName) {
@@ -170,8 +178,8 @@ TEST(FolderEntries, PathDownFromTheDriveThenTheSubfoldersByName) {
   for (const char* name : {"Zeta", "alpha", ".wine", "Beta", "beta"})
     fs::create_directories(shown / name);
   WriteBytes(shown / "file.txt", "not a folder");
-  FolderChooser chooser(game.workspace());
-  ASSERT_TRUE(chooser.ChangeFolder(shown.string()).reloadMainWindow);
+  FolderChooser chooser(pwtest::Context(WindowKind::FolderChooser, game.workspace()));
+  ASSERT_TRUE(Reloads(chooser.ChangeFolder(shown.string())));
 
   const std::vector<FolderEntry> entries = chooser.folderEntries();
   // The way down: open, one deeper each step, from the drive to the folder shown.

@@ -40,7 +40,7 @@ TEST_F(InjuryClinicTest, ListsTheInjuredInFileOrder) {
             Hurt("Back", " 12 "), Hurt("Odd", "x"), Hurt("Knee", "1"), Hurt("name", "4")});
   EXPECT_EQ(clinic.names(), (Names{"Knee", "Back", "Knee"}));
   EXPECT_EQ(clinic.label(), "Out for ???");
-  EXPECT_EQ(clinic.message(), "");
+  EXPECT_EQ(clinic.ListInjured().message(), "");
 }
 
 TEST_F(InjuryClinicTest, NobodyInjuredGivesAnEmptyList) {
@@ -50,28 +50,30 @@ TEST_F(InjuryClinicTest, NobodyInjuredGivesAnEmptyList) {
 TEST_F(InjuryClinicTest, LabelCarriesTheInjuryLineAsRead) {
   InjuryClinic clinic =
       open({Header(), Hurt("Four", "4"), Hurt("Three", " 3 "), Hurt("Three", "9")});
-  clinic.ShowInjury("Four");
+  ASSERT_TRUE(clinic.ShowInjury("Four"));
   EXPECT_EQ(clinic.label(), "Out for 4 week(s)");
-  clinic.ShowInjury("Three");
+  ASSERT_TRUE(clinic.ShowInjury("Three"));
   EXPECT_EQ(clinic.label(), "Out for  3  week(s)");
   // The file changed since the list was filled: the label stays.
   game.writeRoster({Header(), Hurt("Four", "4")});
-  clinic.ShowInjury("Three");
+  EXPECT_EQ(clinic.ShowInjury("Three").message(), "");
   EXPECT_EQ(clinic.label(), "Out for  3  week(s)");
-  EXPECT_EQ(clinic.message(), "");
 }
 
 TEST_F(InjuryClinicTest, HealAllSetsEveryInjuryToZeroInTheNumberForm) {
   const Lines tail = {"Cut off", "1", "2"};
   InjuryClinic clinic = open({Header(), Hurt("A", "3"), Hurt("B", "0"), Hurt("C", " 12 "),
                               Hurt("D", "x"), Hurt("E", ""), Hurt("name", "6"), tail});
-  ASSERT_TRUE(clinic.HealAll());
+  const Outcome healed = clinic.HealAll();
+  ASSERT_TRUE(healed);
   EXPECT_EQ(game.rosterBytes(),
             JoinRecords({Header(), Hurt("A", " 0 "), Hurt("B", "0"), Hurt("C", " 0 "),
                          Hurt("D", "x"), Hurt("E", ""), Hurt("name", "6"), tail}));
-  EXPECT_EQ(clinic.message(), "");
+  EXPECT_EQ(healed.message(), "");
+  // Healing closes the clinic.
+  EXPECT_TRUE(healed.has<CloseThisWindow>());
 
-  InjuryClinic again(game.workspace(), SlotSource(main, WindowKind::InjuryClinic));
+  InjuryClinic again(ContextFor(WindowKind::InjuryClinic, game.workspace(), main, random));
   ASSERT_TRUE(again.ListInjured());
   EXPECT_TRUE(again.names().empty());
 }
@@ -89,28 +91,30 @@ TEST_F(InjuryClinicTest, FailuresLeaveTheFileAndTheClinicAsTheyWere) {
   pwtest::FailingFileSystem failing(pwtest::FailAt::Write);
   Workspace ws = game.workspace();
   ws.files = &failing;
-  InjuryClinic clinic(ws, SlotSource(main, WindowKind::InjuryClinic));
+  InjuryClinic clinic(ContextFor(WindowKind::InjuryClinic, ws, main, random));
   ASSERT_TRUE(clinic.ListInjured());
-  clinic.ShowInjury("A");
-  const Status healed = clinic.HealAll();
+  ASSERT_TRUE(clinic.ShowInjury("A"));
+  const Outcome healed = clinic.HealAll();
   ASSERT_FALSE(healed);
-  EXPECT_EQ(clinic.message(), healed.error());
+  EXPECT_EQ(healed.message(), healed.status().error());
+  // A clinic that could not heal stays open.
+  EXPECT_TRUE(healed.steps().empty());
   EXPECT_EQ(game.rosterBytes(), JoinRecords(records));
   EXPECT_EQ(clinic.names(), Names{"A"});
 
   fs::remove(game.roster());
-  clinic.ShowInjury("A");
-  EXPECT_NE(clinic.message().find("yourfed.pw1"), std::string::npos);
+  EXPECT_NE(clinic.ShowInjury("A").message().find("yourfed.pw1"), std::string::npos);
   EXPECT_EQ(clinic.label(), "Out for 3 week(s)");
-  EXPECT_FALSE(clinic.ListInjured());
-  EXPECT_NE(clinic.message().find("yourfed.pw1"), std::string::npos);
+  const Outcome listed = clinic.ListInjured();
+  EXPECT_FALSE(listed);
+  EXPECT_NE(listed.message().find("yourfed.pw1"), std::string::npos);
   EXPECT_EQ(clinic.names(), Names{"A"});
 }
 
 TEST_F(InjuryClinicTest, WorksOnTheSlotItCopiedWhenItLoaded) {
   game.writeRoster({Header(), Hurt("One", "1")}, 1);
   game.writeRoster({Header(), Hurt("Two", "2")}, 2);
-  InjuryClinic clinic(game.workspace(), SlotSource(main, WindowKind::InjuryClinic));
+  InjuryClinic clinic(ContextFor(WindowKind::InjuryClinic, game.workspace(), main, random));
   ASSERT_TRUE(clinic.ListInjured());
   main.set(*SlotId::FromNumber(2));
   EXPECT_EQ(clinic.slot().name(), "save1");

@@ -12,17 +12,15 @@
 namespace pwedit {
 namespace {
 
+using pwtest::Closed;
 using pwtest::CrLf;
+using pwtest::OpensChooser;
 using pwtest::GameFolder;
 using pwtest::Wrestler;
 using pwtest::WriteBytes;
 
 using Kinds = std::vector<WindowKind>;
-
-Kinds Sorted(Kinds kinds) {
-  std::sort(kinds.begin(), kinds.end());
-  return kinds;
-}
+using pwtest::Sorted;
 
 const Kinds kSevenSlotWindows =
     Sorted({WindowKind::InjuryClinic, WindowKind::FeudEditor, WindowKind::ReportSettings,
@@ -140,10 +138,11 @@ TEST(LoadMainWindow, TitlesCaptionsAndEmptySlots) {
     WriteBytes(game.game() / "saveslots.pw1", bytes);
     RandomSource random;
     MainWindow window(game.workspace(), random);
-    EXPECT_EQ(Sorted(window.LoadMainWindow()), kSevenSlotWindows);
+    const Outcome loaded = window.LoadMainWindow();
+    EXPECT_EQ(Closed(loaded), kSevenSlotWindows);
     EXPECT_EQ(window.frameCaption(), "Select Save File to edit");
     ExpectOptions(window, c.options);
-    EXPECT_FALSE(window.wantsFolderChooser());
+    EXPECT_FALSE(OpensChooser(loaded));
     EXPECT_EQ(window.selectedOption(), 1);
     EXPECT_EQ(window.currentSlot().get().name(), "save1");
   }
@@ -166,10 +165,11 @@ TEST(LoadMainWindow, PathIsIncorrectWhenEitherFileCannotBeRead) {
     breakage(game);
     RandomSource random;
     MainWindow window(game.workspace(), random);
-    EXPECT_EQ(Sorted(window.LoadMainWindow()), kSevenSlotWindows);
+    const Outcome loaded = window.LoadMainWindow();
+    EXPECT_EQ(Closed(loaded), kSevenSlotWindows);
     EXPECT_EQ(window.frameCaption(), "Path is incorrect.");
     ExpectOptions(window, unloaded);
-    EXPECT_TRUE(window.wantsFolderChooser());
+    EXPECT_TRUE(OpensChooser(loaded));
     EXPECT_EQ(window.selectedOption(), 1);
     EXPECT_EQ(window.currentSlot().get().name(), "save1");
   }
@@ -189,9 +189,8 @@ TEST(LoadMainWindow, AReloadShowsTheFilesAsTheyAreNow) {
   EXPECT_EQ(window.currentSlot().get().name(), "save1");
 
   WriteBytes(game.game() / "saveslots.pw1", CrLf({"A", "No Saved Game", "C", "D"}));
-  (void)window.LoadMainWindow();
+  EXPECT_FALSE(OpensChooser(window.LoadMainWindow()));
   EXPECT_EQ(window.frameCaption(), "Select Save File to edit");
-  EXPECT_FALSE(window.wantsFolderChooser());
   ExpectOptions(window, {{{"Save 1 : A", true},
                           {"Save 2 : No Saved Game", false},
                           {"Save 3 : C", true},
@@ -236,13 +235,13 @@ TEST(ChooseSlot, SetsTheSlotAndClosesTheSlotWindows) {
   MainWindow window(game.workspace(), random);
   (void)window.LoadMainWindow();
   for (int option : {3, 4, 2, 1}) {
-    EXPECT_EQ(Sorted(window.ChooseSlot(option)), kSevenSlotWindows);
+    EXPECT_EQ(Closed(window.ChooseSlot(option)), kSevenSlotWindows);
     EXPECT_EQ(window.selectedOption(), option);
     EXPECT_EQ(window.currentSlot().get().name(), "save" + std::to_string(option));
   }
   (void)window.ChooseSlot(2);
   for (int option : {0, 5, -1}) {
-    EXPECT_TRUE(window.ChooseSlot(option).empty());
+    EXPECT_TRUE(window.ChooseSlot(option).steps().empty());
     EXPECT_EQ(window.selectedOption(), 2);
     EXPECT_EQ(window.currentSlot().get().name(), "save2");
   }
@@ -257,13 +256,13 @@ TEST(ChooseSlot, WindowsSeeTheSlotTheirBindingGivesThem) {
   MainWindow window(game.workspace(), random);
   (void)window.LoadMainWindow();
 
-  InjuryClinic clinic(game.workspace(), SlotSource(window.currentSlot(), WindowKind::InjuryClinic));
+  InjuryClinic clinic(ContextFor(WindowKind::InjuryClinic, game.workspace(), window.currentSlot(), random));
   ASSERT_TRUE(clinic.ListInjured());
   (void)window.ChooseSlot(3);
   // The clinic keeps its copy; a roster editor opened now works on slot 3.
-  clinic.ShowInjury("One");
+  ASSERT_TRUE(clinic.ShowInjury("One"));
   EXPECT_EQ(clinic.label(), "Out for 2 week(s)");
-  RosterEditor editor(game.workspace(), SlotSource(window.currentSlot(), WindowKind::RosterEditor));
+  RosterEditor editor(ContextFor(WindowKind::RosterEditor, game.workspace(), window.currentSlot(), random));
   ASSERT_TRUE(editor.LoadRosterEditor());
   EXPECT_EQ(editor.names(), std::vector<std::string>{"Three"});
   // A reload of the main window brings every reading window back to slot 1.

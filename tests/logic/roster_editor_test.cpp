@@ -4,6 +4,7 @@
 
 #include "logic/game_fixture.h"
 #include "support/failing_file_system.h"
+#include "support/mentions.h"
 
 namespace pwedit {
 namespace {
@@ -40,15 +41,14 @@ TEST_F(RosterEditorTest, LoadListsNamesInFileOrderWithoutHeadersAndSelectsNothin
   EXPECT_EQ(editor.names(), (Names{"Zed", "Abe", "Zed", ""}));
   EXPECT_FALSE(editor.selected());
   EXPECT_EQ(editor.key(), "");
-  EXPECT_EQ(editor.message(), "");
 }
 
 TEST_F(RosterEditorTest, LoadEmptiesTheCarderAndAlignTexts) {
   game.writeRoster({Header(), Wrestler("A")});
-  RosterEditor editor(game.workspace(), SlotSource(main, WindowKind::RosterEditor));
-  editor.box(carder) = "Upper Carder";
-  editor.box(align) = "Face";
-  editor.box(style) = "Hardcore";
+  RosterEditor editor(ContextFor(WindowKind::RosterEditor, game.workspace(), main, random));
+  editor.TypeBox(carder, "Upper Carder");
+  editor.TypeBox(align, "Face");
+  editor.TypeBox(style, "Hardcore");
   ASSERT_TRUE(editor.LoadRosterEditor());
   EXPECT_EQ(editor.box(carder), "");
   EXPECT_EQ(editor.box(align), "");
@@ -76,7 +76,7 @@ TEST_F(RosterEditorTest, ManagerChoicesComeFromTheFederationsFile) {
     g.writeRoster({Header(), Wrestler("A")});
     g.writeFedKey(c.fedKey);
     WriteBytes(g.slotFile(1, c.file), c.bytes);
-    RosterEditor editor(g.workspace(), SlotSource(main, WindowKind::RosterEditor));
+    RosterEditor editor(ContextFor(WindowKind::RosterEditor, g.workspace(), main, random));
     ASSERT_TRUE(editor.LoadRosterEditor());
     EXPECT_EQ(editor.managerChoices(), c.expected) << c.fedKey << " " << c.file;
   }
@@ -86,17 +86,16 @@ TEST_F(RosterEditorTest, ManagerChoicesComeFromTheFederationsFile) {
 }
 
 TEST_F(RosterEditorTest, LoadWithoutARosterFileReportsItAndStaysUsable) {
-  RosterEditor editor(game.workspace(), SlotSource(main, WindowKind::RosterEditor));
-  const Status loaded = editor.LoadRosterEditor();
+  RosterEditor editor(ContextFor(WindowKind::RosterEditor, game.workspace(), main, random));
+  const Outcome loaded = editor.LoadRosterEditor();
   ASSERT_FALSE(loaded);
-  EXPECT_EQ(editor.message(), loaded.error());
-  EXPECT_NE(editor.message().find("yourfed.pw1"), std::string::npos);
+  EXPECT_EQ(loaded.message(), loaded.status().error());
+  EXPECT_NE(loaded.message().find("yourfed.pw1"), std::string::npos);
   EXPECT_TRUE(editor.names().empty());
   EXPECT_EQ(editor.managerChoices(), Names{"no"});
 
   game.writeRoster({Header(), Wrestler("A")});
-  ASSERT_TRUE(editor.AddBlankWrestler());
-  EXPECT_EQ(editor.message(), "");
+  EXPECT_EQ(editor.AddBlankWrestler().message(), "");
   EXPECT_EQ(editor.names(), (Names{"A", "Your Wrestler"}));
 }
 
@@ -105,7 +104,7 @@ TEST_F(RosterEditorTest, ShowFillsEveryBoxWithTheLineAsRead) {
                         "face",  "1 year", "Drop", "no",         " 0 ",   " 80 ",      "The Crew",
                         "Sunny", "",       "s",    "Lumberjack", "x"};
   RosterEditor editor = open({Header(), Wrestler("Other"), record});
-  editor.ShowWrestler(1);
+  ASSERT_TRUE(editor.ShowWrestler(1));
   EXPECT_EQ(editor.selected(), 1);
   EXPECT_EQ(editor.key(), "Hank");
   Lines expected = With(With(record, carder, "Upper Carder"), finisherType, "Submission");
@@ -113,8 +112,8 @@ TEST_F(RosterEditorTest, ShowFillsEveryBoxWithTheLineAsRead) {
 }
 
 TEST_F(RosterEditorTest, CodedBoxesShowACaptionOnlyForAValueThatMapsToOne) {
-  // Each row is shown after the one above it, so a value that maps to no
-  // caption shows what the row above left.
+  // Each row is shown after the one above it: a value that maps to no
+  // caption shows an empty box, never what the row above left.
   const struct {
     const char* carderLine;
     const char* finisherLine;
@@ -123,11 +122,11 @@ TEST_F(RosterEditorTest, CodedBoxesShowACaptionOnlyForAValueThatMapsToOne) {
   } rows[] = {
       {" 3 ", "p", "Upper Carder", "Power Move"},
       {"2", "s", "Middle Carder", "Submission"},
-      {"1 ", "P", "Lower Carder", "Submission"},
-      {"4", "", "Lower Carder", "Submission"},
-      {"", " s", "Lower Carder", "Submission"},
-      {"three", "p ", "Lower Carder", "Submission"},
-      {"+3", "Power Move", "Upper Carder", "Submission"},
+      {"1 ", "P", "Lower Carder", ""},
+      {"4", "", "", ""},
+      {"", " s", "", ""},
+      {"three", "p ", "", ""},
+      {"+3", "Power Move", "Upper Carder", ""},
   };
   std::vector<Lines> records{Header()};
   for (std::size_t i = 0; i < std::size(rows); ++i) {
@@ -136,7 +135,7 @@ TEST_F(RosterEditorTest, CodedBoxesShowACaptionOnlyForAValueThatMapsToOne) {
   }
   RosterEditor editor = open(records);
   for (std::size_t i = 0; i < std::size(rows); ++i) {
-    editor.ShowWrestler(static_cast<int>(i));
+    ASSERT_TRUE(editor.ShowWrestler(static_cast<int>(i)));
     EXPECT_EQ(editor.box(carder), rows[i].carderShown)
         << "carder line \"" << rows[i].carderLine << "\"";
     EXPECT_EQ(editor.box(finisherType), rows[i].finisherShown)
@@ -146,32 +145,32 @@ TEST_F(RosterEditorTest, CodedBoxesShowACaptionOnlyForAValueThatMapsToOne) {
 
 TEST_F(RosterEditorTest, ShowOutsideTheListOrOfAVanishedNameChangesNothing) {
   RosterEditor editor = open({Header(), Wrestler("A"), Wrestler("B", "77")});
-  editor.ShowWrestler(1);
+  ASSERT_TRUE(editor.ShowWrestler(1));
   const Lines shown = BoxesOf(editor);
   for (int index : {-1, 2, 99}) {
-    editor.ShowWrestler(index);
+    ASSERT_TRUE(editor.ShowWrestler(index));
     EXPECT_EQ(editor.selected(), 1);
   }
   for (const char* missing : {"Nobody", "name", "a"})
-    EXPECT_FALSE(editor.ShowWrestler(std::string_view(missing)));
+    EXPECT_FALSE(editor.ShowWrestlerNamed(missing));
   game.writeRoster({Header(), Wrestler("B", "77")});
-  editor.ShowWrestler(0);  // "A" is in the list but no longer in the file
+  ASSERT_TRUE(editor.ShowWrestler(0));  // "A" is in the list but no longer in the file
   EXPECT_EQ(BoxesOf(editor), shown);
   EXPECT_EQ(editor.key(), "B");
 }
 
 TEST_F(RosterEditorTest, ApplyWritesTheBoxesIntoTheKeyedRecordAndEmptiesTheEditor) {
   RosterEditor editor = open({Header(), Wrestler("A"), Wrestler("B"), Wrestler("C")});
-  editor.ShowWrestler(1);
-  editor.box(name) = "Bee";
-  editor.box(morale) = "99";
-  editor.box(carder) = "Upper Carder";
-  editor.box(finisherType) = "Submission";
-  editor.box(tagTeam) = "";
-  editor.box(stable) = "";
-  editor.box(manager) = "";
-  editor.box(description) = "line one\r\nline two";
-  ASSERT_TRUE(editor.ApplyWrestlerChanges());
+  ASSERT_TRUE(editor.ShowWrestler(1));
+  editor.TypeBox(name, "Bee");
+  editor.TypeBox(morale, "99");
+  editor.TypeBox(carder, "Upper Carder");
+  editor.TypeBox(finisherType, "Submission");
+  editor.TypeBox(tagTeam, "");
+  editor.TypeBox(stable, "");
+  editor.TypeBox(manager, "");
+  editor.TypeBox(description, "line one\r\nline two");
+  EXPECT_EQ(editor.ApplyWrestlerChanges().message(), "");
 
   Lines changed = Wrestler("Bee");
   changed = With(With(With(changed, morale, "99"), carder, " 3 "), finisherType, "s");
@@ -182,43 +181,78 @@ TEST_F(RosterEditorTest, ApplyWritesTheBoxesIntoTheKeyedRecordAndEmptiesTheEdito
   EXPECT_FALSE(editor.selected());
   EXPECT_EQ(editor.key(), "");
   EXPECT_EQ(BoxesOf(editor), Lines(kRosterRecordLines));
-  EXPECT_EQ(editor.message(), "");
 }
 
 TEST_F(RosterEditorTest, CaptionsThatAreNoChoiceLeaveTheirLinesByteForByte) {
   for (const char* line : {"2", " 2 ", "x"}) {
     const Lines record = With(With(Wrestler("A"), carder, line), finisherType, "q");
     RosterEditor editor = open({Header(), record});
-    editor.ShowWrestler(0);
-    editor.box(carder) = "upper carder";
-    editor.box(finisherType) = "power move";
+    ASSERT_TRUE(editor.ShowWrestler(0));
+    editor.TypeBox(carder, "upper carder");
+    editor.TypeBox(finisherType, "power move");
     ASSERT_TRUE(editor.ApplyWrestlerChanges());
     EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), record})) << line;
   }
 }
 
-TEST_F(RosterEditorTest, CarderLeftFromThePreviousWrestlerIsWrittenIntoTheNext) {
-  RosterEditor editor =
-      open({Header(), With(Wrestler("Low"), carder, "1"), With(Wrestler("Odd"), carder, "4")});
-  editor.ShowWrestler(0);
-  editor.ShowWrestler(1);
-  ASSERT_EQ(editor.box(carder), "Lower Carder");
+TEST_F(RosterEditorTest, NoCodeOfThePreviousWrestlerIsWrittenIntoTheNext) {
+  const Lines low = With(With(Wrestler("Low"), carder, "1"), finisherType, "s");
+  const Lines odd = With(With(Wrestler("Odd"), carder, "4"), finisherType, "x");
+  RosterEditor editor = open({Header(), low, odd});
+  ASSERT_TRUE(editor.ShowWrestler(0));
+  ASSERT_TRUE(editor.ShowWrestler(1));
+  EXPECT_EQ(editor.box(carder), "");
+  EXPECT_EQ(editor.box(finisherType), "");
   ASSERT_TRUE(editor.ApplyWrestlerChanges());
-  EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), With(Wrestler("Low"), carder, "1"),
-                                             With(Wrestler("Odd"), carder, " 1 ")}));
+  EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), low, odd}));
+}
+
+TEST_F(RosterEditorTest, TypedBoxesAreWhatApplyWritesWhateverTheOrderOfEvents) {
+  RosterEditor editor = open({Header(), Wrestler("A"), Wrestler("B")});
+  // Typing before a wrestler is shown is replaced by the wrestler's lines.
+  editor.TypeBox(morale, "1");
+  ASSERT_TRUE(editor.ShowWrestler(1));
+  EXPECT_EQ(editor.box(morale), " 80 ");
+  editor.TypeBox(morale, "42");
+  editor.TypeBox(carder, "Upper Carder");
+  ASSERT_TRUE(editor.ApplyWrestlerChanges());
+  EXPECT_EQ(game.rosterBytes(),
+            JoinRecords({Header(), Wrestler("A"),
+                         With(With(Wrestler("B"), morale, "42"), carder, " 3 ")}));
+}
+
+TEST_F(RosterEditorTest, ABoxTheFilesCannotHoldStopsApplyUntilItIsTypedAgain) {
+  const std::vector<Lines> records = {Header(), Wrestler("A")};
+  RosterEditor editor = open(records);
+  ASSERT_TRUE(editor.ShowWrestler(0));
+  editor.TypeBox(draw, "61");
+  editor.TypeUnwritable(name, "Name: \"\u2603\" cannot be stored");
+  const Outcome refused = editor.ApplyWrestlerChanges();
+  EXPECT_FALSE(refused);
+  EXPECT_TRUE(pwtest::Mentions(refused.message(), "Name: "));
+  EXPECT_TRUE(pwtest::Mentions(refused.message(), "Nothing was written."));
+  EXPECT_EQ(game.rosterBytes(), JoinRecords(records));
+  // The boxes stay for the player to mend.
+  EXPECT_EQ(editor.box(draw), "61");
+  EXPECT_EQ(editor.key(), "A");
+
+  editor.TypeBox(name, "Ann");
+  ASSERT_TRUE(editor.ApplyWrestlerChanges());
+  EXPECT_EQ(game.rosterBytes(),
+            JoinRecords({Header(), With(With(Wrestler("A"), name, "Ann"), draw, "61")}));
 }
 
 TEST_F(RosterEditorTest, TwoOfOneNameAreShownAsTheFirstAndChangedAndDeletedTogether) {
   RosterEditor editor =
       open({Header(), Wrestler("Twin", "11"), Wrestler("Solo"), Wrestler("Twin", "22")});
-  editor.ShowWrestler(2);
+  ASSERT_TRUE(editor.ShowWrestler(2));
   EXPECT_EQ(editor.box(draw), "11");
-  editor.box(ent) = "99";
+  editor.TypeBox(ent, "99");
   ASSERT_TRUE(editor.ApplyWrestlerChanges());
   const Lines twin = With(Wrestler("Twin", "11"), ent, "99");
   EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), twin, Wrestler("Solo"), twin}));
 
-  editor.ShowWrestler(2);
+  ASSERT_TRUE(editor.ShowWrestler(2));
   ASSERT_TRUE(editor.DeleteSelectedWrestler());
   EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), Wrestler("Solo")}));
   EXPECT_EQ(editor.names(), Names{"Solo"});
@@ -227,20 +261,20 @@ TEST_F(RosterEditorTest, TwoOfOneNameAreShownAsTheFirstAndChangedAndDeletedToget
 TEST_F(RosterEditorTest, AnEmptyKeyChangesOnlyRecordsWithAnEmptyName) {
   const std::vector<Lines> plain = {Header(), Wrestler("A"), Wrestler("B")};
   RosterEditor editor = open(plain);
-  editor.box(morale) = "1";
+  editor.TypeBox(morale, "1");
   ASSERT_TRUE(editor.ApplyWrestlerChanges());
   EXPECT_EQ(game.rosterBytes(), JoinRecords(plain));
 
   RosterEditor nameless = open({Header(), Wrestler(""), Wrestler("B")});
-  nameless.box(name) = "Named";
+  nameless.TypeBox(name, "Named");
   ASSERT_TRUE(nameless.ApplyWrestlerChanges());
   EXPECT_EQ(nameless.names(), (Names{"Named", "B"}));
 }
 
 TEST_F(RosterEditorTest, ApplyAfterDeleteChangesNoRecord) {
   RosterEditor editor = open({Header(), Wrestler("A"), Wrestler("B")});
-  editor.ShowWrestler(0);
-  editor.box(morale) = "5";
+  ASSERT_TRUE(editor.ShowWrestler(0));
+  editor.TypeBox(morale, "5");
   ASSERT_TRUE(editor.DeleteSelectedWrestler());
   EXPECT_EQ(editor.key(), "A");
   EXPECT_EQ(editor.box(morale), "5");
@@ -257,7 +291,7 @@ TEST_F(RosterEditorTest, DeleteWithoutSelectionRemovesOnlyNamelessRecords) {
 
 TEST_F(RosterEditorTest, DeleteAfterTheSelectionWasClearedKeepsTheWrestlerLastShown) {
   RosterEditor editor = open({Header(), Wrestler("A"), Wrestler(""), Wrestler("B")});
-  editor.ShowWrestler(2);
+  ASSERT_TRUE(editor.ShowWrestler(2));
   ASSERT_EQ(editor.selected(), 2);
   editor.ClearSelection();
   EXPECT_FALSE(editor.selected());
@@ -267,7 +301,7 @@ TEST_F(RosterEditorTest, DeleteAfterTheSelectionWasClearedKeepsTheWrestlerLastSh
 
 TEST_F(RosterEditorTest, AddBlankTwiceAppendsTwoAndKeepsTheBoxes) {
   RosterEditor editor = open({Header(), Wrestler("A")});
-  editor.ShowWrestler(0);
+  ASSERT_TRUE(editor.ShowWrestler(0));
   const Lines shown = BoxesOf(editor);
   ASSERT_TRUE(editor.AddBlankWrestler());
   ASSERT_TRUE(editor.AddBlankWrestler());
@@ -306,38 +340,38 @@ TEST_F(RosterEditorTest, AFailedWriteChangesNothingAndTheNextSuccessClearsTheMes
     pwtest::FailingFileSystem failing(step);
     Workspace ws = g.workspace();
     ws.files = &failing;
-    RosterEditor editor(ws, SlotSource(main, WindowKind::RosterEditor));
+    RosterEditor editor(ContextFor(WindowKind::RosterEditor, ws, main, random));
     ASSERT_TRUE(editor.LoadRosterEditor());
-    editor.ShowWrestler(1);
-    editor.box(morale) = "1";
-    editor.box(tagTeam) = "";
+    ASSERT_TRUE(editor.ShowWrestler(1));
+    editor.TypeBox(morale, "1");
+    editor.TypeBox(tagTeam, "");
     const Lines boxes = BoxesOf(editor);
 
-    using Operation = Status (RosterEditor::*)();
+    using Operation = Outcome (RosterEditor::*)();
     for (Operation operation :
          {&RosterEditor::ApplyWrestlerChanges, &RosterEditor::AddBlankWrestler,
           &RosterEditor::DeleteSelectedWrestler}) {
-      const Status status = (editor.*operation)();
-      ASSERT_FALSE(status);
-      EXPECT_EQ(editor.message(), status.error());
+      const Outcome outcome = (editor.*operation)();
+      ASSERT_FALSE(outcome);
+      EXPECT_EQ(outcome.message(), outcome.status().error());
       EXPECT_EQ(BoxesOf(editor), boxes);
       EXPECT_EQ(editor.key(), "B");
       EXPECT_EQ(editor.selected(), 1);
       EXPECT_EQ(editor.names(), (Names{"A", "B"}));
       EXPECT_EQ(g.rosterBytes(), JoinRecords(records));
     }
-    editor.ShowWrestler(0);
-    EXPECT_EQ(editor.message(), "");
+    EXPECT_EQ(editor.ShowWrestler(0).message(), "");
   }
 }
 
 TEST_F(RosterEditorTest, ShowWithoutARosterFileReportsItAndKeepsTheBoxes) {
   RosterEditor editor = open({Header(), Wrestler("A")});
-  editor.ShowWrestler(0);
+  ASSERT_TRUE(editor.ShowWrestler(0));
   const Lines shown = BoxesOf(editor);
   fs::remove(game.roster());
-  EXPECT_FALSE(editor.ShowWrestler(std::string_view("A")));
-  EXPECT_NE(editor.message().find("yourfed.pw1"), std::string::npos);
+  const Outcome shownAgain = editor.ShowWrestlerNamed("A");
+  EXPECT_FALSE(shownAgain);
+  EXPECT_NE(shownAgain.message().find("yourfed.pw1"), std::string::npos);
   EXPECT_EQ(BoxesOf(editor), shown);
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+// How a command runs a window: the logic of the window, built from the same
+// context the desktop program builds it from, on the command's slot as if
+// the main window had that slot chosen.
+
+#include "cli/command_context.h"
+#include "mainwindow/window_context.h"
+#include "roster/injury_clinic.h"
+#include "roster/roster_editor.h"
+
+namespace pwedit::cli {
+
+// One row per window the command line runs: its logic and its kind.
+constexpr WindowKind WindowOf(const RosterEditor*) { return WindowKind::RosterEditor; }
+constexpr WindowKind WindowOf(const InjuryClinic*) { return WindowKind::InjuryClinic; }
+
+// Runs `use` on the logic of the window opened with `args`.
+template <class Logic, class Use>
+int WithWindow(CommandContext& ctx, Use use, WindowArgs args = {}) {
+  CurrentSlot current;
+  current.set(ctx.slot);
+  RandomSource random;
+  random.seedFromTimeOfDay();
+  Logic logic(ContextFor(WindowOf(static_cast<const Logic*>(nullptr)), ctx.workspace, current,
+                         random, std::move(args)));
+  return use(logic);
+}
+
+}  // namespace pwedit::cli

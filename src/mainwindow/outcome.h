@@ -1,0 +1,121 @@
+#pragma once
+// What a window's logic asks of the program after an event. Every operation
+// of every window returns one Outcome: whether it failed (and why), what the
+// player should be told, and the steps the program takes next. The window
+// manager applies the steps in one place; the command line and the tests
+// read them, and answer questions and file choices themselves.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "gamedata/game_folder.h"
+#include "gamedata/result.h"
+#include "mainwindow/window_table.h"
+
+namespace pwedit {
+
+class Outcome;
+
+// What a window is opened with, beyond the main window's slot.
+struct WindowArgs {
+  std::optional<SlotId> slot;  // a slot the opener hands on (not the main window's)
+  std::string name;            // a wrestler's name
+  std::string path;            // a file
+  bool operator==(const WindowArgs&) const = default;
+};
+
+// Close these windows where they are open.
+struct CloseWindows {
+  std::vector<WindowKind> kinds;
+};
+// Close the window whose event this was.
+struct CloseThisWindow {};
+// Load the main window again: slot 1, the slot windows closed.
+struct ReloadMainWindow {};
+// Bring the window whose event this was to the front (after a reload).
+struct ShowThisWindow {};
+// Open the window of `kind` with `args`, or bring it to the front.
+struct OpenWindow {
+  WindowKind kind;
+  WindowArgs args;
+};
+// A yes/no question; the answer is handed to `answer`, whose outcome is
+// applied in turn.
+struct AskYesNo {
+  std::string title;
+  std::string question;
+  std::function<Outcome(bool yes)> answer;
+};
+// An open-file dialog; the full path chosen, or nothing when cancelled, is
+// handed to `chosen`. The working folder does not move.
+struct ChooseFile {
+  std::string title;
+  std::string filter;  // such as "Wrestler files (*.pwe)"
+  std::function<Outcome(std::optional<std::string> path)> chosen;
+};
+// A value for the window of `to` (a name the name-conflict dialog chose).
+struct HandBack {
+  WindowKind to;
+  std::string value;
+};
+
+using Step = std::variant<CloseWindows, CloseThisWindow, ReloadMainWindow, ShowThisWindow,
+                          OpenWindow, AskYesNo, ChooseFile, HandBack>;
+
+class [[nodiscard]] Outcome {
+ public:
+  // Done, with nothing further to do.
+  Outcome() = default;
+  // Done or failed as `status` says; a failure is the event's message.
+  Outcome(Status status) : status_(std::move(status)) {}
+  Outcome(Error error) : status_(std::move(error)) {}
+
+  // Adds a step, taken after those before it.
+  Outcome& then(Step step) & {
+    steps_.push_back(std::move(step));
+    return *this;
+  }
+  Outcome&& then(Step step) && { return std::move(then(std::move(step))); }
+
+  // A message for the player that is no failure: the event was done, but
+  // something is amiss (a file that ends inside a record).
+  Outcome& warn(std::string warning) & {
+    warning_ = std::move(warning);
+    return *this;
+  }
+  Outcome&& warn(std::string warning) && { return std::move(warn(std::move(warning))); }
+
+  bool ok() const { return status_.ok(); }
+  explicit operator bool() const { return ok(); }
+  const Status& status() const { return status_; }
+  const std::vector<Step>& steps() const { return steps_; }
+  const std::string& warning() const { return warning_; }
+
+  // What the window's message line says after the event: the failure, else
+  // the warning, else nothing.
+  std::string message() const { return ok() ? warning_ : status_.error(); }
+
+  // The first step of type S, or nullptr.
+  template <class S>
+  const S* find() const {
+    for (const Step& step : steps_) {
+      if (const S* found = std::get_if<S>(&step)) return found;
+    }
+    return nullptr;
+  }
+  template <class S>
+  bool has() const {
+    return find<S>() != nullptr;
+  }
+
+ private:
+  Status status_;
+  std::vector<Step> steps_;
+  std::string warning_;
+};
+
+}  // namespace pwedit

@@ -1,0 +1,28 @@
+#pragma once
+// What every window's logic is built from: the working folder, the slot it
+// works on (bound as the window table says), the random source of trades,
+// and the arguments it was opened with. The desktop program and the command
+// line build it the same way.
+
+#include "gamedata/paths.h"
+#include "mainwindow/outcome.h"
+#include "mainwindow/random_source.h"
+#include "mainwindow/slot_source.h"
+
+namespace pwedit {
+
+struct WindowContext {
+  Workspace workspace;
+  SlotSource slot;
+  RandomSource* random;
+  WindowArgs args;
+};
+
+// The context of the window `kind` opened from a main window whose current
+// slot is `main`.
+inline WindowContext ContextFor(WindowKind kind, const Workspace& ws, const CurrentSlot& main,
+                                RandomSource& random, WindowArgs args = {}) {
+  return WindowContext{ws, SlotSource(main, kind), &random, std::move(args)};
+}
+
+}  // namespace pwedit
