@@ -14,6 +14,7 @@
 #include "demo/demo_game.h"
 #include "support/record_lines.h"
 #include "support/temp_folder.h"
+#include "support/test_game.h"
 
 namespace pwtest {
 
@@ -67,31 +68,28 @@ inline ::testing::AssertionResult IsSilentSuccess(const CliRun& run) {
                                        << ", standard error: " << run.err;
 }
 
-class CliGame {
+// The shared builder with the working folder at the top of a temporary
+// folder of the test's own, whose options.dat names the game folder "game"
+// below it, as the command line is mostly run.
+class CliGame : public OwnTempFolder, public TestGame {
  public:
-  CliGame() { WriteBytes(temp_.path() / "options.dat", CrLf({"game"})); }
-
-  const fs::path& folder() const { return temp_.path(); }
-  fs::path game() const { return temp_.path() / "game"; }
-  // A file of a slot, such as "Controlled/yourfed.pw1".
-  fs::path slotFile(int slot, std::string_view relative) const {
-    return game() / ("save" + std::to_string(slot)) / fs::path(std::string(relative));
+  CliGame() : TestGame(tmp.path(), tmp.path() / "game") {
+    WriteBytes(folder() / "options.dat", CrLf({"game"}));
   }
+
+  const fs::path& folder() const { return work(); }
   void put(int slot, std::string_view relative, std::string_view bytes) const {
     WriteBytes(slotFile(slot, relative), bytes);
   }
-  // Saved Game/save1.pw1 whose line 2 is `fedKey`, the other lines filler.
+  // Saved Game/save1.pw1 whose line 2 is `fedKey`.
   void putFedKey(int slot, std::string_view fedKey) const {
-    put(slot, "Saved Game/save1.pw1", CrLf({"Commissioner", fedKey, "Monday"}));
+    writeFedKey(std::string(fedKey), slot);
   }
   void writeDemo() const {
     const auto written = pwedit::WriteDemoGame(pwedit::SystemFileSystem(), game());
     ASSERT_TRUE(written) << written.error();
   }
   CliRun run(const std::vector<std::string>& args) const { return RunCliIn(folder(), args); }
-
- private:
-  TempFolder temp_;
 };
 
 }  // namespace pwtest

@@ -1,7 +1,6 @@
 #pragma once
-// A small invented game folder in a test's own temporary folder: options.dat
-// in the working folder, saveslots.pw1, and the slot files a test writes;
-// and the fixture of a window opened on it.
+// The game folder of the logic tests, and the fixture of a window opened on
+// it.
 
 #include <gtest/gtest.h>
 
@@ -17,36 +16,18 @@
 #include "support/game_lines.h"
 #include "support/record_lines.h"
 #include "support/temp_folder.h"
+#include "support/test_game.h"
 
 namespace pwtest {
 
-class GameFolder {
+// The shared builder over a temporary folder of the test's own: options.dat
+// in `work/` points at `game/`, whose four slots have titles.
+class GameFolder : public OwnTempFolder, public TestGame {
  public:
-  // options.dat in `work/` points at `game/`, whose four slots have titles.
-  GameFolder() {
-    WriteBytes(tmp.path() / "work/options.dat",
-               game().string() + "\r\n" + std::string(kReportLines));
-    WriteBytes(game() / "saveslots.pw1", CrLf({"First", "Second", "Third", "Fourth"}));
+  GameFolder() : TestGame(tmp.path() / "work", tmp.path() / "game") {
+    writeOptions();
+    writeTitles({"First", "Second", "Third", "Fourth"});
   }
-
-  pwedit::Workspace workspace() const { return pwedit::Workspace{work()}; }
-  fs::path work() const { return tmp.path() / "work"; }
-  fs::path game() const { return tmp.path() / "game"; }
-  fs::path slotFile(int slot, std::string_view relative) const {
-    return game() / ("save" + std::to_string(slot)) / fs::path(std::string(relative));
-  }
-  fs::path roster(int slot = 1) const { return slotFile(slot, "Controlled/yourfed.pw1"); }
-
-  void writeRoster(const std::vector<Lines>& records, int slot = 1) const {
-    WriteBytes(roster(slot), JoinRecords(records));
-  }
-  std::string rosterBytes(int slot = 1) const { return ReadBytes(roster(slot)); }
-  // Saved Game/save1.pw1 with its federation key on line 2.
-  void writeFedKey(const std::string& fedKey, int slot = 1) const {
-    WriteBytes(slotFile(slot, "Saved Game/save1.pw1"), CrLf({"Commissioner", fedKey, "Monday"}));
-  }
-
-  TempFolder tmp;
 };
 
 // The context of a window of `kind` opened on `ws` from a main window on

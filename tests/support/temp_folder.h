@@ -28,6 +28,12 @@ class TempFolder {
   fs::path path_;
 };
 
+// A base that holds a test's folder: listed before a base that builds in
+// the folder, it is made first.
+struct OwnTempFolder {
+  TempFolder tmp;
+};
+
 // Joins lines, each followed by CR LF.
 std::string CrLf(std::initializer_list<std::string_view> lines);
 // The names in a folder, sorted.
