@@ -1,41 +1,31 @@
 #include "gui/folder_chooser_window.h"
 
 #include <QComboBox>
-#include <QFile>
-#include <QHeaderView>
 #include <QLabel>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "gui/message_label.h"
-#include "mainwindow/windows.h"
 #include "gui/screen_text.h"
 
 namespace pwedit::gui {
 
 namespace {
 
-// Folder names are the file system's, not the game's text.
-QString PathText(const std::string& path) {
-  return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
-}
-
 constexpr int kEntryRole = Qt::UserRole;
 
 }  // namespace
 
 FolderChooserWindow::FolderChooserWindow(FolderChooser logic, QWidget* parent)
-    : QWidget(parent), logic_(std::move(logic)) {
-  setObjectName(ScreenText(InfoOf(WindowKind::FolderChooser).formName));
+    : TaskWindow(WindowKind::FolderChooser, parent), logic_(std::move(logic)) {
   setWindowTitle(ScreenText(kFolderChooserTitle));
-  auto* layout = new QVBoxLayout(this);
-  drives_ = new QComboBox(this);
+  auto* layout = new QVBoxLayout(content());
+  drives_ = new QComboBox(content());
   drives_->setObjectName("Drive1");
   drives_->setAccessibleName("Drive");
   connect(drives_, &QComboBox::currentIndexChanged, this, &FolderChooserWindow::onDriveChosen);
   layout->addWidget(drives_);
-  folders_ = new QTreeWidget(this);
+  folders_ = new QTreeWidget(content());
   folders_->setObjectName("Dir1");
   folders_->setAccessibleName("Folders");
   folders_->setHeaderHidden(true);
@@ -43,16 +33,22 @@ FolderChooserWindow::FolderChooserWindow(FolderChooser logic, QWidget* parent)
   // Double-click or Enter opens a folder.
   connect(folders_, &QTreeWidget::itemActivated, this, &FolderChooserWindow::onFolderOpened);
   layout->addWidget(folders_, 1);
-  auto* hint = new QLabel(ScreenText(kFolderChooserHint), this);
+  auto* hint = new QLabel(ScreenText(kFolderChooserHint), content());
   hint->setObjectName("Label1");
   hint->setAlignment(Qt::AlignCenter);
   layout->addWidget(hint);
-  message_ = new MessageLabel(this);
-  layout->addWidget(message_);
-  resize(380, 440);
+  setPreferredSize({380, 440});
+  // The window opens on the folder list: on the drive list one arrow key
+  // would move the game folder to another drive.
+  folders_->setFocus();
 }
 
-void FolderChooserWindow::load() { after(logic_.LoadFolderChooser()); }
+Outcome FolderChooserWindow::load() {
+  Outcome loaded = logic_.LoadFolderChooser();
+  showDrives();
+  showFolders();
+  return loaded;
+}
 
 void FolderChooserWindow::onDriveChosen(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= logic_.drives().size()) return;
@@ -65,11 +61,10 @@ void FolderChooserWindow::onFolderOpened(QTreeWidgetItem* item) {
   after(logic_.OpenFolder(entries_[index].path));
 }
 
-void FolderChooserWindow::after(ChooserOutcome outcome) {
+void FolderChooserWindow::after(const Outcome& outcome) {
   showDrives();
   showFolders();
-  message_->say(logic_.message());
-  if (outcome.reloadMainWindow) emit reloadRequested();
+  settle(outcome);
 }
 
 void FolderChooserWindow::showDrives() {

@@ -4,9 +4,9 @@
 // window when done. There is no OK: every folder opened is stored at once
 // and the main window reloaded.
 
-#include <QWidget>
 #include <vector>
 
+#include "gui/task_window.h"
 #include "mainwindow/folder_chooser.h"
 
 class QComboBox;
@@ -15,24 +15,18 @@ class QTreeWidgetItem;
 
 namespace pwedit::gui {
 
-class MessageLabel;
-
-class FolderChooserWindow : public QWidget {
+class FolderChooserWindow : public TaskWindow {
   Q_OBJECT
 
  public:
   explicit FolderChooserWindow(FolderChooser logic, QWidget* parent = nullptr);
 
-  void load();
-
- signals:
-  // The folder changed: the main window should load again.
-  void reloadRequested();
+  Outcome load() override;
 
  private:
   void onDriveChosen(int index);
   void onFolderOpened(QTreeWidgetItem* item);
-  void after(ChooserOutcome outcome);
+  void after(const Outcome& outcome);
   void showDrives();
   void showFolders();
 
@@ -40,7 +34,6 @@ class FolderChooserWindow : public QWidget {
   std::vector<FolderEntry> entries_;
   QComboBox* drives_ = nullptr;
   QTreeWidget* folders_ = nullptr;
-  MessageLabel* message_ = nullptr;
 };
 
 }  // namespace pwedit::gui

@@ -1,67 +1,51 @@
 #include "gui/injury_clinic_window.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gui/message_label.h"
+#include "gui/name_list.h"
 #include "gui/screen_text.h"
 
 namespace pwedit::gui {
 
 InjuryClinicWindow::InjuryClinicWindow(InjuryClinic logic, QWidget* parent)
-    : QWidget(parent), logic_(std::move(logic)) {
-  setObjectName(ScreenText(InfoOf(WindowKind::InjuryClinic).formName));
+    : TaskWindow(WindowKind::InjuryClinic, parent), logic_(std::move(logic)) {
   setWindowTitle(QString());
-  auto* layout = new QVBoxLayout(this);
-  list_ = new QListWidget(this);
-  list_->setObjectName("List1");
-  list_->setAccessibleName("Injured wrestlers");
-  list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  connect(list_, &QListWidget::itemSelectionChanged, this, &InjuryClinicWindow::onSelectionChanged);
+  auto* layout = new QVBoxLayout(content());
+  list_ = new NameList("List1", "Injured wrestlers", content());
+  connect(list_, &NameList::rowChosen, this, &InjuryClinicWindow::onChosen);
   layout->addWidget(list_, 1);
-  weeks_ = new QLabel(this);
+  weeks_ = new QLabel(content());
   weeks_->setObjectName("Label1");
   weeks_->setAlignment(Qt::AlignCenter);
   layout->addWidget(weeks_);
-  auto* heal = new QPushButton(ScreenText(kHealAllCaption), this);
+  auto* heal = new QPushButton(ScreenText(kHealAllCaption), content());
   heal->setObjectName("Command1");
   connect(heal, &QPushButton::clicked, this, &InjuryClinicWindow::onHealAll);
   layout->addWidget(heal);
-  message_ = new MessageLabel(this);
-  layout->addWidget(message_);
-  resize(240, 280);
+  setPreferredSize({240, 280});
+  showWeeks();
 }
 
-void InjuryClinicWindow::load() {
-  (void)logic_.ListInjured();
-  const QSignalBlocker quiet(list_);
-  list_->clear();
-  for (const std::string& name : logic_.names()) list_->addItem(ScreenText(name));
-  showState();
+Outcome InjuryClinicWindow::load() {
+  Outcome listed = logic_.ListInjured();
+  list_->showNames(logic_.names());
+  showWeeks();
+  return listed;
 }
 
-void InjuryClinicWindow::onSelectionChanged() {
-  const QList<QListWidgetItem*> chosen = list_->selectedItems();
-  if (chosen.isEmpty()) return;
-  const auto row = static_cast<std::size_t>(list_->row(chosen.front()));
-  // The name as read from the file, not as shown, so no byte is lost.
-  if (row < logic_.names().size()) logic_.ShowInjury(logic_.names()[row]);
-  showState();
+// The name as read from the file, not as shown, so no byte is lost.
+void InjuryClinicWindow::onChosen(int row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= logic_.names().size()) return;
+  const Outcome shown = logic_.ShowInjury(logic_.names()[static_cast<std::size_t>(row)]);
+  showWeeks();
+  settle(shown);
 }
 
-void InjuryClinicWindow::onHealAll() {
-  if (logic_.HealAll()) {
-    close();
-    return;
-  }
-  showState();
-}
+void InjuryClinicWindow::onHealAll() { settle(logic_.HealAll()); }
 
-void InjuryClinicWindow::showState() {
-  weeks_->setText(ScreenText(logic_.label()));
-  message_->say(logic_.message());
-}
+// The caption holds the injury line as the file has it.
+void InjuryClinicWindow::showWeeks() { ShowCaption(weeks_, logic_.label()); }
 
 }  // namespace pwedit::gui

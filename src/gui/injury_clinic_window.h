@@ -2,34 +2,31 @@
 // The injury clinic ("doctor"): a small window without caption listing the
 // injured wrestlers, the weeks the selected one is out, and "Fix Them all".
 
-#include <QWidget>
-
+#include "gui/task_window.h"
 #include "roster/injury_clinic.h"
 
 class QLabel;
-class QListWidget;
 
 namespace pwedit::gui {
 
-class MessageLabel;
+class NameList;
 
-class InjuryClinicWindow : public QWidget {
+class InjuryClinicWindow : public TaskWindow {
   Q_OBJECT
 
  public:
   explicit InjuryClinicWindow(InjuryClinic logic, QWidget* parent = nullptr);
 
-  void load();
+  Outcome load() override;
 
  private:
-  void onSelectionChanged();
+  void onChosen(int row);
   void onHealAll();
-  void showState();
+  void showWeeks();
 
   InjuryClinic logic_;
-  QListWidget* list_ = nullptr;
+  NameList* list_ = nullptr;
   QLabel* weeks_ = nullptr;
-  MessageLabel* message_ = nullptr;
 };
 
 }  // namespace pwedit::gui

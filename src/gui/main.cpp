@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "gui/window_habits.h"
 #include "gui/window_manager.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("pwedit");
+  app.setWindowIcon(pwedit::gui::ProgramIcon());
   std::error_code ec;
   const std::filesystem::path start = std::filesystem::current_path(ec);
   pwedit::gui::WindowManager windows(pwedit::Workspace{start});

@@ -9,7 +9,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "gui/message_label.h"
 #include "gui/screen_text.h"
+#include "gui/shortcut_letters.h"
+#include "gui/window_habits.h"
 
 namespace pwedit::gui {
 
@@ -17,24 +20,39 @@ namespace {
 
 QString Text(std::string_view text) { return ScreenText(text); }
 
+// The menu entries, then the buttons: one set of shortcut letters for the
+// whole window, the menu bar's first.
+QStringList MarkedCaptions() {
+  QStringList captions;
+  for (const Opener& opener : MainMenus()) captions << Text(opener.caption);
+  for (const Opener& opener : MainButtons()) captions << Text(opener.caption);
+  return WithShortcutLetters(captions);
+}
+
 }  // namespace
 
 MainWindowView::MainWindowView(const MainWindow& logic, QWidget* parent)
     : QMainWindow(parent), logic_(logic) {
   setObjectName("main");
   setWindowTitle(Text(kMainWindowTitle));
-  buildMenus();
-  auto* central = new QWidget(this);
+  const QStringList captions = MarkedCaptions();
+  const auto menuCount = static_cast<qsizetype>(MainMenus().size());
+  buildMenus(captions.first(menuCount));
+  auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
-  layout->addWidget(buildSlotFrame());
-  layout->addWidget(buildButtons());
+  layout->addWidget(buildSlotFrame(central));
+  layout->addWidget(buildButtons(central, captions.sliced(menuCount)));
   layout->addStretch();
-  setCentralWidget(central);
+  auto* room = new MessageRoom(1, central);
+  message_ = room->label();
+  layout->addWidget(room);
+  setCentralWidget(new ContentScroller(central, this));
+  GiveWindowHabits(this);
   showState();
 }
 
-QGroupBox* MainWindowView::buildSlotFrame() {
-  frame_ = new QGroupBox(this);
+QGroupBox* MainWindowView::buildSlotFrame(QWidget* parent) {
+  frame_ = new QGroupBox(parent);
   frame_->setObjectName("Frame1");
   auto* column = new QVBoxLayout(frame_);
   for (int i = 0; i < 4; ++i) {
@@ -52,16 +70,17 @@ QGroupBox* MainWindowView::buildSlotFrame() {
 }
 
 // Two columns row by row; a last button without a partner runs across both.
-QWidget* MainWindowView::buildButtons() {
-  auto* panel = new QWidget(this);
+QWidget* MainWindowView::buildButtons(QWidget* parent, const QStringList& captions) {
+  auto* panel = new QWidget(parent);
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(0, 0, 0, 0);
   const std::vector<Opener>& buttons = MainButtons();
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const Opener& opener = buttons[i];
-    auto* button = new QPushButton(Text(opener.caption), panel);
+    auto* button = new QPushButton(captions[static_cast<qsizetype>(i)], panel);
     button->setObjectName(Text(opener.control));
-    connect(button, &QPushButton::clicked, this, [this, kind = opener.opens] { emit openRequested(kind); });
+    connect(button, &QPushButton::clicked, this,
+            [this, kind = opener.opens] { emit openRequested(kind); });
     const int row = static_cast<int>(i / 2);
     const bool alone = i + 1 == buttons.size() && i % 2 == 0;
     grid->addWidget(button, row, static_cast<int>(i % 2), 1, alone ? 2 : 1);
@@ -69,25 +88,30 @@ QWidget* MainWindowView::buildButtons() {
   return panel;
 }
 
-void MainWindowView::buildMenus() {
-  for (const Opener& opener : MainMenus()) {
-    QAction* entry = menuBar()->addAction(Text(opener.caption));
-    entry->setObjectName(Text(opener.control));
-    connect(entry, &QAction::triggered, this, [this, kind = opener.opens] { emit openRequested(kind); });
+void MainWindowView::buildMenus(const QStringList& captions) {
+  const std::vector<Opener>& menus = MainMenus();
+  for (std::size_t i = 0; i < menus.size(); ++i) {
+    QAction* entry = menuBar()->addAction(captions[static_cast<qsizetype>(i)]);
+    entry->setObjectName(Text(menus[i].control));
+    connect(entry, &QAction::triggered, this,
+            [this, kind = menus[i].opens] { emit openRequested(kind); });
   }
 }
 
+// The slot titles come from saveslots.pw1 and are shown exactly.
 void MainWindowView::showState() {
-  frame_->setTitle(Text(logic_.frameCaption()));
+  ShowCaption(frame_, logic_.frameCaption());
   for (std::size_t i = 0; i < options_.size(); ++i) {
     const OptionButton& state = logic_.options()[i];
     QRadioButton* option = options_[i];
     const QSignalBlocker quiet(option);
-    option->setText(Text(state.caption));
+    ShowCaption(option, state.caption);
     option->setEnabled(state.enabled);
     option->setChecked(logic_.selectedOption() == static_cast<int>(i) + 1);
   }
 }
+
+void MainWindowView::say(const std::string& message) { message_->say(message); }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {
   emit closing();

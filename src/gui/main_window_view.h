@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <string>
 
 #include "mainwindow/main_window.h"
 
@@ -13,6 +14,8 @@ class QGroupBox;
 class QRadioButton;
 
 namespace pwedit::gui {
+
+class MessageLabel;
 
 class MainWindowView : public QMainWindow {
   Q_OBJECT
@@ -22,6 +25,8 @@ class MainWindowView : public QMainWindow {
 
   // Frame caption, slot captions, which slots can be chosen and which is.
   void showState();
+  // Shows `message` (UTF-8) on the message line, or clears it.
+  void say(const std::string& message);
 
  signals:
   void slotChosen(int option);
@@ -32,13 +37,14 @@ class MainWindowView : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  QGroupBox* buildSlotFrame();
-  QWidget* buildButtons();
-  void buildMenus();
+  QGroupBox* buildSlotFrame(QWidget* parent);
+  QWidget* buildButtons(QWidget* parent, const QStringList& captions);
+  void buildMenus(const QStringList& captions);
 
   const MainWindow& logic_;
   QGroupBox* frame_ = nullptr;
   std::array<QRadioButton*, 4> options_{};
+  MessageLabel* message_ = nullptr;
 };
 
 }  // namespace pwedit::gui

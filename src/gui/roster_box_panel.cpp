@@ -107,8 +107,9 @@ void RosterBoxPanel::addRow(QGridLayout* grid, std::size_t& next, int width) {
     QWidget* box = makeBox(entry);
     const int span = width == 1 ? kColumns : 1;
     if (!entry.label.empty()) {
-      auto* label = new QLabel(ScreenText(entry.label), this);
+      auto* label = new QLabel(this);
       label->setBuddy(box);
+      ShowCaption(label, entry.label);
       grid->addWidget(label, labelRow, column, 1, span);
     }
     grid->addWidget(box, labelRow + 1, column, 1, span);
@@ -116,12 +117,35 @@ void RosterBoxPanel::addRow(QGridLayout* grid, std::size_t& next, int width) {
   }
 }
 
+// Every change of a box, typed, pasted or picked from a list, is reported
+// with the box's whole text.
 QWidget* RosterBoxPanel::makeBox(const RosterBox& entry) {
   QWidget* box = nullptr;
+  const RosterField field = entry.field;
+  const auto report = [this, field](QWidget* widget) {
+    return [this, field, widget] {
+      if (edited_) edited_(field, WidgetText(widget));
+    };
+  };
   switch (entry.kind) {
-    case BoxKind::Lines: box = MakeLinesBox(this); break;
-    case BoxKind::Choice: box = MakeChoiceBox(this, entry.choices()); break;
-    case BoxKind::Line: box = MakeLineBox(this); break;
+    case BoxKind::Lines: {
+      auto* lines = static_cast<QPlainTextEdit*>(MakeLinesBox(this));
+      connect(lines, &QPlainTextEdit::textChanged, this, report(lines));
+      box = lines;
+      break;
+    }
+    case BoxKind::Choice: {
+      auto* combo = static_cast<QComboBox*>(MakeChoiceBox(this, entry.choices()));
+      connect(combo, &QComboBox::editTextChanged, this, report(combo));
+      box = combo;
+      break;
+    }
+    case BoxKind::Line: {
+      auto* line = static_cast<QLineEdit*>(MakeLineBox(this));
+      connect(line, &QLineEdit::textChanged, this, report(line));
+      box = line;
+      break;
+    }
   }
   box->setObjectName(ScreenText(entry.control));
   box->setAccessibleName(ScreenText(entry.accessibleName()));
@@ -133,6 +157,7 @@ void RosterBoxPanel::setManagerChoices(const std::vector<std::string>& managers)
   for (const Box& box : boxes_) {
     if (box.entry->field != RosterField::manager) continue;
     auto* combo = static_cast<QComboBox*>(box.widget);
+    const QSignalBlocker quiet(combo);
     const QString shown = combo->currentText();
     combo->clear();
     combo->addItems(ScreenList(managers));
@@ -140,21 +165,12 @@ void RosterBoxPanel::setManagerChoices(const std::vector<std::string>& managers)
   }
 }
 
-Status RosterBoxPanel::copyTo(RosterEditor& editor) const {
-  Status first;
-  for (const Box& box : boxes_) {
-    auto bytes = FileText(WidgetText(box.widget));
-    if (bytes) {
-      editor.box(box.entry->field) = *bytes;
-    } else if (first) {
-      first = Fail(std::string(box.entry->accessibleName()) + ": " + bytes.error());
-    }
-  }
-  return first;
-}
-
+// What the logic holds is shown, not reported back.
 void RosterBoxPanel::showFrom(const RosterEditor& editor) {
-  for (const Box& box : boxes_) SetWidgetText(box.widget, ScreenText(editor.box(box.entry->field)));
+  for (const Box& box : boxes_) {
+    const QSignalBlocker quiet(box.widget);
+    SetWidgetText(box.widget, ScreenText(editor.box(box.entry->field)));
+  }
 }
 
 }  // namespace pwedit::gui

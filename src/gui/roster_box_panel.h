@@ -4,9 +4,9 @@
 // Changes" at its foot.
 
 #include <QFrame>
+#include <functional>
 #include <vector>
 
-#include "gamedata/result.h"
 #include "roster/roster_editor.h"
 
 class QGridLayout;
@@ -16,17 +16,17 @@ namespace pwedit::gui {
 
 class RosterBoxPanel : public QFrame {
  public:
+  // The user changed the box of `field`; `text` is all it holds now.
+  using EditHandler = std::function<void(RosterField field, const QString& text)>;
+
   explicit RosterBoxPanel(QWidget* parent = nullptr);
 
   // The choice list of the manager box.
   void setManagerChoices(const std::vector<std::string>& managers);
-  // Copies every box into the editor's boxes. A box whose text the files
-  // cannot hold keeps the editor's old value and the first such box makes
-  // the result an error that names it.
-  Status copyTo(RosterEditor& editor) const;
-  // Shows the editor's boxes.
+  // Shows the editor's boxes, without reporting them as edits.
   void showFrom(const RosterEditor& editor);
   QPushButton* applyButton() const { return apply_; }
+  void onEdit(EditHandler handler) { edited_ = std::move(handler); }
 
  private:
   struct Box {
@@ -39,6 +39,7 @@ class RosterBoxPanel : public QFrame {
 
   std::vector<Box> boxes_;
   QPushButton* apply_ = nullptr;
+  EditHandler edited_;
 };
 
 }  // namespace pwedit::gui

@@ -3,39 +3,34 @@
 // left with the add and delete buttons under it, the boxes of the selected
 // wrestler on the right.
 
-#include <QWidget>
-
+#include "gui/task_window.h"
 #include "roster/roster_editor.h"
-
-class QListWidget;
-class QPushButton;
 
 namespace pwedit::gui {
 
-class MessageLabel;
+class NameList;
 class RosterBoxPanel;
 
-class RosterEditorWindow : public QWidget {
+class RosterEditorWindow : public TaskWindow {
   Q_OBJECT
 
  public:
   explicit RosterEditorWindow(RosterEditor logic, QWidget* parent = nullptr);
 
-  void load();
+  Outcome load() override;
 
  private:
   QWidget* buildListSide();
-  void onSelectionChanged();
+  void onBoxEdited(RosterField field, const QString& text);
+  void onChosen(int row);
   void onApply();
   void onAdd();
   void onDelete();
   void showNames();
-  void showMessage();
 
   RosterEditor logic_;
-  QListWidget* list_ = nullptr;
+  NameList* list_ = nullptr;
   RosterBoxPanel* boxes_ = nullptr;
-  MessageLabel* message_ = nullptr;
 };
 
 }  // namespace pwedit::gui

@@ -9,6 +9,10 @@
 
 #include "gamedata/result.h"
 
+class QAbstractButton;
+class QGroupBox;
+class QLabel;
+
 namespace pwedit::gui {
 
 // File bytes as screen text.
@@ -19,5 +23,19 @@ Result<std::string> FileText(const QString& text);
 
 // A message of the library (UTF-8) for the screen.
 QString MessageText(std::string_view message);
+
+// A path of the file system, as the system encodes it, and back.
+QString PathText(const std::string& path);
+std::string PathBytes(const QString& path);
+
+// Qt reads "&" in the caption of a button, a frame or a label with a buddy
+// as a shortcut marker ("Tom & Jerry" would show as "Tom _Jerry"). Captions
+// made from the game's files go through these, so they show exactly as the
+// files hold them.
+QString LiteralCaption(const QString& text);
+void ShowCaption(QAbstractButton* button, std::string_view bytes);
+void ShowCaption(QGroupBox* frame, std::string_view bytes);
+// A label shows plain text, never markup; give it its buddy first.
+void ShowCaption(QLabel* label, std::string_view bytes);
 
 }  // namespace pwedit::gui

@@ -5,12 +5,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QListWidget>
 #include <QTextStream>
 #include <cstdio>
 #include <filesystem>
 
 #include "gui/main_window_view.h"
+#include "gui/name_list.h"
 #include "gui/offscreen_notices.h"
 #include "gui/window_manager.h"
 
@@ -21,8 +21,8 @@ using pwedit::gui::WindowManager;
 
 // Selects the entry `row` of the window's list, as a click would.
 void SelectRow(QWidget* window, int row) {
-  auto* list = window ? window->findChild<QListWidget*>("List1") : nullptr;
-  if (list && list->count() > row) list->setCurrentRow(row);
+  auto* list = window ? window->findChild<pwedit::gui::NameList*>("List1") : nullptr;
+  if (list && list->count() > row) list->setCurrentIndex(list->model()->index(row, 0));
 }
 
 bool Save(QWidget* window, const QDir& out) {

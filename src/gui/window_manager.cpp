@@ -1,12 +1,16 @@
 #include "gui/window_manager.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QWidget>
 
 #include "gui/folder_chooser_window.h"
 #include "gui/injury_clinic_window.h"
 #include "gui/main_window_view.h"
 #include "gui/roster_editor_window.h"
+#include "gui/screen_text.h"
 
 namespace pwedit::gui {
 
@@ -19,13 +23,47 @@ void BringToFront(QWidget* window) {
   window->activateWindow();
 }
 
+// Builds a task window on its logic, the logic on its context.
+using Maker = TaskWindow* (*)(WindowContext context);
+
+template <class Window, class Logic>
+TaskWindow* Make(WindowContext context) {
+  return new Window(Logic(std::move(context)));
+}
+
+struct FactoryRow {
+  WindowKind kind;
+  Maker make;
+};
+
+// One row per window that is built; a new window is one more row. Windows
+// without a row open nothing yet.
+constexpr FactoryRow kFactory[] = {
+    {WindowKind::RosterEditor, &Make<RosterEditorWindow, RosterEditor>},
+    {WindowKind::InjuryClinic, &Make<InjuryClinicWindow, InjuryClinic>},
+    {WindowKind::FolderChooser, &Make<FolderChooserWindow, FolderChooser>},
+};
+
+Maker MakerOf(WindowKind kind) {
+  for (const FactoryRow& row : kFactory) {
+    if (row.kind == kind) return row.make;
+  }
+  return nullptr;
+}
+
+template <class... Takes>
+struct Visitor : Takes... {
+  using Takes::operator()...;
+};
+
 }  // namespace
 
 WindowManager::WindowManager(Workspace ws, QObject* parent)
     : QObject(parent), ws_(std::move(ws)), logic_(ws_, random_),
       view_(std::make_unique<MainWindowView>(logic_)) {
   connect(view_.get(), &MainWindowView::slotChosen, this, &WindowManager::chooseSlot);
-  connect(view_.get(), &MainWindowView::openRequested, this, &WindowManager::open);
+  connect(view_.get(), &MainWindowView::openRequested, this,
+          [this](WindowKind kind) { open(kind); });
   connect(view_.get(), &MainWindowView::closing, this, &WindowManager::closeAll);
 }
 
@@ -38,66 +76,114 @@ void WindowManager::start() {
   reloadMainWindow();
 }
 
-void WindowManager::reloadMainWindow() { afterLoad(logic_.LoadMainWindow()); }
+void WindowManager::reloadMainWindow() { applyMain(logic_.LoadMainWindow()); }
 
-void WindowManager::chooseSlot(int option) { afterLoad(logic_.ChooseSlot(option)); }
+void WindowManager::chooseSlot(int option) { applyMain(logic_.ChooseSlot(option)); }
 
-void WindowManager::afterLoad(const std::vector<WindowKind>& toClose) {
-  closeWindows(toClose);
-  view_->showState();
-  if (logic_.wantsFolderChooser()) open(WindowKind::FolderChooser);
-}
-
-void WindowManager::open(WindowKind kind) {
+void WindowManager::open(WindowKind kind, const WindowArgs& args) {
   if (QWidget* window = this->window(kind)) {
     BringToFront(window);
     return;
   }
-  // Windows whose tasks are not built yet open nothing.
-  if (QWidget* window = create(kind)) BringToFront(window);
+  if (const Maker make = MakerOf(kind)) {
+    track(make(ContextFor(kind, ws_, logic_.currentSlot(), random_, args)));
+  }
 }
 
-QWidget* WindowManager::create(WindowKind kind) {
-  using Create = QWidget* (WindowManager::*)(WindowKind);
-  // One entry a window that opens; a new window is one more entry.
-  static const std::map<WindowKind, Create> creators = {
-      {WindowKind::RosterEditor, &WindowManager::createSlotWindow<RosterEditorWindow, RosterEditor>},
-      {WindowKind::InjuryClinic, &WindowManager::createSlotWindow<InjuryClinicWindow, InjuryClinic>},
-      {WindowKind::FolderChooser, &WindowManager::createFolderChooser},
-  };
-  const auto found = creators.find(kind);
-  return found == creators.end() ? nullptr : (this->*found->second)(kind);
-}
+void WindowManager::adopt(TaskWindow* window) { track(window); }
 
-template <class Window, class Logic>
-QWidget* WindowManager::createSlotWindow(WindowKind kind) {
-  return trackAndLoad(kind, new Window(Logic(ws_, SlotSource(logic_.currentSlot(), kind))));
-}
-
-QWidget* WindowManager::createFolderChooser(WindowKind kind) {
-  auto* window = new FolderChooserWindow(FolderChooser(ws_));
-  connect(window, &FolderChooserWindow::reloadRequested, this, &WindowManager::reloadMainWindow);
-  return trackAndLoad(kind, window);
-}
-
-// Each window is tracked before it loads: loading the folder chooser may
+// A window is tracked before it loads: loading the folder chooser may
 // reload the main window, which must find the chooser open.
-template <class Window>
-QWidget* WindowManager::trackAndLoad(WindowKind kind, Window* window) {
-  track(kind, window);
-  window->load();
-  return window;
-}
-
-void WindowManager::track(WindowKind kind, QWidget* window) {
+void WindowManager::track(TaskWindow* window) {
+  const WindowKind kind = window->kind();
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->installEventFilter(this);
+  window->setOutcomeSink(this);
+  window->setScreen(view_->screen());
   open_[kind] = window;
+  const QPointer<TaskWindow> loaded = window;
+  const Outcome outcome = window->load();
+  if (loaded) BringToFront(loaded);
+  apply(kind, outcome);
 }
 
-QWidget* WindowManager::window(WindowKind kind) const {
+void WindowManager::apply(WindowKind from, const Outcome& outcome) { run(from, outcome); }
+
+void WindowManager::applyMain(const Outcome& outcome) {
+  view_->showState();
+  run(std::nullopt, outcome);
+}
+
+void WindowManager::run(From from, const Outcome& outcome) {
+  if (!from) {
+    view_->say(outcome.message());
+  } else if (TaskWindow* window = taskWindow(*from)) {
+    window->say(outcome.message());
+  }
+  for (const Step& step : outcome.steps()) take(from, step);
+}
+
+void WindowManager::take(From from, const Step& step) {
+  std::visit(Visitor{
+                 [&](const CloseWindows& close) { closeWindows(close.kinds); },
+                 [&](const CloseThisWindow&) {
+                   if (QWidget* window = windowOf(from)) window->close();
+                 },
+                 [&](const ReloadMainWindow&) { reloadMainWindow(); },
+                 [&](const ShowThisWindow&) {
+                   if (QWidget* window = windowOf(from)) BringToFront(window);
+                 },
+                 [&](const OpenWindow& opening) { open(opening.kind, opening.args); },
+                 [&](const AskYesNo& question) { askYesNo(from, question); },
+                 [&](const ChooseFile& choice) { chooseFile(from, choice); },
+                 [&](const HandBack& value) { handBack(value); },
+             },
+             step);
+}
+
+// The question's title and text are made from the game's files (a feud's
+// caption), so they come as file bytes.
+void WindowManager::askYesNo(From from, const AskYesNo& question) {
+  QMessageBox box(QMessageBox::Question, ScreenText(question.title), ScreenText(question.question),
+                  QMessageBox::Yes | QMessageBox::No, windowOf(from));
+  box.setObjectName("question");
+  box.setDefaultButton(QMessageBox::Yes);
+  const bool yes = box.exec() == QMessageBox::Yes;
+  run(from, question.answer(yes));
+}
+
+// The dialog opens on the working folder and leaves the process's current
+// folder where it was, whatever folder the user browses to.
+void WindowManager::chooseFile(From from, const ChooseFile& choice) {
+  const QString before = QDir::currentPath();
+  QFileDialog dialog(windowOf(from), MessageText(choice.title), PathText(ws_.folder.string()),
+                     MessageText(choice.filter));
+  dialog.setObjectName("chooseFile");
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  std::optional<std::string> chosen;
+  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    chosen = PathBytes(dialog.selectedFiles().front());
+  }
+  QDir::setCurrent(before);
+  run(from, choice.chosen(chosen));
+}
+
+// A value for a window that is not open goes nowhere.
+void WindowManager::handBack(const HandBack& value) {
+  if (TaskWindow* window = taskWindow(value.to)) run(value.to, window->receive(value.value));
+}
+
+QWidget* WindowManager::window(WindowKind kind) const { return taskWindow(kind); }
+
+TaskWindow* WindowManager::taskWindow(WindowKind kind) const {
   const auto found = open_.find(kind);
   return found == open_.end() ? nullptr : found->second.data();
+}
+
+QWidget* WindowManager::windowOf(From from) const {
+  if (!from) return view_.get();
+  return taskWindow(*from);
 }
 
 // A window the user closes is forgotten at once, before Qt deletes it.

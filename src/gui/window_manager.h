@@ -1,17 +1,23 @@
 #pragma once
-// Opens and closes the editor's windows. Every window is a plain top-level
-// window that never blocks another; there is at most one of each kind, and
-// opening one that is open brings it to the front as it is. The manager
-// owns the main window's logic, which holds the current save slot.
+// Opens and closes the editor's windows and carries out what their events
+// ask for. Every window is a plain top-level window that never blocks
+// another; there is at most one of each kind, and opening one that is open
+// brings it to the front as it is. The manager owns the main window's
+// logic, which holds the current save slot, and builds every task window
+// from one table.
 
 #include <QObject>
 #include <QPointer>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "gui/task_window.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/outcome.h"
 #include "mainwindow/random_source.h"
+#include "mainwindow/window_context.h"
 
 class QWidget;
 
@@ -19,7 +25,7 @@ namespace pwedit::gui {
 
 class MainWindowView;
 
-class WindowManager : public QObject {
+class WindowManager : public QObject, public OutcomeSink {
   Q_OBJECT
 
  public:
@@ -29,10 +35,21 @@ class WindowManager : public QObject {
 
   // Shows the main window and loads it.
   void start();
-  // Opens the window of `kind`, or brings it to the front when it is open.
-  void open(WindowKind kind);
+  // Opens the window of `kind` with `args`, or brings it to the front when
+  // it is open.
+  void open(WindowKind kind, const WindowArgs& args = {});
   // Loads the main window again: the slot returns to 1 and the slot windows close.
   void reloadMainWindow();
+
+  // What an event of the window `from` asks: its message on that window's
+  // message line, then each step in turn.
+  void apply(WindowKind from, const Outcome& outcome) override;
+  // The same for an event of the main window.
+  void applyMain(const Outcome& outcome);
+
+  // Takes a window built elsewhere as the open window of its kind, loads it
+  // and shows it.
+  void adopt(TaskWindow* window);
 
   MainWindowView* mainWindow() const { return view_.get(); }
   const MainWindow& mainLogic() const { return logic_; }
@@ -43,25 +60,28 @@ class WindowManager : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The window whose event it was: a task window's kind, or the main window.
+  using From = std::optional<WindowKind>;
+
+  void run(From from, const Outcome& outcome);
+  void take(From from, const Step& step);
+  QWidget* windowOf(From from) const;
+  TaskWindow* taskWindow(WindowKind kind) const;
   void chooseSlot(int option);
   void closeWindows(const std::vector<WindowKind>& kinds);
   void closeAll();
-  void afterLoad(const std::vector<WindowKind>& toClose);
-  QWidget* create(WindowKind kind);
-  // A window on the main window's current slot, its logic of type `Logic`.
-  template <class Window, class Logic>
-  QWidget* createSlotWindow(WindowKind kind);
-  QWidget* createFolderChooser(WindowKind kind);
-  // Tracks `window` as the open one of `kind`, then loads it.
-  template <class Window>
-  QWidget* trackAndLoad(WindowKind kind, Window* window);
-  void track(WindowKind kind, QWidget* window);
+  void askYesNo(From from, const AskYesNo& question);
+  void chooseFile(From from, const ChooseFile& choice);
+  void handBack(const HandBack& value);
+  // Tracks `window` as the open one of its kind, loads it, shows it and
+  // applies what the load asks.
+  void track(TaskWindow* window);
 
   Workspace ws_;
   RandomSource random_;
   MainWindow logic_;
   std::unique_ptr<MainWindowView> view_;
-  std::map<WindowKind, QPointer<QWidget>> open_;
+  std::map<WindowKind, QPointer<TaskWindow>> open_;
 };
 
 }  // namespace pwedit::gui

@@ -1,6 +1,7 @@
 #include "gui_probe.h"
 
-#include <QListWidget>
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -25,12 +26,35 @@ QWidget* OpenFromMain(pwedit::gui::WindowManager& windows, const char* button,
   return windows.window(kind);
 }
 
+QAbstractItemView* List(QWidget* window) { return Control<QAbstractItemView>(window, "List1"); }
+
 QStringList ListTexts(QWidget* window) {
   QStringList texts;
-  if (auto* list = Control<QListWidget>(window, "List1")) {
-    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+  if (QAbstractItemView* list = List(window)) {
+    const QAbstractItemModel* model = list->model();
+    for (int i = 0; i < model->rowCount(); ++i) texts << model->index(i, 0).data().toString();
   }
   return texts;
+}
+
+void SelectRow(QWidget* window, int row) {
+  QAbstractItemView* list = List(window);
+  list->selectionModel()->setCurrentIndex(list->model()->index(row, 0),
+                                          QItemSelectionModel::ClearAndSelect);
+}
+
+int SelectedRow(QWidget* window) {
+  const QModelIndexList rows = List(window)->selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+QString ShownText(const QString& caption) {
+  QString shown;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+    if (caption[i] != u'&' || (i > 0 && caption[i - 1] == u'&')) shown += caption[i];
+  }
+  return shown;
 }
 
 int VisibleWindowsNamed(const QString& name) {

@@ -14,6 +14,7 @@
 #include "gui/window_manager.h"
 #include "gui_game.h"
 
+class QAbstractItemView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -37,8 +38,20 @@ bool Click(QWidget* window, const char* name);
 QWidget* OpenFromMain(pwedit::gui::WindowManager& windows, const char* button,
                       pwedit::WindowKind kind);
 
+// The list `List1` of `window`, or nullptr.
+QAbstractItemView* List(QWidget* window);
+
 // The texts of the entries of the list `List1` of `window`.
 QStringList ListTexts(QWidget* window);
+
+// Selects the entry `row` of `List1` as a click on it does.
+void SelectRow(QWidget* window, int row);
+// The row of the selected entry of `List1`, or -1.
+int SelectedRow(QWidget* window);
+
+// A caption as it is shown: Qt draws "&&" as "&" and a lone "&" as the
+// underline of the letter after it.
+QString ShownText(const QString& caption);
 
 // The visible top-level windows with the object name `name`.
 int VisibleWindowsNamed(const QString& name);

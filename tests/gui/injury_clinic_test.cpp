@@ -2,7 +2,7 @@
 // selection shows, and what "Fix Them all" leaves in the roster file.
 
 #include <QLabel>
-#include <QListWidget>
+#include <QAbstractItemView>
 #include <QPointer>
 #include <QPushButton>
 
@@ -47,13 +47,13 @@ void InjuryClinicTest::listsTheInjuredAndTheirWeeks() {
   QCOMPARE(Weeks(clinic), QString("Out for ???"));
   QVERIFY(Control<QLabel>(clinic, "Label1")->alignment() & Qt::AlignHCenter);
 
-  auto* list = Control<QListWidget>(clinic, "List1");
+  QAbstractItemView* list = List(clinic);
   list->setFocus();
   QTest::keyClick(list, Qt::Key_Down);
   QCOMPARE(Weeks(clinic), QString("Out for 2 week(s)"));
   QTest::keyClick(list, Qt::Key_Down);
   QCOMPARE(Weeks(clinic), QString("Out for  12  week(s)"));
-  list->setCurrentRow(2);
+  SelectRow(clinic, 2);
   QCOMPARE(Weeks(clinic), QString("Out for 4 week(s)"));
 }
 

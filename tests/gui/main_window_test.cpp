@@ -6,7 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractItemView>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -95,7 +95,7 @@ void MainWindowTest::laysOutButtonsAndMenus() {
       {"Command7", "Trading Rosters"}, {"Command8", "Re Order Roster"}, {"Command10", "Fed Edit"}};
   for (const auto& [name, caption] : captions) {
     QVERIFY2(Button(main, name), name);
-    QCOMPARE(Button(main, name)->text(), QString(caption));
+    QCOMPARE(ShownText(Button(main, name)->text()), QString(caption));
   }
   // Pairs side by side, each row below the one before.
   for (std::size_t pair = 0; pair + 1 < captions.size(); pair += 2) {
@@ -114,9 +114,9 @@ void MainWindowTest::laysOutButtonsAndMenus() {
   const QList<QAction*> entries = menuBar->actions();
   QCOMPARE(entries.size(), 2);
   QCOMPARE(entries[0]->objectName(), QString("ppw"));
-  QCOMPARE(entries[0]->text(), QString("Set Path of PW"));
+  QCOMPARE(ShownText(entries[0]->text()), QString("Set Path of PW"));
   QCOMPARE(entries[1]->objectName(), QString("html"));
-  QCOMPARE(entries[1]->text(), QString("HTMLize"));
+  QCOMPARE(ShownText(entries[1]->text()), QString("HTMLize"));
   for (QAction* entry : entries) QVERIFY(!entry->menu());
 }
 
@@ -210,7 +210,7 @@ void MainWindowTest::rosterStatsRaisesTheOpenEditor() {
   QWidget* main = windows->mainWindow();
   QVERIFY(Click(main, "Command1"));
   QWidget* editor = windows->window(WindowKind::RosterEditor);
-  Control<QListWidget>(editor, "List1")->setCurrentRow(1);
+  SelectRow(editor, 1);
   auto* morale = Control<QLineEdit>(editor, "Text12");
   morale->clear();
   QTest::keyClicks(morale, "typed, not applied");
@@ -220,7 +220,7 @@ void MainWindowTest::rosterStatsRaisesTheOpenEditor() {
   QVERIFY(Click(main, "Command1"));
   QCOMPARE(windows->window(WindowKind::RosterEditor), editor);
   QCOMPARE(VisibleWindowsNamed("save"), 1);
-  QCOMPARE(Control<QListWidget>(editor, "List1")->currentRow(), 1);
+  QCOMPARE(SelectedRow(editor), 1);
   QCOMPARE(morale->text(), QString("typed, not applied"));
   QCOMPARE(ListTexts(editor), (QStringList{"Rex Granite", "Vic Tempest", "Dora Blaze"}));
 }

@@ -3,7 +3,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <algorithm>
 
@@ -70,7 +69,7 @@ struct BoxesGame {
     windows = StartEditor(game);
     editor = OpenFromMain(*windows, "Command1", WindowKind::RosterEditor);
   }
-  void select(int row) const { Control<QListWidget>(editor, "List1")->setCurrentRow(row); }
+  void select(int row) const { SelectRow(editor, row); }
   QString differenceFrom(const std::vector<Lines>& expected) const {
     return FirstDifference(ReadBytes(game.roster()), JoinRecords(expected));
   }

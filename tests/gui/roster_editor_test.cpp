@@ -4,10 +4,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractItemView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "gui/name_list.h"
 #include "gui_probe.h"
 
 using namespace pwguitest;
@@ -93,11 +94,11 @@ void RosterEditorTest::showsTheSelectedWrestler() {
   QCOMPARE(BoxText(editor, "Combo1"), QString());
 
   // The keyboard selects as the mouse does.
-  auto* list = Control<QListWidget>(editor, "List1");
+  QAbstractItemView* list = List(editor);
   list->setFocus();
   QTest::keyClick(list, Qt::Key_Down);
   QTest::keyClick(list, Qt::Key_Down);
-  QCOMPARE(list->currentRow(), 1);
+  QCOMPARE(SelectedRow(editor), 1);
   QCOMPARE(BoxText(editor, "Text2"), QString("Vic Tempest"));
   QCOMPARE(BoxText(editor, "Text5"), QString(" 1500 "));
   QCOMPARE(BoxText(editor, "Text7"), QString("Brawler from the docks"));
@@ -112,14 +113,14 @@ void RosterEditorTest::showsTheSelectedWrestler() {
   QCOMPARE(BoxText(editor, "Text2"), kAccentedShown);
   QCOMPARE(BoxText(editor, "Combo1"), QString("Middle Carder"));
 
-  // A card position that stands for no caption leaves the box as the user
-  // left it, typed text included.
+  // A card position that stands for no caption shows an empty box, not what
+  // the box showed for the wrestler before, typed text included.
   auto* carder = Control<QComboBox>(editor, "Combo1");
   carder->lineEdit()->clear();
   QTest::keyClicks(carder->lineEdit(), "Lower Carder");
   QTest::keyClick(list, Qt::Key_Down);
   QCOMPARE(BoxText(editor, "Text2"), QString("Ned Nine"));
-  QCOMPARE(BoxText(editor, "Combo1"), QString("Lower Carder"));
+  QCOMPARE(BoxText(editor, "Combo1"), QString());
 }
 
 void RosterEditorTest::labelsEveryBox() {
@@ -145,7 +146,7 @@ void RosterEditorTest::labelsEveryBox() {
   QCOMPARE(Control<QComboBox>(editor, "Combo2")->accessibleName(), QString("Alignment"));
   for (QWidget* input : editor->findChildren<QWidget*>()) {
     const bool takesInput = qobject_cast<QLineEdit*>(input) || qobject_cast<QComboBox*>(input) ||
-                            qobject_cast<QPlainTextEdit*>(input) || qobject_cast<QListWidget*>(input);
+                            qobject_cast<QPlainTextEdit*>(input) || qobject_cast<pwedit::gui::NameList*>(input);
     // The line edit inside an editable choice box is named by the box.
     if (takesInput && !qobject_cast<QComboBox*>(input->parentWidget())) {
       QVERIFY2(!input->accessibleName().isEmpty(), qPrintable(input->objectName()));
@@ -160,7 +161,7 @@ void RosterEditorTest::tabOrderFollowsTheLayout() {
   QWidget* editor = OpenEditor(*windows);
   editor->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(editor));
-  Control<QListWidget>(editor, "List1")->setFocus();
+  List(editor)->setFocus();
   const QStringList expected = {"Command2", "Command3", "Text2",  "Text3",  "Text4",  "Text5",
                                 "Text6",    "Combo1",   "Combo2", "Text7",  "Text8",  "Text9",
                                 "Combo3",   "Text10",   "Text11", "Text12", "Text13", "Combo4",
@@ -180,8 +181,7 @@ void RosterEditorTest::applyWritesTheChangedMorale() {
   EditorGame fixture;
   auto windows = StartEditor(fixture.game);
   QWidget* editor = OpenEditor(*windows);
-  auto* list = Control<QListWidget>(editor, "List1");
-  list->setCurrentRow(1);
+  SelectRow(editor, 1);
   Retype(Control<QLineEdit>(editor, "Text12"), "95");
   QVERIFY(Click(editor, "Command1"));
 
@@ -192,8 +192,8 @@ void RosterEditorTest::applyWritesTheChangedMorale() {
   for (const char* box : {"Text2", "Text12", "Text7", "Combo1", "Combo3", "Combo4"}) {
     QVERIFY2(BoxText(editor, box).isEmpty(), box);
   }
-  QVERIFY(list->selectedItems().isEmpty());
-  QCOMPARE(list->count(), static_cast<int>(fixture.records.size()) - 1);
+  QCOMPARE(SelectedRow(editor), -1);
+  QCOMPARE(ListTexts(editor).size(), static_cast<int>(fixture.records.size()) - 1);
   QVERIFY(!Control<QLabel>(editor, "message")->isVisible());
 }
 
@@ -201,7 +201,7 @@ void RosterEditorTest::applyKeepsEveryByteOfTheText() {
   EditorGame fixture;
   auto windows = StartEditor(fixture.game);
   QWidget* editor = OpenEditor(*windows);
-  Control<QListWidget>(editor, "List1")->setCurrentRow(2);
+  SelectRow(editor, 2);
   auto* description = Control<QPlainTextEdit>(editor, "Text7");
   description->moveCursor(QTextCursor::End);
   Type(description, QString::fromUtf8(" \u00fcber"));
@@ -222,7 +222,7 @@ void RosterEditorTest::refusesACharacterTheFilesCannotHold() {
   EditorGame fixture;
   auto windows = StartEditor(fixture.game);
   QWidget* editor = OpenEditor(*windows);
-  Control<QListWidget>(editor, "List1")->setCurrentRow(0);
+  SelectRow(editor, 0);
   auto* name = Control<QLineEdit>(editor, "Text2");
   Type(name, QString::fromUtf8("\u03a9"));
   Retype(Control<QLineEdit>(editor, "Text3"), "77");
@@ -248,24 +248,23 @@ void RosterEditorTest::addsAndDeletesWrestlers() {
   EditorGame fixture;
   auto windows = StartEditor(fixture.game);
   QWidget* editor = OpenEditor(*windows);
-  auto* list = Control<QListWidget>(editor, "List1");
-  list->setCurrentRow(0);
-  const int before = list->count();
+  SelectRow(editor, 0);
+  const int before = static_cast<int>(ListTexts(editor).size());
   QVERIFY(Click(editor, "Command2"));
   QVERIFY(Click(editor, "Command2"));
-  QCOMPARE(list->count(), before + 2);
-  QCOMPARE(list->item(before)->text(), QString("Your Wrestler"));
-  QCOMPARE(list->item(before + 1)->text(), QString("Your Wrestler"));
-  QVERIFY(list->selectedItems().isEmpty());
+  QCOMPARE(ListTexts(editor).size(), before + 2);
+  QCOMPARE(ListTexts(editor)[before], QString("Your Wrestler"));
+  QCOMPARE(ListTexts(editor)[before + 1], QString("Your Wrestler"));
+  QCOMPARE(SelectedRow(editor), -1);
   // Adding leaves the boxes as they were.
   QCOMPARE(BoxText(editor, "Text2"), QString("Rex Granite"));
 
   // Deleting one entry removes every wrestler of that name.
-  list->setCurrentRow(before + 1);
+  SelectRow(editor, before + 1);
   QVERIFY(Click(editor, "Command3"));
   QCOMPARE(Bytes(ReadBytes(fixture.game.roster())), Bytes(JoinRecords(fixture.records)));
-  QCOMPARE(list->count(), before);
-  QVERIFY(list->selectedItems().isEmpty());
+  QCOMPARE(ListTexts(editor).size(), before);
+  QCOMPARE(SelectedRow(editor), -1);
 }
 
 void RosterEditorTest::reportsAMissingRosterAndStaysUsable() {

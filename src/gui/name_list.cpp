@@ -1,0 +1,102 @@
+#include "gui/name_list.h"
+
+#include <QItemSelectionModel>
+#include <algorithm>
+
+#include "gui/screen_text.h"
+
+namespace pwedit::gui {
+
+void NameModel::show(const std::vector<std::string>& names) {
+  // The names alike at both ends stay; only the middle changes.
+  const std::size_t oldSize = names_.size();
+  const std::size_t newSize = names.size();
+  std::size_t head = 0;
+  while (head < oldSize && head < newSize && names_[head] == names[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < oldSize - head && tail < newSize - head &&
+         names_[oldSize - 1 - tail] == names[newSize - 1 - tail]) {
+    ++tail;
+  }
+  const int first = static_cast<int>(head);
+  const int oldMiddle = static_cast<int>(oldSize - head - tail);
+  const int newMiddle = static_cast<int>(newSize - head - tail);
+  const int replaced = std::min(oldMiddle, newMiddle);
+  const auto from = names.begin() + static_cast<std::ptrdiff_t>(head);
+  std::copy(from, from + replaced, names_.begin() + static_cast<std::ptrdiff_t>(head));
+  if (replaced > 0) emit dataChanged(index(first), index(first + replaced - 1), {Qt::DisplayRole});
+  const int at = first + replaced;
+  if (oldMiddle > replaced) {
+    beginRemoveRows({}, at, first + oldMiddle - 1);
+    names_.erase(names_.begin() + at, names_.begin() + first + oldMiddle);
+    endRemoveRows();
+  } else if (newMiddle > replaced) {
+    beginInsertRows({}, at, first + newMiddle - 1);
+    names_.insert(names_.begin() + at, from + replaced, from + newMiddle);
+    endInsertRows();
+  }
+}
+
+int NameModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(names_.size());
+}
+
+// A name becomes screen text only when its row is drawn.
+QVariant NameModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+  return ScreenText(names_[static_cast<std::size_t>(index.row())]);
+}
+
+NameList::NameList(const QString& objectName, const QString& accessibleName, QWidget* parent)
+    : QListView(parent), model_(new NameModel(this)) {
+  setObjectName(objectName);
+  setAccessibleName(accessibleName);
+  setModel(model_);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Every row is one line of text: the view measures one, not all.
+  setUniformItemSizes(true);
+  // Selection, not clicks: arrow keys choose an entry as the mouse does.
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &NameList::onSelectionChanged);
+}
+
+void NameList::showNames(const std::vector<std::string>& names, std::optional<int> selected) {
+  QItemSelectionModel* selection = selectionModel();
+  {
+    const QSignalBlocker quiet(selection);
+    model_->show(names);
+    selection->clear();
+    if (selected && *selected >= 0 && *selected < count()) {
+      selection->setCurrentIndex(model_->index(*selected), QItemSelectionModel::ClearAndSelect);
+    }
+  }
+  // The view follows the selection through the signals just held back.
+  viewport()->update();
+}
+
+std::optional<int> NameList::selectedRow() const {
+  const QModelIndexList rows = selectionModel()->selectedRows();
+  if (rows.isEmpty()) return std::nullopt;
+  return rows.front().row();
+}
+
+int NameList::count() const { return model_->rowCount(); }
+
+QModelIndex NameList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const bool step = action == MoveDown || action == MoveUp || action == MoveNext ||
+                    action == MovePrevious;
+  if (step && !selectionModel()->hasSelection() && count() > 0) return model_->index(0);
+  return QListView::moveCursor(action, modifiers);
+}
+
+void NameList::onSelectionChanged() {
+  if (const auto row = selectedRow()) {
+    emit rowChosen(*row);
+  } else {
+    emit selectionCleared();
+  }
+}
+
+}  // namespace pwedit::gui

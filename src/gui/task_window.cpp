@@ -1,0 +1,61 @@
+#include "gui/task_window.h"
+
+#include <QKeyEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "gui/message_label.h"
+#include "gui/screen_text.h"
+#include "gui/window_habits.h"
+
+namespace pwedit::gui {
+
+namespace {
+
+// Room for a message of two lines; a longer one is cut.
+constexpr int kMessageLines = 2;
+
+}  // namespace
+
+TaskWindow::TaskWindow(WindowKind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
+  setObjectName(ScreenText(InfoOf(kind).formName));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  content_ = new QWidget;
+  layout->addWidget(new ContentScroller(content_, this), 1);
+  auto* room = new MessageRoom(kMessageLines, this);
+  message_ = room->label();
+  auto* foot = new QVBoxLayout;
+  const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+  foot->setContentsMargins(margin, 0, margin, margin / 2);
+  foot->addWidget(room);
+  layout->addLayout(foot);
+  GiveWindowHabits(this);
+}
+
+QSize TaskWindow::sizeHint() const { return QWidget::sizeHint().expandedTo(preferred_); }
+
+Outcome TaskWindow::receive(const std::string&) { return {}; }
+
+void TaskWindow::say(const std::string& message) { message_->say(message); }
+
+void TaskWindow::settle(const Outcome& outcome) {
+  if (sink_) {
+    sink_->apply(kind_, outcome);
+  } else {
+    say(outcome.message());
+  }
+}
+
+// Esc closes a task window, wherever in it the focus is; a control that
+// uses Esc itself (an open drop-down) takes it first.
+void TaskWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace pwedit::gui

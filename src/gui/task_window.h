@@ -1,0 +1,69 @@
+#pragma once
+// The base of every task window (all windows but the main one): its form
+// name from the window table, the program's icon, a content that scrolls
+// on a small screen, the message line at its foot, Esc to close it, and
+// the one way its events' outcomes reach the window manager.
+
+#include <QWidget>
+#include <string>
+
+#include "mainwindow/outcome.h"
+#include "mainwindow/window_table.h"
+
+namespace pwedit::gui {
+
+class MessageLabel;
+
+// Whoever acts on the outcomes of the windows' events: the window manager.
+class OutcomeSink {
+ public:
+  // Shows the outcome's message on the window of `from` and takes its steps.
+  virtual void apply(WindowKind from, const Outcome& outcome) = 0;
+
+ protected:
+  ~OutcomeSink() = default;
+};
+
+class TaskWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TaskWindow(WindowKind kind, QWidget* parent = nullptr);
+
+  WindowKind kind() const { return kind_; }
+  // Runs the window's load operation and shows what it found; the caller
+  // applies the outcome.
+  virtual Outcome load() = 0;
+  // A value another window hands this one; nothing to do unless the window
+  // says otherwise.
+  virtual Outcome receive(const std::string& value);
+
+  // Shows `message` (UTF-8) on the message line, or clears it.
+  void say(const std::string& message);
+  MessageLabel* messageLine() const { return message_; }
+  void setOutcomeSink(OutcomeSink* sink) { sink_ = sink; }
+
+  // What the controls ask for, and at least the window's preferred size;
+  // the first show bounds it by the screen.
+  QSize sizeHint() const override;
+
+ protected:
+  // The size the window opens at where the screen has room for it.
+  void setPreferredSize(QSize size) { preferred_ = size; }
+  // The widget the window lays its controls out in.
+  QWidget* content() const { return content_; }
+  // Hands an event's outcome on, once the window shows the logic's state:
+  // to the manager, or, for a window on its own, to its message line.
+  void settle(const Outcome& outcome);
+
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  WindowKind kind_;
+  QWidget* content_ = nullptr;
+  MessageLabel* message_ = nullptr;
+  OutcomeSink* sink_ = nullptr;
+  QSize preferred_;
+};
+
+}  // namespace pwedit::gui

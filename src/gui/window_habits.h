@@ -1,0 +1,35 @@
+#pragma once
+// What every window of the program has, the main window and the task
+// windows alike: the program's icon, Enter pressing the focused button, a
+// first size that fits the screen it opens on, and a content that scrolls
+// where the screen is too small for it.
+
+#include <QIcon>
+#include <QScrollArea>
+
+class QWidget;
+
+namespace pwedit::gui {
+
+// The icon drawn for the program, at each size it ships in.
+QIcon ProgramIcon();
+
+// Gives `window` the program's icon now and, when it is first shown, Enter
+// for its buttons and a size that fits its screen.
+void GiveWindowHabits(QWidget* window);
+
+// Resizes `window` to what it asks for, bounded by the room its screen
+// leaves for a window and its frame, and keeps it on that screen.
+void FitToScreen(QWidget* window);
+
+// A scroll area that asks for the whole size of its content, and lets its
+// window shrink to any size: what the window cannot show scrolls.
+class ContentScroller : public QScrollArea {
+ public:
+  explicit ContentScroller(QWidget* content, QWidget* parent = nullptr);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+};
+
+}  // namespace pwedit::gui
