@@ -1,6 +1,7 @@
 #include "gui/name_list.h"
 
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <algorithm>
 
 #include "gui/screen_text.h"
@@ -84,11 +85,14 @@ std::optional<int> NameList::selectedRow() const {
 
 int NameList::count() const { return model_->rowCount(); }
 
-QModelIndex NameList::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-  const bool step = action == MoveDown || action == MoveUp || action == MoveNext ||
-                    action == MovePrevious;
-  if (step && !selectionModel()->hasSelection() && count() > 0) return model_->index(0);
-  return QListView::moveCursor(action, modifiers);
+void NameList::keyPressEvent(QKeyEvent* event) {
+  const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+  if (arrow && !selectionModel()->hasSelection() && count() > 0) {
+    setCurrentIndex(model_->index(0));
+    event->accept();
+    return;
+  }
+  QListView::keyPressEvent(event);
 }
 
 void NameList::onSelectionChanged() {

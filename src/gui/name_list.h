@@ -47,8 +47,9 @@ class NameList : public QListView {
   void selectionCleared();
 
  protected:
-  // With nothing selected, the first arrow key selects the first entry.
-  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  // With nothing selected, the first arrow key selects the first entry,
+  // even where taking the focus made it the current one.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void onSelectionChanged();

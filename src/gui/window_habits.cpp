@@ -74,6 +74,8 @@ void FitToScreen(QWidget* window) {
 ContentScroller::ContentScroller(QWidget* content, QWidget* parent) : QScrollArea(parent) {
   setObjectName("content");
   setFrameShape(QFrame::NoFrame);
+  // The controls inside take the focus; the area itself is no stop of Tab.
+  setFocusPolicy(Qt::NoFocus);
   setWidgetResizable(true);
   setWidget(content);
 }

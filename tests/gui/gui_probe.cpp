@@ -3,7 +3,10 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include "gui/message_label.h"
 
 namespace pwguitest {
 
@@ -79,6 +82,25 @@ void DoubleClick(QTreeWidget* tree, QTreeWidgetItem* item) {
   const QPoint centre = tree->visualItemRect(item).center();
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
   QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+void WhenDialogOpens(std::function<void(QWidget* dialog)> answer) {
+  auto* poll = new QTimer(qApp);
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, tries, answer] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog || ++*tries > 500) {
+      poll->stop();
+      poll->deleteLater();
+      if (dialog) answer(dialog);
+    }
+  });
+  poll->start(10);
+}
+
+QString MessageOf(QWidget* window) {
+  auto* line = Control<pwedit::gui::MessageLabel>(window, "message");
+  return line ? line->message() : QString("<none>");
 }
 
 QByteArray Bytes(const std::string& bytes) {

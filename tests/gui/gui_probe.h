@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -67,6 +68,13 @@ void ClickOption(QWidget* option);
 // Double-clicks `item` of a tree as the mouse does: press and release, then
 // the second press.
 void DoubleClick(QTreeWidget* tree, QTreeWidgetItem* item);
+
+// Runs `answer` on the next modal dialog once it is open (a question box, a
+// file dialog), so a test can answer it as the user would.
+void WhenDialogOpens(std::function<void(QWidget* dialog)> answer);
+
+// The text of the message line of `window` as said, or "<none>".
+QString MessageOf(QWidget* window);
 
 // A file's bytes as a QByteArray, so a failed comparison prints both sides.
 QByteArray Bytes(const std::string& bytes);

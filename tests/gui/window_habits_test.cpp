@@ -1,0 +1,347 @@
+// What every window has, driven from the keyboard as a player would: the
+// program's icon, Enter on a focused button, Esc on a task window, the main
+// window's shortcut letters, a message line that moves nothing, and lists
+// whose first arrow key selects their first entry.
+
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "gui/message_label.h"
+#include "gui/shortcut_letters.h"
+#include "gui_probe.h"
+
+using namespace pwguitest;
+using pwedit::RosterField;
+using pwedit::WindowKind;
+
+namespace {
+
+struct HabitsGame {
+  GuiGame game;
+  std::vector<Lines> records = {Header(), Hurt("Rex Granite", "3"), Wrestler("Vic Tempest"),
+                                Hurt("Dora Blaze", "1")};
+  std::unique_ptr<pwedit::gui::WindowManager> windows;
+
+  HabitsGame() {
+    game.writeRoster(records);
+    windows = StartEditor(game);
+  }
+  // The window of `form` ("main" or a task window's form name), open and
+  // active, so that keys reach it as they reach the window a player uses.
+  QWidget* activeWindow(const QString& form) const {
+    QWidget* window = windows->mainWindow();
+    for (const pwedit::WindowInfo& info : pwedit::AllWindows()) {
+      if (QString::fromLatin1(info.formName.data(), info.formName.size()) != form) continue;
+      windows->open(info.kind);
+      window = windows->window(info.kind);
+    }
+    if (window) {
+      window->activateWindow();
+      if (!QTest::qWaitForWindowActive(window)) return nullptr;
+    }
+    return window;
+  }
+};
+
+// The positions of every control of `window`, by name.
+QMap<QString, QRect> Places(QWidget* window) {
+  QMap<QString, QRect> places;
+  for (QWidget* control : window->findChildren<QWidget*>()) {
+    if (control->objectName().isEmpty() || control->objectName() == "message") continue;
+    places[control->objectName()] = QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+  }
+  return places;
+}
+
+// The letter Alt takes a caption's shortcut on, in small letters.
+QChar MarkedLetter(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != u'&') continue;
+    if (caption[i + 1] != u'&') return caption[i + 1].toLower();
+    ++i;
+  }
+  return {};
+}
+
+}  // namespace
+
+class WindowHabitsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { pwedit::gui::SilenceOffscreenNotices(); }
+  void everyWindowShowsTheProgramsIcon_data();
+  void everyWindowShowsTheProgramsIcon();
+  void enterPressesTheFocusedButton_data();
+  void enterPressesTheFocusedButton();
+  void escapeClosesATaskWindow_data();
+  void escapeClosesATaskWindow();
+  void escapeLeavesTheMainWindowOpen();
+  void shortcutLettersAreOnePerCaption_data();
+  void shortcutLettersAreOnePerCaption();
+  void theMainWindowTakesItsShortcutLetters();
+  void theMessageLineMovesNothing();
+  void aLongMessageKeepsToItsRoom();
+  void theFirstArrowKeySelectsTheFirstEntry_data();
+  void theFirstArrowKeySelectsTheFirstEntry();
+  void theFolderChooserOpensOnTheFolderList();
+};
+
+void WindowHabitsTest::everyWindowShowsTheProgramsIcon_data() {
+  QTest::addColumn<QString>("form");
+  for (const char* form : {"main", "save", "doctor", "pathfind"}) QTest::newRow(form) << QString(form);
+}
+
+// The icon is the one drawn for the program, at the sizes it ships.
+void WindowHabitsTest::everyWindowShowsTheProgramsIcon() {
+  QFETCH(QString, form);
+  HabitsGame fixture;
+  QWidget* window = fixture.activeWindow(form);
+  QVERIFY(window);
+  QCOMPARE(window->objectName(), form);
+  const QIcon icon = window->windowIcon();
+  for (int size : {16, 32, 48, 256}) {
+    QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+    const QImage drawn(QString(":/icons/pwedit-%1.png").arg(size));
+    QVERIFY(!drawn.isNull());
+    const auto format = QImage::Format_ARGB32_Premultiplied;
+    QCOMPARE(icon.pixmap(size).toImage().convertToFormat(format), drawn.convertToFormat(format));
+  }
+}
+
+void WindowHabitsTest::enterPressesTheFocusedButton_data() {
+  QTest::addColumn<QString>("form");
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<int>("key");
+  QTest::newRow("main: Roster Stats") << "main" << "Command1" << int(Qt::Key_Return);
+  QTest::newRow("main: keypad Enter") << "main" << "Command3" << int(Qt::Key_Enter);
+  QTest::newRow("roster editor: Add Blank Wrestler") << "save" << "Command2" << int(Qt::Key_Return);
+  QTest::newRow("clinic: Fix Them all") << "doctor" << "Command1" << int(Qt::Key_Return);
+}
+
+void WindowHabitsTest::enterPressesTheFocusedButton() {
+  QFETCH(QString, form);
+  QFETCH(QString, button);
+  QFETCH(int, key);
+  HabitsGame fixture;
+  QPointer<QWidget> window = fixture.activeWindow(form);
+  QVERIFY(window);
+  auto* pressed = Control<QPushButton>(window, qPrintable(button));
+  QVERIFY(pressed);
+  pressed->setFocus();
+  QCOMPARE(QApplication::focusWidget(), pressed);
+  QTest::keyClick(pressed, Qt::Key(key));
+
+  if (form == "main") {
+    const WindowKind opened = button == "Command1" ? WindowKind::RosterEditor : WindowKind::InjuryClinic;
+    QVERIFY(fixture.windows->window(opened) && fixture.windows->window(opened)->isVisible());
+  } else if (form == "save") {
+    QCOMPARE(ListTexts(window).size(), 4);
+  } else {
+    // Healed, and the clinic closed.
+    QVERIFY(!fixture.windows->window(WindowKind::InjuryClinic));
+    QVERIFY(ReadBytes(fixture.game.roster()).find("\r\n 0 \r\n") != std::string::npos);
+  }
+}
+
+void WindowHabitsTest::escapeClosesATaskWindow_data() {
+  QTest::addColumn<QString>("form");
+  QTest::addColumn<QString>("control");
+  for (const char* control : {"List1", "Text2", "Combo1", "Combo4", "Text7", "Command2", "Command1"}) {
+    QTest::newRow(qPrintable(QString("roster editor, ") + control)) << "save" << control;
+  }
+  QTest::newRow("clinic, List1") << "doctor" << "List1";
+  QTest::newRow("clinic, Command1") << "doctor" << "Command1";
+  QTest::newRow("folder chooser, Dir1") << "pathfind" << "Dir1";
+  QTest::newRow("folder chooser, Drive1") << "pathfind" << "Drive1";
+}
+
+void WindowHabitsTest::escapeClosesATaskWindow() {
+  QFETCH(QString, form);
+  QFETCH(QString, control);
+  HabitsGame fixture;
+  QPointer<QWidget> window = fixture.activeWindow(form);
+  QVERIFY(window);
+  auto* focused = Control<QWidget>(window, qPrintable(control));
+  QVERIFY(focused);
+  focused->setFocus();
+  const std::string before = ReadBytes(fixture.game.work() / "options.dat");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+  QVERIFY(!window || !window->isVisible());
+  QVERIFY(fixture.windows->mainWindow()->isVisible());
+  QCOMPARE(Bytes(ReadBytes(fixture.game.work() / "options.dat")), Bytes(before));
+  QCOMPARE(Bytes(ReadBytes(fixture.game.roster())), Bytes(JoinRecords(fixture.records)));
+}
+
+void WindowHabitsTest::escapeLeavesTheMainWindowOpen() {
+  HabitsGame fixture;
+  QWidget* main = fixture.activeWindow("main");
+  for (const char* control : {"Option1", "Command1"}) {
+    Control<QWidget>(main, control)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY2(main->isVisible(), control);
+  }
+}
+
+void WindowHabitsTest::shortcutLettersAreOnePerCaption_data() {
+  QTest::addColumn<QStringList>("captions");
+  QTest::addColumn<QStringList>("marked");
+  QTest::newRow("first letters of words") << QStringList{"Roster Stats", "Re Order Roster", "Fed Edit"}
+                                          << QStringList{"&Roster Stats", "Re &Order Roster", "&Fed Edit"};
+  QTest::newRow("a letter within a word, letter case aside")
+      << QStringList{"Titles", "The Doctor", "tit"} << QStringList{"&Titles", "The &Doctor", "t&it"};
+  QTest::newRow("no free letter") << QStringList{"ab", "BA", "a b"} << QStringList{"&ab", "&BA", "a b"};
+  QTest::newRow("an & of the caption itself")
+      << QStringList{"Tom & Jerry", "&"} << QStringList{"&Tom && Jerry", "&&"};
+}
+
+void WindowHabitsTest::shortcutLettersAreOnePerCaption() {
+  QFETCH(QStringList, captions);
+  QFETCH(QStringList, marked);
+  const QStringList got = pwedit::gui::WithShortcutLetters(captions);
+  QCOMPARE(got, marked);
+  for (qsizetype i = 0; i < got.size(); ++i) QCOMPARE(ShownText(got[i]), captions[i]);
+}
+
+// Every button and menu entry has a letter of its own, shown as the Part
+// gives it; Alt and the letter opens what a click opens.
+void WindowHabitsTest::theMainWindowTakesItsShortcutLetters() {
+  HabitsGame fixture;
+  auto* main = static_cast<QMainWindow*>(fixture.activeWindow("main"));
+  QVERIFY(main);
+  QMap<QChar, QString> letters;
+  QStringList shown;
+  QStringList expected;
+  const auto take = [&](const QString& caption) {
+    const QChar letter = MarkedLetter(caption);
+    QVERIFY2(!letter.isNull(), qPrintable(caption));
+    QVERIFY2(!letters.contains(letter), qPrintable(caption + " and " + letters.value(letter)));
+    letters[letter] = caption;
+    shown << ShownText(caption);
+  };
+  for (const pwedit::Opener& opener : pwedit::MainMenus()) expected << QString::fromLatin1(opener.caption.data(), opener.caption.size());
+  for (const pwedit::Opener& opener : pwedit::MainButtons()) expected << QString::fromLatin1(opener.caption.data(), opener.caption.size());
+  for (QAction* entry : main->menuBar()->actions()) take(entry->text());
+  for (const pwedit::Opener& opener : pwedit::MainButtons()) {
+    take(Control<QPushButton>(main, QString::fromLatin1(opener.control.data(), opener.control.size()).toLatin1())->text());
+  }
+  QCOMPARE(shown, expected);
+
+  const QChar roster = MarkedLetter(Control<QPushButton>(main, "Command1")->text());
+  QTest::keyClick(main, roster.toLatin1(), Qt::AltModifier);
+  // A button shows itself pressed for a moment before it clicks.
+  QTRY_VERIFY(fixture.windows->window(WindowKind::RosterEditor));
+  main->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(main));
+  QTest::keyClick(main, MarkedLetter(main->menuBar()->actions()[0]->text()).toLatin1(), Qt::AltModifier);
+  QTRY_VERIFY(fixture.windows->window(WindowKind::FolderChooser));
+}
+
+// A message that comes and goes leaves every control where it was: a click
+// aimed at "Delete Selected Wrestler" lands there.
+void WindowHabitsTest::theMessageLineMovesNothing() {
+  HabitsGame fixture;
+  QWidget* editor = fixture.activeWindow("save");
+  auto* message = Control<QLabel>(editor, "message");
+  const QMap<QString, QRect> quiet = Places(editor);
+  QVERIFY(quiet.contains("Command3") && quiet.contains("Command2"));
+
+  std::filesystem::remove(fixture.game.roster());
+  QVERIFY(Click(editor, "Command2"));
+  QVERIFY(message->isVisible());
+  QCOMPARE(Places(editor), quiet);
+
+  fixture.game.writeRoster(fixture.records);
+  QVERIFY(Click(editor, "Command2"));
+  QVERIFY(!message->isVisible());
+  QCOMPARE(Places(editor), quiet);
+}
+
+void WindowHabitsTest::aLongMessageKeepsToItsRoom() {
+  HabitsGame fixture;
+  QWidget* editor = fixture.activeWindow("save");
+  auto* line = Control<pwedit::gui::MessageLabel>(editor, "message");
+  QWidget* room = line->parentWidget();
+  const int height = room->height();
+  const QMap<QString, QRect> before = Places(editor);
+  QString longest;
+  for (int i = 0; i < 40; ++i) longest += QString("/game/save1/Controlled/yourfed.pw1 cannot be read (%1); ").arg(i);
+  line->say(longest);
+
+  QCOMPARE(room->height(), height);
+  QCOMPARE(Places(editor), before);
+  QVERIFY(line->text().endsWith(QChar(0x2026)));
+  QVERIFY(line->text().size() < longest.size());
+  QCOMPARE(line->toolTip(), longest);
+  QCOMPARE(line->accessibleDescription(), longest);
+  // What is shown fits the room.
+  const QRect needed = line->fontMetrics().boundingRect(QRect(0, 0, line->contentsRect().width(), 1 << 20),
+                                                        Qt::TextWordWrap, line->text());
+  QVERIFY(needed.height() <= line->contentsRect().height());
+
+  // A short one is shown whole.
+  line->say(QString("yourfed.pw1: cannot be read"));
+  QCOMPARE(line->text(), QString("yourfed.pw1: cannot be read"));
+}
+
+void WindowHabitsTest::theFirstArrowKeySelectsTheFirstEntry_data() {
+  QTest::addColumn<QString>("form");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QString>("shows");
+  QTest::newRow("roster editor, Down") << "save" << int(Qt::Key_Down) << "Text2" << "Rex Granite";
+  QTest::newRow("roster editor, Up") << "save" << int(Qt::Key_Up) << "Text2" << "Rex Granite";
+  QTest::newRow("clinic, Down") << "doctor" << int(Qt::Key_Down) << "Label1" << "Out for 3 week(s)";
+}
+
+// The list takes the focus as a player gives it, which makes its first
+// entry the current one without selecting it.
+void WindowHabitsTest::theFirstArrowKeySelectsTheFirstEntry() {
+  QFETCH(QString, form);
+  QFETCH(int, key);
+  QFETCH(QString, control);
+  QFETCH(QString, shows);
+  HabitsGame fixture;
+  QWidget* window = fixture.activeWindow(form);
+  QVERIFY(window);
+  QAbstractItemView* list = List(window);
+  list->setFocus(Qt::TabFocusReason);
+  QCOMPARE(QApplication::focusWidget(), list);
+  QCOMPARE(SelectedRow(window), -1);
+  QTest::keyClick(list, Qt::Key(key));
+  QCOMPARE(SelectedRow(window), 0);
+  auto* box = Control<QWidget>(window, qPrintable(control));
+  if (auto* label = qobject_cast<QLabel*>(box)) {
+    QCOMPARE(label->text(), shows);
+  } else {
+    QCOMPARE(static_cast<QLineEdit*>(box)->text(), shows);
+  }
+  QTest::keyClick(list, Qt::Key_Down);
+  QCOMPARE(SelectedRow(window), 1);
+}
+
+// On the drive list one arrow key would store another drive as the game
+// folder.
+void WindowHabitsTest::theFolderChooserOpensOnTheFolderList() {
+  HabitsGame fixture;
+  QWidget* chooser = fixture.activeWindow("pathfind");
+  QVERIFY(chooser);
+  QCOMPARE(QApplication::focusWidget(), Control<QWidget>(chooser, "Dir1"));
+  const std::string before = ReadBytes(fixture.game.work() / "options.dat");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  QCOMPARE(Bytes(ReadBytes(fixture.game.work() / "options.dat")), Bytes(before));
+  QCOMPARE(QApplication::focusWidget(), Control<QWidget>(chooser, "Dir1"));
+}
+
+PWEDIT_GUI_TEST_MAIN(WindowHabitsTest)
+#include "window_habits_test.moc"

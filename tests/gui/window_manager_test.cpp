@@ -1,0 +1,287 @@
+// The window manager carries out what an event asks: the message on the
+// window of the event, then each step in turn, with real dialogs for the
+// questions and file choices. Windows of kinds the program does not build
+// yet are stood in for by probe windows.
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "gui/name_list.h"
+#include "gui_probe.h"
+#include "probe_window.h"
+
+using namespace pwguitest;
+using pwedit::AskYesNo;
+using pwedit::ChooseFile;
+using pwedit::CloseThisWindow;
+using pwedit::CloseWindows;
+using pwedit::HandBack;
+using pwedit::OpenWindow;
+using pwedit::Outcome;
+using pwedit::ReloadMainWindow;
+using pwedit::ShowThisWindow;
+using pwedit::WindowKind;
+
+Q_DECLARE_METATYPE(pwedit::Outcome)
+
+namespace {
+
+struct ManagedGame {
+  GuiGame game;
+  std::unique_ptr<pwedit::gui::WindowManager> windows;
+  ProbeWindow* probe = nullptr;
+
+  // The editor on a roster of two, and a probe standing in for the
+  // name-conflict dialog, a window that no change of slot closes.
+  ManagedGame() {
+    game.writeRoster({Header(), Hurt("Rex Granite", "3"), Wrestler("Vic Tempest")});
+    game.writeRoster({Header(), Wrestler("Otto Third")}, 3);
+    windows = StartEditor(game);
+    probe = adopt(WindowKind::NameConflict);
+  }
+  ProbeWindow* adopt(WindowKind kind, Outcome onLoad = {}) const {
+    auto* window = new ProbeWindow(kind, std::move(onLoad));
+    windows->adopt(window);
+    return window;
+  }
+  bool isOpen(WindowKind kind) const {
+    QWidget* window = windows->window(kind);
+    return window && window->isVisible();
+  }
+};
+
+}  // namespace
+
+class WindowManagerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { pwedit::gui::SilenceOffscreenNotices(); }
+  void theMessageGoesToTheWindowOfTheEvent_data();
+  void theMessageGoesToTheWindowOfTheEvent();
+  void aLoadIsAppliedLikeAnEvent();
+  void eachStepDoesItsPart();
+  void stepsAreTakenInTheirOrder();
+  void reloadingTheMainWindowClosesTheSlotWindows();
+  void everyBuiltWindowComesFromItsRow();
+  void asksWithARealQuestionBox_data();
+  void asksWithARealQuestionBox();
+  void choosesWithARealFileDialog_data();
+  void choosesWithARealFileDialog();
+  void handsAValueToTheOpenWindowOfItsKind();
+};
+
+void WindowManagerTest::theMessageGoesToTheWindowOfTheEvent_data() {
+  QTest::addColumn<Outcome>("outcome");
+  QTest::addColumn<QString>("said");
+  QTest::newRow("failure") << Outcome(pwedit::Fail("yourfed.pw1: cannot be read")) << "yourfed.pw1: cannot be read";
+  QTest::newRow("warning") << Outcome().warn("yourfed.pw1 ends inside a record") << "yourfed.pw1 ends inside a record";
+  QTest::newRow("done") << Outcome() << "";
+}
+
+void WindowManagerTest::theMessageGoesToTheWindowOfTheEvent() {
+  QFETCH(Outcome, outcome);
+  QFETCH(QString, said);
+  ManagedGame fixture;
+  fixture.windows->open(WindowKind::RosterEditor);
+  QWidget* editor = fixture.windows->window(WindowKind::RosterEditor);
+  // A message left by an earlier event goes when the next one has none.
+  fixture.probe->fire(Outcome(pwedit::Fail("earlier")));
+  fixture.windows->applyMain(Outcome(pwedit::Fail("earlier")));
+
+  fixture.probe->fire(outcome);
+  QCOMPARE(MessageOf(fixture.probe), said);
+  QCOMPARE(Control<QLabel>(fixture.probe, "message")->isVisible(), !said.isEmpty());
+  QCOMPARE(MessageOf(editor), QString());
+  QCOMPARE(MessageOf(fixture.windows->mainWindow()), QString("earlier"));
+  fixture.windows->applyMain(outcome);
+  QCOMPARE(MessageOf(fixture.windows->mainWindow()), said);
+}
+
+void WindowManagerTest::aLoadIsAppliedLikeAnEvent() {
+  ManagedGame fixture;
+  ProbeWindow* opened = fixture.adopt(
+      WindowKind::FeudEditor, Outcome().warn("save1.pw1 ends inside a feud").then(OpenWindow{WindowKind::InjuryClinic, {}}));
+  QVERIFY(opened->isVisible());
+  QCOMPARE(MessageOf(opened), QString("save1.pw1 ends inside a feud"));
+  QVERIFY(fixture.isOpen(WindowKind::InjuryClinic));
+  QCOMPARE(ListTexts(fixture.windows->window(WindowKind::InjuryClinic)), QStringList{"Rex Granite"});
+}
+
+void WindowManagerTest::eachStepDoesItsPart() {
+  ManagedGame fixture;
+  fixture.probe->fire(Outcome().then(OpenWindow{WindowKind::RosterEditor, {}}));
+  QVERIFY(fixture.isOpen(WindowKind::RosterEditor));
+  QCOMPARE(ListTexts(fixture.windows->window(WindowKind::RosterEditor)),
+           (QStringList{"Rex Granite", "Vic Tempest"}));
+  fixture.probe->fire(Outcome().then(OpenWindow{WindowKind::InjuryClinic, {}}));
+  QVERIFY(fixture.isOpen(WindowKind::InjuryClinic));
+
+  // The probe went behind the windows it opened; it comes back to the front.
+  QVERIFY(QTest::qWaitForWindowActive(fixture.windows->window(WindowKind::InjuryClinic)));
+  fixture.probe->fire(Outcome().then(ShowThisWindow{}));
+  QVERIFY(QTest::qWaitForWindowActive(fixture.probe));
+
+  fixture.probe->fire(Outcome().then(CloseWindows{{WindowKind::RosterEditor}}));
+  QVERIFY(!fixture.windows->window(WindowKind::RosterEditor));
+  QVERIFY(fixture.isOpen(WindowKind::InjuryClinic));
+
+  QPointer<ProbeWindow> probe = fixture.probe;
+  probe->fire(Outcome().then(CloseThisWindow{}));
+  QVERIFY(!fixture.windows->window(WindowKind::NameConflict));
+  QVERIFY(!probe || !probe->isVisible());
+  QVERIFY(fixture.isOpen(WindowKind::InjuryClinic));
+}
+
+// The same two steps in the other order leave the other state.
+void WindowManagerTest::stepsAreTakenInTheirOrder() {
+  ManagedGame fixture;
+  const OpenWindow open{WindowKind::RosterEditor, {}};
+  const CloseWindows close{{WindowKind::RosterEditor}};
+  fixture.probe->fire(Outcome().then(open).then(close));
+  QVERIFY(!fixture.isOpen(WindowKind::RosterEditor));
+  fixture.probe->fire(Outcome().then(close).then(open));
+  QVERIFY(fixture.isOpen(WindowKind::RosterEditor));
+}
+
+void WindowManagerTest::reloadingTheMainWindowClosesTheSlotWindows() {
+  ManagedGame fixture;
+  QWidget* main = fixture.windows->mainWindow();
+  ClickOption(main->findChild<QRadioButton*>("Option3"));
+  fixture.windows->open(WindowKind::RosterEditor);
+  QCOMPARE(ListTexts(fixture.windows->window(WindowKind::RosterEditor)), QStringList{"Otto Third"});
+
+  fixture.probe->fire(Outcome().then(ReloadMainWindow{}));
+  QCOMPARE(fixture.windows->mainLogic().currentSlot().get().name(), std::string("save1"));
+  QVERIFY(main->findChild<QRadioButton*>("Option1")->isChecked());
+  QVERIFY(!fixture.isOpen(WindowKind::RosterEditor));
+  QVERIFY(fixture.isOpen(WindowKind::NameConflict));
+}
+
+// A row that built the wrong window would show under another form name.
+void WindowManagerTest::everyBuiltWindowComesFromItsRow() {
+  GuiGame game;
+  auto windows = StartEditor(game);
+  QStringList opened;
+  for (const pwedit::WindowInfo& info : pwedit::AllWindows()) {
+    windows->open(info.kind);
+    auto* window = qobject_cast<pwedit::gui::TaskWindow*>(windows->window(info.kind));
+    if (!window) continue;
+    QCOMPARE(window->kind(), info.kind);
+    QCOMPARE(window->objectName(), QString::fromLatin1(info.formName.data(), info.formName.size()));
+    opened << window->objectName();
+  }
+  QCOMPARE(opened, (QStringList{"save", "doctor", "pathfind"}));
+}
+
+void WindowManagerTest::asksWithARealQuestionBox_data() {
+  QTest::addColumn<bool>("yes");
+  QTest::newRow("yes") << true;
+  QTest::newRow("no") << false;
+}
+
+void WindowManagerTest::asksWithARealQuestionBox() {
+  QFETCH(bool, yes);
+  ManagedGame fixture;
+  QString title;
+  QString question;
+  WhenDialogOpens([&](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    QVERIFY(box);
+    title = box->windowTitle();
+    question = box->text();
+    QTest::mouseClick(box->button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+  });
+  std::vector<bool> answers;
+  // The feud's caption comes from the files: byte E9 is "é".
+  fixture.probe->fire(Outcome().then(AskYesNo{"Delete Fued?", "Do you want to delete Ren\xE9 vs Rex?", [&](bool answer) {
+    answers.push_back(answer);
+    return answer ? Outcome().then(OpenWindow{WindowKind::InjuryClinic, {}})
+                  : Outcome().warn("kept");
+  }}));
+
+  QCOMPARE(title, QString("Delete Fued?"));
+  QCOMPARE(question, QString::fromUtf8("Do you want to delete Ren\u00e9 vs Rex?"));
+  QCOMPARE(answers, std::vector<bool>{yes});
+  QCOMPARE(fixture.isOpen(WindowKind::InjuryClinic), yes);
+  QCOMPARE(MessageOf(fixture.probe), yes ? QString() : QString("kept"));
+}
+
+void WindowManagerTest::choosesWithARealFileDialog_data() {
+  QTest::addColumn<bool>("choose");
+  QTest::newRow("a file chosen") << true;
+  QTest::newRow("cancelled") << false;
+}
+
+void WindowManagerTest::choosesWithARealFileDialog() {
+  QFETCH(bool, choose);
+  ManagedGame fixture;
+  const auto elsewhere = fixture.game.root() / "exports";
+  WriteBytes(elsewhere / "Rex Granite.pwe", "Rex Granite\r\n");
+  const QString folderBefore = QDir::currentPath();
+  QString title;
+  QStringList filters;
+  QString openedOn;
+  WhenDialogOpens([&](QWidget* dialog) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    if (!files) {
+      dialog->close();
+      return;
+    }
+    title = files->windowTitle();
+    filters = files->nameFilters();
+    openedOn = files->directory().absolutePath();
+    auto* buttons = files->findChild<QDialogButtonBox*>("buttonBox");
+    if (!choose || !buttons) {
+      files->reject();
+      return;
+    }
+    // The file picked in the dialog and confirmed with its button.
+    files->selectFile(QString::fromStdString((elsewhere / "Rex Granite.pwe").string()));
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+    if (files->isVisible()) files->reject();
+  });
+  std::vector<std::optional<std::string>> chosen;
+  fixture.probe->fire(Outcome().then(ChooseFile{"Import", "Promotion Wars Export (*.pwe)", [&](std::optional<std::string> path) {
+    chosen.push_back(path);
+    return Outcome().warn(path ? "read " + *path : "nothing chosen");
+  }}));
+
+  QCOMPARE(title, QString("Import"));
+  QCOMPARE(filters, QStringList{"Promotion Wars Export (*.pwe)"});
+  QCOMPARE(openedOn, QDir(QString::fromStdString(fixture.game.work().string())).absolutePath());
+  QCOMPARE(chosen.size(), std::size_t{1});
+  if (choose) {
+    QCOMPARE(QString::fromStdString(chosen.front().value_or("<none>")),
+             QString::fromStdString((elsewhere / "Rex Granite.pwe").string()));
+  } else {
+    QVERIFY(!chosen.front());
+  }
+  QCOMPARE(MessageOf(fixture.probe), choose ? "read " + QString::fromStdString(*chosen.front()) : "nothing chosen");
+  QCOMPARE(QDir::currentPath(), folderBefore);
+}
+
+void WindowManagerTest::handsAValueToTheOpenWindowOfItsKind() {
+  ManagedGame fixture;
+  ProbeWindow* exporter = fixture.adopt(WindowKind::ExportImport);
+  fixture.probe->fire(Outcome().then(HandBack{WindowKind::ExportImport, "Rex Granite II"}));
+  QCOMPARE(exporter->received, std::vector<std::string>{"Rex Granite II"});
+  // The receiver's outcome is its own: its message shows on it.
+  QCOMPARE(MessageOf(exporter), QString("received Rex Granite II"));
+  QCOMPARE(MessageOf(fixture.probe), QString());
+  QVERIFY(fixture.probe->received.empty());
+
+  // A value for a window that is not open goes nowhere.
+  exporter->close();
+  fixture.probe->fire(Outcome().then(HandBack{WindowKind::ExportImport, "again"}));
+  QVERIFY(!fixture.windows->window(WindowKind::ExportImport));
+}
+
+PWEDIT_GUI_TEST_MAIN(WindowManagerTest)
+#include "window_manager_test.moc"
