@@ -7,7 +7,7 @@
 #include "cli/commands.h"
 #include "cli/name_argument.h"
 #include "gamedata/background_file.h"
-#include "gamedata/saved_game_file.h"
+#include "gamedata/trade_feds.h"
 
 namespace pwedit::cli {
 
@@ -19,18 +19,14 @@ constexpr const char* kFedHelp =
     "otherbig (the big federation the player does not run), ecw, or otherindy "
     "(the other and independent federations)";
 
-// The background file a FED word stands for in the current slot.
+// The background file a FED word (checked against kFedWords) stands for in
+// the current slot.
 Result<std::string> BackgroundFileFor(const CommandContext& ctx, const std::string& fed) {
-  if (fed == "ecw") return std::string(kEcwFile);
-  if (fed == "otherindy") return std::string(kOtherIndyFile);
-  auto fedKey = ReadFedKey(ctx.workspace, ctx.slot);
-  if (!fedKey) return fedKey.takeError();
-  auto file = OtherBigFedFile(*fedKey);
-  if (!file) {
-    return Fail("slot " + std::to_string(ctx.slot.number()) + " runs \"" + *fedKey +
-                "\", which has no other big federation");
-  }
-  return std::string(*file);
+  const TradeFed trading = fed == "ecw"         ? TradeFed::Ecw
+                           : fed == "otherindy" ? TradeFed::OtherIndy
+                                                : TradeFed::OtherBig;
+  PW_ASSIGN(const std::string_view file, BackgroundFileOf(ctx.workspace, ctx.slot, trading));
+  return std::string(file);
 }
 
 int ListFederation(CommandContext& ctx, const std::string& fed) {

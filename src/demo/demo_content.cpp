@@ -90,7 +90,7 @@ std::vector<DemoFile> SlotFiles(const SlotPlan& plan) {
       {slot + std::string(plan.controlledFolder) + "/yourfed.pw1", RosterFileLines(roster)},
       {slot + std::string(plan.savedGameFolder) + "/save1.pw1", SavedGameLines(plan, roster)},
       federation(kEcwFile, kEcwFirst, kDemoEcwSize, 0),
-      federation(kOtherIndyFile, kOtherIndyFirst, kDemoOtherIndySize, 5),
+      federation(kIndependentsFile, kOtherIndyFirst, kDemoOtherIndySize, 5),
       federation(plan.otherBigFile, kOtherBigFirst, kDemoOtherBigSize, 10),
       {background + std::string(plan.managersFile), ManagersFileLines(plan)},
   };

@@ -1,24 +1,18 @@
 #include "gamedata/background_file.h"
 
-#include <algorithm>
-
-#include "gamedata/read_file.h"
-#include "gamedata/records.h"
-#include "gamedata/roster_file.h"
-#include "gamedata/safe_rewrite.h"
-
 namespace pwedit {
 
 namespace {
 
 constexpr std::string_view kBackgroundFolder = "Background/";
-constexpr std::string_view kBackgroundFiles[] = {kWwfFile, kWcwFile, kEcwFile, kOtherIndyFile};
-
-bool IsHeader(const Record& record) { return record.front() == kHeaderName; }
+constexpr std::string_view kBackgroundFiles[] = {kWwfFile, kWcwFile, kEcwFile,
+                                                 kIndependentsFile};
+constexpr RecordFormat kBackgroundFormat{kBackgroundRecordLines, LastRecord::KeepAsTail,
+                                         Fields::Lines, /*protectHeaders=*/true};
 
 // A record that the operations may pick by name; a header never is.
 bool IsWrestlerNamed(const Record& record, std::string_view name) {
-  return !IsHeader(record) && record.front() == name;
+  return !IsHeaderRecord(record) && record.front() == name;
 }
 
 // The game's own spelling of a background roster's name given in any
@@ -37,7 +31,7 @@ std::string TemporaryFor(std::string_view canonicalName) {
 
 // A background roster and the temporary that rewrites it.
 struct BackgroundFile {
-  fs::path path;
+  RecordFile records;
   std::string temporary;
 };
 
@@ -52,9 +46,9 @@ Result<BackgroundFile> LocateBackgroundFile(const Workspace& ws, SlotId slot,
   }
   // The lookup finds an existing file in any letter case; a file that has
   // to be made takes the game's name, and so does its temporary.
-  auto path = LocateSlotFile(ws, slot, std::string(kBackgroundFolder) + std::string(*name));
-  if (!path) return path.takeError();
-  return BackgroundFile{*path, TemporaryFor(*name)};
+  PW_ASSIGN(fs::path path,
+            LocateSlotFile(ws, slot, std::string(kBackgroundFolder) + std::string(*name)));
+  return BackgroundFile{{ws.files, std::move(path), kBackgroundFormat}, TemporaryFor(*name)};
 }
 
 }  // namespace
@@ -66,20 +60,18 @@ std::optional<std::string_view> OtherBigFedFile(std::string_view fedKey) {
 }
 
 Result<fs::path> BackgroundFilePath(const Workspace& ws, SlotId slot, std::string_view fileName) {
-  auto file = LocateBackgroundFile(ws, slot, fileName);
-  if (!file) return file.takeError();
-  return file->path;
+  PW_ASSIGN(const BackgroundFile file, LocateBackgroundFile(ws, slot, fileName));
+  return file.records.path;
 }
 
 Result<std::vector<std::string>> ListBackgroundNames(const Workspace& ws, SlotId slot,
                                                      std::string_view fileName) {
-  auto file = LocateBackgroundFile(ws, slot, fileName);
-  if (!file) return file.takeError();
+  PW_ASSIGN(const BackgroundFile file, LocateBackgroundFile(ws, slot, fileName));
   std::vector<std::string> names;
-  PW_TRY(ReadRecordFile(
-      file->path, kBackgroundRecordLines,
+  PW_TRY(VisitRecords(
+      file.records,
       [&](const Record& record) {
-        if (!IsHeader(record)) names.push_back(record.front());
+        if (!IsHeaderRecord(record)) names.push_back(record.front());
         return true;
       },
       WhenMissing::ReadAsEmpty));
@@ -89,15 +81,13 @@ Result<std::vector<std::string>> ListBackgroundNames(const Workspace& ws, SlotId
 Result<std::optional<BackgroundRecord>> FindBackgroundRecord(const Workspace& ws, SlotId slot,
                                                              std::string_view fileName,
                                                              std::string_view name) {
-  auto file = LocateBackgroundFile(ws, slot, fileName);
-  if (!file) return file.takeError();
+  PW_ASSIGN(const BackgroundFile file, LocateBackgroundFile(ws, slot, fileName));
   std::optional<BackgroundRecord> found;
-  PW_TRY(ReadRecordFile(
-      file->path, kBackgroundRecordLines,
+  PW_TRY(VisitRecords(
+      file.records,
       [&](const Record& record) {
         if (!IsWrestlerNamed(record, name)) return true;
-        found.emplace();
-        std::copy(record.begin(), record.end(), found->lines.begin());
+        found = FromRecord<BackgroundRecord>(record);
         return false;
       },
       WhenMissing::ReadAsEmpty));
@@ -106,37 +96,23 @@ Result<std::optional<BackgroundRecord>> FindBackgroundRecord(const Workspace& ws
 
 Status AppendBackgroundRecord(const Workspace& ws, SlotId slot, std::string_view fileName,
                               const BackgroundRecord& record) {
-  auto file = LocateBackgroundFile(ws, slot, fileName);
-  if (!file) return file.takeError();
-  const auto append = [&](LineReader& in, LineWriter& out) -> Status {
-    RecordReader records(in, kBackgroundRecordLines);
-    PW_TRY(CopyBeforeAppend(records, out, file->path));
-    out.lines(record.lines);
-    return Ok();
-  };
-  return SafeRewrite(*ws.files, file->path, file->temporary, append, WhenMissing::ReadAsEmpty);
+  PW_ASSIGN(const BackgroundFile file, LocateBackgroundFile(ws, slot, fileName));
+  return AppendRecord(file.records, file.temporary, ToRecord(record), WhenMissing::ReadAsEmpty);
 }
 
 Status RemoveBackgroundRecord(const Workspace& ws, SlotId slot, std::string_view fileName,
                               std::string_view name) {
-  auto file = LocateBackgroundFile(ws, slot, fileName);
-  if (!file) return file.takeError();
-  const auto remove = [&](LineReader& in, LineWriter& out) -> Status {
-    RecordReader records(in, kBackgroundRecordLines);
-    Record current;
-    bool dropped = false;
-    while (records.next(current)) {
-      if (!dropped && IsWrestlerNamed(current, name)) {
-        dropped = true;
-      } else {
-        out.lines(current);
-      }
-    }
-    out.lines(records.tail());
-    return Ok();
-  };
+  PW_ASSIGN(const BackgroundFile file, LocateBackgroundFile(ws, slot, fileName));
   // A missing file has no wrestler to remove and is left missing.
-  return SafeRewrite(*ws.files, file->path, file->temporary, remove, WhenMissing::Skip);
+  return RemoveFirstRecord(
+      file.records, file.temporary,
+      [&](const Record& record) { return IsWrestlerNamed(record, name); }, WhenMissing::Skip);
+}
+
+Status CheckBackgroundFile(const Workspace& ws, SlotId slot, std::string_view fileName) {
+  PW_ASSIGN(const BackgroundFile file, LocateBackgroundFile(ws, slot, fileName));
+  return CheckRecordFile(file.records, "wrestler", /*headerFirst=*/false,
+                         WhenMissing::ReadAsEmpty);
 }
 
 }  // namespace pwedit

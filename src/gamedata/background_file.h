@@ -9,15 +9,22 @@
 #include <vector>
 
 #include "gamedata/game_folder.h"
+#include "gamedata/records.h"
 #include "gamedata/result.h"
 
 namespace pwedit {
 
 inline constexpr std::size_t kBackgroundRecordLines = 16;
+// The four background rosters, named by file. The other big federation (the
+// one the player does not run) is in kWwfFile or kWcwFile, as
+// OtherBigFedFile says; kIndependentsFile, whose name is otherbig.pw1, holds
+// the other and independent federations together.
 inline constexpr std::string_view kWwfFile = "wwf.pw1";
 inline constexpr std::string_view kWcwFile = "wcw.pw1";
 inline constexpr std::string_view kEcwFile = "ecw.pw1";
-inline constexpr std::string_view kOtherIndyFile = "otherbig.pw1";
+inline constexpr std::string_view kIndependentsFile = "otherbig.pw1";
+// The former name of kIndependentsFile, kept until its callers move.
+inline constexpr std::string_view kOtherIndyFile = kIndependentsFile;
 
 // Line numbers (from 0) of the fields of a background record.
 enum class BackgroundField : std::size_t {
@@ -37,6 +44,10 @@ struct BackgroundRecord {
   bool operator==(const BackgroundRecord&) const = default;
 };
 
+inline bool IsHeaderRecord(const BackgroundRecord& record) {
+  return IsHeaderRecord(std::span<const std::string>(record.lines));
+}
+
 // "wcw.pw1" for "WWF", "wwf.pw1" for "WCW", nothing for any other key.
 std::optional<std::string_view> OtherBigFedFile(std::string_view fedKey);
 
@@ -54,12 +65,18 @@ Result<std::vector<std::string>> ListBackgroundNames(const Workspace& ws, SlotId
 Result<std::optional<BackgroundRecord>> FindBackgroundRecord(const Workspace& ws, SlotId slot,
                                                              std::string_view fileName,
                                                              std::string_view name);
-// Adds the record at the end; creates the file when it is missing. Refuses a
-// file that ends inside a record, which would put the new one out of step.
+// Adds the record at the end, its lines as they stand; creates the file when
+// it is missing. Refuses a file that ends inside a record, which would put
+// the new one out of step.
 Status AppendBackgroundRecord(const Workspace& ws, SlotId slot, std::string_view fileName,
                               const BackgroundRecord& record);
 // Removes the first record with the name; a missing file is left alone.
 Status RemoveBackgroundRecord(const Workspace& ws, SlotId slot, std::string_view fileName,
                               std::string_view name);
+
+// The check a window makes when it loads a background roster: Ok for a sound
+// (or missing) file, else an error that names the file and says that it
+// ends inside a record. Reads the file once and changes nothing.
+Status CheckBackgroundFile(const Workspace& ws, SlotId slot, std::string_view fileName);
 
 }  // namespace pwedit

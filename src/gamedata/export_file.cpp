@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gamedata/read_file.h"
+#include "gamedata/records.h"
 #include "gamedata/safe_rewrite.h"
 
 namespace pwedit {
@@ -47,12 +48,12 @@ Result<std::string> ExportFileName(std::string_view name) {
 }
 
 Result<fs::path> ExportWrestler(const Workspace& ws, SlotId slot, std::string_view name) {
-  auto base = ExportFileName(name);
+  const auto base = ExportFileName(name);
   if (!base) return Fail(ws.folder.string() + ": cannot export: " + base.error());
   std::vector<RosterRecord> matches;
   PW_TRY(ReadRoster(ws, slot, [&](const RosterRecord& record) {
     // A header record is not a wrestler, even when asked for by its name.
-    if (name != kHeaderName && record[RosterField::name] == name) matches.push_back(record);
+    if (!IsHeaderRecord(record) && record[RosterField::name] == name) matches.push_back(record);
     return true;
   }));
   if (matches.empty()) {
@@ -61,24 +62,24 @@ Result<fs::path> ExportWrestler(const Workspace& ws, SlotId slot, std::string_vi
     return Fail(where + ": no wrestler named \"" + std::string(name) + "\"; nothing exported");
   }
   const fs::path target = ws.file(*base + std::string(kExportExtension));
+  // The records go as they were read, line for line.
   PW_TRY(WriteWholeFile(*ws.files, target, kExportTemporary, [&](LineWriter& out) {
-    for (const RosterRecord& record : matches) out.lines(record.lines);
+    for (const RosterRecord& record : matches) out.copyLines(record.lines);
     return Ok();
   }));
   return target;
 }
 
-Result<RosterRecord> ReadExportFile(const fs::path& path) {
+Result<RosterRecord> ReadExportFile(const Workspace& ws, const fs::path& path) {
   RosterRecord record;
-  PW_TRY(ReadFile(path, [&](LineReader& lines) -> Status {
+  PW_TRY(ReadFile(*ws.files, path, [&](LineReader& lines) -> Status {
     RecordReader records(lines, kRosterRecordLines);
     Record raw;
     if (!records.next(raw)) {
-      if (lines.failed()) return Ok();  // reported as a read error
       return Fail(path.string() + ": holds " + std::to_string(records.tail().size()) +
                   " lines, fewer than the 19 of a wrestler");
     }
-    std::move(raw.begin(), raw.end(), record.lines.begin());
+    record = FromRecord<RosterRecord>(std::move(raw));
     return Ok();
   }));
   return record;

@@ -23,7 +23,7 @@ Result<std::string> ExportFileName(std::string_view name);
 // Returns the path written.
 Result<fs::path> ExportWrestler(const Workspace& ws, SlotId slot, std::string_view name);
 
-// The first 19 lines of an export file.
-Result<RosterRecord> ReadExportFile(const fs::path& path);
+// The first 19 lines of an export file, which may lie anywhere.
+Result<RosterRecord> ReadExportFile(const Workspace& ws, const fs::path& path);
 
 }  // namespace pwedit

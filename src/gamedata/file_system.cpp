@@ -23,7 +23,33 @@ Error FileError(const fs::path& path, std::string_view what, int errorNumber) {
 
 namespace {
 
+// Only a name that is not there at all is missing; a lookup that fails (no
+// permission, a link that loops or leads nowhere) is an error, never an
+// empty file.
+bool NothingUnder(const fs::path& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() == fs::file_type::not_found;
+}
+
 #ifndef _WIN32
+class PosixInputFile final : public InputFile {
+ public:
+  PosixInputFile(int fd, fs::path path) : fd_(fd), path_(std::move(path)) {}
+  ~PosixInputFile() override { ::close(fd_); }
+
+  Result<std::size_t> read(char* buffer, std::size_t size) override {
+    for (;;) {
+      const ssize_t n = ::read(fd_, buffer, size);
+      if (n >= 0) return static_cast<std::size_t>(n);
+      if (errno != EINTR) return FileError(path_, "cannot read", errno);
+    }
+  }
+
+ private:
+  int fd_;
+  fs::path path_;
+};
+
 class PosixFile final : public OutputFile {
  public:
   PosixFile(int fd, fs::path path) : fd_(fd), path_(std::move(path)) {}
@@ -62,6 +88,31 @@ class PosixFile final : public OutputFile {
 
 class PosixFileSystem final : public FileSystem {
  public:
+  Result<std::unique_ptr<InputFile>> openForReading(const fs::path& path) override {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      const int err = errno;
+      if (NothingUnder(path)) return std::unique_ptr<InputFile>();
+      return FileError(path, "cannot be read", err);
+    }
+    return std::unique_ptr<InputFile>(new PosixInputFile(fd, path));
+  }
+
+  Result<bool> isReadOnly(const fs::path& path) override {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+      const int err = errno;
+      if (NothingUnder(path)) return false;
+      return FileError(path, "cannot be looked up", err);
+    }
+    // access() lets the superuser write anything; a file nobody may write
+    // was marked read-only on purpose, and binds everyone.
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+    if (::access(path.c_str(), W_OK) == 0) return false;
+    if (errno == EACCES || errno == EPERM || errno == EROFS) return true;
+    return FileError(path, "cannot be looked up", errno);
+  }
+
   Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path,
                                                 fs::perms perms) override {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
@@ -109,6 +160,22 @@ Error LastError(const fs::path& path, std::string_view what) {
               std::system_category().message(static_cast<int>(code)));
 }
 
+class WindowsInputFile final : public InputFile {
+ public:
+  WindowsInputFile(HANDLE h, fs::path path) : h_(h), path_(std::move(path)) {}
+  ~WindowsInputFile() override { CloseHandle(h_); }
+  Result<std::size_t> read(char* buffer, std::size_t size) override {
+    DWORD done = 0;
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+    if (!::ReadFile(h_, buffer, chunk, &done, nullptr)) return LastError(path_, "cannot read");
+    return static_cast<std::size_t>(done);
+  }
+
+ private:
+  HANDLE h_;
+  fs::path path_;
+};
+
 class WindowsFile final : public OutputFile {
  public:
   WindowsFile(HANDLE h, fs::path path) : h_(h), path_(std::move(path)) {}
@@ -142,6 +209,25 @@ class WindowsFile final : public OutputFile {
 
 class WindowsFileSystem final : public FileSystem {
  public:
+  Result<std::unique_ptr<InputFile>> openForReading(const fs::path& path) override {
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+      Error error = LastError(path, "cannot be read");
+      if (NothingUnder(path)) return std::unique_ptr<InputFile>();
+      return error;
+    }
+    return std::unique_ptr<InputFile>(new WindowsInputFile(h, path));
+  }
+  Result<bool> isReadOnly(const fs::path& path) override {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+      Error error = LastError(path, "cannot be looked up");
+      if (NothingUnder(path)) return false;
+      return error;
+    }
+    return (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+  }
   Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path, fs::perms) override {
     // CREATE_NEW fails on anything already there, a link included.
     HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,

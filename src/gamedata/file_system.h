@@ -1,8 +1,9 @@
 #pragma once
-// The small seam through which every file the editor writes passes. The
-// system implementation talks to the operating system; tests put a double in
-// its place to make any step fail.
+// The small seam through which every file the editor reads or writes
+// passes. The system implementation talks to the operating system; tests put
+// a double in its place to make any step fail.
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -23,9 +24,25 @@ class OutputFile {
   virtual Status close() = 0;
 };
 
+class InputFile {
+ public:
+  virtual ~InputFile() = default;
+  // Reads up to `size` bytes into `buffer` and gives their count; 0 at the
+  // end of the file.
+  virtual Result<std::size_t> read(char* buffer, std::size_t size) = 0;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
+  // Opens a file for reading; nullptr when nothing at all stands under the
+  // name (a link that leads nowhere is there, and fails). The file is closed
+  // when the pointer goes.
+  virtual Result<std::unique_ptr<InputFile>> openForReading(const fs::path& path) = 0;
+  // True when a file stands under `path` that the user may not change: no
+  // write permission bit at all (which binds the superuser too), none for
+  // this user, or the read-only attribute on Windows. A missing file is not.
+  virtual Result<bool> isReadOnly(const fs::path& path) = 0;
   // Creates a new, empty file with the given permission bits. Fails when
   // anything, a symbolic link included, already stands under that name.
   virtual Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path,

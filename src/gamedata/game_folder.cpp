@@ -1,6 +1,5 @@
 #include "gamedata/game_folder.h"
 
-
 #include "gamedata/read_file.h"
 #include "gamedata/safe_rewrite.h"
 #include "gamedata/text.h"
@@ -20,7 +19,7 @@ std::optional<SlotId> SlotId::FromName(std::string_view name) {
 Result<std::string> ReadGamePath(const Workspace& ws) {
   const fs::path options = ws.file(kOptionsFile);
   std::string folder;
-  PW_TRY(ReadFile(options, [&](LineReader& lines) -> Status {
+  PW_TRY(ReadFile(*ws.files, options, [&](LineReader& lines) -> Status {
     ItemReader items(lines);
     if (!items.next(folder) || folder.empty()) {
       return Fail(options.string() + ": holds no game folder");
@@ -34,16 +33,15 @@ Status WriteGamePath(const Workspace& ws, std::string_view folder) {
   const fs::path options = ws.file(kOptionsFile);
   // Line 1 is read back as an item: a folder with a comma or blanks at its
   // ends is quoted so that it reads back whole.
-  auto first = ItemLine(options, folder);
-  if (!first) return first.takeError();
+  PW_ASSIGN(const std::string first, ItemLine(options, OneLine(folder)));
   return SafeRewrite(
       *ws.files, options, "temp",
       [&](LineReader& in, LineWriter& out) {
         std::string line;
         const bool hadLines = in.next(line);
-        out.line(*first);
+        out.copy(first);
         if (!hadLines) out.lines(kDefaultReportSettings);
-        while (in.next(line)) out.line(line);
+        while (in.next(line)) out.copy(line);
         return Ok();
       },
       WhenMissing::ReadAsEmpty);
@@ -52,7 +50,7 @@ Status WriteGamePath(const Workspace& ws, std::string_view folder) {
 Result<SlotTitles> ReadSlotTitles(const Workspace& ws, std::string_view gameFolder) {
   const fs::path titlesFile = MatchInFolder(ResolvePath(gameFolder, ws.folder), kSlotTitlesFile);
   SlotTitles titles;
-  PW_TRY(ReadFile(titlesFile, [&](LineReader& lines) -> Status {
+  PW_TRY(ReadFile(*ws.files, titlesFile, [&](LineReader& lines) -> Status {
     for (std::string& title : titles) {
       if (!lines.next(title)) {
         return Fail(titlesFile.string() + ": holds fewer than four slot titles");
@@ -69,9 +67,8 @@ fs::path SlotPath(const Workspace& ws, std::string_view gameFolder, SlotId slot,
 }
 
 Result<fs::path> LocateSlotFile(const Workspace& ws, SlotId slot, std::string_view relative) {
-  auto gameFolder = ReadGamePath(ws);
-  if (!gameFolder) return gameFolder.takeError();
-  return SlotPath(ws, *gameFolder, slot, relative);
+  PW_ASSIGN(const std::string gameFolder, ReadGamePath(ws));
+  return SlotPath(ws, gameFolder, slot, relative);
 }
 
 }  // namespace pwedit

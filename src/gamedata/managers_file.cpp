@@ -2,8 +2,7 @@
 
 #include <functional>
 
-#include "gamedata/read_file.h"
-#include "gamedata/safe_rewrite.h"
+#include "gamedata/records.h"
 #include "gamedata/saved_game_file.h"
 #include "gamedata/text.h"
 
@@ -11,67 +10,37 @@ namespace pwedit {
 
 namespace {
 
-using ManagerVisit = std::function<bool(const ManagerEntry& entry)>;
-// Changes an entry in place, or clears `keep` to leave it out.
-using ManagerEdit = std::function<void(ManagerEntry& entry, bool& keep)>;
-
 constexpr std::string_view kManagersFolder = "Background/";
 
 // Two items make a manager. A name the file ends after keeps an empty code,
-// so that no rewrite loses it.
-bool NextEntry(ItemReader& items, ManagerEntry& entry) {
-  if (!items.next(entry.managerName)) return false;
-  items.next(entry.sexCode);  // clears the code when the file has ended
-  return true;
+// which every rewrite writes, so that no rewrite loses it.
+constexpr RecordFormat kManagersFormat{2, LastRecord::Complete, Fields::Items};
+constexpr std::size_t kNameItem = 0;
+constexpr std::size_t kCodeItem = 1;
+
+Result<RecordFile> ManagersFile(const Workspace& ws, SlotId slot) {
+  PW_ASSIGN(fs::path path, ManagersFilePath(ws, slot));
+  return RecordFile{ws.files, std::move(path), kManagersFormat};
+}
+
+ManagerEntry ToEntry(const Record& record) {
+  return ManagerEntry{record[kNameItem], record.size() > kCodeItem ? record[kCodeItem] : ""};
 }
 
 // Hands the managers to `visit` one at a time, until it returns false. A
 // missing file holds no managers.
-Status VisitManagers(const Workspace& ws, SlotId slot, const ManagerVisit& visit) {
-  auto file = ManagersFilePath(ws, slot);
-  if (!file) return file.takeError();
-  return ReadFile(
-      *file,
-      [&](LineReader& lines) {
-        ItemReader items(lines);
-        ManagerEntry entry;
-        while (NextEntry(items, entry)) {
-          if (!visit(entry)) break;
-        }
-        return Ok();
-      },
-      WhenMissing::ReadAsEmpty);
+Status VisitManagers(const Workspace& ws, SlotId slot,
+                     const std::function<bool(const ManagerEntry& entry)>& visit) {
+  PW_ASSIGN(const RecordFile file, ManagersFile(ws, slot));
+  return VisitRecords(
+      file, [&](const Record& record) { return visit(ToEntry(record)); }, WhenMissing::ReadAsEmpty);
 }
 
-// Writes a manager as two lines, the name and then the code.
-Status WriteEntry(const fs::path& file, const ManagerEntry& manager, LineWriter& out) {
-  for (std::string_view value : {manager.managerName, manager.sexCode}) {
-    auto line = ItemLine(file, value);
-    if (!line) return line.takeError();
-    out.line(*line);
-  }
-  return Ok();
-}
-
-// Every change copies the file entry by entry through `edit`, then writes
-// `added` at the end. A missing file is refused, since a slot without one is
-// not what the caller thinks it is changing.
-Status RewriteManagers(const Workspace& ws, SlotId slot, const ManagerEdit& edit,
-                       const std::optional<ManagerEntry>& added = std::nullopt) {
-  auto file = ManagersFilePath(ws, slot);
-  if (!file) return file.takeError();
-  return SafeRewrite(*ws.files, *file, kManagersTemporary,
-                     [&](LineReader& in, LineWriter& out) -> Status {
-                       ItemReader items(in);
-                       ManagerEntry entry;
-                       while (NextEntry(items, entry)) {
-                         bool keep = true;
-                         edit(entry, keep);
-                         if (keep) PW_TRY(WriteEntry(*file, entry, out));
-                       }
-                       if (added) PW_TRY(WriteEntry(*file, *added, out));
-                       return Ok();
-                     });
+// Every change copies the file entry by entry. A missing file is refused,
+// since a slot without one is not what the caller thinks it is changing.
+Status RewriteManagers(const Workspace& ws, SlotId slot, const RecordEdit& edit) {
+  PW_ASSIGN(const RecordFile file, ManagersFile(ws, slot));
+  return RewriteRecords(file, kManagersTemporary, edit, WhenMissing::Fail);
 }
 
 std::string SexCode(std::string_view sexWord, const std::string& oldCode) {
@@ -89,13 +58,11 @@ std::optional<std::string_view> ManagersFileName(std::string_view fedKey) {
 }
 
 Result<fs::path> ManagersFilePath(const Workspace& ws, SlotId slot) {
-  auto savedGame = SavedGameFilePath(ws, slot);
-  if (!savedGame) return savedGame.takeError();
-  auto fedKey = ReadFedKey(ws, slot);
-  if (!fedKey) return fedKey.takeError();
-  const auto name = ManagersFileName(*fedKey);
+  PW_ASSIGN(const fs::path savedGame, SavedGameFilePath(ws, slot));
+  PW_ASSIGN(const std::string fedKey, ReadFedKey(ws, slot));
+  const auto name = ManagersFileName(fedKey);
   if (!name) {
-    return Fail(savedGame->string() + ": the federation \"" + *fedKey +
+    return Fail(savedGame.string() + ": the federation \"" + fedKey +
                 "\" has no managers file (only WWF and WCW have one)");
   }
   return LocateSlotFile(ws, slot, std::string(kManagersFolder) + std::string(*name));
@@ -122,21 +89,24 @@ Result<std::optional<ManagerEntry>> FindManager(const Workspace& ws, SlotId slot
 }
 
 Status AddManager(const Workspace& ws, SlotId slot) {
-  return RewriteManagers(ws, slot, [](ManagerEntry&, bool&) {}, ManagerEntry{"manager", "m"});
+  PW_ASSIGN(const RecordFile file, ManagersFile(ws, slot));
+  return AppendRecord(file, kManagersTemporary, {"manager", "m"}, WhenMissing::Fail);
 }
 
 Status UpdateManager(const Workspace& ws, SlotId slot, std::string_view oldName,
                      std::string_view newName, std::string_view sexWord) {
-  return RewriteManagers(ws, slot, [&](ManagerEntry& entry, bool&) {
-    if (entry.managerName != oldName) return;
-    entry.managerName = newName;
-    entry.sexCode = SexCode(sexWord, entry.sexCode);
+  return RewriteManagers(ws, slot, [&](Record& entry) {
+    if (entry[kNameItem] == oldName) {
+      entry[kNameItem] = OneLine(newName);
+      entry[kCodeItem] = SexCode(sexWord, entry[kCodeItem]);
+    }
+    return RecordFate::Keep;
   });
 }
 
 Status DeleteManager(const Workspace& ws, SlotId slot, std::string_view name) {
-  return RewriteManagers(ws, slot, [&](const ManagerEntry& entry, bool& keep) {
-    keep = entry.managerName != name;
+  return RewriteManagers(ws, slot, [&](const Record& entry) {
+    return entry[kNameItem] == name ? RecordFate::Drop : RecordFate::Keep;
   });
 }
 

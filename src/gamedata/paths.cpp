@@ -69,21 +69,40 @@ fs::path MatchInFolder(const fs::path& folder, std::string_view name) {
   return folder / fs::path(matches.front());
 }
 
+PathRoot SplitRoot(std::string_view path, PathStyle style) {
+  const auto afterSeparators = [&](std::size_t from) {
+    while (from < path.size() && IsSeparator(path[from])) ++from;
+    return path.substr(from);
+  };
+  const auto partEnd = [&](std::size_t from) {
+    while (from < path.size() && !IsSeparator(path[from])) ++from;
+    return from;
+  };
+  const bool windows = style == PathStyle::Windows;
+  // \\server\share on Windows: exactly two separators, then the server's name.
+  if (windows && path.size() > 2 && IsSeparator(path[0]) && IsSeparator(path[1]) &&
+      !IsSeparator(path[2])) {
+    const std::size_t serverEnd = partEnd(2);
+    std::string root = "\\\\" + std::string(path.substr(2, serverEnd - 2)) + "\\";
+    const std::string_view afterServer = afterSeparators(serverEnd);
+    const std::size_t shareStart = path.size() - afterServer.size();
+    if (afterServer.empty()) return {root, afterServer};
+    const std::size_t shareEnd = partEnd(shareStart);
+    root += std::string(path.substr(shareStart, shareEnd - shareStart)) + "\\";
+    return {root, afterSeparators(shareEnd)};
+  }
+  if (!path.empty() && IsSeparator(path.front())) return {"/", afterSeparators(0)};
+  // A drive such as C: stands as it is.
+  const std::size_t firstEnd = partEnd(0);
+  if (windows && firstEnd == 2 && path[1] == ':') {
+    return {std::string(path.substr(0, 2)) + "/", afterSeparators(2)};
+  }
+  return {"", path};
+}
+
 fs::path ResolvePath(std::string_view path, const fs::path& base) {
-  fs::path root;
-  if (!path.empty() && IsSeparator(path.front())) {
-    root = "/";
-  }
-  std::vector<std::string_view> parts = SplitParts(path);
-#ifdef _WIN32
-  if (root.empty() && !parts.empty() && parts.front().size() == 2 && parts.front()[1] == ':') {
-    // A drive such as C: stands as it is.
-    root = fs::path(std::string(parts.front()) + "/");
-    parts.erase(parts.begin());
-  }
-#endif
-  if (root.empty()) root = base;
-  return Walk(root, parts);
+  const PathRoot split = SplitRoot(path, kNativePathStyle);
+  return Walk(split.root.empty() ? base : fs::path(split.root), SplitParts(split.rest));
 }
 
 fs::path ResolveBelow(const fs::path& folder, std::string_view relative) {

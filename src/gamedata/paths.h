@@ -21,11 +21,32 @@ struct Workspace {
   fs::path file(std::string_view name) const;
 };
 
+// The rules of a platform's paths that the lookup must know.
+enum class PathStyle { Posix, Windows };
+
+#ifdef _WIN32
+inline constexpr PathStyle kNativePathStyle = PathStyle::Windows;
+#else
+inline constexpr PathStyle kNativePathStyle = PathStyle::Posix;
+#endif
+
+// A path cut where its root ends.
+struct PathRoot {
+  // "/" after a leading separator (two or more count as one); on Windows
+  // "C:/" for a drive, or "\\server\share\" for a network folder, kept whole;
+  // empty for a relative path.
+  std::string root;
+  // The rest, without the separators that follow the root.
+  std::string_view rest;
+};
+
+PathRoot SplitRoot(std::string_view path, PathStyle style);
+
 // Resolves a path whose parts may be separated by "/" or "\" (a doubled
 // separator counts as one): each part is matched against the names that
 // exist, without regard to letter case. A part that matches nothing is kept
 // as written, and so are the parts after it. A relative path is taken below
-// `base`.
+// `base`. The root (SplitRoot) is kept as it stands.
 fs::path ResolvePath(std::string_view path, const fs::path& base);
 
 // Resolves `relative` below an existing folder by the same rule.

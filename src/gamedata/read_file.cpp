@@ -1,33 +1,67 @@
 #include "gamedata/read_file.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include <istream>
+#include <streambuf>
+#include <vector>
 
 namespace pwedit {
 
-Status ReadFile(const fs::path& file, const Reader& read, WhenMissing missing) {
-  std::ifstream in(file, std::ios::binary);
-  const int openError = errno;
-  std::istringstream empty;
-  std::istream* source = &in;
-  if (!in.is_open()) {
-    std::error_code ec;
-    // Only a name that is not there at all is missing; a lookup that fails
-    // (no permission, a link that loops) is an error, never an empty file.
-    if (fs::symlink_status(file, ec).type() != fs::file_type::not_found) {
-      return Fail(file.string() + ": cannot be read: " + std::strerror(openError));
+namespace {
+
+// The bytes of an InputFile as a stream for the line reader. A failed read
+// ends the stream with its bad bit set, which the reader takes as failed(),
+// and keeps the cause.
+class InputStream final : public std::istream {
+ public:
+  explicit InputStream(InputFile* file) : std::istream(nullptr), buffer_(file, *this) {
+    rdbuf(&buffer_);
+  }
+  const Status& status() const { return buffer_.status; }
+
+ private:
+  class Buffer final : public std::streambuf {
+   public:
+    Buffer(InputFile* file, std::istream& stream) : file_(file), stream_(stream) {}
+    Status status;
+
+   protected:
+    int_type underflow() override {
+      if (file_ == nullptr || !status) return traits_type::eof();
+      auto read = file_->read(bytes_.data(), bytes_.size());
+      if (!read) {
+        status = read.takeError();
+        stream_.setstate(std::ios::badbit);
+        return traits_type::eof();
+      }
+      if (*read == 0) return traits_type::eof();
+      setg(bytes_.data(), bytes_.data(), bytes_.data() + *read);
+      return traits_type::to_int_type(bytes_[0]);
     }
+
+   private:
+    InputFile* file_;
+    std::istream& stream_;
+    std::vector<char> bytes_ = std::vector<char>(64 * 1024);
+  };
+
+  Buffer buffer_;
+};
+
+}  // namespace
+
+Status ReadFile(FileSystem& files, const fs::path& file, const Reader& read, WhenMissing missing) {
+  PW_ASSIGN(std::unique_ptr<InputFile> opened, files.openForReading(file));
+  if (!opened) {
     if (missing == WhenMissing::Fail) return Fail(file.string() + ": file not found");
     if (missing == WhenMissing::Skip) return Ok();
-    source = &empty;
   }
-  LineReader lines(*source);
-  PW_TRY(read(lines));
+  // A missing file read as empty is a stream without bytes.
+  InputStream source(opened.get());
+  LineReader lines(source, LineEnds::Game);
+  const Status result = read(lines);
+  if (!source.status()) return source.status();
   if (lines.failed()) return Fail(file.string() + ": read error");
-  return Ok();
+  return result;
 }
 
 }  // namespace pwedit

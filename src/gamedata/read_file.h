@@ -1,10 +1,12 @@
 #pragma once
-// The one way a file is read: open it, hand its lines to the reader, and
-// turn a missing file or a failed read into an error that names the file.
+// The one way a file is read: open it through the file system, hand its
+// lines to the reader, and turn a missing file or a failed read into an
+// error that names the file.
 
 #include <filesystem>
 #include <functional>
 
+#include "gamedata/file_system.h"
 #include "gamedata/result.h"
 #include "gamedata/text.h"
 
@@ -20,8 +22,11 @@ enum class WhenMissing {
 
 using Reader = std::function<Status(LineReader& in)>;
 
-// A missing file fails with "<file>: file not found", or is read as an empty
-// file when `missing` says so.
-Status ReadFile(const fs::path& file, const Reader& read, WhenMissing missing = WhenMissing::Fail);
+// Reads `file` through `files` by the game's line rule. A missing file fails
+// with "<file>: file not found", or is read as an empty file when `missing`
+// says so. A read that fails part-way fails the whole, whatever the reader
+// returned.
+Status ReadFile(FileSystem& files, const fs::path& file, const Reader& read,
+                WhenMissing missing = WhenMissing::Fail);
 
 }  // namespace pwedit

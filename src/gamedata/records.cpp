@@ -1,24 +1,122 @@
 #include "gamedata/records.h"
 
+#include <algorithm>
+
+#include "gamedata/safe_rewrite.h"
+
 namespace pwedit {
 
-bool RecordReader::next(Record& record) {
-  record.resize(size_);
-  for (std::size_t i = 0; i < size_; ++i) {
-    if (!lines_.next(record[i])) {
-      tail_.assign(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(i));
-      return false;
+namespace {
+
+// "…: ends inside a record (N lines left over); nothing can be <done> …"
+Error EndsInside(const fs::path& file, std::size_t leftOver, std::string_view done) {
+  return Fail(file.string() + ": ends inside a record (" + std::to_string(leftOver) +
+              " lines left over); nothing can be " + std::string(done) +
+              " until it is repaired");
+}
+
+Status WriteRecord(LineWriter& out, const RecordFile& file, const Record& record) {
+  for (const std::string& field : record) {
+    if (file.format.fields == Fields::Lines) {
+      out.copy(field);
+      continue;
     }
+    PW_ASSIGN(const std::string line, ItemLine(file.path, field));
+    out.copy(line);
+  }
+  return Ok();
+}
+
+// The one rewrite of a record file: every record through `edit` (a
+// protected header past it), the tail as it stands, then `added`.
+Status Rewrite(const RecordFile& file, std::string_view temporary, const RecordEdit& edit,
+               const std::optional<Record>& added, WhenMissing missing) {
+  const RecordFormat& format = file.format;
+  return SafeRewrite(
+      *file.files, file.path, temporary,
+      [&](LineReader& in, LineWriter& out) -> Status {
+        RecordReader records(in, format);
+        Record record;
+        while (records.next(record)) {
+          record.resize(format.size);  // completes an incomplete last entry
+          const bool passesEdit = format.protectHeaders && IsHeaderRecord(record);
+          if (!passesEdit && edit(record) == RecordFate::Drop) continue;
+          PW_TRY(WriteRecord(out, file, record));
+        }
+        if (added && !records.tail().empty()) {
+          return EndsInside(file.path, records.tail().size(), "added");
+        }
+        out.copyLines(records.tail());
+        if (added) PW_TRY(WriteRecord(out, file, *added));
+        return Ok();
+      },
+      missing);
+}
+
+RecordFate KeepEvery(Record&) { return RecordFate::Keep; }
+
+// What one pass over a file finds about its records.
+struct RecordSurvey {
+  std::size_t records = 0;
+  std::size_t tailLines = 0;
+  std::optional<std::string> firstLine;
+};
+
+Result<RecordSurvey> SurveyRecords(const RecordFile& file, WhenMissing missing) {
+  RecordSurvey survey;
+  PW_TRY(ReadFile(
+      *file.files, file.path,
+      [&](LineReader& in) {
+        RecordReader records(in, file.format);
+        Record record;
+        while (records.next(record)) {
+          if (!survey.firstLine) survey.firstLine = record.front();
+          ++survey.records;
+        }
+        survey.tailLines = records.tail().size();
+        if (!survey.firstLine && !records.tail().empty()) survey.firstLine = records.tail().front();
+        return Ok();
+      },
+      missing));
+  return survey;
+}
+
+}  // namespace
+
+bool IsHeaderRecord(std::span<const std::string> record) {
+  return !record.empty() && record.front() == kHeaderName;
+}
+
+RecordReader::RecordReader(LineReader& lines, const RecordFormat& format)
+    : lines_(lines), items_(lines), format_(format) {}
+
+RecordReader::RecordReader(LineReader& lines, std::size_t recordSize)
+    : RecordReader(lines, RecordFormat{recordSize}) {}
+
+bool RecordReader::nextField(std::string& field) {
+  return format_.fields == Fields::Lines ? lines_.next(field) : items_.next(field);
+}
+
+bool RecordReader::next(Record& record) {
+  if (ended_) return false;
+  record.resize(format_.size);
+  for (std::size_t i = 0; i < format_.size; ++i) {
+    if (nextField(record[i])) continue;
+    ended_ = true;
+    record.resize(i);
+    if (i == 0) return false;
+    if (format_.last == LastRecord::Complete) return true;
+    tail_ = std::move(record);
+    return false;
   }
   return true;
 }
 
-Status ReadRecordFile(const std::filesystem::path& file, std::size_t recordSize,
-                      const RecordVisit& visit, WhenMissing missing) {
+Status VisitRecords(const RecordFile& file, const RecordVisit& visit, WhenMissing missing) {
   return ReadFile(
-      file,
-      [&](LineReader& lines) {
-        RecordReader records(lines, recordSize);
+      *file.files, file.path,
+      [&](LineReader& in) {
+        RecordReader records(in, file.format);
         Record record;
         while (records.next(record)) {
           if (!visit(record)) break;
@@ -28,17 +126,77 @@ Status ReadRecordFile(const std::filesystem::path& file, std::size_t recordSize,
       missing);
 }
 
-void CopyRest(RecordReader& records, LineWriter& out) {
-  Record record;
-  while (records.next(record)) out.lines(record);
-  out.lines(records.tail());
+Status RewriteRecords(const RecordFile& file, std::string_view temporary, const RecordEdit& edit,
+                      WhenMissing missing) {
+  return Rewrite(file, temporary, edit, std::nullopt, missing);
 }
 
-Status CopyBeforeAppend(RecordReader& records, LineWriter& out, const std::filesystem::path& file) {
-  CopyRest(records, out);
-  if (records.tail().empty()) return Ok();
-  return Fail(file.string() + ": ends inside a record (" + std::to_string(records.tail().size()) +
-              " lines left over); nothing can be added until it is repaired");
+Status AppendRecord(const RecordFile& file, std::string_view temporary, const Record& added,
+                    WhenMissing missing) {
+  return Rewrite(file, temporary, KeepEvery, added, missing);
+}
+
+Status RemoveFirstRecord(const RecordFile& file, std::string_view temporary,
+                         const RecordMatch& match, WhenMissing missing) {
+  bool removed = false;
+  const auto removeFirst = [&](Record& record) {
+    if (removed || !match(record)) return RecordFate::Keep;
+    removed = true;
+    return RecordFate::Drop;
+  };
+  return Rewrite(file, temporary, removeFirst, std::nullopt, missing);
+}
+
+Result<bool> SwapRecords(const RecordFile& file, std::string_view temporary,
+                         const SwapChoice& choose) {
+  std::vector<Record> table;
+  std::size_t tailLines = 0;
+  PW_TRY(ReadFile(*file.files, file.path, [&](LineReader& in) {
+    RecordReader records(in, file.format);
+    Record record;
+    while (records.next(record)) {
+      record.resize(file.format.size);
+      table.push_back(std::move(record));
+    }
+    tailLines = records.tail().size();
+    return Ok();
+  }));
+  // Records after a break would be exchanged out of step with the game's reading.
+  if (tailLines != 0) return EndsInside(file.path, tailLines, "moved");
+  const auto chosen = choose(table);
+  if (!chosen || chosen->first == chosen->second) return false;
+  const auto [first, second] = *chosen;
+  if (std::max(first, second) >= table.size()) {
+    return Fail(file.path.string() + ": holds " + std::to_string(table.size()) +
+                " records, none at position " + std::to_string(std::max(first, second) + 1));
+  }
+  std::swap(table[first], table[second]);
+  PW_TRY(WriteWholeFile(*file.files, file.path, temporary, [&](LineWriter& out) -> Status {
+    for (const Record& record : table) PW_TRY(WriteRecord(out, file, record));
+    return Ok();
+  }));
+  return true;
+}
+
+Status CheckRecordFile(const RecordFile& file, std::string_view recordName, bool headerFirst,
+                       WhenMissing missing) {
+  PW_ASSIGN(const RecordSurvey survey, SurveyRecords(file, missing));
+  std::vector<std::string> damage;
+  const std::string header = "the header record (whose first line is \"name\")";
+  if (headerFirst && !survey.firstLine) {
+    damage.push_back("it is empty, without " + header);
+  } else if (headerFirst && survey.firstLine != kHeaderName) {
+    damage.push_back("it does not begin with " + header);
+  }
+  if (survey.tailLines != 0) {
+    damage.push_back("its last " + std::string(recordName) + " is cut short (" +
+                     std::to_string(survey.tailLines) + " of " +
+                     std::to_string(file.format.size) + " lines)");
+  }
+  if (damage.empty()) return Ok();
+  std::string message = file.path.string() + ": the file is damaged: " + damage.front();
+  for (std::size_t i = 1; i < damage.size(); ++i) message += "; and " + damage[i];
+  return Fail(message);
 }
 
 }  // namespace pwedit

@@ -1,14 +1,22 @@
 #pragma once
-// Files made of fixed-size records (19 lines in the roster, 16 in the
-// background rosters). A file may end inside a record: those last lines are
-// the tail, which no listing shows and every rewrite keeps.
+// Files made of records: records of a fixed count of lines (19 in the
+// roster, 16 in the background rosters) and entries (two lines in
+// alterego.dat, two items in a managers file). The operations here are the
+// only ones that read and rewrite such files; each streams the file record
+// by record, except SwapRecords, which holds the table it reorders.
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "gamedata/file_system.h"
 #include "gamedata/read_file.h"
 #include "gamedata/result.h"
 #include "gamedata/text.h"
@@ -17,34 +25,127 @@ namespace pwedit {
 
 using Record = std::vector<std::string>;
 
-class RecordReader {
- public:
-  RecordReader(LineReader& lines, std::size_t recordSize) : lines_(lines), size_(recordSize) {}
+// The first line of a header record.
+inline constexpr std::string_view kHeaderName = "name";
 
-  // Reads the next whole record; false at the end of the file, with any
-  // lines of an incomplete last record left in tail().
-  bool next(Record& record);
-  const std::vector<std::string>& tail() const { return tail_; }
+// A header record: its first line is exactly "name" (case-sensitive, the
+// whole line). Records of every type (RosterRecord, BackgroundRecord) have
+// an overload beside their type.
+bool IsHeaderRecord(std::span<const std::string> record);
 
- private:
-  LineReader& lines_;
-  std::size_t size_;
-  std::vector<std::string> tail_;
+// What a last record that the file ends inside is.
+enum class LastRecord {
+  // The tail: no visit or edit sees it, every rewrite keeps it at the end
+  // as it stands, and nothing can be added after it, which would be read
+  // out of step (the roster and the background rosters).
+  KeepAsTail,
+  // An entry whose missing fields are empty: visits see it as read, shorter
+  // than a whole one; a rewrite completes it (alter egos, managers).
+  Complete,
 };
 
-// Hands the whole records of `file` to `visit` in order, until it returns
-// false. The lines of an incomplete last record are no record and are not
-// visited.
+// How the fields of a record stand in the file.
+enum class Fields {
+  Lines,  // a line each, copied byte for byte
+  Items,  // read as items; written a line each, quoted where the reading needs it
+};
+
+struct RecordFormat {
+  std::size_t size;  // fields of a record
+  LastRecord last = LastRecord::KeepAsTail;
+  Fields fields = Fields::Lines;
+  // Header records are copied through every rewrite unchanged: no edit or
+  // match sees them. Visits and swaps see every record.
+  bool protectHeaders = false;
+};
+
+// A file of records and the file system it is read and written through.
+struct RecordFile {
+  FileSystem* files;
+  fs::path path;
+  RecordFormat format;
+};
+
+// Reads the records of a file from its lines.
+class RecordReader {
+ public:
+  RecordReader(LineReader& lines, const RecordFormat& format);
+  // Records of `recordSize` lines with a tail.
+  RecordReader(LineReader& lines, std::size_t recordSize);
+
+  // Reads the next record; false at the end of the file. An incomplete last
+  // record is left in tail() (LastRecord::KeepAsTail) or given as read.
+  bool next(Record& record);
+  const Record& tail() const { return tail_; }
+
+ private:
+  bool nextField(std::string& field);
+
+  LineReader& lines_;
+  ItemReader items_;
+  RecordFormat format_;
+  Record tail_;
+  bool ended_ = false;
+};
+
+// Hands the records of the file to `visit` in order, until it returns false.
 using RecordVisit = std::function<bool(const Record& record)>;
-Status ReadRecordFile(const std::filesystem::path& file, std::size_t recordSize,
-                      const RecordVisit& visit, WhenMissing missing);
+Status VisitRecords(const RecordFile& file, const RecordVisit& visit, WhenMissing missing);
 
-// Copies every further record and the tail unchanged.
-void CopyRest(RecordReader& records, LineWriter& out);
+// What a rewrite does with a record. A record the edit has changed is kept
+// changed: it replaces the one read.
+enum class RecordFate { Keep, Drop };
+using RecordEdit = std::function<RecordFate(Record& record)>;
 
-// Copies every further record before something is added at the end. A file
-// that ends inside a record is refused: what is added would be read out of
-// step with the records, and so would everything after it.
-Status CopyBeforeAppend(RecordReader& records, LineWriter& out, const std::filesystem::path& file);
+// Rewrites the file through `temporary`, record by record through `edit`.
+Status RewriteRecords(const RecordFile& file, std::string_view temporary, const RecordEdit& edit,
+                      WhenMissing missing);
+
+// Rewrites the file with `added` after its last record. Refuses a file that
+// ends inside a record (LastRecord::KeepAsTail).
+Status AppendRecord(const RecordFile& file, std::string_view temporary, const Record& added,
+                    WhenMissing missing);
+
+// Rewrites the file without the first record `match` picks; every other
+// record, later ones it would pick included, stays.
+using RecordMatch = std::function<bool(const Record& record)>;
+Status RemoveFirstRecord(const RecordFile& file, std::string_view temporary,
+                         const RecordMatch& match, WhenMissing missing);
+
+// The positions (from 0) of two records to exchange, or nothing to leave the
+// file as it is.
+using SwapChoice =
+    std::function<std::optional<std::pair<std::size_t, std::size_t>>(const std::vector<Record>&)>;
+
+// Reads the whole table of records, lets `choose` pick two, and writes the
+// file with them exchanged, every line of either as read; true when they
+// were. Nothing is written when `choose` picks none (or one record twice).
+// A missing file fails; one that ends inside a record is refused.
+Result<bool> SwapRecords(const RecordFile& file, std::string_view temporary,
+                         const SwapChoice& choose);
+
+// The damage a window says when it loads a file, found in one pass that
+// changes nothing: a file that ends inside a record, and, with `headerFirst`,
+// one that does not begin with a header record (an empty one included).
+// `recordName` is the player's word for a record ("wrestler"). Ok for a
+// sound file; the error names the file and the damage.
+Status CheckRecordFile(const RecordFile& file, std::string_view recordName, bool headerFirst,
+                       WhenMissing missing);
+
+// Moves the lines of a Record into a record type with a fixed `lines` array
+// and back.
+template <class Typed>
+Typed FromRecord(Record record) {
+  Typed typed;
+  const std::size_t count = std::min(record.size(), typed.lines.size());
+  std::move(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(count),
+            typed.lines.begin());
+  return typed;
+}
+
+template <class Typed>
+Record ToRecord(const Typed& typed) {
+  return Record(typed.lines.begin(), typed.lines.end());
+}
 
 }  // namespace pwedit

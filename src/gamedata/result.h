@@ -61,8 +61,22 @@ inline Status Ok() { return {}; }
 }  // namespace pwedit
 
 // Return early from a function returning a Result when a Status fails.
-#define PW_TRY(expr)                                    \
-  do {                                                  \
-    auto pw_try_status_ = (expr);                       \
+#define PW_TRY(expr)                                             \
+  do {                                                           \
+    auto pw_try_status_ = (expr);                                \
     if (!pw_try_status_.ok()) return pw_try_status_.takeError(); \
   } while (false)
+
+// Declares or assigns `target` from the value of a Result, or returns its
+// error from a function returning a Result:
+//   PW_ASSIGN(auto file, RosterFilePath(ws, slot));
+// The Result is held in a variable named after the line, so one line holds
+// one PW_ASSIGN.
+#define PW_ASSIGN(target, ...) \
+  PW_ASSIGN_FROM_(PW_ASSIGN_NAME_(pw_assign_result_, __LINE__), target, __VA_ARGS__)
+#define PW_ASSIGN_FROM_(result, target, ...)     \
+  auto result = (__VA_ARGS__);                   \
+  if (!result.ok()) return result.takeError();   \
+  target = std::move(result).value()
+#define PW_ASSIGN_NAME_(prefix, line) PW_ASSIGN_JOIN_(prefix, line)
+#define PW_ASSIGN_JOIN_(prefix, line) prefix##line

@@ -1,14 +1,16 @@
 #include "gamedata/roster_file.h"
 
-#include <algorithm>
-
-#include "gamedata/safe_rewrite.h"
-
 namespace pwedit {
 
 namespace {
 
-bool IsHeader(const RosterRecord& record) { return record[RosterField::name] == kHeaderName; }
+constexpr RecordFormat kRosterFormat{kRosterRecordLines, LastRecord::KeepAsTail, Fields::Lines,
+                                     /*protectHeaders=*/true};
+
+Result<RecordFile> RosterFile(const Workspace& ws, SlotId slot) {
+  PW_ASSIGN(fs::path path, RosterFilePath(ws, slot));
+  return RecordFile{ws.files, std::move(path), kRosterFormat};
+}
 
 }  // namespace
 
@@ -34,22 +36,16 @@ Result<fs::path> RosterFilePath(const Workspace& ws, SlotId slot) {
 }
 
 Status ReadRoster(const Workspace& ws, SlotId slot, const RosterVisit& visit) {
-  auto file = RosterFilePath(ws, slot);
-  if (!file) return file.takeError();
-  RosterRecord record;
-  return ReadRecordFile(
-      *file, kRosterRecordLines,
-      [&](const Record& lines) {
-        std::copy(lines.begin(), lines.end(), record.lines.begin());
-        return visit(record);
-      },
+  PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
+  return VisitRecords(
+      file, [&](const Record& record) { return visit(FromRecord<RosterRecord>(record)); },
       WhenMissing::Fail);
 }
 
 Result<std::vector<std::string>> ListRosterNames(const Workspace& ws, SlotId slot) {
   std::vector<std::string> names;
   PW_TRY(ReadRoster(ws, slot, [&](const RosterRecord& record) {
-    if (!IsHeader(record)) names.push_back(record[RosterField::name]);
+    if (!IsHeaderRecord(record)) names.push_back(record[RosterField::name]);
     return true;
   }));
   return names;
@@ -67,53 +63,60 @@ Result<std::optional<RosterRecord>> FindRosterRecord(const Workspace& ws, SlotId
 }
 
 Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit) {
-  auto file = RosterFilePath(ws, slot);
-  if (!file) return file.takeError();
-  return SafeRewrite(*ws.files, *file, kRosterTemporary, [&](LineReader& in, LineWriter& out) -> Status {
-    RecordReader records(in, kRosterRecordLines);
-    Record raw;
-    RosterRecord record;
-    while (records.next(raw)) {
-      std::move(raw.begin(), raw.end(), record.lines.begin());
-      bool keep = true;
-      // The header is never changed or removed, whatever the key.
-      if (!IsHeader(record)) edit(record, keep);
-      if (keep) out.lines(record.lines);
-    }
-    // Lines of an incomplete last record are kept as they are.
-    out.lines(records.tail());
-    return Ok();
-  });
+  PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
+  // The header is never handed over, so it is never changed or removed,
+  // whatever the key.
+  return RewriteRecords(
+      file, kRosterTemporary,
+      [&](Record& lines) {
+        RosterRecord record = FromRecord<RosterRecord>(std::move(lines));
+        bool keep = true;
+        edit(record, keep);
+        lines = ToRecord(record);
+        return keep ? RecordFate::Keep : RecordFate::Drop;
+      },
+      WhenMissing::Fail);
 }
 
 Status ReplaceRosterRecords(const Workspace& ws, SlotId slot, std::string_view key,
                             const RosterChanges& changes) {
   return RewriteRoster(ws, slot, [&](RosterRecord& record, bool&) {
     if (record[RosterField::name] != key) return;
-    RosterRecord updated = changes.values;
+    RosterRecord updated;
+    for (std::size_t i = 0; i < updated.lines.size(); ++i) {
+      updated.lines[i] = OneLine(changes.values.lines[i]);
+    }
     updated[RosterField::carder] =
         changes.carder ? NumberForm(*changes.carder) : record[RosterField::carder];
     updated[RosterField::finisherType] =
-        changes.finisherType ? *changes.finisherType : record[RosterField::finisherType];
+        changes.finisherType ? OneLine(*changes.finisherType) : record[RosterField::finisherType];
     record = std::move(updated);
   });
 }
 
+Status AppendRosterRecord(const Workspace& ws, SlotId slot, const RosterRecord& record) {
+  PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
+  return AppendRecord(file, kRosterTemporary, ToRecord(record), WhenMissing::Fail);
+}
+
 Status AppendBlankWrestler(const Workspace& ws, SlotId slot) {
-  auto file = RosterFilePath(ws, slot);
-  if (!file) return file.takeError();
-  return SafeRewrite(*ws.files, *file, kRosterTemporary, [&](LineReader& in, LineWriter& out) -> Status {
-    RecordReader records(in, kRosterRecordLines);
-    PW_TRY(CopyBeforeAppend(records, out, *file));
-    out.lines(BlankRosterRecord().lines);
-    return Ok();
-  });
+  return AppendRosterRecord(ws, slot, BlankRosterRecord());
 }
 
 Status DeleteRosterRecords(const Workspace& ws, SlotId slot, std::string_view name) {
   return RewriteRoster(ws, slot, [&](RosterRecord& record, bool& keep) {
     keep = record[RosterField::name] != name;
   });
+}
+
+Result<bool> SwapRosterRecords(const Workspace& ws, SlotId slot, const SwapChoice& choose) {
+  PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
+  return SwapRecords(file, kRosterTemporary, choose);
+}
+
+Status CheckRosterFile(const Workspace& ws, SlotId slot) {
+  PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
+  return CheckRecordFile(file, "wrestler", /*headerFirst=*/true, WhenMissing::Fail);
 }
 
 }  // namespace pwedit

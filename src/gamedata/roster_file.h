@@ -19,7 +19,6 @@ namespace pwedit {
 inline constexpr std::size_t kRosterRecordLines = 19;
 inline constexpr std::string_view kRosterFile = "Controlled/yourfed.pw1";
 inline constexpr std::string_view kRosterTemporary = "yourfed.tmp";
-inline constexpr std::string_view kHeaderName = "name";
 
 // Line numbers (from 0) of the fields of a roster record.
 enum class RosterField : std::size_t {
@@ -46,6 +45,10 @@ struct RosterRecord {
   bool operator==(const RosterRecord&) const = default;
 };
 
+inline bool IsHeaderRecord(const RosterRecord& record) {
+  return IsHeaderRecord(std::span<const std::string>(record.lines));
+}
+
 // The record "Add Blank Wrestler" appends.
 RosterRecord BlankRosterRecord();
 
@@ -63,14 +66,21 @@ Result<fs::path> RosterFilePath(const Workspace& ws, SlotId slot);
 Result<std::vector<std::string>> ListRosterNames(const Workspace& ws, SlotId slot);
 Result<std::optional<RosterRecord>> FindRosterRecord(const Workspace& ws, SlotId slot,
                                                       std::string_view name);
+// The values of `changes` are typed: a line end in one becomes a blank.
 Status ReplaceRosterRecords(const Workspace& ws, SlotId slot, std::string_view key,
                             const RosterChanges& changes);
 Status AppendBlankWrestler(const Workspace& ws, SlotId slot);
+// Adds `record` after the last record, its lines as they stand (a record
+// read from a file, such as an import or a transfer). Refuses a roster that
+// ends inside a record, which would put the new one out of step.
+Status AppendRosterRecord(const Workspace& ws, SlotId slot, const RosterRecord& record);
 Status DeleteRosterRecords(const Workspace& ws, SlotId slot, std::string_view name);
 
 // Rewrites the roster file, handing each whole record but the header to
 // `edit`, which may change it or clear `keep` to drop it; header records and
-// the lines of an incomplete last record are copied unchanged. The way every record-by-record change of the roster is made.
+// the lines of an incomplete last record are copied unchanged. The way every
+// record-by-record change of the roster is made. Lines are written as they
+// stand (a lone LF kept); a value typed by the user goes through OneLine.
 using RosterEdit = std::function<void(RosterRecord& record, bool& keep)>;
 Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit);
 
@@ -78,5 +88,17 @@ Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit);
 // false to stop early.
 using RosterVisit = std::function<bool(const RosterRecord& record)>;
 Status ReadRoster(const Workspace& ws, SlotId slot, const RosterVisit& visit);
+
+// Exchanges the two records that `choose` picks from the whole roster (the
+// header included, positions from 0), every line as read; nothing is written
+// when it picks none. True when two records changed places. Refuses a
+// roster that ends inside a record.
+Result<bool> SwapRosterRecords(const Workspace& ws, SlotId slot, const SwapChoice& choose);
+
+// The check a window makes when it loads the roster: Ok for a sound file,
+// else an error that names the file and says the damage (it ends inside a
+// record, or its first record is not the header record, as in an empty
+// file). Reads the file once and changes nothing.
+Status CheckRosterFile(const Workspace& ws, SlotId slot);
 
 }  // namespace pwedit

@@ -17,18 +17,35 @@ fs::perms PermsOf(const fs::path& target) {
   return status.permissions() & fs::perms::mask;
 }
 
+// The player knows the target, not its temporary: a failure on the
+// temporary is said for the target, with the temporary's as the cause.
+Error NotSaved(const fs::path& target, const Error& cause) {
+  return Fail(target.string() + ": cannot be saved: " + cause.message);
+}
+
+// Refuses a target that the player or the game marked read-only: the rename
+// would replace it all the same.
+Status RefuseReadOnly(FileSystem& files, const fs::path& target) {
+  PW_ASSIGN(const bool readOnly, files.isReadOnly(target));
+  if (readOnly) return Fail(target.string() + ": cannot be saved: the file is read-only");
+  return Ok();
+}
+
 // Writes the whole new content to a fresh temporary beside `target` and
 // closes it. On failure nothing is left behind.
 Result<fs::path> WriteTemporary(FileSystem& files, const fs::path& target,
                                 std::string_view temporaryName, const Producer& produce) {
+  PW_TRY(RefuseReadOnly(files, target));
   const fs::path folder = target.parent_path();
   // A temporary left by an earlier failure (in any letter case), or anything
   // planted under its name, is removed rather than written through.
-  PW_TRY(files.remove(MatchInFolder(folder, temporaryName)));
+  if (Status cleared = files.remove(MatchInFolder(folder, temporaryName)); !cleared) {
+    return NotSaved(target, cleared.takeError());
+  }
   const fs::path temporary = folder / fs::path(std::string(temporaryName));
 
   auto created = files.createNew(temporary, PermsOf(target));
-  if (!created) return created.takeError();
+  if (!created) return NotSaved(target, created.takeError());
   std::unique_ptr<OutputFile> out = std::move(created).value();
 
   auto abandon = [&](Error error) -> Error {
@@ -38,12 +55,15 @@ Result<fs::path> WriteTemporary(FileSystem& files, const fs::path& target,
   };
 
   LineWriter writer(*out);
+  // The content's own refusals name the target already.
   if (Status produced = produce(writer); !produced) return abandon(produced.takeError());
-  if (Status flushed = writer.flush(); !flushed) return abandon(flushed.takeError());
-  if (Status synced = out->sync(); !synced) return abandon(synced.takeError());
+  if (Status flushed = writer.flush(); !flushed) {
+    return abandon(NotSaved(target, flushed.takeError()));
+  }
+  if (Status synced = out->sync(); !synced) return abandon(NotSaved(target, synced.takeError()));
   Status closed = out->close();
   out.reset();
-  if (!closed) return abandon(closed.takeError());
+  if (!closed) return abandon(NotSaved(target, closed.takeError()));
   return temporary;
 }
 
@@ -78,11 +98,10 @@ Status SafeRewrite(FileSystem& files, const fs::path& target, std::string_view t
   // The target is closed again when ReadFile returns, before the rename:
   // some systems refuse to replace a file that is still open.
   const Status read = ReadFile(
-      target,
+      files, target,
       [&](LineReader& in) -> Status {
-        auto temp = WriteTemporary(files, target, temporary, Transforming(target, in, transform));
-        if (!temp) return temp.takeError();
-        written = *temp;
+        PW_ASSIGN(written,
+                  WriteTemporary(files, target, temporary, Transforming(target, in, transform)));
         return Ok();
       },
       missing);
@@ -94,19 +113,10 @@ Status SafeRewrite(FileSystem& files, const fs::path& target, std::string_view t
   return Commit(files, *written, target);
 }
 
-Status SafeRewrite(FileSystem& files, std::istream& source, const fs::path& target,
-                   std::string_view temporary, const Transform& transform) {
-  LineReader in(source);
-  auto temp = WriteTemporary(files, target, temporary, Transforming(target, in, transform));
-  if (!temp) return temp.takeError();
-  return Commit(files, *temp, target);
-}
-
 Status WriteWholeFile(FileSystem& files, const fs::path& target, std::string_view temporary,
                       const Producer& produce) {
-  auto temp = WriteTemporary(files, target, temporary, produce);
-  if (!temp) return temp.takeError();
-  return Commit(files, *temp, target);
+  PW_ASSIGN(const fs::path written, WriteTemporary(files, target, temporary, produce));
+  return Commit(files, written, target);
 }
 
 }  // namespace pwedit

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <istream>
 #include <string_view>
 
 #include "gamedata/paths.h"
@@ -21,16 +20,15 @@ using Transform = std::function<Status(LineReader& in, LineWriter& out)>;
 using Producer = std::function<Status(LineWriter& out)>;
 
 // Rewrites `target` through the temporary named `temporary` in the target's
-// folder. The target keeps its name on disk and its permission bits.
+// folder. The target keeps its name on disk and its permission bits. A
+// target the user may not write (marked read-only) is refused before
+// anything is written. A step that fails on the temporary is said for the
+// target: "<target>: cannot be saved: <what failed on the temporary>".
 Status SafeRewrite(FileSystem& files, const fs::path& target, std::string_view temporary,
                    const Transform& transform, WhenMissing missing = WhenMissing::Fail);
 
-// The same rewrite from a source the caller has opened already.
-Status SafeRewrite(FileSystem& files, std::istream& source, const fs::path& target,
-                   std::string_view temporary, const Transform& transform);
-
 // Writes a whole new content to `target`, which need not exist yet, through
-// the same temporary and rename.
+// the same temporary and rename, with the same refusal and messages.
 Status WriteWholeFile(FileSystem& files, const fs::path& target, std::string_view temporary,
                       const Producer& produce);
 

@@ -13,7 +13,6 @@ namespace pwedit {
 namespace {
 
 using Lines = std::vector<std::string>;
-using LinesEdit = std::function<void(Lines& lines)>;
 
 // Line numbers as the file counts them, from 1. Each operation reads the
 // file only as far as its last line.
@@ -39,7 +38,6 @@ std::size_t FeudNameLine(std::size_t feud) { return kFirstFeudNameLine + feud; }
 std::size_t FeudMarkLine(std::size_t feud) { return kFirstFeudPairLine + 2 * feud; }
 std::size_t FeudLevelLine(std::size_t feud) { return FeudMarkLine(feud) + 1; }
 
-std::string& At(Lines& lines, std::size_t number) { return lines[number - 1]; }
 const std::string& At(const Lines& lines, std::size_t number) { return lines[number - 1]; }
 
 std::string LineCount(std::size_t count) {
@@ -65,13 +63,10 @@ struct Leading {
 };
 
 Result<Leading> ReadLeading(const Workspace& ws, SlotId slot, std::size_t needed) {
-  auto file = SavedGameFilePath(ws, slot);
-  if (!file) return file.takeError();
-  Leading leading{*file, {}};
-  PW_TRY(ReadFile(*file, [&](LineReader& reader) -> Status {
-    auto lines = TakeLines(reader, *file, needed);
-    if (!lines) return lines.takeError();
-    leading.lines = std::move(lines).value();
+  PW_ASSIGN(const fs::path file, SavedGameFilePath(ws, slot));
+  Leading leading{file, {}};
+  PW_TRY(ReadFile(*ws.files, file, [&](LineReader& reader) -> Status {
+    PW_ASSIGN(leading.lines, TakeLines(reader, file, needed));
     return Ok();
   }));
   return leading;
@@ -84,20 +79,48 @@ Result<long long> NumberAt(const Leading& read, std::size_t number, std::string_
               std::string(what) + " \"" + text + "\" is not a whole number");
 }
 
+// The first lines of the file as an edit sees them: a line set here is a
+// value the operation writes; every other line is copied as it was read.
+class LeadingLines {
+ public:
+  explicit LeadingLines(Lines read) : lines_(std::move(read)), set_(lines_.size(), false) {}
+
+  void set(std::size_t number, std::string_view value) {
+    lines_[number - 1] = value;
+    set_[number - 1] = true;
+  }
+
+  void write(LineWriter& out) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+      if (set_[i]) {
+        out.line(lines_[i]);
+      } else {
+        out.copy(lines_[i]);
+      }
+    }
+  }
+
+ private:
+  Lines lines_;
+  std::vector<bool> set_;
+};
+
+using LeadingEdit = std::function<void(LeadingLines& lines)>;
+
 // Hands the first `needed` lines to `edit`, which replaces values in their
 // places, and copies every further line as it stands: the line count never
 // changes. A shorter file is refused before the target is touched.
-Status RewriteLeading(const Workspace& ws, SlotId slot, std::size_t needed, const LinesEdit& edit) {
-  auto file = SavedGameFilePath(ws, slot);
-  if (!file) return file.takeError();
-  return SafeRewrite(*ws.files, *file, kSavedGameTemporary,
+Status RewriteLeading(const Workspace& ws, SlotId slot, std::size_t needed,
+                      const LeadingEdit& edit) {
+  PW_ASSIGN(const fs::path file, SavedGameFilePath(ws, slot));
+  return SafeRewrite(*ws.files, file, kSavedGameTemporary,
                      [&](LineReader& in, LineWriter& out) -> Status {
-                       auto lines = TakeLines(in, *file, needed);
-                       if (!lines) return lines.takeError();
-                       edit(*lines);
-                       out.lines(*lines);
+                       PW_ASSIGN(Lines read, TakeLines(in, file, needed));
+                       LeadingLines lines(std::move(read));
+                       edit(lines);
+                       lines.write(out);
                        std::string line;
-                       while (in.next(line)) out.line(line);
+                       while (in.next(line)) out.copy(line);
                        return Ok();
                      });
 }
@@ -116,84 +139,75 @@ Result<fs::path> SavedGameFilePath(const Workspace& ws, SlotId slot) {
 }
 
 Result<std::string> ReadFedKey(const Workspace& ws, SlotId slot) {
-  auto read = ReadLeading(ws, slot, kFedKeyLine);
-  if (!read) return read.takeError();
-  return read->at(kFedKeyLine);
+  PW_ASSIGN(const Leading read, ReadLeading(ws, slot, kFedKeyLine));
+  return read.at(kFedKeyLine);
 }
 
 Result<HeaderData> ReadHeader(const Workspace& ws, SlotId slot) {
-  auto read = ReadLeading(ws, slot, kBankAccountLine);
-  if (!read) return read.takeError();
-  return HeaderData{read->at(kCommissionerLine), read->at(kFedKeyLine),
-                    read->at(kDayOfWeekLine),    read->at(kDayOfMonthLine),
-                    read->at(kMonthLine),        read->at(kYearLine),
-                    read->at(kBankAccountLine)};
+  PW_ASSIGN(const Leading read, ReadLeading(ws, slot, kBankAccountLine));
+  return HeaderData{read.at(kCommissionerLine), read.at(kFedKeyLine), read.at(kDayOfWeekLine),
+                    read.at(kDayOfMonthLine),   read.at(kMonthLine),  read.at(kYearLine),
+                    read.at(kBankAccountLine)};
 }
 
 Status WriteHeader(const Workspace& ws, SlotId slot, const HeaderData& header) {
-  return RewriteLeading(ws, slot, kBankAccountLine, [&](Lines& lines) {
-    At(lines, kCommissionerLine) = header.commissioner;
-    At(lines, kDayOfWeekLine) = header.dayOfWeek;
-    At(lines, kDayOfMonthLine) = header.dayOfMonth;
-    At(lines, kMonthLine) = header.month;
-    At(lines, kYearLine) = header.year;
-    At(lines, kBankAccountLine) = header.bankAccount;
+  return RewriteLeading(ws, slot, kBankAccountLine, [&](LeadingLines& lines) {
+    lines.set(kCommissionerLine, header.commissioner);
+    lines.set(kDayOfWeekLine, header.dayOfWeek);
+    lines.set(kDayOfMonthLine, header.dayOfMonth);
+    lines.set(kMonthLine, header.month);
+    lines.set(kYearLine, header.year);
+    lines.set(kBankAccountLine, header.bankAccount);
   });
 }
 
 Result<TitleHolders> ReadTitleHolders(const Workspace& ws, SlotId slot) {
-  auto read = ReadLeading(ws, slot, kLastTitleLine);
-  if (!read) return read.takeError();
-  TitleHolders titles{read->at(kFedKeyLine), {}};
+  PW_ASSIGN(const Leading read, ReadLeading(ws, slot, kLastTitleLine));
+  TitleHolders titles{read.at(kFedKeyLine), {}};
   for (std::size_t i = 0; i < titles.titleHolders.size(); ++i) {
-    titles.titleHolders[i] = read->at(kFirstTitleLine + i);
+    titles.titleHolders[i] = read.at(kFirstTitleLine + i);
   }
   return titles;
 }
 
 Status WriteTitleHolders(const Workspace& ws, SlotId slot,
                          const std::array<std::string, kTitleCount>& holders) {
-  return RewriteLeading(ws, slot, kLastTitleLine, [&](Lines& lines) {
-    for (std::size_t i = 0; i < holders.size(); ++i) At(lines, kFirstTitleLine + i) = holders[i];
+  return RewriteLeading(ws, slot, kLastTitleLine, [&](LeadingLines& lines) {
+    for (std::size_t i = 0; i < holders.size(); ++i) lines.set(kFirstTitleLine + i, holders[i]);
   });
 }
 
 Result<TagTeamChampions> ReadTagTeamChampions(const Workspace& ws, SlotId slot) {
-  auto read = ReadLeading(ws, slot, kTagPartner2Line);
-  if (!read) return read.takeError();
-  return TagTeamChampions{read->at(kTagTeamNameLine), read->at(kTagPartner1Line),
-                          read->at(kTagPartner2Line)};
+  PW_ASSIGN(const Leading read, ReadLeading(ws, slot, kTagPartner2Line));
+  return TagTeamChampions{read.at(kTagTeamNameLine), read.at(kTagPartner1Line),
+                          read.at(kTagPartner2Line)};
 }
 
 Result<Feuds> ReadFeuds(const Workspace& ws, SlotId slot) {
-  auto read = ReadLeading(ws, slot, kLastFeudLine);
-  if (!read) return read.takeError();
+  PW_ASSIGN(const Leading read, ReadLeading(ws, slot, kLastFeudLine));
   Feuds feuds;
   for (std::size_t i = 0; i < feuds.size(); ++i) {
     // The mark means nothing to the editor: it is kept as the line stands.
-    auto level = NumberAt(*read, FeudLevelLine(i), "feud level");
-    if (!level) return level.takeError();
-    feuds[i] = FeudEntry{read->at(FeudNameLine(i)), read->at(FeudMarkLine(i)), *level};
+    PW_ASSIGN(const long long level, NumberAt(read, FeudLevelLine(i), "feud level"));
+    feuds[i] = FeudEntry{read.at(FeudNameLine(i)), read.at(FeudMarkLine(i)), level};
   }
   return feuds;
 }
 
 Status WriteFeuds(const Workspace& ws, SlotId slot, const Feuds& feuds) {
-  return RewriteLeading(ws, slot, kLastFeudLine, [&](Lines& lines) {
+  return RewriteLeading(ws, slot, kLastFeudLine, [&](LeadingLines& lines) {
     for (std::size_t i = 0; i < feuds.size(); ++i) {
-      At(lines, FeudNameLine(i)) = feuds[i].feudName;
-      At(lines, FeudMarkLine(i)) = NumberForm(kFeudMark);
-      At(lines, FeudLevelLine(i)) = NumberForm(feuds[i].feudLevel);
+      lines.set(FeudNameLine(i), feuds[i].feudName);
+      lines.set(FeudMarkLine(i), NumberForm(kFeudMark));
+      lines.set(FeudLevelLine(i), NumberForm(feuds[i].feudLevel));
     }
   });
 }
 
 Result<Calendar> ReadCalendar(const Workspace& ws, SlotId slot) {
-  auto read = ReadLeading(ws, slot, kYearLine);
-  if (!read) return read.takeError();
-  auto year = NumberAt(*read, kYearLine, "year");
-  if (!year) return year.takeError();
-  return Calendar{read->at(kMonthLine), *year};
+  PW_ASSIGN(const Leading read, ReadLeading(ws, slot, kYearLine));
+  PW_ASSIGN(const long long year, NumberAt(read, kYearLine, "year"));
+  return Calendar{read.at(kMonthLine), year};
 }
 
 std::array<std::string_view, kTitleCount> TitleCaptions(std::string_view fedKey) {

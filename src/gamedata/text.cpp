@@ -1,5 +1,6 @@
 #include "gamedata/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <streambuf>
 
@@ -8,13 +9,89 @@
 namespace pwedit {
 
 namespace {
+
 constexpr std::size_t kFlushSize = 64 * 1024;
+
+// `value` with each line end by the rule of `ends` turned into one blank.
+std::string BlanksForLineEnds(std::string_view value, LineEnds ends) {
+  std::string out;
+  out.reserve(value.size());
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (c == '\r' || (c == '\n' && ends == LineEnds::AlsoLoneLf)) {
+      if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
+      out.push_back(' ');
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool AllDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), IsDigit); }
+
+// A line read as a decimal number: its sign and its digits before and after
+// the point, without the zeros that change nothing. Held as digits, so that
+// any count of them compares exactly.
+struct Decimal {
+  bool negative = false;
+  std::string_view whole;     // no leading zeros
+  std::string_view fraction;  // no trailing zeros
+  bool isZero() const { return whole.empty() && fraction.empty(); }
+};
+
+std::optional<Decimal> ReadDecimal(std::string_view line) {
+  std::string_view text = TrimBlanks(line);
+  Decimal number;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    number.negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  const std::size_t point = text.find('.');
+  number.whole = text.substr(0, point);
+  if (point != std::string_view::npos) number.fraction = text.substr(point + 1);
+  if (number.whole.empty() && number.fraction.empty()) return std::nullopt;
+  if (!AllDigits(number.whole) || !AllDigits(number.fraction)) return std::nullopt;
+  while (!number.whole.empty() && number.whole.front() == '0') number.whole.remove_prefix(1);
+  while (!number.fraction.empty() && number.fraction.back() == '0') {
+    number.fraction.remove_suffix(1);
+  }
+  return number;
+}
+
+int SignOf(int comparison) { return (comparison > 0) - (comparison < 0); }
+
+// -1, 0 or 1 as `decimal` is below, equal to or above `number`.
+int Compare(const Decimal& decimal, long long number) {
+  const int decimalSign = decimal.isZero() ? 0 : (decimal.negative ? -1 : 1);
+  const int numberSign = (number > 0) - (number < 0);
+  if (decimalSign != numberSign) return decimalSign < numberSign ? -1 : 1;
+  if (decimalSign == 0) return 0;
+  // The same sign: compare the sizes, then turn the answer round for a
+  // negative pair.
+  const auto size = number < 0 ? 0ULL - static_cast<unsigned long long>(number)
+                               : static_cast<unsigned long long>(number);
+  const std::string digits = std::to_string(size);
+  int bySize = 0;
+  if (decimal.whole.size() != digits.size()) {
+    bySize = decimal.whole.size() < digits.size() ? -1 : 1;
+  } else if (const int byDigits = decimal.whole.compare(digits); byDigits != 0) {
+    bySize = SignOf(byDigits);
+  } else {
+    bySize = decimal.fraction.empty() ? 0 : 1;
+  }
+  return decimalSign * bySize;
+}
+
 }  // namespace
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 Result<std::string> ItemLine(const std::filesystem::path& file, std::string_view value) {
-  std::string text = OneLine(value);
+  // The line as LineWriter::copy will write it.
+  std::string text = BlanksForLineEnds(value, LineEnds::Game);
   const bool needsQuotes = text.find(',') != std::string::npos ||
                            (!text.empty() && (IsBlank(text.front()) || IsBlank(text.back())));
   if (!text.empty() && text.front() == '"') {
@@ -61,7 +138,7 @@ bool LineReader::next(std::string& line) {
   int c = readByte();
   if (c == Traits::eof()) return false;
   while (c != Traits::eof()) {
-    if (c == '\n') break;
+    if (c == '\n' && ends_ == LineEnds::AlsoLoneLf) break;
     if (c == '\r') {
       if (peekByte() == '\n') readByte();
       break;
@@ -101,12 +178,24 @@ bool ItemReader::next(std::string& item) {
 }
 
 void LineWriter::line(std::string_view value) {
-  if (!status_.ok()) return;
   if (value.find_first_of("\r\n") == std::string_view::npos) {
-    buffer_.append(value);
+    append(value);
   } else {
-    buffer_.append(OneLine(value));
+    append(OneLine(value));
   }
+}
+
+void LineWriter::copy(std::string_view readLine) {
+  if (readLine.find('\r') == std::string_view::npos) {
+    append(readLine);
+  } else {
+    append(BlanksForLineEnds(readLine, LineEnds::Game));
+  }
+}
+
+void LineWriter::append(std::string_view text) {
+  if (!status_.ok()) return;
+  buffer_.append(text);
   buffer_.append("\r\n");
   if (buffer_.size() >= kFlushSize) (void)flush();
 }
@@ -127,18 +216,7 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 std::string OneLine(std::string_view value) {
-  std::string out;
-  out.reserve(value.size());
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    const char c = value[i];
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
-      out.push_back(' ');
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
+  return BlanksForLineEnds(value, LineEnds::AlsoLoneLf);
 }
 
 std::string NumberForm(long long number) {
@@ -159,8 +237,13 @@ std::optional<long long> ParseNumber(std::string_view line) {
 }
 
 bool NumberEquals(std::string_view line, long long number) {
-  const auto parsed = ParseNumber(line);
-  return parsed.has_value() && *parsed == number;
+  const auto decimal = ReadDecimal(line);
+  return decimal.has_value() && Compare(*decimal, number) == 0;
+}
+
+bool NumberAtLeast(std::string_view line, long long number) {
+  const auto decimal = ReadDecimal(line);
+  return decimal.has_value() && Compare(*decimal, number) >= 0;
 }
 
 }  // namespace pwedit

@@ -16,11 +16,22 @@ namespace pwedit {
 
 class OutputFile;
 
-// Reads lines ended by CR LF, a lone CR or a lone LF; a last line without an
-// end is still a line. Bytes other than line ends come back unchanged.
+// Which bytes end a line.
+enum class LineEnds {
+  // The game's rule, for every file of the game and of the editor: CR LF or
+  // a CR alone. A lone LF is a byte of its line like any other.
+  Game,
+  // CR LF, a CR alone or a lone LF: for the system's own text (the mount
+  // table), never for a file the editor rewrites.
+  AlsoLoneLf,
+};
+
+// Reads lines by the rule of `ends`; a last line without an end is still a
+// line. Bytes other than line ends come back unchanged.
 class LineReader {
  public:
-  explicit LineReader(std::istream& in) : in_(in) {}
+  explicit LineReader(std::istream& in, LineEnds ends = LineEnds::AlsoLoneLf)
+      : in_(in), ends_(ends) {}
 
   bool atEnd() const;
   // Reads the next line into `line`; false at the end of the file.
@@ -36,6 +47,7 @@ class LineReader {
   int peekByte() const;
 
   std::istream& in_;
+  LineEnds ends_;
   std::size_t count_ = 0;
   mutable bool failed_ = false;
 };
@@ -64,17 +76,27 @@ class LineWriter {
   LineWriter(const LineWriter&) = delete;
   LineWriter& operator=(const LineWriter&) = delete;
 
-  // A value holding a line end is written with each line end (CR LF, CR or
-  // LF) turned into one blank, so it can never split a line of the file.
+  // A value typed by the user (or made by the editor): each line end in it
+  // (CR LF, CR or LF) is turned into one blank, so it can never split a line
+  // of the file.
   void line(std::string_view value);
   void lines(const auto& values) {
     for (const auto& value : values) line(value);
+  }
+  // A line as it was read from a file, copied through: every byte stays, a
+  // lone LF included. A CR, which no line read holds, is turned into a blank
+  // (with an LF after it, both together), so that nothing ends a line early.
+  void copy(std::string_view readLine);
+  void copyLines(const auto& readLines) {
+    for (const auto& readLine : readLines) copy(readLine);
   }
   // Hands everything buffered to the file.
   Status flush();
   const Status& status() const { return status_; }
 
  private:
+  void append(std::string_view text);
+
   OutputFile& out_;
   std::string buffer_;
   Status status_;
@@ -87,7 +109,8 @@ bool IsBlank(char c);
 // quotes when it holds a comma or a blank at either end, which the reading
 // would otherwise split or trim. Fails, naming `file`, for a value no line
 // can give back (it begins with a double quote, or it needs the quotes and
-// holds one).
+// holds one). A lone LF stays, as LineWriter::copy keeps it; a typed value
+// is made OneLine first.
 Result<std::string> ItemLine(const std::filesystem::path& file, std::string_view value);
 
 // A whole line with blanks (spaces and tabs) at both ends removed.
@@ -100,10 +123,15 @@ std::string OneLine(std::string_view value);
 std::string NumberForm(long long number);
 
 // Reads a line as a decimal whole number, blanks around it ignored. Anything
-// else (an empty line, letters, a fraction) is not a number.
+// else (an empty line, letters, a fraction) is not a number. For the values
+// that must be whole (a feud level, a year); a comparison reads decimals.
 std::optional<long long> ParseNumber(std::string_view line);
 
-// Numeric comparison: true only when the line is a number equal to `number`.
+// Numeric comparison: the line is read as a decimal number, blanks around it
+// ignored, with an optional sign and fraction and any count of digits
+// (" 3.0 " is 3, "2.5" is at least 1, "99999999999999999999" is a number).
+// A line that is no number (letters, an empty line) matches nothing.
 bool NumberEquals(std::string_view line, long long number);
+bool NumberAtLeast(std::string_view line, long long number);
 
 }  // namespace pwedit

@@ -125,7 +125,7 @@ TEST_F(AlterEgoTest, ChangesRewriteEveryEntryOfTheNameAndNoOther) {
     SCOPED_TRACE(c.name);
     // CR-only ends and an open last line are read as lines and written back
     // with CR LF.
-    write(kA + "\rX\r\n" + kB + "\nY\r" + kA + "\r\nZ");
+    write(kA + "\rX\r\n" + kB + "\rY\r" + kA + "\r\nZ");
 
     ASSERT_TRUE(c.change(ws));
 
@@ -144,6 +144,43 @@ TEST_F(AlterEgoTest, ALastNameWithoutPartnerIsCompletedSoLaterEntriesStayInStep)
   auto lookup = LookupAlterEgo(ws, kC);
   ASSERT_TRUE(lookup) << lookup.error();
   EXPECT_EQ(*lookup, "Z");
+}
+
+// An entry that lacks its second line has no alter ego: the lookup a
+// transfer makes gives "no" for it, as for a name without an entry, and an
+// earlier whole entry of the name still counts.
+TEST_F(AlterEgoTest, AnEntryWithoutItsSecondLineHasNoAlterEgo) {
+  const struct {
+    const char* label;
+    std::string bytes;
+    std::string lookup;
+  } cases[] = {
+      {"the only line", kB, "no"},
+      {"after whole entries", CrLf({kA, "X"}) + kB, "no"},
+      {"after a whole entry of the name", CrLf({kB, "Y", kA, "X"}) + kB, "Y"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    write(c.bytes);
+    auto lookup = LookupAlterEgo(ws, kB);
+    ASSERT_TRUE(lookup) << lookup.error();
+    EXPECT_EQ(*lookup, c.lookup);
+  }
+}
+
+// A lone LF is a byte of its line: entries holding one stay in step and are
+// copied back as read. A typed value still becomes one line.
+TEST_F(AlterEgoTest, ALoneLfStaysInsideItsLine) {
+  const std::string lf = "Two\nLines";
+  write(CrLf({lf, "X\n", kB, "Y"}));
+  EXPECT_EQ(read(), (Entries{{lf, "X\n"}, {kB, "Y"}}));
+
+  ASSERT_TRUE(DeleteAlterEgo(ws, kA));
+  EXPECT_EQ(ReadBytes(file()), CrLf({lf, "X\n", kB, "Y"}));
+  ASSERT_TRUE(ChangeAlterEgo(ws, kB, "typed\nego"));
+  ASSERT_TRUE(AddAlterEgo(ws, "typed\r\nname", "typed\rego"));
+  EXPECT_EQ(ReadBytes(file()),
+            CrLf({lf, "X\n", kB, "typed ego", "typed name", "typed ego"}));
 }
 
 TEST_F(AlterEgoTest, TheFileIsFoundWhateverItsLetterCase) {

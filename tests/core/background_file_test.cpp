@@ -7,19 +7,23 @@
 
 #include "support/failed_steps.h"
 #include "support/failing_file_system.h"
+#include "support/mentions.h"
 #include "support/record_lines.h"
 #include "support/temp_folder.h"
 
 namespace pwedit {
 namespace {
 
+using pwtest::Concat;
 using pwtest::CrLf;
 using pwtest::Cut;
 using pwtest::FailAt;
 using pwtest::FailingFileSystem;
+using pwtest::JoinLines;
 using pwtest::JoinRecords;
 using pwtest::Lines;
 using pwtest::ListFolder;
+using pwtest::Mentions;
 using pwtest::ReadBytes;
 using pwtest::TempFolder;
 using pwtest::WriteBytes;
@@ -243,6 +247,65 @@ TEST_F(BackgroundFileTest, RemoveDropsOnlyTheFirstWrestlerWithTheName) {
     EXPECT_EQ(ReadBytes(ecw()), c.after);
     EXPECT_EQ(ListFolder(folder), "ecw.pw1\n");
   }
+}
+
+// A lone LF is a byte of its line, not a line end: records holding one stay
+// in step and every rewrite copies them back as read.
+TEST_F(BackgroundFileTest, ALoneLfStaysInsideItsLine) {
+  Lines alpha = Wrestler("Alpha");
+  alpha[5] = "Hard-hitting\nand quiet";
+  Lines bravo = Wrestler("Bravo");
+  bravo[15] = "12\n";
+  WriteBytes(ecw(), JoinRecords({Header(), alpha, Wrestler("Charlie"), bravo}));
+  auto names = ListBackgroundNames(ws, kFirstSlot, kEcwFile);
+  ASSERT_TRUE(names) << names.error();
+  EXPECT_EQ(*names, (std::vector<std::string>{"Alpha", "Charlie", "Bravo"}));
+
+  ASSERT_TRUE(RemoveBackgroundRecord(ws, kFirstSlot, kEcwFile, "Charlie"));
+  Lines moved = Wrestler("Delta");
+  moved[8] = "ego\n";
+  ASSERT_TRUE(AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(moved)));
+  EXPECT_EQ(ReadBytes(ecw()), JoinRecords({Header(), alpha, bravo, moved}));
+  auto found = FindBackgroundRecord(ws, kFirstSlot, kEcwFile, "Bravo");
+  ASSERT_TRUE(found && found->has_value());
+  EXPECT_EQ(**found, ToRecord(bravo));
+}
+
+// A background roster that ends inside a record is said when a window loads
+// it; nothing else about its records is a damage, and the check changes
+// nothing.
+TEST_F(BackgroundFileTest, CheckBackgroundFileSaysAFileThatEndsInsideARecord) {
+  const struct {
+    const char* label;
+    std::optional<std::string> bytes;
+    std::string said;  // empty: the file is sound
+  } cases[] = {
+      {"missing file", std::nullopt, ""},
+      {"empty file", "", ""},
+      {"no header", JoinRecords({Wrestler("Alpha")}), ""},
+      {"CR-only, last line open", JoinLines(Concat({Header(), Wrestler("Alpha")}), "\r", false),
+       ""},
+      {"cut after one line", JoinRecords({Header(), Cut(Wrestler("Alpha"), 1)}), "1 of 16"},
+      {"cut after fifteen lines", JoinRecords({Header(), Cut(Wrestler("Alpha"), 15)}),
+       "15 of 16"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove(ecw());
+    if (c.bytes) WriteBytes(ecw(), *c.bytes);
+    const Status checked = CheckBackgroundFile(ws, kFirstSlot, kEcwFile);
+    if (c.said.empty()) {
+      EXPECT_TRUE(checked) << checked.error();
+    } else {
+      ASSERT_FALSE(checked);
+      EXPECT_TRUE(Mentions(checked.error(), ecw().string()));
+      EXPECT_TRUE(Mentions(checked.error(), "damaged"));
+      EXPECT_TRUE(Mentions(checked.error(), c.said));
+    }
+    EXPECT_EQ(ListFolder(folder), c.bytes ? "ecw.pw1\n" : "");
+    EXPECT_EQ(ReadBytes(ecw()), c.bytes.value_or(""));
+  }
+  EXPECT_FALSE(CheckBackgroundFile(ws, kFirstSlot, "yourfed.pw1"));
 }
 
 TEST_F(BackgroundFileTest, FoundInAnyLetterCaseAndRewrittenUnderItsOwnName) {

@@ -219,7 +219,7 @@ TEST_F(DemoGameTest, SavedGameCarriesFurtherLinesWithCommasAndQuotes) {
     const auto path = SavedGameFilePath(ws(), slot);
     ASSERT_TRUE(path) << path.error();
     std::istringstream in(ReadBytes(*path));
-    LineReader lines(in);
+    LineReader lines(in, LineEnds::Game);
     std::string line;
     int commas = 0, quotes = 0;
     while (lines.next(line)) {

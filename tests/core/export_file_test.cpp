@@ -115,6 +115,16 @@ TEST_F(ExportFileTest, WritesEveryRecordWithTheNameLineForLine) {
   }
 }
 
+// A lone LF is a byte of its line: the export is the record as read.
+TEST_F(ExportFileTest, ALoneLfTravelsInsideItsLine) {
+  Lines lf = Wrestler("Sting");
+  lf[5] = "Crow\nface";
+  WriteBytes(roster(), JoinRecords({RosterHeader(), Wrestler("Lex"), lf, Wrestler("Sting", "9")}));
+  auto path = ExportWrestler(ws, kFirstSlot, "Sting");
+  ASSERT_TRUE(path) << path.error();
+  EXPECT_EQ(ReadBytes(*path), JoinRecords({lf, Wrestler("Sting", "9")}));
+}
+
 TEST_F(ExportFileTest, ReplacesAnEarlierExportWhole) {
   const std::string longer =
       JoinRecords({Wrestler("Sting", "1"), Wrestler("Sting", "2"), Wrestler("x")});
@@ -192,7 +202,7 @@ TEST_F(ExportFileTest, ReadingGivesTheFirstNineteenLines) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     WriteBytes(exported("any"), c.bytes);
-    auto record = ReadExportFile(exported("any"));
+    auto record = ReadExportFile(ws, exported("any"));
     ASSERT_TRUE(record) << record.error();
     EXPECT_EQ(ToLines(*record), Wrestler("Sting"));
   }
@@ -213,7 +223,7 @@ TEST_F(ExportFileTest, ReadingFailsForAMissingOrShortFile) {
     const fs::path file = exported("short");
     fs::remove(file);
     if (c.bytes) WriteBytes(file, *c.bytes);
-    auto record = ReadExportFile(file);
+    auto record = ReadExportFile(ws, file);
     ASSERT_FALSE(record);
     EXPECT_NE(record.error().find(file.string()), std::string::npos) << record.error();
   }
@@ -224,7 +234,7 @@ TEST_F(ExportFileTest, ReadingFailsForAMissingOrShortFile) {
 TEST_F(ExportFileTest, UnreadableFileIsAnErrorNamingIt) {
   const fs::path folder = exported("folder");
   fs::create_directory(folder);
-  auto record = ReadExportFile(folder);
+  auto record = ReadExportFile(ws, folder);
   ASSERT_FALSE(record);
   EXPECT_NE(record.error().find(folder.string()), std::string::npos) << record.error();
 }
@@ -232,7 +242,7 @@ TEST_F(ExportFileTest, UnreadableFileIsAnErrorNamingIt) {
 TEST_F(ExportFileTest, ExportedWrestlerReadsBackAsHisRosterRecord) {
   auto path = ExportWrestler(ws, kFirstSlot, " Lead, \"Q\" \xe9");
   ASSERT_TRUE(path) << path.error();
-  auto read = ReadExportFile(*path);
+  auto read = ReadExportFile(ws, *path);
   ASSERT_TRUE(read) << read.error();
   auto original = FindRosterRecord(ws, kFirstSlot, " Lead, \"Q\" \xe9");
   ASSERT_TRUE(original && original->has_value());

@@ -56,6 +56,16 @@ TEST(WriteGamePath, ReplacesLineOneAndKeepsTheRest) {
   EXPECT_EQ(pwtest::ListFolder(tmp.path()), "options.dat\n");
 }
 
+// Lines 2 to 6 are copied as read: a lone LF in them is a byte of its line,
+// not a line end. A typed folder still becomes one line.
+TEST(WriteGamePath, KeepsALoneLfInTheLinesItCopies) {
+  TempFolder tmp;
+  const std::string rest = CrLf({"my\nroster.html", "Title\n", "Blue", "Yellow", "3"});
+  WriteBytes(tmp.path() / "options.dat", "/old\nfolder\r\n" + rest);
+  ASSERT_TRUE(WriteGamePath(tmp.workspace(), "/new\nfolder"));
+  EXPECT_EQ(ReadBytes(tmp.path() / "options.dat"), "/new folder\r\n" + rest);
+}
+
 TEST(WriteGamePath, MakesOptionsWhenMissing) {
   TempFolder tmp;
   ASSERT_TRUE(WriteGamePath(tmp.workspace(), "/games/pw"));

@@ -85,7 +85,7 @@ TEST_F(ManagersTest, ReadsItemsOnOneLineOrTwoWithQuotesBlanksAndOddLineEnds) {
   WriteBytes(managers(),
              "Bobby Heenan\r\nm\r\n"
              "  Miss Elizabeth ,f\r\n"
-             "\"Slick, the Doctor of Style\", m\n"
+             "\"Slick, the Doctor of Style\", m\r"
              "\" Jos\xe9 \"\r"
              "m\r"
              "Sherri\r\n"
@@ -96,6 +96,16 @@ TEST_F(ManagersTest, ReadsItemsOnOneLineOrTwoWithQuotesBlanksAndOddLineEnds) {
                           {" Jos\xe9 ", "m"},
                           {"Sherri", "f"}};
   EXPECT_EQ(read(), expected);
+}
+
+// A lone LF is a byte of its item: a name holding one is copied back as
+// read, while a typed name still becomes one line.
+TEST_F(ManagersTest, ALoneLfStaysInsideItsItem) {
+  WriteBytes(managers(), CrLf({"Two\nLines", "m", "Sherri,f"}));
+  EXPECT_EQ(read(), (Managers{{"Two\nLines", "m"}, {"Sherri", "f"}}));
+
+  ASSERT_TRUE(UpdateManager(ws, slot, "Sherri", "typed\nname", "male"));
+  EXPECT_EQ(ReadBytes(managers()), CrLf({"Two\nLines", "m", "typed name", "m"}));
 }
 
 TEST_F(ManagersTest, ALastNameWithoutCodeGetsAnEmptyCodeThatRewritesKeep) {

@@ -46,6 +46,42 @@ TEST(ResolvePath, ADriveLetterIsAnOrdinaryFolderHere) {
 }
 #endif
 
+// Where a path's root ends, for each platform: on Windows a network folder
+// keeps its \\server\share prefix whole and a drive stands as it is; on
+// Linux a leading \\ is a doubled separator, which counts as one.
+TEST(SplitRoot, KeepsANetworkPrefixWholeOnlyOnWindows) {
+  const struct {
+    std::string path;
+    PathStyle style;
+    std::string root;
+    std::string rest;
+  } cases[] = {
+      {"\\\\server\\share\\PW", PathStyle::Windows, "\\\\server\\share\\", "PW"},
+      {"//server/share/PW/save1", PathStyle::Windows, "\\\\server\\share\\", "PW/save1"},
+      {"\\\\server\\share", PathStyle::Windows, "\\\\server\\share\\", ""},
+      {"\\\\server/share\\\\PW", PathStyle::Windows, "\\\\server\\share\\", "PW"},
+      {"\\\\server", PathStyle::Windows, "\\\\server\\", ""},
+      {"\\\\\\server\\share", PathStyle::Windows, "/", "server\\share"},
+      {"C:\\Games\\PW", PathStyle::Windows, "C:/", "Games\\PW"},
+      {"C:", PathStyle::Windows, "C:/", ""},
+      {"C:Games", PathStyle::Windows, "", "C:Games"},
+      {"\\Games", PathStyle::Windows, "/", "Games"},
+      {"Games\\PW", PathStyle::Windows, "", "Games\\PW"},
+      {"\\\\server\\share\\PW", PathStyle::Posix, "/", "server\\share\\PW"},
+      {"//games//pw", PathStyle::Posix, "/", "games//pw"},
+      {"/games/pw", PathStyle::Posix, "/", "games/pw"},
+      {"C:\\Games", PathStyle::Posix, "", "C:\\Games"},
+      {"games", PathStyle::Posix, "", "games"},
+      {"", PathStyle::Posix, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path + (c.style == PathStyle::Windows ? " on Windows" : " on Linux"));
+    const PathRoot split = SplitRoot(c.path, c.style);
+    EXPECT_EQ(split.root, c.root);
+    EXPECT_EQ(split.rest, c.rest);
+  }
+}
+
 TEST(MatchInFolder, ExactNameWinsOverOtherCase) {
   TempFolder tmp;
   fs::create_directories(tmp.path() / "Background");

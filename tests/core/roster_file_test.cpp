@@ -7,19 +7,23 @@
 
 #include "support/failed_steps.h"
 #include "support/failing_file_system.h"
+#include "support/mentions.h"
 #include "support/record_lines.h"
 #include "support/temp_folder.h"
 
 namespace pwedit {
 namespace {
 
+using pwtest::Concat;
 using pwtest::CrLf;
 using pwtest::Cut;
 using pwtest::FailAt;
 using pwtest::FailingFileSystem;
+using pwtest::JoinLines;
 using pwtest::JoinRecords;
 using pwtest::Lines;
 using pwtest::ListFolder;
+using pwtest::Mentions;
 using pwtest::ReadBytes;
 using pwtest::RosterHeader;
 using pwtest::TempFolder;
@@ -324,6 +328,54 @@ TEST_F(RosterFileTest, FoundInAnyLetterCaseAndRewrittenUnderItsOwnName) {
             JoinRecords({RosterHeader(), ToLines(BlankRosterRecord())}));
 }
 
+// A lone LF is a byte of its line, not a line end: a description holding
+// one keeps every later record in step, and every rewrite copies it back as
+// it was read. A typed value still becomes one line.
+TEST_F(RosterFileTest, ALoneLfStaysInsideItsLine) {
+  Lines alpha = Wrestler("Alpha");
+  alpha[5] = "Brawler\nfrom the docks\n";
+  Lines bravo = Wrestler("Bravo");
+  bravo[18] = "12\n";
+  const std::string before = JoinRecords({RosterHeader(), alpha, bravo});
+  WriteBytes(roster(), before);
+  EXPECT_EQ(List(), (Names{"Alpha", "Bravo"}));
+  auto found = FindRosterRecord(ws, kFirstSlot, "Bravo");
+  ASSERT_TRUE(found && found->has_value());
+  EXPECT_EQ(ToLines(**found), bravo);
+
+  ASSERT_TRUE(RewriteRoster(ws, kFirstSlot, [](RosterRecord&, bool&) {}));
+  EXPECT_EQ(ReadBytes(roster()), before);
+
+  Lines typed = Wrestler("Bravo");
+  typed[5] = "typed\nover two lines";
+  ASSERT_TRUE(ReplaceRosterRecords(ws, kFirstSlot, "Bravo", ChangesTo(typed)));
+  typed[5] = "typed over two lines";
+  EXPECT_EQ(ReadBytes(roster()), JoinRecords({RosterHeader(), alpha, typed}));
+
+  ASSERT_TRUE(DeleteRosterRecords(ws, kFirstSlot, "Bravo"));
+  ASSERT_TRUE(AppendBlankWrestler(ws, kFirstSlot));
+  EXPECT_EQ(ReadBytes(roster()),
+            JoinRecords({RosterHeader(), alpha, ToLines(BlankRosterRecord())}));
+}
+
+// The roster's table, header included, is what the choice sees; the two
+// wrestlers change places whole, every line as read.
+TEST_F(RosterFileTest, SwapRosterRecordsExchangesTwoWholeRecords) {
+  Lines alpha = Wrestler("Alpha");
+  alpha[5] = "two\nlines";
+  WriteBytes(roster(), JoinRecords({RosterHeader(), alpha, Wrestler("Bravo")}));
+  std::size_t seen = 0;
+  auto swapped = SwapRosterRecords(ws, kFirstSlot, [&](const std::vector<Record>& table) {
+    seen = table.size();
+    return std::optional(std::make_pair(std::size_t{1}, std::size_t{2}));
+  });
+  ASSERT_TRUE(swapped) << swapped.error();
+  EXPECT_TRUE(*swapped);
+  EXPECT_EQ(seen, 3u);
+  EXPECT_EQ(ReadBytes(roster()), JoinRecords({RosterHeader(), Wrestler("Bravo"), alpha}));
+  EXPECT_EQ(ListFolder(folder), "yourfed.pw1\n");
+}
+
 using Change = std::function<Status(const Workspace&)>;
 
 const struct {
@@ -343,6 +395,69 @@ TEST_F(RosterFileTest, FailedWriteLeavesTheRosterByteIdentical) {
   for (const auto& change : kChanges) {
     pwtest::ExpectFailedStepsLeaveFile(ws, roster(), before, {change.label, change.change});
   }
+}
+
+// A roster the player or the game marked read-only (no write permission
+// for anyone, which even the superuser must respect) is never replaced.
+TEST_F(RosterFileTest, AReadOnlyRosterIsRefusedAndLeftAsItIs) {
+  const std::string before = JoinRecords({RosterHeader(), Wrestler("Alpha")});
+  for (const auto& change : kChanges) {
+    SCOPED_TRACE(change.label);
+    WriteBytes(roster(), before);
+    fs::permissions(roster(), fs::perms::owner_read | fs::perms::group_read |
+                                  fs::perms::others_read);
+    const Status status = change.change(ws);
+    ASSERT_FALSE(status);
+    EXPECT_TRUE(Mentions(status.error(), roster().string()));
+    EXPECT_TRUE(Mentions(status.error(), "read-only"));
+    EXPECT_EQ(ReadBytes(roster()), before);
+    EXPECT_EQ(ListFolder(folder), "yourfed.pw1\n");
+    fs::permissions(roster(), fs::perms::owner_write, fs::perm_options::add);
+  }
+}
+
+// A damaged roster is said when a window loads it, in one pass that
+// changes nothing.
+TEST_F(RosterFileTest, CheckRosterFileSaysWhatIsDamaged) {
+  const struct {
+    const char* label;
+    std::string bytes;
+    std::vector<std::string> said;  // empty: the file is sound
+  } cases[] = {
+      {"header and wrestlers", JoinRecords({RosterHeader(), Wrestler("Alpha"), Wrestler("Bravo")}),
+       {}},
+      {"header only", JoinRecords({RosterHeader()}), {}},
+      {"a second header further down",
+       JoinRecords({RosterHeader(), Wrestler("Alpha"), RosterHeader()}), {}},
+      {"CR-only line ends, last line open",
+       JoinLines(Concat({RosterHeader(), Wrestler("Alpha")}), "\r", false), {}},
+      {"empty file", "", {"empty", "header"}},
+      {"a wrestler first", JoinRecords({Wrestler("Alpha"), RosterHeader()}), {"header"}},
+      {"ends inside a wrestler",
+       JoinRecords({RosterHeader(), Wrestler("Alpha"), Cut(Wrestler("Bravo"), 5)}),
+       {"cut short", "5 of 19"}},
+      {"both", JoinRecords({Wrestler("Alpha"), Cut(Wrestler("Bravo"), 18)}),
+       {"header", "cut short", "18 of 19"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteBytes(roster(), c.bytes);
+    const Status checked = CheckRosterFile(ws, kFirstSlot);
+    if (c.said.empty()) {
+      EXPECT_TRUE(checked) << checked.error();
+    } else {
+      ASSERT_FALSE(checked);
+      EXPECT_TRUE(Mentions(checked.error(), roster().string()));
+      EXPECT_TRUE(Mentions(checked.error(), "damaged"));
+      for (const std::string& part : c.said) EXPECT_TRUE(Mentions(checked.error(), part));
+    }
+    EXPECT_EQ(ReadBytes(roster()), c.bytes);
+    EXPECT_EQ(ListFolder(folder), "yourfed.pw1\n");
+  }
+  fs::remove(roster());
+  const Status missing = CheckRosterFile(ws, kFirstSlot);
+  ASSERT_FALSE(missing);
+  EXPECT_TRUE(Mentions(missing.error(), roster().string()));
 }
 
 TEST_F(RosterFileTest, MissingRosterFailsEveryOperationAndCreatesNothing) {

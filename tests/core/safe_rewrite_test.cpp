@@ -58,6 +58,45 @@ TEST_F(SafeRewriteTest, TargetUnchangedWhenAnyStepBeforeTheRenameFails) {
   }
 }
 
+// The player knows the file, not its temporary: a step that fails on the
+// temporary is said for the file, with the temporary as the cause.
+TEST_F(SafeRewriteTest, AFailureOnTheTemporaryIsSaidForTheTarget) {
+  const fs::path temporary = target.parent_path() / "yourfed.tmp";
+  for (FailAt step : {FailAt::Create, FailAt::Write, FailAt::Sync, FailAt::Close}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    FailingFileSystem failing(step);
+    const Status status = SafeRewrite(failing, target, "yourfed.tmp", AppendLine);
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.error().rfind(target.string() + ": cannot be saved: " + temporary.string() +
+                                       ": injected ",
+                                   0),
+              0u)
+        << status.error();
+    EXPECT_EQ(status.error().find('\n'), std::string::npos) << status.error();
+  }
+}
+
+// A target without write permission (marked read-only by the player or the
+// game; even the superuser is refused) is never replaced, and no temporary
+// is made for it.
+TEST_F(SafeRewriteTest, AReadOnlyTargetIsRefused) {
+  constexpr fs::perms kReadOnly[] = {
+      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+      fs::perms::owner_read};
+  for (fs::perms perms : kReadOnly) {
+    SCOPED_TRACE(static_cast<int>(perms));
+    fs::permissions(target, perms);
+    FailingFileSystem recording(FailAt::Nothing);
+    const Status status = SafeRewrite(recording, target, "yourfed.tmp", AppendLine);
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.error(), target.string() + ": cannot be saved: the file is read-only");
+    EXPECT_TRUE(recording.created().empty());
+    EXPECT_EQ(ReadBytes(target), original);
+    EXPECT_EQ(pwtest::ListFolder(target.parent_path()), "yourfed.pw1\n");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask, perms);
+  }
+}
+
 TEST_F(SafeRewriteTest, FailingTransformLeavesTheTargetAlone) {
   const Status status = SafeRewrite(SystemFileSystem(), target, "yourfed.tmp",
                                     [](LineReader&, LineWriter& out) -> Status {
@@ -122,40 +161,40 @@ TEST_F(SafeRewriteTest, ManyFlushesStillGiveTheWholeFile) {
   EXPECT_EQ(ReadBytes(target), big);
 }
 
-// A source whose device gives up after `good` bytes, as a failing disk does.
-class FailingSource : public std::streambuf {
- public:
-  FailingSource(std::string bytes, std::size_t good) : bytes_(std::move(bytes)), good_(good) {}
-
- protected:
-  int_type underflow() override {
-    if (pos_ >= good_) throw std::ios_base::failure("injected read failure");
-    if (pos_ >= bytes_.size()) return traits_type::eof();
-    setg(&bytes_[pos_], &bytes_[pos_], &bytes_[pos_] + 1);
-    ++pos_;
-    return traits_type::to_int_type(bytes_[pos_ - 1]);
-  }
-
- private:
-  std::string bytes_;
-  std::size_t good_;
-  std::size_t pos_ = 0;
-};
-
+// A disk that gives up part-way through the target: the shortened copy
+// never replaces it, and no temporary is left.
 TEST_F(SafeRewriteTest, ReadFailingPartWayNeverReplacesTheFile) {
-  FailingSource device(original, 5);
-  std::istream source(&device);
-  const Status status = SafeRewrite(SystemFileSystem(), source, target, "yourfed.tmp", CopyLines);
+  for (std::size_t good : {std::size_t{0}, std::size_t{5}, original.size() - 1}) {
+    SCOPED_TRACE(good);
+    FailingFileSystem failing(pwtest::ReadFault{target, good});
+    const Status status = SafeRewrite(failing, target, "yourfed.tmp", CopyLines);
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.error(), target.string() + ": injected read failure");
+    EXPECT_EQ(failing.created().size(), 1u);
+    EXPECT_EQ(ReadBytes(target), original);
+    EXPECT_EQ(pwtest::ListFolder(target.parent_path()), "yourfed.pw1\n");
+  }
+}
+
+TEST_F(SafeRewriteTest, TargetThatCannotBeOpenedIsNeitherReadNorReplaced) {
+  FailingFileSystem failing(pwtest::ReadFault{target, std::nullopt});
+  const Status status = SafeRewrite(failing, target, "yourfed.tmp", AppendLine);
   ASSERT_FALSE(status);
-  EXPECT_NE(status.error().find("read error"), std::string::npos) << status.error();
+  EXPECT_EQ(status.error(), target.string() + ": injected open failure");
+  EXPECT_TRUE(failing.created().empty());
   EXPECT_EQ(ReadBytes(target), original);
-  EXPECT_EQ(pwtest::ListFolder(target.parent_path()), "yourfed.pw1\n");
 }
 
 // Records whether the target is still open in this process when it is replaced.
 class OpenFileWatcher final : public FileSystem {
  public:
   explicit OpenFileWatcher(fs::path watched) : watched_(fs::canonical(watched)) {}
+  Result<std::unique_ptr<InputFile>> openForReading(const fs::path& path) override {
+    return SystemFileSystem().openForReading(path);
+  }
+  Result<bool> isReadOnly(const fs::path& path) override {
+    return SystemFileSystem().isReadOnly(path);
+  }
   Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path, fs::perms perms) override {
     return SystemFileSystem().createNew(path, perms);
   }
@@ -207,6 +246,21 @@ TEST(WriteWholeFile, CreatesANewFileThroughTheTemporary) {
     return Ok();
   }));
   EXPECT_EQ(ReadBytes(file), "Hero\r\n");
+}
+
+TEST(WriteWholeFile, RefusesToReplaceAReadOnlyFile) {
+  TempFolder tmp;
+  const fs::path file = tmp.path() / "Hero.pwe";
+  WriteBytes(file, "earlier\r\n");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+  const Status status = WriteWholeFile(SystemFileSystem(), file, "temp", [](LineWriter& out) {
+    out.line("Hero");
+    return Ok();
+  });
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error(), file.string() + ": cannot be saved: the file is read-only");
+  EXPECT_EQ(ReadBytes(file), "earlier\r\n");
+  EXPECT_EQ(pwtest::ListFolder(tmp.path()), "Hero.pwe\n");
 }
 
 }  // namespace

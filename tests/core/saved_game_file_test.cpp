@@ -163,13 +163,12 @@ TEST_F(SavedGameTest, ReadsFeudLevelsWithOrWithoutBlanksAndOutsideTheirRange) {
   EXPECT_EQ(*feuds, expected);
 }
 
-TEST_F(SavedGameTest, ReadsCrOnlyAndLfOnlyLineEndsAndALastLineWithoutEnd) {
+TEST_F(SavedGameTest, ReadsCrOnlyLineEndsAndALastLineWithoutEnd) {
   const struct {
     const char* name;
     std::string bytes;
   } cases[] = {
       {"CR only", JoinLines(KnownLines(), "\r", false)},
-      {"LF only", JoinLines(KnownLines(), "\n", false)},
       {"CR LF, last line open", JoinLines(KnownLines(), "\r\n", false)},
   };
   for (const auto& c : cases) {
@@ -182,6 +181,45 @@ TEST_F(SavedGameTest, ReadsCrOnlyAndLfOnlyLineEndsAndALastLineWithoutEnd) {
     ASSERT_TRUE(feuds) << feuds.error();
     EXPECT_EQ((*feuds)[4], (FeudEntry{"Taker", "x", 300}));
   }
+}
+
+// A lone LF is a byte of its line, not a line end: lines holding one, known
+// or the game's own, keep every later line in its place and come back from
+// every rewrite as read. A typed value still becomes one line.
+TEST_F(SavedGameTest, ALoneLfStaysInsideItsLine) {
+  Lines before = Concat({KnownLines(), GameData(40)});
+  before[12] = "New Age\nOutlaws";
+  before[35] = "game\ndata\n";
+  writeSave(JoinLines(before));
+  auto tagTeam = ReadTagTeamChampions(ws, slot);
+  ASSERT_TRUE(tagTeam) << tagTeam.error();
+  EXPECT_EQ(tagTeam->tagTeamName, "New Age\nOutlaws");
+  EXPECT_EQ(tagTeam->tagPartner1, "Road Dogg");
+  auto feuds = ReadFeuds(ws, slot);
+  ASSERT_TRUE(feuds) << feuds.error();
+  EXPECT_EQ((*feuds)[4], (FeudEntry{"Taker", "x", 300}));
+
+  ASSERT_TRUE(WriteFeuds(ws, slot, kNewFeuds));
+  std::array<std::string, kTitleCount> holders = kNewHolders;
+  holders[0] = "Gold\nberg";
+  ASSERT_TRUE(WriteTitleHolders(ws, slot, holders));
+  ASSERT_TRUE(WriteHeader(ws, slot, kNewHeader));
+  auto after = ReadBytes(savedGame());
+  Lines expected = before;
+  const Lines changed{"Eric Bischoff, \"Easy E\"", "WWF", "Friday", "3", "July", "2001", "-250",
+                      "Gold berg", "", " Sting, \"Icon\"", "Rey Mysteri\xf3", "Vacant"};
+  std::copy(changed.begin(), changed.end(), expected.begin());
+  const Lines feudBlock{"Austin vs. Rock, \"Final\"", "", " Kane vs. Taker", "Jos\xe9 vs. Jerry",
+                        "Hart, Bret vs. Michaels", " 33023 ", " 10600 ", " 33023 ", " 15 ",
+                        " 33023 ", " 250 ", " 33023 ", " 15 ", " 33023 ", " 9999 "};
+  std::copy(feudBlock.begin(), feudBlock.end(), expected.begin() + 15);
+  EXPECT_EQ(after, JoinLines(expected));
+
+  // To the game, a file whose lines end in LF alone is one long line.
+  writeSave(JoinLines(KnownLines(), "\n", false));
+  auto fedKey = ReadFedKey(ws, slot);
+  ASSERT_FALSE(fedKey);
+  EXPECT_TRUE(Mentions(fedKey.error(), "has 1 line, needs at least 2"));
 }
 
 TEST_F(SavedGameTest, WriteHeaderReplacesLinesOneAndThreeToSevenOnly) {

@@ -11,9 +11,9 @@
 namespace pwedit {
 namespace {
 
-std::vector<std::string> ReadAllLines(const std::string& bytes) {
+std::vector<std::string> ReadAllLines(const std::string& bytes, LineEnds ends) {
   std::istringstream in(bytes);
-  LineReader reader(in);
+  LineReader reader(in, ends);
   std::vector<std::string> lines;
   std::string line;
   while (reader.next(line)) lines.push_back(line);
@@ -22,7 +22,7 @@ std::vector<std::string> ReadAllLines(const std::string& bytes) {
 
 std::vector<std::string> ReadAllItems(const std::string& bytes) {
   std::istringstream in(bytes);
-  LineReader lines(in);
+  LineReader lines(in, LineEnds::Game);
   ItemReader reader(lines);
   std::vector<std::string> items;
   std::string item;
@@ -32,24 +32,34 @@ std::vector<std::string> ReadAllItems(const std::string& bytes) {
 
 using pwtest::Lines;
 
+// Each input read by both rules. The game's: CR LF or a CR alone ends a
+// line, and a lone LF is a byte of its line, wherever it stands. The
+// system's text (the mount table): a lone LF ends a line too.
 TEST(LineReader, EveryLineEndAndNoEnd) {
   const struct {
     std::string bytes;
-    Lines expected;
+    Lines game;
+    Lines alsoLoneLf;
   } cases[] = {
-      {"", {}},
-      {"a\r\nb\r\n", {"a", "b"}},
-      {"a\rb\r", {"a", "b"}},
-      {"a\nb", {"a", "b"}},
-      {"a\r\nlast", {"a", "last"}},
-      {"\r\n\r\n", {"", ""}},
-      {"\r\r\n\n", {"", "", ""}},
-      {"x\r\n\r\ny", {"x", "", "y"}},
-      {std::string("caf\xe9, \"quoted\"\r\n", 16), {std::string("caf\xe9, \"quoted\"", 14)}},
-      {std::string("nul\0byte\r\n", 10), {std::string("nul\0byte", 8)}},
+      {"", {}, {}},
+      {"a\r\nb\r\n", {"a", "b"}, {"a", "b"}},
+      {"a\rb\r", {"a", "b"}, {"a", "b"}},
+      {"a\nb", {"a\nb"}, {"a", "b"}},
+      {"a\r\nlast", {"a", "last"}, {"a", "last"}},
+      {"\r\n\r\n", {"", ""}, {"", ""}},
+      {"\r\r\n\n", {"", "", "\n"}, {"", "", ""}},
+      {"x\r\n\r\ny", {"x", "", "y"}, {"x", "", "y"}},
+      {"a\n\r\nb\n", {"a\n", "b\n"}, {"a", "", "b"}},
+      {"\n\r", {"\n"}, {"", ""}},
+      {"a\n\nb\rc", {"a\n\nb", "c"}, {"a", "", "b", "c"}},
+      {std::string("caf\xe9, \"quoted\"\r\n", 16), {std::string("caf\xe9, \"quoted\"", 14)},
+       {std::string("caf\xe9, \"quoted\"", 14)}},
+      {std::string("nul\0byte\r\n", 10), {std::string("nul\0byte", 8)},
+       {std::string("nul\0byte", 8)}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ReadAllLines(c.bytes), c.expected) << "input: " << c.bytes;
+    EXPECT_EQ(ReadAllLines(c.bytes, LineEnds::Game), c.game) << "input: " << c.bytes;
+    EXPECT_EQ(ReadAllLines(c.bytes, LineEnds::AlsoLoneLf), c.alsoLoneLf) << "input: " << c.bytes;
   }
 }
 
@@ -109,6 +119,55 @@ TEST(ParseNumber, BlanksIgnoredAnythingElseIsNoNumber) {
   EXPECT_FALSE(NumberEquals("three", 3));
 }
 
+// A compared line is read as a decimal number, blanks around it ignored:
+// a fraction, or more digits than any integer type holds, is still a
+// number. Letters or an empty line are no number and match nothing.
+TEST(NumericComparison, ReadsTheLineAsADecimalNumber) {
+  const struct {
+    std::string line;
+    long long number;
+    bool equals;
+    bool atLeast;
+  } cases[] = {
+      {"3", 3, true, true},
+      {" 3 ", 3, true, true},
+      {"3 ", 3, true, true},
+      {" 3.0 ", 3, true, true},
+      {"\t03.000\t", 3, true, true},
+      {"3.", 3, true, true},
+      {"+3", 3, true, true},
+      {"2.5", 1, false, true},
+      {"2.5", 3, false, false},
+      {"0.5", 1, false, false},
+      {".5", 0, false, true},
+      {"0.0001", 0, false, true},
+      {"-0.0", 0, true, true},
+      {"-1.5", -2, false, true},
+      {"-2.5", -2, false, false},
+      {"99999999999999999999", 1, false, true},
+      {"99999999999999999999.5", 99, false, true},
+      {"-99999999999999999999", 1, false, false},
+      {"9223372036854775807", 9223372036854775807LL, true, true},
+      {"-9223372036854775808", -9223372036854775807LL - 1, true, true},
+      {"-9223372036854775809", -9223372036854775807LL - 1, false, false},
+      {"", 0, false, false},
+      {"  ", 0, false, false},
+      {"abc", 0, false, false},
+      {"3a", 3, false, false},
+      {"1 2", 1, false, false},
+      {"3.5.1", 3, false, false},
+      {".", 0, false, false},
+      {"-", 0, false, false},
+      {"1e3", 1000, false, false},
+      {"2,5", 2, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("line '" + c.line + "' against " + std::to_string(c.number));
+    EXPECT_EQ(NumberEquals(c.line, c.number), c.equals);
+    EXPECT_EQ(NumberAtLeast(c.line, c.number), c.atLeast);
+  }
+}
+
 class StringFile final : public OutputFile {
  public:
   Status write(std::string_view bytes) override {
@@ -131,6 +190,19 @@ TEST(LineWriter, EveryValueIsOneLineEndedByCrLf) {
   writer.line("two\r\nlines\rand\nmore");
   ASSERT_TRUE(writer.flush());
   EXPECT_EQ(file.bytes_, "3\r\n 3 \r\n\r\ntwo lines and more\r\n");
+}
+
+// A line read from a file is copied with its bytes, a lone LF included; a
+// CR, which no line read holds, still cannot end the line early.
+TEST(LineWriter, CopiesALineAsRead) {
+  StringFile file;
+  LineWriter writer(file);
+  writer.copy("a\nb\n");
+  writer.copy("");
+  writer.copy("two\r\nlines\rand\nmore");
+  writer.copyLines(Lines{"x", "\n"});
+  ASSERT_TRUE(writer.flush());
+  EXPECT_EQ(file.bytes_, "a\nb\n\r\n\r\ntwo lines and\nmore\r\nx\r\n\n\r\n");
 }
 
 TEST(LineWriter, KeepsTheFirstWriteError) {

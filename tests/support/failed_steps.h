@@ -1,7 +1,7 @@
 #pragma once
 // The check every rewriting operation must pass: whichever step before the
-// rename fails, the file is byte for byte what it was and no temporary is
-// left beside it.
+// rename fails, the reading of the file included, the file is byte for byte
+// what it was and no temporary is left beside it.
 
 #include <filesystem>
 #include <functional>
@@ -21,9 +21,11 @@ struct NamedChange {
   std::function<pwedit::Status(const pwedit::Workspace&)> change;
 };
 
-// For each change and each failing step: writes `before` to `file`, runs the
-// change on a file system that fails at that step, and expects the failure
-// reported and `file` alone and unchanged in its folder.
+// For each change and each failing step (every step of kStepsBeforeRename,
+// the opening of `file`, and a read of it that fails half-way): writes
+// `before` to `file`, runs the change on a file system that fails at that
+// step, and expects the failure reported and `file` alone and unchanged in
+// its folder.
 void ExpectFailedStepsLeaveFile(const pwedit::Workspace& ws, const fs::path& file,
                                 const std::string& before, const NamedChange& change);
 void ExpectFailedStepsLeaveFile(const pwedit::Workspace& ws, const fs::path& file,

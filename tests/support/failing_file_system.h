@@ -2,6 +2,8 @@
 // A file system that passes every call to the real one, except the one step
 // a test asks to fail.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,9 @@
 
 namespace pwtest {
 
-enum class FailAt { Nothing, Create, Write, Sync, Close, Replace, SyncFolder };
+// ReadOnly fails no step: every file that is there is said to be marked
+// read-only, as the player or the game may have done.
+enum class FailAt { Nothing, Create, Write, Sync, Close, Replace, SyncFolder, ReadOnly };
 
 // Every step of a rewrite up to and including the rename onto the file;
 // a failure at any of them must leave the file as it was.
@@ -22,11 +26,24 @@ struct NthCreate {
   int number;
 };
 
+// Fails the reading of one file (compared as the same file on disk): its
+// opening, or a read once `goodBytes` bytes of it have been given, as a
+// failing disk does part-way. Every other file reads as it is.
+struct ReadFault {
+  pwedit::fs::path file;
+  std::optional<std::size_t> goodBytes;  // nothing: the opening fails
+};
+
 class FailingFileSystem final : public pwedit::FileSystem {
  public:
   explicit FailingFileSystem(FailAt step) : step_(step) {}
   explicit FailingFileSystem(NthCreate nth) : step_(FailAt::Nothing), failingCreate_(nth.number) {}
+  explicit FailingFileSystem(ReadFault fault)
+      : step_(FailAt::Nothing), readFault_(std::move(fault)) {}
 
+  pwedit::Result<std::unique_ptr<pwedit::InputFile>> openForReading(
+      const pwedit::fs::path& path) override;
+  pwedit::Result<bool> isReadOnly(const pwedit::fs::path& path) override;
   pwedit::Result<std::unique_ptr<pwedit::OutputFile>> createNew(
       const pwedit::fs::path& path, pwedit::fs::perms perms) override;
   pwedit::Status remove(const pwedit::fs::path& path) override;
@@ -35,13 +52,19 @@ class FailingFileSystem final : public pwedit::FileSystem {
 
   // Every path a file was created under, in order.
   const std::vector<pwedit::fs::path>& created() const { return created_; }
+  // Every path a file was opened for reading under, in order.
+  const std::vector<pwedit::fs::path>& opened() const { return opened_; }
 
  private:
   friend class FailingFile;
+  bool isFaulted(const pwedit::fs::path& path) const;
+
   FailAt step_;
   int failingCreate_ = 0;
   int creates_ = 0;
+  std::optional<ReadFault> readFault_;
   std::vector<pwedit::fs::path> created_;
+  std::vector<pwedit::fs::path> opened_;
 };
 
 }  // namespace pwtest

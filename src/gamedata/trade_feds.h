@@ -1,0 +1,25 @@
+#pragma once
+// The four federations of a slot as trading sees them, and the file that
+// holds the wrestlers of each computer federation.
+
+#include <string_view>
+
+#include "gamedata/game_folder.h"
+#include "gamedata/result.h"
+
+namespace pwedit {
+
+enum class TradeFed {
+  YourFed,    // the player's federation: the roster file, no background roster
+  OtherBig,   // the big federation the player does not run: wwf.pw1 or wcw.pw1
+  Ecw,        // ecw.pw1
+  OtherIndy,  // the other and independent federations: otherbig.pw1
+};
+
+// The background roster of `fed` in `slot` (a name for the background
+// operations, such as "ecw.pw1"). OtherBig reads the slot's FedKey: "WWF"
+// gives wcw.pw1, "WCW" gives wwf.pw1, any other key fails naming the slot
+// and the key. YourFed fails: its wrestlers are in the roster file.
+Result<std::string_view> BackgroundFileOf(const Workspace& ws, SlotId slot, TradeFed fed);
+
+}  // namespace pwedit

@@ -1,0 +1,182 @@
+// The record engine's own operations, on small files of three-line records.
+// Those every file module uses (visit, rewrite, append, remove) are tested
+// through the modules; the exchange of two records, which holds the table,
+// and the header rule are tested here.
+
+#include "gamedata/records.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+
+#include "gamedata/background_file.h"
+#include "gamedata/roster_file.h"
+#include "support/failed_steps.h"
+#include "support/failing_file_system.h"
+#include "support/mentions.h"
+#include "support/record_lines.h"
+#include "support/temp_folder.h"
+
+namespace pwedit {
+namespace {
+
+using pwtest::Cut;
+using pwtest::FailingFileSystem;
+using pwtest::JoinRecords;
+using pwtest::Lines;
+using pwtest::ListFolder;
+using pwtest::Mentions;
+using pwtest::ReadBytes;
+using pwtest::WriteBytes;
+
+using Positions = std::optional<std::pair<std::size_t, std::size_t>>;
+
+TEST(IsHeaderRecord, OnlyAFirstLineOfExactlyName) {
+  const struct {
+    Lines record;
+    bool header;
+  } cases[] = {
+      {{"name", "draw", "ent"}, true}, {{"name", "", ""}, true},   {{"Name", "draw", "ent"}, false},
+      {{"name ", "", ""}, false},      {{" name", "", ""}, false}, {{"", "name", ""}, false},
+      {{}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record.empty() ? "no lines" : "[" + c.record.front() + "]");
+    EXPECT_EQ(IsHeaderRecord(c.record), c.header);
+  }
+  RosterRecord roster = BlankRosterRecord();
+  EXPECT_FALSE(IsHeaderRecord(roster));
+  roster[RosterField::name] = "name";
+  EXPECT_TRUE(IsHeaderRecord(roster));
+  BackgroundRecord background;
+  background[BackgroundField::name] = "name";
+  EXPECT_TRUE(IsHeaderRecord(background));
+}
+
+// A file of three-line records, with a lone LF and odd bytes in its lines.
+class SwapRecordsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { WriteBytes(file.path, JoinRecords(records)); }
+
+  // Picks the records whose first lines are `a` and `b`, and remembers what
+  // it was shown.
+  SwapChoice byName(std::string a, std::string b) {
+    return [this, a, b](const std::vector<Record>& table) -> Positions {
+      shown = table;
+      std::optional<std::size_t> first, second;
+      for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].front() == a && !first) first = i;
+        if (table[i].front() == b && !second) second = i;
+      }
+      if (!first || !second) return std::nullopt;
+      return std::make_pair(*first, *second);
+    };
+  }
+
+  pwtest::TempFolder tmp;
+  RecordFile file{&SystemFileSystem(), tmp.path() / "table.pw1", RecordFormat{3}};
+  const std::vector<Lines> records = {{"name", "h2", "h3"},
+                                      {"Alpha", "a\nb", " 3 "},
+                                      {"Bravo, \"B\"", "", "\xe9"},
+                                      {"name", "second header", ""},
+                                      {"Charlie", "c", "c\n"}};
+  std::vector<Record> shown;
+};
+
+TEST_F(SwapRecordsTest, ExchangesTwoRecordsAsReadAndKeepsEveryOther) {
+  const struct {
+    const char* label;
+    std::string a;
+    std::string b;
+    std::vector<std::size_t> order;
+  } cases[] = {
+      {"neighbours", "Alpha", "Bravo, \"B\"", {0, 2, 1, 3, 4}},
+      {"first and last", "name", "Charlie", {4, 1, 2, 3, 0}},
+      {"across a header", "Charlie", "Bravo, \"B\"", {0, 1, 4, 3, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteBytes(file.path, JoinRecords(records));
+    auto swapped = SwapRecords(file, "table.tmp", byName(c.a, c.b));
+    ASSERT_TRUE(swapped) << swapped.error();
+    EXPECT_TRUE(*swapped);
+    EXPECT_EQ(shown, std::vector<Record>(records.begin(), records.end()));
+    std::vector<Lines> expected;
+    for (std::size_t i : c.order) expected.push_back(records[i]);
+    EXPECT_EQ(ReadBytes(file.path), JoinRecords(expected));
+    EXPECT_EQ(ListFolder(tmp.path()), "table.pw1\n");
+  }
+}
+
+// Nothing to exchange writes nothing: not even the line ends change.
+TEST_F(SwapRecordsTest, NothingChosenWritesNothing) {
+  const std::string crOnly = JoinRecords(records, "\r");
+  const struct {
+    const char* label;
+    std::string a;
+    std::string b;
+  } cases[] = {{"a name no record has", "Alpha", "Nobody"}, {"one record twice", "Alpha", "Alpha"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteBytes(file.path, crOnly);
+    FailingFileSystem recording(pwtest::FailAt::Nothing);
+    file.files = &recording;
+    auto swapped = SwapRecords(file, "table.tmp", byName(c.a, c.b));
+    ASSERT_TRUE(swapped) << swapped.error();
+    EXPECT_FALSE(*swapped);
+    EXPECT_TRUE(recording.created().empty());
+    EXPECT_EQ(ReadBytes(file.path), crOnly);
+  }
+}
+
+TEST_F(SwapRecordsTest, RefusesWhatItCannotExchangeInStep) {
+  bool asked = false;
+  const SwapChoice anyTwo = [&](const std::vector<Record>&) -> Positions {
+    asked = true;
+    return std::make_pair(0, 1);
+  };
+  const std::string cut = JoinRecords({records[0], records[1], Cut(records[2], 2)});
+  WriteBytes(file.path, cut);
+  auto ends = SwapRecords(file, "table.tmp", anyTwo);
+  ASSERT_FALSE(ends);
+  EXPECT_TRUE(Mentions(ends.error(), file.path.string()));
+  EXPECT_TRUE(Mentions(ends.error(), "ends inside a record (2 lines left over)"));
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(ReadBytes(file.path), cut);
+
+  WriteBytes(file.path, JoinRecords(records));
+  auto beyond = SwapRecords(file, "table.tmp", [](const std::vector<Record>&) -> Positions {
+    return std::make_pair(1, 5);
+  });
+  ASSERT_FALSE(beyond);
+  EXPECT_TRUE(Mentions(beyond.error(), "holds 5 records, none at position 6"));
+  EXPECT_EQ(ReadBytes(file.path), JoinRecords(records));
+
+  fs::permissions(file.path, fs::perms::owner_read);
+  auto readOnly = SwapRecords(file, "table.tmp", byName("Alpha", "Charlie"));
+  ASSERT_FALSE(readOnly);
+  EXPECT_TRUE(Mentions(readOnly.error(), "read-only"));
+  EXPECT_EQ(ReadBytes(file.path), JoinRecords(records));
+  fs::permissions(file.path, fs::perms::owner_write, fs::perm_options::add);
+
+  fs::remove(file.path);
+  auto missing = SwapRecords(file, "table.tmp", anyTwo);
+  ASSERT_FALSE(missing);
+  EXPECT_TRUE(Mentions(missing.error(), file.path.string()));
+  EXPECT_EQ(ListFolder(tmp.path()), "");
+}
+
+TEST_F(SwapRecordsTest, AFailedStepLeavesTheFileAsItWas) {
+  pwtest::ExpectFailedStepsLeaveFile(
+      tmp.workspace(), file.path, JoinRecords(records),
+      {"swap", [this](const Workspace& ws) -> Status {
+         RecordFile failing = file;
+         failing.files = ws.files;
+         PW_TRY(SwapRecords(failing, "table.tmp", byName("Alpha", "Charlie")));
+         return Ok();
+       }});
+}
+
+}  // namespace
+}  // namespace pwedit
