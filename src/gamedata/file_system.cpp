@@ -101,9 +101,9 @@ class PosixFileSystem final : public FileSystem {
   Result<bool> isReadOnly(const fs::path& path) override {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) {
-      const int err = errno;
-      if (NothingUnder(path)) return false;
-      return FileError(path, "cannot be looked up", err);
+      // No file (or a link to none) has nothing to protect.
+      if (errno == ENOENT) return false;
+      return FileError(path, "cannot be looked up", errno);
     }
     // access() lets the superuser write anything; a file nobody may write
     // was marked read-only on purpose, and binds everyone.

@@ -41,7 +41,8 @@ class FileSystem {
   virtual Result<std::unique_ptr<InputFile>> openForReading(const fs::path& path) = 0;
   // True when a file stands under `path` that the user may not change: no
   // write permission bit at all (which binds the superuser too), none for
-  // this user, or the read-only attribute on Windows. A missing file is not.
+  // this user, or the read-only attribute on Windows. A missing file (or a
+  // link that leads nowhere) is not.
   virtual Result<bool> isReadOnly(const fs::path& path) = 0;
   // Creates a new, empty file with the given permission bits. Fails when
   // anything, a symbolic link included, already stands under that name.

@@ -39,8 +39,8 @@ Status Rewrite(const RecordFile& file, std::string_view temporary, const RecordE
         Record record;
         while (records.next(record)) {
           record.resize(format.size);  // completes an incomplete last entry
-          const bool passesEdit = format.protectHeaders && IsHeaderRecord(record);
-          if (!passesEdit && edit(record) == RecordFate::Drop) continue;
+          const bool protectedHeader = format.protectHeaders && IsHeaderRecord(record);
+          if (!protectedHeader && edit(record) == RecordFate::Drop) continue;
           PW_TRY(WriteRecord(out, file, record));
         }
         if (added && !records.tail().empty()) {

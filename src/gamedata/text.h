@@ -116,7 +116,8 @@ Result<std::string> ItemLine(const std::filesystem::path& file, std::string_view
 // A whole line with blanks (spaces and tabs) at both ends removed.
 std::string_view TrimBlanks(std::string_view text);
 
-// Turns each line end inside `value` into one blank.
+// Makes a typed value one line: each CR LF, CR or LF in it becomes one
+// blank, as LineWriter::line writes it.
 std::string OneLine(std::string_view value);
 
 // The number form: a blank (or a minus sign) before the digits, a blank after.

@@ -44,7 +44,7 @@ class DemoGameTest : public ::testing::Test {
   std::vector<RosterRecord> wrestlers(SlotId slot) const {
     std::vector<RosterRecord> found;
     const Status read = ReadRoster(ws(), slot, [&](const RosterRecord& record) {
-      if (record[RosterField::name] != kHeaderName) found.push_back(record);
+      if (!IsHeaderRecord(record)) found.push_back(record);
       return true;
     });
     EXPECT_TRUE(read) << read.error();

@@ -248,6 +248,21 @@ TEST(WriteWholeFile, CreatesANewFileThroughTheTemporary) {
   EXPECT_EQ(ReadBytes(file), "Hero\r\n");
 }
 
+// A link that leads nowhere holds no file to protect: it is replaced by the
+// new file, as a missing one would be made.
+TEST(WriteWholeFile, ReplacesALinkThatLeadsNowhere) {
+  TempFolder tmp;
+  const fs::path file = tmp.path() / "Hero.pwe";
+  fs::create_symlink(tmp.path() / "gone", file);
+  ASSERT_TRUE(WriteWholeFile(SystemFileSystem(), file, "temp", [](LineWriter& out) {
+    out.line("Hero");
+    return Ok();
+  }));
+  EXPECT_FALSE(fs::is_symlink(fs::symlink_status(file)));
+  EXPECT_EQ(ReadBytes(file), "Hero\r\n");
+  EXPECT_EQ(pwtest::ListFolder(tmp.path()), "Hero.pwe\n");
+}
+
 TEST(WriteWholeFile, RefusesToReplaceAReadOnlyFile) {
   TempFolder tmp;
   const fs::path file = tmp.path() / "Hero.pwe";

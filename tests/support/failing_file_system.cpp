@@ -97,10 +97,9 @@ pwedit::Result<std::unique_ptr<pwedit::OutputFile>> FailingFileSystem::createNew
   if (step_ == FailAt::Create || creates_ == failingCreate_) {
     return Fail(path.string() + ": injected create failure");
   }
-  auto real = pwedit::SystemFileSystem().createNew(path, perms);
-  if (!real) return real.takeError();
+  PW_ASSIGN(auto real, pwedit::SystemFileSystem().createNew(path, perms));
   created_.push_back(path);
-  return std::unique_ptr<pwedit::OutputFile>(new FailingFile(std::move(real).value(), path, *this));
+  return std::unique_ptr<pwedit::OutputFile>(new FailingFile(std::move(real), path, *this));
 }
 
 Status FailingFileSystem::remove(const fs::path& path) {
