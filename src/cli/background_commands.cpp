@@ -67,11 +67,11 @@ void RegisterBackgroundCommands(CommandTable& table, CommandContext&) {
 
   auto shownFed = std::make_shared<std::string>();
   auto shownName = std::make_shared<std::string>();
-  CLI::App* show = table.add(*background, "show",
-                             "Print the 16 lines of the first wrestler of FED named NAME",
-                             [shownFed, shownName](CommandContext& ctx) {
-                               return ShowWrestler(ctx, *shownFed, *shownName);
-                             });
+  CLI::App* show =
+      table.add(*background, "show", "Print the 16 lines of the first wrestler of FED named NAME",
+                [shownFed, shownName](CommandContext& ctx) {
+                  return ShowWrestler(ctx, *shownFed, *shownName);
+                });
   AddFedArgument(*show, *shownFed);
   AddNameArgument(*show, *shownName, "The wrestler's name, exactly as stored");
 }

@@ -1,9 +1,10 @@
 // The two used slots of the demo game and the files each one holds.
 
+#include "demo/demo_content.h"
+
 #include <array>
 #include <string>
 
-#include "demo/demo_content.h"
 #include "gamedata/game_folder.h"
 
 namespace pwedit::demo {

@@ -5,8 +5,7 @@ namespace pwedit {
 namespace {
 
 constexpr std::string_view kBackgroundFolder = "Background/";
-constexpr std::string_view kBackgroundFiles[] = {kWwfFile, kWcwFile, kEcwFile,
-                                                 kIndependentsFile};
+constexpr std::string_view kBackgroundFiles[] = {kWwfFile, kWcwFile, kEcwFile, kIndependentsFile};
 constexpr RecordFormat kBackgroundFormat{kBackgroundRecordLines, LastRecord::KeepAsTail,
                                          Fields::Lines, /*protectHeaders=*/true};
 
@@ -111,8 +110,7 @@ Status RemoveBackgroundRecord(const Workspace& ws, SlotId slot, std::string_view
 
 Status CheckBackgroundFile(const Workspace& ws, SlotId slot, std::string_view fileName) {
   PW_ASSIGN(const BackgroundFile file, LocateBackgroundFile(ws, slot, fileName));
-  return CheckRecordFile(file.records, "wrestler", /*headerFirst=*/false,
-                         WhenMissing::ReadAsEmpty);
+  return CheckRecordFile(file.records, "wrestler", /*headerFirst=*/false, WhenMissing::ReadAsEmpty);
 }
 
 }  // namespace pwedit

@@ -28,16 +28,28 @@ inline constexpr std::string_view kOtherIndyFile = kIndependentsFile;
 
 // Line numbers (from 0) of the fields of a background record.
 enum class BackgroundField : std::size_t {
-  name, draw, ent, wages, value, description, carder, potential, alterEgo, align,
-  finisher, tagTeam, weapon, finisherType, style, yearsLeft
+  name,
+  draw,
+  ent,
+  wages,
+  value,
+  description,
+  carder,
+  potential,
+  alterEgo,
+  align,
+  finisher,
+  tagTeam,
+  weapon,
+  finisherType,
+  style,
+  yearsLeft
 };
 
 struct BackgroundRecord {
   std::array<std::string, kBackgroundRecordLines> lines;
 
-  std::string& operator[](BackgroundField field) {
-    return lines[static_cast<std::size_t>(field)];
-  }
+  std::string& operator[](BackgroundField field) { return lines[static_cast<std::size_t>(field)]; }
   const std::string& operator[](BackgroundField field) const {
     return lines[static_cast<std::size_t>(field)];
   }

@@ -113,10 +113,8 @@ class PosixFileSystem final : public FileSystem {
     return FileError(path, "cannot be looked up", errno);
   }
 
-  Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path,
-                                                fs::perms perms) override {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          0600);
+  Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path, fs::perms perms) override {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return FileError(path, "cannot create", errno);
     // The mode given to open is cut by the umask; set the bits exactly.
     if (::fchmod(fd, static_cast<mode_t>(perms)) != 0) {
@@ -143,7 +141,8 @@ class PosixFileSystem final : public FileSystem {
   }
 
   Status syncFolder(const fs::path& folder) override {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return FileError(folder, "cannot open folder", errno);
     const int result = ::fsync(fd);
     const int err = errno;
@@ -186,7 +185,8 @@ class WindowsFile final : public OutputFile {
     while (!bytes.empty()) {
       DWORD done = 0;
       const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
-      if (!WriteFile(h_, bytes.data(), chunk, &done, nullptr)) return LastError(path_, "cannot write");
+      if (!WriteFile(h_, bytes.data(), chunk, &done, nullptr))
+        return LastError(path_, "cannot write");
       bytes.remove_prefix(done);
     }
     return Ok();
@@ -210,8 +210,8 @@ class WindowsFile final : public OutputFile {
 class WindowsFileSystem final : public FileSystem {
  public:
   Result<std::unique_ptr<InputFile>> openForReading(const fs::path& path) override {
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
       Error error = LastError(path, "cannot be read");
       if (NothingUnder(path)) return std::unique_ptr<InputFile>();

@@ -46,8 +46,7 @@ class FileSystem {
   virtual Result<bool> isReadOnly(const fs::path& path) = 0;
   // Creates a new, empty file with the given permission bits. Fails when
   // anything, a symbolic link included, already stands under that name.
-  virtual Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path,
-                                                        fs::perms perms) = 0;
+  virtual Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path, fs::perms perms) = 0;
   // Removes a file or a link (never what a link points to); a missing name
   // is not an error.
   virtual Status remove(const fs::path& path) = 0;

@@ -63,7 +63,8 @@ Result<SlotTitles> ReadSlotTitles(const Workspace& ws, std::string_view gameFold
 
 fs::path SlotPath(const Workspace& ws, std::string_view gameFolder, SlotId slot,
                   std::string_view relative) {
-  return ResolveBelow(ResolvePath(gameFolder, ws.folder), slot.name() + "/" + std::string(relative));
+  return ResolveBelow(ResolvePath(gameFolder, ws.folder),
+                      slot.name() + "/" + std::string(relative));
 }
 
 Result<fs::path> LocateSlotFile(const Workspace& ws, SlotId slot, std::string_view relative) {

@@ -48,9 +48,9 @@ fs::path Walk(fs::path current, const std::vector<std::string_view>& parts) {
 fs::path Workspace::file(std::string_view name) const { return MatchInFolder(folder, name); }
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char x, char y) { return FoldCase(x) == FoldCase(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return FoldCase(x) == FoldCase(y);
+         });
 }
 
 fs::path MatchInFolder(const fs::path& folder, std::string_view name) {

@@ -11,8 +11,7 @@ namespace {
 // "…: ends inside a record (N lines left over); nothing can be <done> …"
 Error EndsInside(const fs::path& file, std::size_t leftOver, std::string_view done) {
   return Fail(file.string() + ": ends inside a record (" + std::to_string(leftOver) +
-              " lines left over); nothing can be " + std::string(done) +
-              " until it is repaired");
+              " lines left over); nothing can be " + std::string(done) + " until it is repaired");
 }
 
 Status WriteRecord(LineWriter& out, const RecordFile& file, const Record& record) {
@@ -190,8 +189,8 @@ Status CheckRecordFile(const RecordFile& file, std::string_view recordName, bool
   }
   if (survey.tailLines != 0) {
     damage.push_back("its last " + std::string(recordName) + " is cut short (" +
-                     std::to_string(survey.tailLines) + " of " +
-                     std::to_string(file.format.size) + " lines)");
+                     std::to_string(survey.tailLines) + " of " + std::to_string(file.format.size) +
+                     " lines)");
   }
   if (damage.empty()) return Ok();
   std::string message = file.path.string() + ": the file is damaged: " + damage.front();

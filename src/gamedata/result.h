@@ -74,9 +74,9 @@ inline Status Ok() { return {}; }
 // one PW_ASSIGN.
 #define PW_ASSIGN(target, ...) \
   PW_ASSIGN_FROM_(PW_ASSIGN_NAME_(pw_assign_result_, __LINE__), target, __VA_ARGS__)
-#define PW_ASSIGN_FROM_(result, target, ...)     \
-  auto result = (__VA_ARGS__);                   \
-  if (!result.ok()) return result.takeError();   \
+#define PW_ASSIGN_FROM_(result, target, ...)   \
+  auto result = (__VA_ARGS__);                 \
+  if (!result.ok()) return result.takeError(); \
   target = std::move(result).value()
 #define PW_ASSIGN_NAME_(prefix, line) PW_ASSIGN_JOIN_(prefix, line)
 #define PW_ASSIGN_JOIN_(prefix, line) prefix##line

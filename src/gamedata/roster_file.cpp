@@ -52,7 +52,7 @@ Result<std::vector<std::string>> ListRosterNames(const Workspace& ws, SlotId slo
 }
 
 Result<std::optional<RosterRecord>> FindRosterRecord(const Workspace& ws, SlotId slot,
-                                                      std::string_view name) {
+                                                     std::string_view name) {
   std::optional<RosterRecord> found;
   PW_TRY(ReadRoster(ws, slot, [&](const RosterRecord& record) {
     if (record[RosterField::name] != name) return true;

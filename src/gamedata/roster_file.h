@@ -22,15 +22,32 @@ inline constexpr std::string_view kRosterTemporary = "yourfed.tmp";
 
 // Line numbers (from 0) of the fields of a roster record.
 enum class RosterField : std::size_t {
-  name, draw, ent, wages, value, description, carder, align, contract, finisher,
-  tagTeam, injury, morale, stable, manager, weapon, finisherType, style, yearsLeft
+  name,
+  draw,
+  ent,
+  wages,
+  value,
+  description,
+  carder,
+  align,
+  contract,
+  finisher,
+  tagTeam,
+  injury,
+  morale,
+  stable,
+  manager,
+  weapon,
+  finisherType,
+  style,
+  yearsLeft
 };
 
 // The field names, in line order, as the command line and tests spell them.
 inline constexpr std::array<std::string_view, kRosterRecordLines> kRosterFieldNames = {
-    "name",     "draw",    "ent",    "wages",  "value",   "description", "carder",
-    "align",    "contract", "finisher", "tagTeam", "injury", "morale",    "stable",
-    "manager",  "weapon",  "finisherType", "style", "yearsLeft"};
+    "name",    "draw",     "ent",          "wages",   "value",    "description", "carder",
+    "align",   "contract", "finisher",     "tagTeam", "injury",   "morale",      "stable",
+    "manager", "weapon",   "finisherType", "style",   "yearsLeft"};
 
 std::optional<RosterField> RosterFieldByName(std::string_view name);
 
@@ -65,7 +82,7 @@ Result<fs::path> RosterFilePath(const Workspace& ws, SlotId slot);
 
 Result<std::vector<std::string>> ListRosterNames(const Workspace& ws, SlotId slot);
 Result<std::optional<RosterRecord>> FindRosterRecord(const Workspace& ws, SlotId slot,
-                                                      std::string_view name);
+                                                     std::string_view name);
 // The values of `changes` are typed: a line end in one becomes a blank.
 Status ReplaceRosterRecords(const Workspace& ws, SlotId slot, std::string_view key,
                             const RosterChanges& changes);

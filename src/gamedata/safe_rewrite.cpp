@@ -7,8 +7,8 @@ namespace pwedit {
 
 namespace {
 
-constexpr fs::perms kNewFilePerms = fs::perms::owner_read | fs::perms::owner_write |
-                                    fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kNewFilePerms =
+    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
 
 fs::perms PermsOf(const fs::path& target) {
   std::error_code ec;

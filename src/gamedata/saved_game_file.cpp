@@ -75,8 +75,8 @@ Result<Leading> ReadLeading(const Workspace& ws, SlotId slot, std::size_t needed
 Result<long long> NumberAt(const Leading& read, std::size_t number, std::string_view what) {
   const std::string& text = read.at(number);
   if (auto value = ParseNumber(text)) return *value;
-  return Fail(read.file.string() + ": line " + std::to_string(number) + ": " +
-              std::string(what) + " \"" + text + "\" is not a whole number");
+  return Fail(read.file.string() + ": line " + std::to_string(number) + ": " + std::string(what) +
+              " \"" + text + "\" is not a whole number");
 }
 
 // The first lines of the file as an edit sees them: a line set here is a
@@ -126,8 +126,8 @@ Status RewriteLeading(const Workspace& ws, SlotId slot, std::size_t needed,
 }
 
 constexpr std::array<std::string_view, kTitleCount> kWwfCaptions = {
-    "WWF World Champion", "Interconental Champion", "European Champion",
-    "Lightweight Champion", "Hardcore Champion"};
+    "WWF World Champion", "Interconental Champion", "European Champion", "Lightweight Champion",
+    "Hardcore Champion"};
 constexpr std::array<std::string_view, kTitleCount> kWcwCaptions = {
     "WCW World Champion", "U.S. Heavyweight Champion", "Television Champion",
     "Cruiserweight Champion", "Hardcore Champion"};

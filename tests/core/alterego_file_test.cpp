@@ -179,8 +179,7 @@ TEST_F(AlterEgoTest, ALoneLfStaysInsideItsLine) {
   EXPECT_EQ(ReadBytes(file()), CrLf({lf, "X\n", kB, "Y"}));
   ASSERT_TRUE(ChangeAlterEgo(ws, kB, "typed\nego"));
   ASSERT_TRUE(AddAlterEgo(ws, "typed\r\nname", "typed\rego"));
-  EXPECT_EQ(ReadBytes(file()),
-            CrLf({lf, "X\n", kB, "typed ego", "typed name", "typed ego"}));
+  EXPECT_EQ(ReadBytes(file()), CrLf({lf, "X\n", kB, "typed ego", "typed name", "typed ego"}));
 }
 
 TEST_F(AlterEgoTest, TheFileIsFoundWhateverItsLetterCase) {

@@ -286,8 +286,7 @@ TEST_F(BackgroundFileTest, CheckBackgroundFileSaysAFileThatEndsInsideARecord) {
       {"CR-only, last line open", JoinLines(Concat({Header(), Wrestler("Alpha")}), "\r", false),
        ""},
       {"cut after one line", JoinRecords({Header(), Cut(Wrestler("Alpha"), 1)}), "1 of 16"},
-      {"cut after fifteen lines", JoinRecords({Header(), Cut(Wrestler("Alpha"), 15)}),
-       "15 of 16"},
+      {"cut after fifteen lines", JoinRecords({Header(), Cut(Wrestler("Alpha"), 15)}), "15 of 16"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -332,8 +331,9 @@ TEST_F(BackgroundFileTest, FailedWriteLeavesTheFileByteIdentical) {
         [](const Workspace& w) {
           return AppendBackgroundRecord(w, kFirstSlot, kEcwFile, ToRecord(Wrestler("Bravo")));
         }},
-       {"remove",
-        [](const Workspace& w) { return RemoveBackgroundRecord(w, kFirstSlot, kEcwFile, "Alpha"); }}});
+       {"remove", [](const Workspace& w) {
+          return RemoveBackgroundRecord(w, kFirstSlot, kEcwFile, "Alpha");
+        }}});
 }
 
 TEST_F(BackgroundFileTest, FailedAppendToAMissingFileCreatesNothing) {

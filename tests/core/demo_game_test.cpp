@@ -106,9 +106,8 @@ TEST_F(DemoGameTest, SlotsOneAndThreeHoldGamesOfTheTwoBigFederations) {
 
 TEST_F(DemoGameTest, RosterHoldsEveryKindOfWrestler) {
   const std::set<std::string> allStyles = {
-      "Big Man",         "Powerful",          "Basic Wrestler",
-      "Hardcore",        "High Flyer",        "Old Heavyweight",
-      "Super Heavyweight", "Technical Wrestler", "Cruiserweight"};
+      "Big Man",         "Powerful",          "Basic Wrestler",     "Hardcore",     "High Flyer",
+      "Old Heavyweight", "Super Heavyweight", "Technical Wrestler", "Cruiserweight"};
   for (SlotId slot : {kSlot1, kSlot3}) {
     SCOPED_TRACE(slot.name());
     const auto roster = wrestlers(slot);

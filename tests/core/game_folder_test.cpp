@@ -75,8 +75,8 @@ TEST(WriteGamePath, MakesOptionsWhenMissing) {
 }
 
 TEST(WriteGamePath, AnyStorableFolderReadsBackWhole) {
-  for (const std::string& folder : std::vector<std::string>{"/games/pw", "/games/a,b", "  /spaced/  ", "/it's \"here\"",
-                                   std::string("/caf\xe9")}) {
+  for (const std::string& folder : std::vector<std::string>{
+           "/games/pw", "/games/a,b", "  /spaced/  ", "/it's \"here\"", std::string("/caf\xe9")}) {
     TempFolder tmp;
     WriteBytes(tmp.path() / "options.dat", CrLf({"/old", "r.html", "T", "Blue", "Red", "2"}));
     ASSERT_TRUE(WriteGamePath(tmp.workspace(), folder)) << folder;

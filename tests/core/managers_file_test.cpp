@@ -174,7 +174,7 @@ TEST_F(ManagersTest, UpdateManagerRenamesEveryMatchAndMapsOnlyTheExactSexWords) 
     const char* sexWord;
     const char* code;
   } cases[] = {{"male", "m"}, {"female", "f"}, {"", "x"},       {"Male", "x"},
-               {"f", "x"},    {"male ", "x"},   {"females", "x"}};
+               {"f", "x"},    {"male ", "x"},  {"females", "x"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sexWord);
     WriteBytes(managers(), CrLf({"manager", "x", "Jos\xe9", "m", "manager", "x"}));

@@ -28,8 +28,7 @@ TEST(ResolvePath, MissingPartsStayAsWritten) {
   fs::create_directories(tmp.path() / "Saved Game");
   EXPECT_EQ(ResolvePath(tmp.path().string() + "/saved game/NEW.pwe", {}),
             tmp.path() / "Saved Game/NEW.pwe");
-  EXPECT_EQ(ResolvePath(tmp.path().string() + "/nothing/Here", {}),
-            tmp.path() / "nothing/Here");
+  EXPECT_EQ(ResolvePath(tmp.path().string() + "/nothing/Here", {}), tmp.path() / "nothing/Here");
 }
 
 TEST(ResolvePath, RelativePathsAreTakenBelowTheBase) {
@@ -97,10 +96,12 @@ TEST(SlotPath, GameFolderEndingWithASeparatorStillWorks) {
   WriteBytes(tmp.make("save3/Controlled/yourfed.pw1"), "");
   const Workspace ws = tmp.workspace();
   const fs::path expected = tmp.path() / "save3/Controlled/yourfed.pw1";
-  EXPECT_EQ(SlotPath(ws, tmp.path().string() + "/", *SlotId::FromNumber(3), "Controlled/yourfed.pw1"),
-            expected);
-  EXPECT_EQ(SlotPath(ws, tmp.path().string() + "\\", *SlotId::FromNumber(3), "controlled\\yourfed.pw1"),
-            expected);
+  EXPECT_EQ(
+      SlotPath(ws, tmp.path().string() + "/", *SlotId::FromNumber(3), "Controlled/yourfed.pw1"),
+      expected);
+  EXPECT_EQ(
+      SlotPath(ws, tmp.path().string() + "\\", *SlotId::FromNumber(3), "controlled\\yourfed.pw1"),
+      expected);
 }
 
 TEST(SlotId, OnlyFourSlots) {

@@ -37,8 +37,12 @@ TEST(IsHeaderRecord, OnlyAFirstLineOfExactlyName) {
     Lines record;
     bool header;
   } cases[] = {
-      {{"name", "draw", "ent"}, true}, {{"name", "", ""}, true},   {{"Name", "draw", "ent"}, false},
-      {{"name ", "", ""}, false},      {{" name", "", ""}, false}, {{"", "name", ""}, false},
+      {{"name", "draw", "ent"}, true},
+      {{"name", "", ""}, true},
+      {{"Name", "draw", "ent"}, false},
+      {{"name ", "", ""}, false},
+      {{" name", "", ""}, false},
+      {{"", "name", ""}, false},
       {{}, false},
   };
   for (const auto& c : cases) {

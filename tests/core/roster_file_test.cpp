@@ -404,8 +404,8 @@ TEST_F(RosterFileTest, AReadOnlyRosterIsRefusedAndLeftAsItIs) {
   for (const auto& change : kChanges) {
     SCOPED_TRACE(change.label);
     WriteBytes(roster(), before);
-    fs::permissions(roster(), fs::perms::owner_read | fs::perms::group_read |
-                                  fs::perms::others_read);
+    fs::permissions(roster(),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const Status status = change.change(ws);
     ASSERT_FALSE(status);
     EXPECT_TRUE(Mentions(status.error(), roster().string()));
@@ -424,19 +424,23 @@ TEST_F(RosterFileTest, CheckRosterFileSaysWhatIsDamaged) {
     std::string bytes;
     std::vector<std::string> said;  // empty: the file is sound
   } cases[] = {
-      {"header and wrestlers", JoinRecords({RosterHeader(), Wrestler("Alpha"), Wrestler("Bravo")}),
+      {"header and wrestlers",
+       JoinRecords({RosterHeader(), Wrestler("Alpha"), Wrestler("Bravo")}),
        {}},
       {"header only", JoinRecords({RosterHeader()}), {}},
       {"a second header further down",
-       JoinRecords({RosterHeader(), Wrestler("Alpha"), RosterHeader()}), {}},
+       JoinRecords({RosterHeader(), Wrestler("Alpha"), RosterHeader()}),
+       {}},
       {"CR-only line ends, last line open",
-       JoinLines(Concat({RosterHeader(), Wrestler("Alpha")}), "\r", false), {}},
+       JoinLines(Concat({RosterHeader(), Wrestler("Alpha")}), "\r", false),
+       {}},
       {"empty file", "", {"empty", "header"}},
       {"a wrestler first", JoinRecords({Wrestler("Alpha"), RosterHeader()}), {"header"}},
       {"ends inside a wrestler",
        JoinRecords({RosterHeader(), Wrestler("Alpha"), Cut(Wrestler("Bravo"), 5)}),
        {"cut short", "5 of 19"}},
-      {"both", JoinRecords({Wrestler("Alpha"), Cut(Wrestler("Bravo"), 18)}),
+      {"both",
+       JoinRecords({Wrestler("Alpha"), Cut(Wrestler("Bravo"), 18)}),
        {"header", "cut short", "18 of 19"}},
   };
   for (const auto& c : cases) {

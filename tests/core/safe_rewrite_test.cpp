@@ -1,7 +1,6 @@
 #include "gamedata/safe_rewrite.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include "support/failing_file_system.h"
@@ -53,8 +52,7 @@ TEST_F(SafeRewriteTest, TargetUnchangedWhenAnyStepBeforeTheRenameFails) {
     ASSERT_FALSE(status) << static_cast<int>(step);
     EXPECT_NE(status.error().find("injected"), std::string::npos) << status.error();
     EXPECT_EQ(ReadBytes(target), original) << static_cast<int>(step);
-    EXPECT_EQ(pwtest::ListFolder(target.parent_path()), "yourfed.pw1\n")
-        << static_cast<int>(step);
+    EXPECT_EQ(pwtest::ListFolder(target.parent_path()), "yourfed.pw1\n") << static_cast<int>(step);
   }
 }
 
@@ -67,9 +65,8 @@ TEST_F(SafeRewriteTest, AFailureOnTheTemporaryIsSaidForTheTarget) {
     FailingFileSystem failing(step);
     const Status status = SafeRewrite(failing, target, "yourfed.tmp", AppendLine);
     ASSERT_FALSE(status);
-    EXPECT_EQ(status.error().rfind(target.string() + ": cannot be saved: " + temporary.string() +
-                                       ": injected ",
-                                   0),
+    EXPECT_EQ(status.error().rfind(
+                  target.string() + ": cannot be saved: " + temporary.string() + ": injected ", 0),
               0u)
         << status.error();
     EXPECT_EQ(status.error().find('\n'), std::string::npos) << status.error();

@@ -90,13 +90,13 @@ Status Outcome(const Result<T>& result) {
   return result.takeError();
 }
 
-const HeaderData kNewHeader{"Eric Bischoff, \"Easy E\"", "WCW", "Friday", "3",
-                            "July",  "2001",              "-250"};
+const HeaderData kNewHeader{
+    "Eric Bischoff, \"Easy E\"", "WCW", "Friday", "3", "July", "2001", "-250"};
 const std::array<std::string, kTitleCount> kNewHolders{"Goldberg", "", " Sting, \"Icon\"",
                                                        "Rey Mysteri\xf3", "Vacant"};
 // The marks are what a caller might hold; none of them is ever written.
-const Feuds kNewFeuds{FeudEntry{"Austin vs. Rock, \"Final\"", "255", 10600},
-                      FeudEntry{"", "", 15}, FeudEntry{" Kane vs. Taker", " 33023 ", 250},
+const Feuds kNewFeuds{FeudEntry{"Austin vs. Rock, \"Final\"", "255", 10600}, FeudEntry{"", "", 15},
+                      FeudEntry{" Kane vs. Taker", " 33023 ", 250},
                       FeudEntry{"Jos\xe9 vs. Jerry", "x", 15},
                       FeudEntry{"Hart, Bret vs. Michaels", "33023", 9999}};
 
@@ -135,9 +135,9 @@ TEST_F(SavedGameTest, ReadsEachValueFromItsLine) {
   auto titles = ReadTitleHolders(ws, slot);
   ASSERT_TRUE(titles) << titles.error();
   EXPECT_EQ(titles->fedKey, "WWF");
-  EXPECT_EQ(titles->titleHolders, (std::array<std::string, kTitleCount>{
-                                 "Stone Cold", " The Rock", "Jeff Jarr\xe9tt", "Vacant",
-                                 "Mankind, \"Mrs Foley's baby boy\""}));
+  EXPECT_EQ(titles->titleHolders,
+            (std::array<std::string, kTitleCount>{"Stone Cold", " The Rock", "Jeff Jarr\xe9tt",
+                                                  "Vacant", "Mankind, \"Mrs Foley's baby boy\""}));
 
   auto tagTeam = ReadTagTeamChampions(ws, slot);
   ASSERT_TRUE(tagTeam) << tagTeam.error();
@@ -156,8 +156,7 @@ TEST_F(SavedGameTest, ReadsFeudLevelsWithOrWithoutBlanksAndOutsideTheirRange) {
   auto feuds = ReadFeuds(ws, slot);
   ASSERT_TRUE(feuds) << feuds.error();
   // Each mark comes back as its line stands, a number or not.
-  const Feuds expected{FeudEntry{"Austin vs. McMahon", "255", 15},
-                       FeudEntry{"", " 33023 ", 10600},
+  const Feuds expected{FeudEntry{"Austin vs. McMahon", "255", 15}, FeudEntry{"", " 33023 ", 10600},
                        FeudEntry{"Rock, \"Sock\"", "0", 20000}, FeudEntry{" Kane ", "7", 5},
                        FeudEntry{"Taker", "x", 300}};
   EXPECT_EQ(*feuds, expected);
@@ -206,12 +205,34 @@ TEST_F(SavedGameTest, ALoneLfStaysInsideItsLine) {
   ASSERT_TRUE(WriteHeader(ws, slot, kNewHeader));
   auto after = ReadBytes(savedGame());
   Lines expected = before;
-  const Lines changed{"Eric Bischoff, \"Easy E\"", "WWF", "Friday", "3", "July", "2001", "-250",
-                      "Gold berg", "", " Sting, \"Icon\"", "Rey Mysteri\xf3", "Vacant"};
+  const Lines changed{"Eric Bischoff, \"Easy E\"",
+                      "WWF",
+                      "Friday",
+                      "3",
+                      "July",
+                      "2001",
+                      "-250",
+                      "Gold berg",
+                      "",
+                      " Sting, \"Icon\"",
+                      "Rey Mysteri\xf3",
+                      "Vacant"};
   std::copy(changed.begin(), changed.end(), expected.begin());
-  const Lines feudBlock{"Austin vs. Rock, \"Final\"", "", " Kane vs. Taker", "Jos\xe9 vs. Jerry",
-                        "Hart, Bret vs. Michaels", " 33023 ", " 10600 ", " 33023 ", " 15 ",
-                        " 33023 ", " 250 ", " 33023 ", " 15 ", " 33023 ", " 9999 "};
+  const Lines feudBlock{"Austin vs. Rock, \"Final\"",
+                        "",
+                        " Kane vs. Taker",
+                        "Jos\xe9 vs. Jerry",
+                        "Hart, Bret vs. Michaels",
+                        " 33023 ",
+                        " 10600 ",
+                        " 33023 ",
+                        " 15 ",
+                        " 33023 ",
+                        " 250 ",
+                        " 33023 ",
+                        " 15 ",
+                        " 33023 ",
+                        " 9999 "};
   std::copy(feudBlock.begin(), feudBlock.end(), expected.begin() + 15);
   EXPECT_EQ(after, JoinLines(expected));
 
@@ -261,9 +282,21 @@ TEST_F(SavedGameTest, WriteFeudsWritesNamesThenMarkAndLevelInNumberForm) {
   ASSERT_TRUE(WriteFeuds(ws, slot, kNewFeuds));
 
   Lines expected = before;
-  const Lines feudBlock{"Austin vs. Rock, \"Final\"", "", " Kane vs. Taker", "Jos\xe9 vs. Jerry",
-                        "Hart, Bret vs. Michaels", " 33023 ", " 10600 ", " 33023 ", " 15 ",
-                        " 33023 ", " 250 ", " 33023 ", " 15 ", " 33023 ", " 9999 "};
+  const Lines feudBlock{"Austin vs. Rock, \"Final\"",
+                        "",
+                        " Kane vs. Taker",
+                        "Jos\xe9 vs. Jerry",
+                        "Hart, Bret vs. Michaels",
+                        " 33023 ",
+                        " 10600 ",
+                        " 33023 ",
+                        " 15 ",
+                        " 33023 ",
+                        " 250 ",
+                        " 33023 ",
+                        " 15 ",
+                        " 33023 ",
+                        " 9999 "};
   std::copy(feudBlock.begin(), feudBlock.end(), expected.begin() + 15);
   EXPECT_EQ(ReadBytes(savedGame()), JoinLines(expected));
 
@@ -421,7 +454,7 @@ TEST_F(SavedGameTest, RefusesNonNumericLevelsAndYearsNamingLineAndText) {
     const char* text;
     Operation op;
   } cases[] = {
-      {22, "ten", kReadFeuds},         {30, "", kReadFeuds},          {26, "1.5", kReadFeuds},
+      {22, "ten", kReadFeuds},       {30, "", kReadFeuds},        {26, "1.5", kReadFeuds},
       {6, "MCMXCIX", kReadCalendar}, {6, "19 99", kReadCalendar},
   };
   for (const auto& c : cases) {
@@ -446,8 +479,8 @@ TEST(TitleCaptionsTest, GivesEachFederationsCaptionsAndNoneForAnotherKey) {
     Captions captions;
   } cases[] = {
       {"WWF",
-       {"WWF World Champion", "Interconental Champion", "European Champion",
-        "Lightweight Champion", "Hardcore Champion"}},
+       {"WWF World Champion", "Interconental Champion", "European Champion", "Lightweight Champion",
+        "Hardcore Champion"}},
       {"WCW",
        {"WCW World Champion", "U.S. Heavyweight Champion", "Television Champion",
         "Cruiserweight Champion", "Hardcore Champion"}},

@@ -52,9 +52,11 @@ TEST(LineReader, EveryLineEndAndNoEnd) {
       {"a\n\r\nb\n", {"a\n", "b\n"}, {"a", "", "b"}},
       {"\n\r", {"\n"}, {"", ""}},
       {"a\n\nb\rc", {"a\n\nb", "c"}, {"a", "", "b", "c"}},
-      {std::string("caf\xe9, \"quoted\"\r\n", 16), {std::string("caf\xe9, \"quoted\"", 14)},
+      {std::string("caf\xe9, \"quoted\"\r\n", 16),
+       {std::string("caf\xe9, \"quoted\"", 14)},
        {std::string("caf\xe9, \"quoted\"", 14)}},
-      {std::string("nul\0byte\r\n", 10), {std::string("nul\0byte", 8)},
+      {std::string("nul\0byte\r\n", 10),
+       {std::string("nul\0byte", 8)},
        {std::string("nul\0byte", 8)}},
   };
   for (const auto& c : cases) {
@@ -107,9 +109,18 @@ TEST(ParseNumber, BlanksIgnoredAnythingElseIsNoNumber) {
     std::string text;
     std::optional<long long> expected;
   } cases[] = {
-      {"3", 3},       {" 3 ", 3},         {"3 ", 3},       {"\t12\t", 12}, {"-2", -2},
-      {"+7", 7},      {"", std::nullopt}, {" ", std::nullopt}, {"abc", std::nullopt},
-      {"3a", std::nullopt}, {"3.5", std::nullopt}, {"1 2", std::nullopt},
+      {"3", 3},
+      {" 3 ", 3},
+      {"3 ", 3},
+      {"\t12\t", 12},
+      {"-2", -2},
+      {"+7", 7},
+      {"", std::nullopt},
+      {" ", std::nullopt},
+      {"abc", std::nullopt},
+      {"3a", std::nullopt},
+      {"3.5", std::nullopt},
+      {"1 2", std::nullopt},
       {"99999999999999999999", std::nullopt},
   };
   for (const auto& c : cases) {

@@ -37,9 +37,9 @@ TEST_F(TradeFedsTest, EachComputerFederationHasItsBackgroundRoster) {
     TradeFed fed;
     std::string_view file;
   } cases[] = {
-      {"WWF", TradeFed::OtherBig, kWcwFile},  {"WCW", TradeFed::OtherBig, kWwfFile},
-      {"WWF", TradeFed::Ecw, kEcwFile},       {"WCW", TradeFed::OtherIndy, kIndependentsFile},
-      {"ECW", TradeFed::Ecw, kEcwFile},       {"ECW", TradeFed::OtherIndy, kIndependentsFile},
+      {"WWF", TradeFed::OtherBig, kWcwFile}, {"WCW", TradeFed::OtherBig, kWwfFile},
+      {"WWF", TradeFed::Ecw, kEcwFile},      {"WCW", TradeFed::OtherIndy, kIndependentsFile},
+      {"ECW", TradeFed::Ecw, kEcwFile},      {"ECW", TradeFed::OtherIndy, kIndependentsFile},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.fedKey) + " " + std::string(c.file));

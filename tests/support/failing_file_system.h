@@ -44,8 +44,8 @@ class FailingFileSystem final : public pwedit::FileSystem {
   pwedit::Result<std::unique_ptr<pwedit::InputFile>> openForReading(
       const pwedit::fs::path& path) override;
   pwedit::Result<bool> isReadOnly(const pwedit::fs::path& path) override;
-  pwedit::Result<std::unique_ptr<pwedit::OutputFile>> createNew(
-      const pwedit::fs::path& path, pwedit::fs::perms perms) override;
+  pwedit::Result<std::unique_ptr<pwedit::OutputFile>> createNew(const pwedit::fs::path& path,
+                                                                pwedit::fs::perms perms) override;
   pwedit::Status remove(const pwedit::fs::path& path) override;
   pwedit::Status replace(const pwedit::fs::path& from, const pwedit::fs::path& to) override;
   pwedit::Status syncFolder(const pwedit::fs::path& folder) override;
