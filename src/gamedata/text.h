@@ -27,7 +27,8 @@ enum class LineEnds {
 };
 
 // Reads lines by the rule of `ends`; a last line without an end is still a
-// line. Bytes other than line ends come back unchanged.
+// line. Bytes other than line ends come back unchanged. Every file of the
+// game is read by ReadFile, which asks for LineEnds::Game.
 class LineReader {
  public:
   explicit LineReader(std::istream& in, LineEnds ends = LineEnds::AlsoLoneLf)
