@@ -1,6 +1,7 @@
 #include "gui/window_habits.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -11,8 +12,9 @@ namespace pwedit::gui {
 
 namespace {
 
-// The room a window manager's title bar and borders take, which is not
-// known before the window is on screen.
+// The room a window manager's title bar and borders take, in the screen's
+// own pixels: it is not known before the window is on screen, and does not
+// grow with the program's scale.
 constexpr QSize kFrameAllowance(16, 48);
 
 // Set up on the first show, once the window's controls are all there.
@@ -53,13 +55,22 @@ void GiveWindowHabits(QWidget* window) {
   window->installEventFilter(new Habits(window));
 }
 
-void FitToScreen(QWidget* window) {
+// The room the screen of `window` leaves for it and its frame.
+QRect RoomFor(const QWidget* window) {
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect room = screen->availableGeometry();
-  const QSize fitting = room.size() - kFrameAllowance;
-  const QSize wanted = window->sizeHint().expandedTo(window->minimumSizeHint());
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+void Resize(QWidget* window, QSize wanted, const QRect& room) {
+  const qreal scale = window->screen() ? window->screen()->devicePixelRatio() : 1.0;
+  const QSize fitting = room.size() - (QSizeF(kFrameAllowance) / scale).toSize();
   window->resize(wanted.boundedTo(fitting).expandedTo(window->minimumSize()));
+}
+
+void FitToScreen(QWidget* window) {
+  const QRect room = RoomFor(window);
+  if (room.isEmpty()) return;
+  Resize(window, window->sizeHint().expandedTo(window->minimumSizeHint()), room);
   // A window placed already stays where it is, as far as the screen allows.
   if (window->testAttribute(Qt::WA_Moved)) {
     QRect frame = window->frameGeometry();
@@ -69,6 +80,13 @@ void FitToScreen(QWidget* window) {
     frame.moveTop(std::max(frame.top(), room.top()));
     window->move(frame.topLeft());
   }
+}
+
+void GrowToFit(QWidget* window) {
+  const QRect room = RoomFor(window);
+  if (room.isEmpty() || !window->isVisible()) return;
+  const QSize wanted = window->size().expandedTo(window->sizeHint());
+  if (wanted != window->size()) Resize(window, wanted, room);
 }
 
 ContentScroller::ContentScroller(QWidget* content, QWidget* parent) : QScrollArea(parent) {
@@ -83,6 +101,25 @@ ContentScroller::ContentScroller(QWidget* content, QWidget* parent) : QScrollAre
 QSize ContentScroller::sizeHint() const {
   const int frame = 2 * frameWidth();
   return widget()->sizeHint() + QSize(frame, frame);
+}
+
+bool ContentScroller::event(QEvent* event) {
+  if (event->type() == QEvent::LayoutRequest) showBarsAsNeeded();
+  return QScrollArea::event(event);
+}
+
+void ContentScroller::resizeEvent(QResizeEvent* event) {
+  showBarsAsNeeded();
+  QScrollArea::resizeEvent(event);
+}
+
+void ContentScroller::showBarsAsNeeded() {
+  if (!widget()) return;
+  const QSize room = maximumViewportSize();
+  const bool fits = room.expandedTo(widget()->minimumSizeHint()) == room;
+  const Qt::ScrollBarPolicy policy = fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+  if (horizontalScrollBarPolicy() != policy) setHorizontalScrollBarPolicy(policy);
+  if (verticalScrollBarPolicy() != policy) setVerticalScrollBarPolicy(policy);
 }
 
 QSize ContentScroller::minimumSizeHint() const {

@@ -22,6 +22,10 @@ void GiveWindowHabits(QWidget* window);
 // leaves for a window and its frame, and keeps it on that screen.
 void FitToScreen(QWidget* window);
 
+// Makes `window` larger where what it shows now needs more room than it
+// has, as far as its screen allows; never smaller.
+void GrowToFit(QWidget* window);
+
 // A scroll area that asks for the whole size of its content, and lets its
 // window shrink to any size: what the window cannot show scrolls.
 class ContentScroller : public QScrollArea {
@@ -30,6 +34,15 @@ class ContentScroller : public QScrollArea {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // No scroll bars where the content fits: once shown, they would take the
+  // room that made them needed and stay.
+  void showBarsAsNeeded();
 };
 
 }  // namespace pwedit::gui

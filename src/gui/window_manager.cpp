@@ -11,6 +11,7 @@
 #include "gui/main_window_view.h"
 #include "gui/roster_editor_window.h"
 #include "gui/screen_text.h"
+#include "gui/window_habits.h"
 
 namespace pwedit::gui {
 
@@ -71,9 +72,13 @@ WindowManager::~WindowManager() {
   for (auto& [kind, window] : open_) delete window.data();
 }
 
+// The main window is loaded before it is first shown, so it opens at the
+// size its slot titles need; the windows the load opens come after it.
 void WindowManager::start() {
+  const Outcome loaded = logic_.LoadMainWindow();
+  view_->showState();
   view_->show();
-  reloadMainWindow();
+  run(std::nullopt, loaded);
 }
 
 void WindowManager::reloadMainWindow() { applyMain(logic_.LoadMainWindow()); }
@@ -111,6 +116,8 @@ void WindowManager::apply(WindowKind from, const Outcome& outcome) { run(from, o
 
 void WindowManager::applyMain(const Outcome& outcome) {
   view_->showState();
+  // Longer slot titles widen the window rather than make it scroll.
+  GrowToFit(view_.get());
   run(std::nullopt, outcome);
 }
 

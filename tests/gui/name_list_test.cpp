@@ -1,0 +1,133 @@
+// The lists of names change in place: an add or a delete touches only the
+// rows it changes, so the selection model, the scroll position and a
+// screen reader's place in the list survive it.
+
+#include <QScrollBar>
+#include <QSignalSpy>
+
+#include "gui/name_list.h"
+#include "gui_probe.h"
+
+using namespace pwguitest;
+using pwedit::gui::NameModel;
+using Names = std::vector<std::string>;
+
+Q_DECLARE_METATYPE(Names)
+
+namespace {
+
+QStringList Rows(const NameModel& model) {
+  QStringList rows;
+  for (int row = 0; row < model.rowCount(); ++row) rows << model.index(row).data().toString();
+  return rows;
+}
+
+QStringList Texts(const Names& names) {
+  QStringList texts;
+  for (const std::string& name : names) texts << QString::fromStdString(name);
+  return texts;
+}
+
+// The first and last row each signal names, as "first-last": dataChanged
+// names them by two indexes, rowsInserted and rowsRemoved by two numbers
+// after the parent.
+QStringList ChangedSpans(const QSignalSpy& spy) {
+  QStringList spans;
+  for (const QList<QVariant>& call : spy) {
+    spans << QString("%1-%2").arg(call[0].value<QModelIndex>().row()).arg(call[1].value<QModelIndex>().row());
+  }
+  return spans;
+}
+
+QStringList RowSpans(const QSignalSpy& spy) {
+  QStringList spans;
+  for (const QList<QVariant>& call : spy) spans << QString("%1-%2").arg(call[1].toInt()).arg(call[2].toInt());
+  return spans;
+}
+
+}  // namespace
+
+class NameListTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { pwedit::gui::SilenceOffscreenNotices(); }
+  void changesOnlyTheRowsThatDiffer_data();
+  void changesOnlyTheRowsThatDiffer();
+  void aLongRosterKeepsItsPlaceAfterAnAdd();
+};
+
+void NameListTest::changesOnlyTheRowsThatDiffer_data() {
+  QTest::addColumn<Names>("before");
+  QTest::addColumn<Names>("after");
+  QTest::addColumn<QStringList>("changed");
+  QTest::addColumn<QStringList>("inserted");
+  QTest::addColumn<QStringList>("removed");
+  const Names abc = {"Abe", "Bo", "Cy"};
+  QTest::newRow("an add at the end") << abc << Names{"Abe", "Bo", "Cy", "Your Wrestler"} << QStringList{}
+                                     << QStringList{"3-3"} << QStringList{};
+  QTest::newRow("a delete in the middle") << abc << Names{"Abe", "Cy"} << QStringList{} << QStringList{}
+                                          << QStringList{"1-1"};
+  QTest::newRow("a rename") << abc << Names{"Abe", "Bob", "Cy"} << QStringList{"1-1"} << QStringList{}
+                            << QStringList{};
+  QTest::newRow("a delete of a name twice")
+      << Names{"Abe", "Ox", "Bo", "Ox", "Cy"} << Names{"Abe", "Bo", "Cy"} << QStringList{"1-1"}
+      << QStringList{} << QStringList{"2-3"};
+  QTest::newRow("a first fill") << Names{} << abc << QStringList{} << QStringList{"0-2"} << QStringList{};
+  QTest::newRow("the same names") << abc << abc << QStringList{} << QStringList{} << QStringList{};
+}
+
+void NameListTest::changesOnlyTheRowsThatDiffer() {
+  QFETCH(Names, before);
+  QFETCH(Names, after);
+  QFETCH(QStringList, changed);
+  QFETCH(QStringList, inserted);
+  QFETCH(QStringList, removed);
+  NameModel model;
+  model.show(before);
+  QCOMPARE(Rows(model), Texts(before));
+  QSignalSpy changes(&model, &NameModel::dataChanged);
+  QSignalSpy inserts(&model, &NameModel::rowsInserted);
+  QSignalSpy removals(&model, &NameModel::rowsRemoved);
+  QSignalSpy resets(&model, &NameModel::modelReset);
+
+  model.show(after);
+  QCOMPARE(Rows(model), Texts(after));
+  QCOMPARE(ChangedSpans(changes), changed);
+  QCOMPARE(RowSpans(inserts), inserted);
+  QCOMPARE(RowSpans(removals), removed);
+  QCOMPARE(resets.count(), 0);
+}
+
+// A roster too long for its list, scrolled to its middle: "Add Blank
+// Wrestler" adds a row at the end and leaves the view where it was.
+void NameListTest::aLongRosterKeepsItsPlaceAfterAnAdd() {
+  GuiGame game;
+  std::vector<Lines> records = {Header()};
+  for (int i = 0; i < 400; ++i) records.push_back(Wrestler("Wrestler " + std::to_string(i)));
+  game.writeRoster(records);
+  auto windows = StartEditor(game);
+  QWidget* editor = OpenFromMain(*windows, "Command1", pwedit::WindowKind::RosterEditor);
+  QAbstractItemView* list = List(editor);
+  QScrollBar* bar = list->verticalScrollBar();
+  QVERIFY(bar->maximum() > 0);
+  bar->setValue(bar->maximum() / 2);
+  QApplication::processEvents();
+  const int place = bar->value();
+  const QModelIndex top = list->indexAt(QPoint(1, 1));
+  QSignalSpy resets(list->model(), &QAbstractItemModel::modelReset);
+  QSignalSpy inserts(list->model(), &QAbstractItemModel::rowsInserted);
+
+  QVERIFY(Click(editor, "Command2"));
+  // The view lays out what changed once the event is over.
+  QApplication::processEvents();
+  QCOMPARE(ListTexts(editor).size(), 401);
+  QCOMPARE(ListTexts(editor).last(), QString("Your Wrestler"));
+  QCOMPARE(inserts.count(), 1);
+  QCOMPARE(resets.count(), 0);
+  QCOMPARE(bar->value(), place);
+  QCOMPARE(list->indexAt(QPoint(1, 1)), top);
+}
+
+PWEDIT_GUI_TEST_MAIN(NameListTest)
+#include "name_list_test.moc"

@@ -1,0 +1,149 @@
+// Every window opens within the screen it opens on, whatever its size and
+// scale, and what does not fit scrolls: "Apply Changes" can be reached from
+// the keyboard. The screen comes from PWEDIT_TEST_SCREEN ("1366x768@2": the
+// size in pixels and the scale factor), one run of the test per screen.
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include "gui_probe.h"
+
+using namespace pwguitest;
+using pwedit::RosterField;
+using pwedit::WindowKind;
+
+namespace {
+
+struct Screen {
+  int width = 1366;
+  int height = 768;
+  double scale = 2;
+};
+
+Screen ScreenOfTheRun() {
+  Screen screen;
+  const QString given = qEnvironmentVariable("PWEDIT_TEST_SCREEN", "1366x768@2");
+  const QStringList parts = given.split(QRegularExpression("[x@]"));
+  if (parts.size() == 3) screen = {parts[0].toInt(), parts[1].toInt(), parts[2].toDouble()};
+  return screen;
+}
+
+// The window of `form` opened from the main window, or the main window.
+QWidget* Open(pwedit::gui::WindowManager& windows, const QString& form) {
+  for (const pwedit::WindowInfo& info : pwedit::AllWindows()) {
+    if (QString::fromLatin1(info.formName.data(), info.formName.size()) != form) continue;
+    windows.open(info.kind);
+    return windows.window(info.kind);
+  }
+  return windows.mainWindow();
+}
+
+}  // namespace
+
+class WindowFitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void opensWithinTheScreen_data();
+  void opensWithinTheScreen();
+  void applyChangesIsReachedFromTheKeyboard();
+};
+
+void WindowFitTest::initTestCase() {
+  pwedit::gui::SilenceOffscreenNotices();
+  const Screen screen = ScreenOfTheRun();
+  const QSize logical = QGuiApplication::primaryScreen()->geometry().size();
+  QCOMPARE(logical, QSize(qRound(screen.width / screen.scale), qRound(screen.height / screen.scale)));
+}
+
+void WindowFitTest::opensWithinTheScreen_data() {
+  QTest::addColumn<QString>("form");
+  QTest::newRow("main") << "main";
+  QTest::newRow("roster editor") << "save";
+  QTest::newRow("clinic") << "doctor";
+  QTest::newRow("folder chooser") << "pathfind";
+}
+
+void WindowFitTest::opensWithinTheScreen() {
+  QFETCH(QString, form);
+  GuiGame game;
+  game.writeRoster({Header(), Wrestler("Rex Granite"), Hurt("Vic Tempest", "2")});
+  auto windows = StartEditor(game);
+  QWidget* window = Open(*windows, form);
+  QVERIFY(window && window->isVisible());
+  const QRect room = window->screen()->availableGeometry();
+
+  QVERIFY2(room.contains(window->frameGeometry()),
+           qPrintable(QString("%1x%2 at %3,%4 on %5x%6").arg(window->frameGeometry().width())
+                          .arg(window->frameGeometry().height()).arg(window->x()).arg(window->y())
+                          .arg(room.width()).arg(room.height())));
+  // The player can make it smaller still, down to far less than the screen.
+  QVERIFY(window->minimumSizeHint().width() < room.width() / 2);
+  QVERIFY(window->minimumSizeHint().height() < room.height() / 2);
+  // Where the screen has room for all of it, nothing scrolls.
+  auto* content = Control<QScrollArea>(window, "content");
+  QVERIFY(content);
+  const QSize whole = window->sizeHint();
+  if (room.width() >= whole.width() + 64 && room.height() >= whole.height() + 64) {
+    QVERIFY(!content->verticalScrollBar()->isVisible());
+    QVERIFY(!content->horizontalScrollBar()->isVisible());
+  }
+}
+
+// Down the boxes with Tab to the button at the foot of the form, which
+// scrolls into view and applies with Enter.
+void WindowFitTest::applyChangesIsReachedFromTheKeyboard() {
+  GuiGame game;
+  const std::vector<Lines> records = {Header(), Wrestler("Rex Granite"), Wrestler("Vic Tempest")};
+  game.writeRoster(records);
+  auto windows = StartEditor(game);
+  QWidget* editor = Open(*windows, "save");
+  editor->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(editor));
+  List(editor)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(List(editor), Qt::Key_Down);
+  auto* years = Control<QLineEdit>(editor, "Text14");
+  years->setFocus(Qt::TabFocusReason);
+  years->selectAll();
+  QTest::keyClicks(years, "7");
+  QTest::keyClick(years, Qt::Key_Tab);
+  auto* apply = Control<QPushButton>(editor, "Command1");
+  QCOMPARE(QApplication::focusWidget(), apply);
+  QCOMPARE(apply->visibleRegion().boundingRect(), apply->rect());
+
+  QTest::keyClick(apply, Qt::Key_Return);
+  std::vector<Lines> expected = records;
+  expected[1] = With(expected[1], RosterField::yearsLeft, "7");
+  QCOMPARE(Bytes(ReadBytes(game.roster())), Bytes(JoinRecords(expected)));
+}
+
+// The screen of the run, made before the application: a configuration of
+// the offscreen platform with one screen of that size, and the scale.
+int main(int argc, char** argv) {
+  const Screen screen = ScreenOfTheRun();
+  QTemporaryDir folder;
+  const QString config = QDir(folder.path()).filePath("screens.json");
+  QFile file(config);
+  if (!file.open(QIODevice::WriteOnly)) return 1;
+  file.write(QString(R"({"windowFrameMargins": true, "screens": [{"name": "screen", "x": 0, "y": 0,)"
+                     R"( "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96}]})")
+                 .arg(screen.width).arg(screen.height).toUtf8());
+  file.close();
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+  qputenv("QT_SCALE_FACTOR", QByteArray::number(screen.scale));
+  QApplication app(argc, argv);
+  app.setQuitOnLastWindowClosed(false);
+  WindowFitTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_fit_test.moc"
