@@ -27,24 +27,12 @@ inline constexpr std::string_view kIndependentsFile = "otherbig.pw1";
 inline constexpr std::string_view kOtherIndyFile = kIndependentsFile;
 
 // Line numbers (from 0) of the fields of a background record.
+// clang-format off
 enum class BackgroundField : std::size_t {
-  name,
-  draw,
-  ent,
-  wages,
-  value,
-  description,
-  carder,
-  potential,
-  alterEgo,
-  align,
-  finisher,
-  tagTeam,
-  weapon,
-  finisherType,
-  style,
-  yearsLeft
+  name, draw, ent, wages, value, description, carder, potential, alterEgo, align, finisher,
+  tagTeam, weapon, finisherType, style, yearsLeft
 };
+// clang-format on
 
 struct BackgroundRecord {
   std::array<std::string, kBackgroundRecordLines> lines;

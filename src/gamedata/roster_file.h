@@ -21,27 +21,12 @@ inline constexpr std::string_view kRosterFile = "Controlled/yourfed.pw1";
 inline constexpr std::string_view kRosterTemporary = "yourfed.tmp";
 
 // Line numbers (from 0) of the fields of a roster record.
+// clang-format off
 enum class RosterField : std::size_t {
-  name,
-  draw,
-  ent,
-  wages,
-  value,
-  description,
-  carder,
-  align,
-  contract,
-  finisher,
-  tagTeam,
-  injury,
-  morale,
-  stable,
-  manager,
-  weapon,
-  finisherType,
-  style,
-  yearsLeft
+  name, draw, ent, wages, value, description, carder, align, contract, finisher, tagTeam, injury,
+  morale, stable, manager, weapon, finisherType, style, yearsLeft
 };
+// clang-format on
 
 // The field names, in line order, as the command line and tests spell them.
 inline constexpr std::array<std::string_view, kRosterRecordLines> kRosterFieldNames = {

@@ -100,6 +100,24 @@ const Feuds kNewFeuds{FeudEntry{"Austin vs. Rock, \"Final\"", "255", 10600}, Feu
                       FeudEntry{"Jos\xe9 vs. Jerry", "x", 15},
                       FeudEntry{"Hart, Bret vs. Michaels", "33023", 9999}};
 
+// Lines 16 to 30 as WriteFeuds writes kNewFeuds: the names, then the mark
+// 33023 and each level in the number form.
+const Lines kNewFeudBlock{"Austin vs. Rock, \"Final\"",
+                          "",
+                          " Kane vs. Taker",
+                          "Jos\xe9 vs. Jerry",
+                          "Hart, Bret vs. Michaels",
+                          " 33023 ",
+                          " 10600 ",
+                          " 33023 ",
+                          " 15 ",
+                          " 33023 ",
+                          " 250 ",
+                          " 33023 ",
+                          " 15 ",
+                          " 33023 ",
+                          " 9999 "};
+
 class SavedGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -218,22 +236,7 @@ TEST_F(SavedGameTest, ALoneLfStaysInsideItsLine) {
                       "Rey Mysteri\xf3",
                       "Vacant"};
   std::copy(changed.begin(), changed.end(), expected.begin());
-  const Lines feudBlock{"Austin vs. Rock, \"Final\"",
-                        "",
-                        " Kane vs. Taker",
-                        "Jos\xe9 vs. Jerry",
-                        "Hart, Bret vs. Michaels",
-                        " 33023 ",
-                        " 10600 ",
-                        " 33023 ",
-                        " 15 ",
-                        " 33023 ",
-                        " 250 ",
-                        " 33023 ",
-                        " 15 ",
-                        " 33023 ",
-                        " 9999 "};
-  std::copy(feudBlock.begin(), feudBlock.end(), expected.begin() + 15);
+  std::copy(kNewFeudBlock.begin(), kNewFeudBlock.end(), expected.begin() + 15);
   EXPECT_EQ(after, JoinLines(expected));
 
   // To the game, a file whose lines end in LF alone is one long line.
@@ -282,22 +285,7 @@ TEST_F(SavedGameTest, WriteFeudsWritesNamesThenMarkAndLevelInNumberForm) {
   ASSERT_TRUE(WriteFeuds(ws, slot, kNewFeuds));
 
   Lines expected = before;
-  const Lines feudBlock{"Austin vs. Rock, \"Final\"",
-                        "",
-                        " Kane vs. Taker",
-                        "Jos\xe9 vs. Jerry",
-                        "Hart, Bret vs. Michaels",
-                        " 33023 ",
-                        " 10600 ",
-                        " 33023 ",
-                        " 15 ",
-                        " 33023 ",
-                        " 250 ",
-                        " 33023 ",
-                        " 15 ",
-                        " 33023 ",
-                        " 9999 "};
-  std::copy(feudBlock.begin(), feudBlock.end(), expected.begin() + 15);
+  std::copy(kNewFeudBlock.begin(), kNewFeudBlock.end(), expected.begin() + 15);
   EXPECT_EQ(ReadBytes(savedGame()), JoinLines(expected));
 
   Feuds written = kNewFeuds;
