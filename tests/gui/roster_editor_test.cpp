@@ -1,6 +1,7 @@
 // The roster editor driven through its widgets: what a selected wrestler
 // shows, and the bytes each button leaves in the roster file.
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +81,9 @@ class RosterEditorTest : public QObject {
   void refusesACharacterTheFilesCannotHold();
   void addsAndDeletesWrestlers();
   void reportsAMissingRosterAndStaysUsable();
+  void anUnmatchedCodeShowsEmptyAndIsKept();
+  void everyKindOfEditReachesTheFile_data();
+  void everyKindOfEditReachesTheFile();
 };
 
 void RosterEditorTest::showsTheSelectedWrestler() {
@@ -280,6 +284,93 @@ void RosterEditorTest::reportsAMissingRosterAndStaysUsable() {
   QVERIFY(Click(editor, "Command2"));
   QVERIFY(!message->isVisible());
   QCOMPARE(ListTexts(editor).size(), static_cast<int>(fixture.records.size()));
+}
+
+// A wrestler whose card position and finisher type stand for no caption,
+// shown after one whose stand for captions: the boxes show nothing, and
+// "Apply Changes" leaves both lines as they were instead of writing the
+// other wrestler's codes into them.
+void RosterEditorTest::anUnmatchedCodeShowsEmptyAndIsKept() {
+  EditorGame fixture;
+  fixture.records[4] = With(fixture.records[4], RosterField::finisherType, "x");
+  fixture.game.writeRoster(fixture.records);
+  auto windows = StartEditor(fixture.game);
+  QWidget* editor = OpenEditor(*windows);
+  SelectRow(editor, 1);
+  QCOMPARE(BoxText(editor, "Combo1"), QString("Upper Carder"));
+  QCOMPARE(BoxText(editor, "Combo3"), QString("Power Move"));
+
+  SelectRow(editor, 3);
+  QCOMPARE(BoxText(editor, "Text2"), QString("Ned Nine"));
+  QCOMPARE(BoxText(editor, "Combo1"), QString());
+  QCOMPARE(BoxText(editor, "Combo3"), QString());
+  QVERIFY(Click(editor, "Command1"));
+  QCOMPARE(Bytes(ReadBytes(fixture.game.roster())), Bytes(JoinRecords(fixture.records)));
+}
+
+void RosterEditorTest::everyKindOfEditReachesTheFile_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<int>("field");
+  QTest::addColumn<QByteArray>("written");
+  QTest::newRow("card position picked from its list")
+      << "Combo1" << "pick Lower Carder" << int(RosterField::carder) << QByteArray(" 1 ");
+  QTest::newRow("finisher type picked from its list")
+      << "Combo3" << "pick Submission" << int(RosterField::finisherType) << QByteArray("s");
+  QTest::newRow("manager picked from its list")
+      << "Combo4" << "pick Miss Vera" << int(RosterField::manager) << QByteArray("Miss Vera");
+  QTest::newRow("name pasted") << "Text2" << "paste Rex \"The Rock\" Granite" << int(RosterField::name)
+                               << QByteArray("Rex \"The Rock\" Granite");
+  QTest::newRow("description pasted") << "Text7" << "paste Came from the mill" << int(RosterField::description)
+                                      << QByteArray("Came from the mill");
+  QTest::newRow("weapon typed, then undone")
+      << "Text15" << "undo steel chair" << int(RosterField::weapon) << QByteArray("chain");
+}
+
+// Whatever way the text gets into a box, a click of "Apply Changes" writes
+// it: picked from a choice list with the mouse, pasted, or typed and undone.
+void RosterEditorTest::everyKindOfEditReachesTheFile() {
+  QFETCH(QString, box);
+  QFETCH(QString, how);
+  QFETCH(int, field);
+  QFETCH(QByteArray, written);
+  EditorGame fixture;
+  auto windows = StartEditor(fixture.game);
+  QWidget* editor = OpenEditor(*windows);
+  editor->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(editor));
+  SelectRow(editor, 0);
+  const QString verb = how.section(' ', 0, 0);
+  const QString text = how.section(' ', 1);
+  if (verb == "pick") {
+    auto* combo = Control<QComboBox>(editor, qPrintable(box));
+    combo->showPopup();
+    QAbstractItemView* choices = combo->view();
+    QTRY_VERIFY(choices->isVisible());
+    const int row = combo->findText(text);
+    QVERIFY(row >= 0);
+    const QPoint at = choices->visualRect(choices->model()->index(row, 0)).center();
+    QTest::mouseClick(choices->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(!choices->isVisible());
+    QCOMPARE(combo->currentText(), text);
+  } else {
+    QWidget* target = Control<QWidget>(editor, qPrintable(box));
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    if (verb == "paste") {
+      QApplication::clipboard()->setText(text);
+      QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      QTest::keyClicks(target, text);
+      QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    }
+    QCOMPARE(BoxText(editor, qPrintable(box)), verb == "paste" ? text : QString::fromLatin1(written));
+  }
+  QVERIFY(Click(editor, "Command1"));
+
+  std::vector<Lines> expected = fixture.records;
+  expected[1] = With(expected[1], static_cast<RosterField>(field), written.toStdString());
+  QCOMPARE(Bytes(ReadBytes(fixture.game.roster())), Bytes(JoinRecords(expected)));
 }
 
 PWEDIT_GUI_TEST_MAIN(RosterEditorTest)
