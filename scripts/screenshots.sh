@@ -28,4 +28,9 @@ mkdir -p "$scratch/run"
 "$cli" demo "$scratch/Promotion Wars"
 "$cli" -C "$scratch/run" path set "$scratch/Promotion Wars"
 
-QT_QPA_PLATFORM=offscreen "$shots" "$scratch/run" "$out"
+# A screen large enough for every window at the size it asks for.
+cat > "$scratch/screen.json" <<'JSON'
+{"screens": [{"name": "shots", "x": 0, "y": 0, "width": 1920, "height": 1080,
+              "logicalDpi": 96, "logicalBaseDpi": 96}]}
+JSON
+QT_QPA_PLATFORM="offscreen:configfile=$scratch/screen.json" "$shots" "$scratch/run" "$out"

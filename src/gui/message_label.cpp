@@ -40,7 +40,9 @@ void MessageLabel::say(std::string_view message) { say(MessageText(message)); }
 
 void MessageLabel::say(const QString& message) {
   message_ = message;
+  // The whole message, without the breaks and the cut of what is drawn.
   setToolTip(message);
+  setAccessibleName(message);
   setAccessibleDescription(message);
   fit();
   setVisible(!message.isEmpty());

@@ -283,6 +283,7 @@ void WindowHabitsTest::aLongMessageKeepsToItsRoom() {
   QVERIFY(line->text().size() < longest.size());
   QCOMPARE(line->toolTip(), longest);
   QCOMPARE(line->accessibleDescription(), longest);
+  QCOMPARE(line->accessibleName(), longest);
   // What is shown fits the room.
   const QRect needed = line->fontMetrics().boundingRect(QRect(0, 0, line->contentsRect().width(), 1 << 20),
                                                         Qt::TextWordWrap, line->text());
