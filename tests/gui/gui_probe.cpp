@@ -16,6 +16,15 @@ std::unique_ptr<pwedit::gui::WindowManager> StartEditor(const GuiGame& game) {
   return windows;
 }
 
+QWidget* OpenForm(pwedit::gui::WindowManager& windows, const QString& form) {
+  for (const pwedit::WindowInfo& info : pwedit::AllWindows()) {
+    if (QString::fromLatin1(info.formName.data(), info.formName.size()) != form) continue;
+    windows.open(info.kind);
+    return windows.window(info.kind);
+  }
+  return windows.mainWindow();
+}
+
 bool Click(QWidget* window, const char* name) {
   auto* button = Control<QPushButton>(window, name);
   if (!button) return false;

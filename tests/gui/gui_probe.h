@@ -31,6 +31,10 @@ Widget* Control(QWidget* window, const char* name) {
   return window ? window->findChild<Widget*>(QString::fromLatin1(name)) : nullptr;
 }
 
+// The window of the form `form` ("main", or a task window's form name such
+// as "save"), opened from the main window where it is not open.
+QWidget* OpenForm(pwedit::gui::WindowManager& windows, const QString& form);
+
 // Clicks the push button `name` of `window`; false when there is none.
 bool Click(QWidget* window, const char* name);
 

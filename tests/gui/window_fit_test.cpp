@@ -36,16 +36,6 @@ Screen ScreenOfTheRun() {
   return screen;
 }
 
-// The window of `form` opened from the main window, or the main window.
-QWidget* Open(pwedit::gui::WindowManager& windows, const QString& form) {
-  for (const pwedit::WindowInfo& info : pwedit::AllWindows()) {
-    if (QString::fromLatin1(info.formName.data(), info.formName.size()) != form) continue;
-    windows.open(info.kind);
-    return windows.window(info.kind);
-  }
-  return windows.mainWindow();
-}
-
 }  // namespace
 
 class WindowFitTest : public QObject {
@@ -78,7 +68,7 @@ void WindowFitTest::opensWithinTheScreen() {
   GuiGame game;
   game.writeRoster({Header(), Wrestler("Rex Granite"), Hurt("Vic Tempest", "2")});
   auto windows = StartEditor(game);
-  QWidget* window = Open(*windows, form);
+  QWidget* window = OpenForm(*windows, form);
   QVERIFY(window && window->isVisible());
   const QRect room = window->screen()->availableGeometry();
 
@@ -106,7 +96,7 @@ void WindowFitTest::applyChangesIsReachedFromTheKeyboard() {
   const std::vector<Lines> records = {Header(), Wrestler("Rex Granite"), Wrestler("Vic Tempest")};
   game.writeRoster(records);
   auto windows = StartEditor(game);
-  QWidget* editor = Open(*windows, "save");
+  QWidget* editor = OpenForm(*windows, "save");
   editor->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(editor));
   List(editor)->setFocus(Qt::TabFocusReason);

@@ -37,17 +37,21 @@ struct HabitsGame {
   // The window of `form` ("main" or a task window's form name), open and
   // active, so that keys reach it as they reach the window a player uses.
   QWidget* activeWindow(const QString& form) const {
-    QWidget* window = windows->mainWindow();
-    for (const pwedit::WindowInfo& info : pwedit::AllWindows()) {
-      if (QString::fromLatin1(info.formName.data(), info.formName.size()) != form) continue;
-      windows->open(info.kind);
-      window = windows->window(info.kind);
-    }
+    QWidget* window = OpenForm(*windows, form);
     if (window) {
       window->activateWindow();
       if (!QTest::qWaitForWindowActive(window)) return nullptr;
     }
     return window;
+  }
+  // The control `name` of that window, with the keyboard's focus, or nullptr.
+  QWidget* focusOn(const QString& form, const QString& name) const {
+    QWidget* control = Control<QWidget>(activeWindow(form), qPrintable(name));
+    if (!control) return nullptr;
+    control->setFocus();
+    return QApplication::focusWidget() == control || control->isAncestorOf(QApplication::focusWidget())
+               ? control
+               : nullptr;
   }
 };
 
@@ -132,12 +136,9 @@ void WindowHabitsTest::enterPressesTheFocusedButton() {
   QFETCH(QString, button);
   QFETCH(int, key);
   HabitsGame fixture;
-  QPointer<QWidget> window = fixture.activeWindow(form);
-  QVERIFY(window);
-  auto* pressed = Control<QPushButton>(window, qPrintable(button));
-  QVERIFY(pressed);
-  pressed->setFocus();
-  QCOMPARE(QApplication::focusWidget(), pressed);
+  QWidget* pressed = fixture.focusOn(form, button);
+  QVERIFY(qobject_cast<QPushButton*>(pressed));
+  QPointer<QWidget> window = pressed->window();
   QTest::keyClick(pressed, Qt::Key(key));
 
   if (form == "main") {
@@ -168,11 +169,9 @@ void WindowHabitsTest::escapeClosesATaskWindow() {
   QFETCH(QString, form);
   QFETCH(QString, control);
   HabitsGame fixture;
-  QPointer<QWidget> window = fixture.activeWindow(form);
-  QVERIFY(window);
-  auto* focused = Control<QWidget>(window, qPrintable(control));
+  QWidget* focused = fixture.focusOn(form, control);
   QVERIFY(focused);
-  focused->setFocus();
+  QPointer<QWidget> window = focused->window();
   const std::string before = ReadBytes(fixture.game.work() / "options.dat");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 
