@@ -14,9 +14,9 @@ constexpr std::string_view kDeleteTemporary = "alterego.tmp";
 constexpr std::string_view kNoAlterEgo = "no";
 
 // Two lines make an entry. A last name without its partner is an entry
-// without an alter ego; a rewrite completes it with an empty line, so that
-// an entry added after it is read in step.
-constexpr RecordFormat kAlterEgoFormat{2, LastRecord::Complete};
+// without an alter ego; a rewrite completes it with "no", so that an entry
+// added after it is read in step and the name still has no alter ego.
+constexpr RecordFormat kAlterEgoFormat{2, LastRecord::Complete, Fields::Lines, false, "no"};
 constexpr std::size_t kNameLine = 0;
 constexpr std::size_t kAlterEgoLine = 1;
 

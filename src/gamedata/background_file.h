@@ -23,8 +23,6 @@ inline constexpr std::string_view kWwfFile = "wwf.pw1";
 inline constexpr std::string_view kWcwFile = "wcw.pw1";
 inline constexpr std::string_view kEcwFile = "ecw.pw1";
 inline constexpr std::string_view kIndependentsFile = "otherbig.pw1";
-// The former name of kIndependentsFile, kept until its callers move.
-inline constexpr std::string_view kOtherIndyFile = kIndependentsFile;
 
 // Line numbers (from 0) of the fields of a background record.
 // clang-format off

@@ -37,7 +37,8 @@ Status Rewrite(const RecordFile& file, std::string_view temporary, const RecordE
         RecordReader records(in, format);
         Record record;
         while (records.next(record)) {
-          record.resize(format.size);  // completes an incomplete last entry
+          // Completes an incomplete last entry.
+          record.resize(format.size, std::string(format.completeWith));
           const bool protectedHeader = format.protectHeaders && IsHeaderRecord(record);
           if (!protectedHeader && edit(record) == RecordFate::Drop) continue;
           PW_TRY(WriteRecord(out, file, record));

@@ -57,6 +57,8 @@ struct RecordFormat {
   // Header records are copied through every rewrite unchanged: no edit or
   // match sees them. Visits and swaps see every record.
   bool protectHeaders = false;
+  // What a rewrite writes for each field an incomplete last entry lacks.
+  std::string_view completeWith = "";
 };
 
 // A file of records and the file system it is read and written through.

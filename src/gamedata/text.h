@@ -31,7 +31,7 @@ enum class LineEnds {
 // game is read by ReadFile, which asks for LineEnds::Game.
 class LineReader {
  public:
-  explicit LineReader(std::istream& in, LineEnds ends = LineEnds::AlsoLoneLf)
+  explicit LineReader(std::istream& in, LineEnds ends = LineEnds::Game)
       : in_(in), ends_(ends) {}
 
   bool atEnd() const;

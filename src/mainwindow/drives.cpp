@@ -102,7 +102,7 @@ bool IsWithin(const fs::path& folder, const fs::path& drive) {
 std::vector<std::string> DrivesFromMounts(std::string_view mounts) {
   std::vector<std::string> drives{"/"};
   std::istringstream in{std::string(mounts)};
-  LineReader lines(in);
+  LineReader lines(in, LineEnds::AlsoLoneLf);
   std::string line;
   while (lines.next(line)) {
     std::istringstream fields(line);

@@ -118,4 +118,10 @@ class [[nodiscard]] Outcome {
   std::string warning_;
 };
 
+// A check of a file that found it damaged is a warning, not a failure of
+// the event: the window shows what it could read and stays usable.
+inline Outcome WarnOfDamage(const Status& check) {
+  return check.ok() ? Outcome() : Outcome().warn(check.error());
+}
+
 }  // namespace pwedit

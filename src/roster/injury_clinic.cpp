@@ -6,9 +6,7 @@ namespace pwedit {
 
 bool IsInjured(const RosterRecord& record) {
   // The name first: a header's injury line is never looked at.
-  if (record[RosterField::name] == kHeaderName) return false;
-  const auto weeks = ParseNumber(record[RosterField::injury]);
-  return weeks.has_value() && *weeks >= 1;
+  return !IsHeaderRecord(record) && NumberAtLeast(record[RosterField::injury], 1);
 }
 
 InjuryClinic::InjuryClinic(WindowContext context) : context_(std::move(context)) {}
@@ -21,7 +19,7 @@ Outcome InjuryClinic::ListInjured() {
     return true;
   }));
   names_ = std::move(injured);
-  return {};
+  return WarnOfDamage(CheckRosterFile(context_.workspace, slot()));
 }
 
 Outcome InjuryClinic::ShowInjury(std::string_view name) {

@@ -15,7 +15,8 @@ inline constexpr std::string_view kInjuryUnknown = "Out for ???";
 inline constexpr std::string_view kHealAllCaption = "Fix Them all";
 
 // Injured: not a header record, and an injury line that is a number of at
-// least 1. A line that is not a number is not an injury.
+// least 1 read as a decimal number ("2.5" is). A line that is not a number
+// is not an injury.
 bool IsInjured(const RosterRecord& record);
 
 class InjuryClinic {

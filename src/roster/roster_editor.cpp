@@ -44,7 +44,8 @@ Outcome RosterEditor::LoadRosterEditor() {
   if (auto managers = ReadManagers(context_.workspace, context_.slot.slot())) {
     for (const ManagerEntry& manager : *managers) managers_.push_back(manager.managerName);
   }
-  return reloadNames();
+  PW_TRY(reloadNames());
+  return WarnOfDamage(CheckRosterFile(context_.workspace, context_.slot.slot()));
 }
 
 Outcome RosterEditor::ShowWrestler(int index) {

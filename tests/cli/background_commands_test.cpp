@@ -133,10 +133,10 @@ TEST(BackgroundCommands, ListAndShowTheDemoGame) {
   } cases[] = {
       {1, "otherbig", pwedit::kWcwFile, 22, {"Yates Hartigan", "Zebulon Kettleby"}},
       {1, "ecw", pwedit::kEcwFile, 22, {"Desmond Quillfeather", "Fenton Marlowe"}},
-      {1, "otherindy", pwedit::kOtherIndyFile, 24, {"Dermot Quarrington", "Emmett Rookwood"}},
+      {1, "otherindy", pwedit::kIndependentsFile, 24, {"Dermot Quarrington", "Emmett Rookwood"}},
       {3, "otherbig", pwedit::kWwfFile, 22, {"Alonzo Fairweather", "Boris Gallowmere"}},
       {3, "ecw", pwedit::kEcwFile, 22, {"Gideon Yarrowby", "Horace Ironbark"}},
-      {3, "otherindy", pwedit::kOtherIndyFile, 24, {"Florian Oakhurst", "The Weathervane"}},
+      {3, "otherindy", pwedit::kIndependentsFile, 24, {"Florian Oakhurst", "The Weathervane"}},
   };
   EXPECT_EQ(game.run({"background", "show", "ecw", "Fenton Marlowe"}).out,
             Listing(kDemoEcwWrestler));

@@ -28,14 +28,15 @@ void ExpectPathIsIncorrect(const CliRun& run) {
 
 TEST(SlotsCommand, PrintsTheFourTitlesAsStored) {
   CliGame game;
-  // Odd line ends and a fifth line, which is no slot's title.
+  // Odd line ends and a fifth line, which is no slot's title. A lone LF
+  // ends no line: it is a byte of the third title.
   WriteBytes(game.game() / "SaveSlots.PW1",
-             "Harbour, \"Lights\"\r\nNo Saved Game\r  Autumn \nno saved game\r\nFifth\r\n");
+             "Harbour, \"Lights\"\r\nNo Saved Game\r  Autumn \nno saved game\r\nFourth\rFifth\r\n");
   const CliRun run = game.run({"slots"});
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out,
-            Listing({"Harbour, \"Lights\"", "No Saved Game", "  Autumn ", "no saved game"}));
+  EXPECT_EQ(run.out, Listing({"Harbour, \"Lights\"", "No Saved Game",
+                              "  Autumn \nno saved game", "Fourth"}));
 }
 
 TEST(SlotsCommand, PathIsIncorrectWithoutOptionsOrFourTitles) {

@@ -140,10 +140,13 @@ TEST_F(AlterEgoTest, ALastNameWithoutPartnerIsCompletedSoLaterEntriesStayInStep)
 
   ASSERT_TRUE(AddAlterEgo(ws, kC, "Z"));
 
-  EXPECT_EQ(ReadBytes(file()), CrLf({kA, "X", kB, "", kC, "Z"}));
-  auto lookup = LookupAlterEgo(ws, kC);
-  ASSERT_TRUE(lookup) << lookup.error();
-  EXPECT_EQ(*lookup, "Z");
+  // Completed with "no": the name keeps having no alter ego.
+  EXPECT_EQ(ReadBytes(file()), CrLf({kA, "X", kB, "no", kC, "Z"}));
+  for (const auto& [name, alterEgo] : {std::pair{kC, "Z"}, std::pair{kB, "no"}}) {
+    auto lookup = LookupAlterEgo(ws, name);
+    ASSERT_TRUE(lookup) << lookup.error();
+    EXPECT_EQ(*lookup, alterEgo);
+  }
 }
 
 // An entry that lacks its second line has no alter ego: the lookup a

@@ -314,11 +314,11 @@ TEST_F(BackgroundFileTest, FoundInAnyLetterCaseAndRewrittenUnderItsOwnName) {
   // A temporary left over by a crash, in another case, must not survive.
   WriteBytes(lower / "OtherBig.TMP", "left over");
   const SlotId slot = *SlotId::FromNumber(2);
-  auto names = ListBackgroundNames(ws, slot, kOtherIndyFile);
+  auto names = ListBackgroundNames(ws, slot, kIndependentsFile);
   ASSERT_TRUE(names) << names.error();
   EXPECT_EQ(*names, (std::vector<std::string>{"Alpha", "Bravo"}));
-  ASSERT_TRUE(RemoveBackgroundRecord(ws, slot, kOtherIndyFile, "Alpha"));
-  ASSERT_TRUE(AppendBackgroundRecord(ws, slot, kOtherIndyFile, ToRecord(Wrestler("Charlie"))));
+  ASSERT_TRUE(RemoveBackgroundRecord(ws, slot, kIndependentsFile, "Alpha"));
+  ASSERT_TRUE(AppendBackgroundRecord(ws, slot, kIndependentsFile, ToRecord(Wrestler("Charlie"))));
   EXPECT_EQ(ListFolder(lower), "OTHERBIG.PW1\n");
   EXPECT_EQ(ReadBytes(lower / "OTHERBIG.PW1"),
             JoinRecords({Header(), Wrestler("Bravo"), Wrestler("Charlie")}));

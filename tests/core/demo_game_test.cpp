@@ -70,7 +70,7 @@ class DemoGameTest : public ::testing::Test {
     EXPECT_TRUE(fedKey);
     const auto otherBig = OtherBigFedFile(fedKey ? *fedKey : "");
     EXPECT_TRUE(otherBig);
-    return {std::string(kEcwFile), std::string(kOtherIndyFile),
+    return {std::string(kEcwFile), std::string(kIndependentsFile),
             std::string(otherBig.value_or("missing"))};
   }
 

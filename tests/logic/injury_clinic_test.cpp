@@ -4,10 +4,12 @@
 
 #include "logic/game_fixture.h"
 #include "support/failing_file_system.h"
+#include "support/mentions.h"
 
 namespace pwedit {
 namespace {
 
+using pwtest::Cut;
 using pwtest::Header;
 using pwtest::Hurt;
 using pwtest::JoinRecords;
@@ -15,6 +17,7 @@ using pwtest::Lines;
 using pwtest::ToRosterRecord;
 using pwtest::With;
 using pwtest::Wrestler;
+using pwtest::WriteBytes;
 
 using Names = std::vector<std::string>;
 
@@ -41,6 +44,28 @@ TEST_F(InjuryClinicTest, ListsTheInjuredInFileOrder) {
   EXPECT_EQ(clinic.names(), (Names{"Knee", "Back", "Knee"}));
   EXPECT_EQ(clinic.label(), "Out for ???");
   EXPECT_EQ(clinic.ListInjured().message(), "");
+}
+
+TEST_F(InjuryClinicTest, ADamagedRosterIsSaidOnLoadAndTheFileIsLeftAsItWas) {
+  const std::string bytes = JoinRecords({Hurt("Knee", "2"), Cut(Hurt("Cut", "5"), 12)});
+  WriteBytes(game.roster(), bytes);
+  InjuryClinic clinic(ContextFor(WindowKind::InjuryClinic, game.workspace(), main, random));
+  const Outcome listed = clinic.ListInjured();
+  EXPECT_TRUE(listed);
+  EXPECT_TRUE(pwtest::Mentions(listed.message(), "yourfed.pw1"));
+  EXPECT_TRUE(pwtest::Mentions(listed.message(), "does not begin"));
+  EXPECT_TRUE(pwtest::Mentions(listed.message(), "cut short"));
+  EXPECT_EQ(clinic.names(), Names{"Knee"});
+  EXPECT_EQ(game.rosterBytes(), bytes);
+}
+
+TEST_F(InjuryClinicTest, DecimalAndOverlongInjuriesAreInjuriesAndAreHealed) {
+  InjuryClinic clinic = open({Header(), Hurt("Half", "2.5"), Hurt("Long", "99999999999999999999"),
+                              Hurt("Under", "0.5"), Hurt("Word", "two")});
+  EXPECT_EQ(clinic.names(), (Names{"Half", "Long"}));
+  ASSERT_TRUE(clinic.HealAll());
+  EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), Hurt("Half", " 0 "), Hurt("Long", " 0 "),
+                                             Hurt("Under", "0.5"), Hurt("Word", "two")}));
 }
 
 TEST_F(InjuryClinicTest, NobodyInjuredGivesAnEmptyList) {

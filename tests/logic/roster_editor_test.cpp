@@ -99,6 +99,39 @@ TEST_F(RosterEditorTest, LoadWithoutARosterFileReportsItAndStaysUsable) {
   EXPECT_EQ(editor.names(), (Names{"A", "Your Wrestler"}));
 }
 
+TEST_F(RosterEditorTest, ADamagedRosterIsSaidOnLoadAndTheEditorStaysUsable) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* said;
+    Names names;
+  } cases[] = {
+      {"cut short", JoinRecords({Header(), Wrestler("A"), Cut(Wrestler("B"), 7)}), "cut short",
+       {"A"}},
+      {"no header", JoinRecords({Wrestler("A"), Wrestler("B")}), "does not begin", {"A", "B"}},
+      {"empty", "", "empty", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameFolder g;
+    WriteBytes(g.roster(), c.bytes);
+    RosterEditor editor(ContextFor(WindowKind::RosterEditor, g.workspace(), main, random));
+    const Outcome loaded = editor.LoadRosterEditor();
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(pwtest::Mentions(loaded.message(), "yourfed.pw1"));
+    EXPECT_TRUE(pwtest::Mentions(loaded.message(), c.said));
+    EXPECT_EQ(editor.names(), c.names);
+    EXPECT_EQ(g.rosterBytes(), c.bytes);
+    // Still usable: a wrestler it lists can be shown and changed.
+    if (!c.names.empty()) {
+      ASSERT_TRUE(editor.ShowWrestler(0));
+      EXPECT_EQ(editor.box(name), c.names[0]);
+    }
+  }
+  // A sound roster loads without a word.
+  EXPECT_EQ(open({Header(), Wrestler("A")}).LoadRosterEditor().message(), "");
+}
+
 TEST_F(RosterEditorTest, ShowFillsEveryBoxWithTheLineAsRead) {
   const Lines record = {"Hank",  " 70 ",   "6O",   "",           " 2000", "Big\tguy ", " 3 ",
                         "face",  "1 year", "Drop", "no",         " 0 ",   " 80 ",      "The Crew",
