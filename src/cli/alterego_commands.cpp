@@ -9,7 +9,7 @@
 
 namespace pwedit::cli {
 
-void RegisterAlterEgoCommands(CommandTable& table, CommandContext&) {
+void RegisterAlterEgoCommands(CommandTable& table) {
   CLI::App* alterEgo =
       table.group(table.app(), "alterego",
                   "The alter egos in alterego.dat of the working folder: list, lookup NAME");

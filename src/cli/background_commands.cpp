@@ -54,7 +54,7 @@ void AddFedArgument(CLI::App& command, std::string& fed) {
 
 }  // namespace
 
-void RegisterBackgroundCommands(CommandTable& table, CommandContext&) {
+void RegisterBackgroundCommands(CommandTable& table) {
   CLI::App* background = table.group(
       table.app(), "background",
       "The computer federations' wrestlers in the Background folder: list FED, show FED NAME");

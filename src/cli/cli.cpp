@@ -22,7 +22,7 @@ int RunCli(const std::vector<std::string>& args, const std::filesystem::path& st
 
   CommandContext ctx{Workspace{startFolder}, kFirstSlot, out, err};
   CommandTable table(app);
-  for (RegisterCommands registerGroup : kCommandGroups) registerGroup(table, ctx);
+  for (RegisterCommands registerGroup : kCommandGroups) registerGroup(table);
 
   std::vector<const char*> argv{"pwedit-cli"};
   for (const std::string& arg : args) argv.push_back(arg.c_str());

@@ -6,20 +6,20 @@
 
 namespace pwedit::cli {
 
-void RegisterPathCommands(CommandTable& table, CommandContext& ctx);
-void RegisterSlotCommands(CommandTable& table, CommandContext& ctx);
-void RegisterRosterCommands(CommandTable& table, CommandContext& ctx);
-void RegisterInjuryCommands(CommandTable& table, CommandContext& ctx);
-void RegisterBackgroundCommands(CommandTable& table, CommandContext& ctx);
-void RegisterManagerCommands(CommandTable& table, CommandContext& ctx);
-void RegisterAlterEgoCommands(CommandTable& table, CommandContext& ctx);
-void RegisterExportCommands(CommandTable& table, CommandContext& ctx);
-void RegisterDemoCommands(CommandTable& table, CommandContext& ctx);
+void RegisterPathCommands(CommandTable& table);
+void RegisterSlotCommands(CommandTable& table);
+void RegisterRosterCommands(CommandTable& table);
+void RegisterInjuryCommands(CommandTable& table);
+void RegisterBackgroundCommands(CommandTable& table);
+void RegisterManagerCommands(CommandTable& table);
+void RegisterAlterEgoCommands(CommandTable& table);
+void RegisterExportCommands(CommandTable& table);
+void RegisterDemoCommands(CommandTable& table);
 
 // "roster set", registered by the roster group in the group it makes.
 void AddRosterSetCommand(CommandTable& table, CLI::App& roster);
 
-using RegisterCommands = void (*)(CommandTable&, CommandContext&);
+using RegisterCommands = void (*)(CommandTable&);
 
 inline constexpr RegisterCommands kCommandGroups[] = {
     RegisterPathCommands,       RegisterSlotCommands,    RegisterRosterCommands,

@@ -7,7 +7,7 @@
 
 namespace pwedit::cli {
 
-void RegisterDemoCommands(CommandTable& table, CommandContext&) {
+void RegisterDemoCommands(CommandTable& table) {
   auto folder = std::make_shared<std::string>();
   CLI::App* demo = table.add(
       table.app(), "demo",

@@ -8,7 +8,7 @@
 
 namespace pwedit::cli {
 
-void RegisterExportCommands(CommandTable& table, CommandContext&) {
+void RegisterExportCommands(CommandTable& table) {
   auto name = std::make_shared<std::string>();
   CLI::App* exported = table.add(
       table.app(), "export",

@@ -7,7 +7,7 @@
 
 namespace pwedit::cli {
 
-void RegisterPathCommands(CommandTable& table, CommandContext&) {
+void RegisterPathCommands(CommandTable& table) {
   CLI::App* path = table.add(table.app(), "path", "Print the game folder (line 1 of options.dat)",
                              [](CommandContext& ctx) {
                                auto folder = ReadGamePath(ctx.workspace);
@@ -23,7 +23,7 @@ void RegisterPathCommands(CommandTable& table, CommandContext&) {
   set->add_option("FOLDER", *folder, "The game's installation folder")->required();
 }
 
-void RegisterSlotCommands(CommandTable& table, CommandContext&) {
+void RegisterSlotCommands(CommandTable& table) {
   table.add(table.app(), "slots", "Print the titles of the four save slots",
             [](CommandContext& ctx) {
               auto folder = ReadGamePath(ctx.workspace);

@@ -35,7 +35,7 @@ int ShowInjury(CommandContext& ctx, InjuryClinic& clinic, const std::string& nam
 
 }  // namespace
 
-void RegisterInjuryCommands(CommandTable& table, CommandContext&) {
+void RegisterInjuryCommands(CommandTable& table) {
   table.add(table.app(), "injured", "Print the names of the injured wrestlers, in file order",
             [](CommandContext& ctx) {
               return WithClinic(ctx, [&](InjuryClinic& clinic) {

@@ -5,7 +5,7 @@
 
 namespace pwedit::cli {
 
-void RegisterManagerCommands(CommandTable& table, CommandContext&) {
+void RegisterManagerCommands(CommandTable& table) {
   CLI::App* managers =
       table.group(table.app(), "managers", "The managers of the player's federation: list");
   table.add(*managers, "list", "Print the name of every manager, in file order",

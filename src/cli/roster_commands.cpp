@@ -29,7 +29,7 @@ int ShowWrestler(CommandContext& ctx, const std::string& name) {
 
 }  // namespace
 
-void RegisterRosterCommands(CommandTable& table, CommandContext&) {
+void RegisterRosterCommands(CommandTable& table) {
   CLI::App* roster =
       table.group(table.app(), "roster",
                   "The player's wrestlers in Controlled/yourfed.pw1: list, show NAME, add, "

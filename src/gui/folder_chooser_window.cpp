@@ -87,7 +87,8 @@ void FolderChooserWindow::showFolders() {
     const FolderEntry& entry = entries_[i];
     const auto depth = static_cast<std::size_t>(std::max(entry.depth, 0));
     parents.resize(std::min(parents.size(), depth));
-    auto* item = parents.empty() ? new QTreeWidgetItem(folders_) : new QTreeWidgetItem(parents.back());
+    auto* item =
+        parents.empty() ? new QTreeWidgetItem(folders_) : new QTreeWidgetItem(parents.back());
     item->setText(0, PathText(entry.label));
     item->setToolTip(0, PathText(entry.path));
     item->setIcon(0, entry.open ? openIcon : closedIcon);

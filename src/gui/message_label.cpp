@@ -10,7 +10,8 @@ namespace pwedit::gui {
 namespace {
 
 bool Fits(const QFontMetrics& metrics, const QSize& room, const QString& text) {
-  const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text);
+  const QRect needed =
+      metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWordWrap, text);
   return needed.height() <= room.height() && needed.width() <= room.width();
 }
 

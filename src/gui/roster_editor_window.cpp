@@ -63,7 +63,8 @@ void RosterEditorWindow::onBoxEdited(RosterField field, const QString& text) {
     return;
   }
   for (const RosterBox& box : RosterBoxes()) {
-    if (box.field == field) logic_.TypeUnwritable(field, std::string(box.accessibleName()) + ": " + bytes.error());
+    if (box.field == field)
+      logic_.TypeUnwritable(field, std::string(box.accessibleName()) + ": " + bytes.error());
   }
 }
 

@@ -51,13 +51,15 @@ int main(int argc, char** argv) {
   windows.start();
   // The chooser first: opening it on a remembered folder reloads the main
   // window, which closes the slot windows.
-  for (WindowKind kind : {WindowKind::FolderChooser, WindowKind::RosterEditor, WindowKind::InjuryClinic}) {
+  for (WindowKind kind :
+       {WindowKind::FolderChooser, WindowKind::RosterEditor, WindowKind::InjuryClinic}) {
     windows.open(kind);
   }
   SelectRow(windows.window(WindowKind::RosterEditor), 0);
   SelectRow(windows.window(WindowKind::InjuryClinic), 0);
   bool saved = Save(windows.mainWindow(), out);
-  for (WindowKind kind : {WindowKind::RosterEditor, WindowKind::InjuryClinic, WindowKind::FolderChooser}) {
+  for (WindowKind kind :
+       {WindowKind::RosterEditor, WindowKind::InjuryClinic, WindowKind::FolderChooser}) {
     saved = Save(windows.window(kind), out) && saved;
   }
   return saved ? 0 : 1;

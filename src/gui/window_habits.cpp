@@ -1,12 +1,12 @@
 #include "gui/window_habits.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
+#include <algorithm>
 
 namespace pwedit::gui {
 

@@ -60,7 +60,9 @@ struct Visitor : Takes... {
 }  // namespace
 
 WindowManager::WindowManager(Workspace ws, QObject* parent)
-    : QObject(parent), ws_(std::move(ws)), logic_(ws_, random_),
+    : QObject(parent),
+      ws_(std::move(ws)),
+      logic_(ws_, random_),
       view_(std::make_unique<MainWindowView>(logic_)) {
   connect(view_.get(), &MainWindowView::slotChosen, this, &WindowManager::chooseSlot);
   connect(view_.get(), &MainWindowView::openRequested, this,

@@ -23,10 +23,9 @@ Outcome InjuryClinic::ListInjured() {
 }
 
 Outcome InjuryClinic::ShowInjury(std::string_view name) {
-  auto found = FindRosterRecord(context_.workspace, slot(), name);
-  if (!found) return found.takeError();
+  PW_ASSIGN(const auto found, FindRosterRecord(context_.workspace, slot(), name));
   // A name no record carries any more leaves the label as it was.
-  if (*found) label_ = "Out for " + (**found)[RosterField::injury] + " week(s)";
+  if (found) label_ = "Out for " + (*found)[RosterField::injury] + " week(s)";
   return {};
 }
 

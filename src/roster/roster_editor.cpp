@@ -98,20 +98,17 @@ Outcome RosterEditor::DeleteSelectedWrestler() {
 }
 
 Outcome RosterEditor::showFirstNamed(std::string_view name, bool& found) {
-  auto record = FindRosterRecord(context_.workspace, context_.slot.slot(), name);
-  if (!record) return record.takeError();
-  found = record->has_value();
+  PW_ASSIGN(const auto record, FindRosterRecord(context_.workspace, context_.slot.slot(), name));
+  found = record.has_value();
   if (!found) return {};
-  key_ = (**record)[RosterField::name];
-  boxes_ = ShownBoxes(**record);
+  key_ = (*record)[RosterField::name];
+  boxes_ = ShownBoxes(*record);
   unwritable_.clear();
   return {};
 }
 
 Status RosterEditor::reloadNames() {
-  auto names = ListRosterNames(context_.workspace, context_.slot.slot());
-  if (!names) return names.takeError();
-  names_ = std::move(names).value();
+  PW_ASSIGN(names_, ListRosterNames(context_.workspace, context_.slot.slot()));
   selected_.reset();
   return Ok();
 }
