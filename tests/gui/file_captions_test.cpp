@@ -87,10 +87,15 @@ void FileCaptionsTest::labelsShowTheFilesText_data() {
   QTest::addColumn<QString>("shown");
   for (bool buddy : {false, true}) {
     const char* how = buddy ? ", with a buddy" : "";
-    QTest::newRow(qPrintable(QString("ampersand") + how)) << QByteArray("Rex & Vic") << buddy << "Rex & Vic";
-    QTest::newRow(qPrintable(QString("markup") + how)) << QByteArray("<b>Rex</b>") << buddy << "<b>Rex</b>";
+    QTest::newRow(qPrintable(QString("ampersand") + how))
+        << QByteArray("Rex & Vic") << buddy << "Rex & Vic";
+    QTest::newRow(qPrintable(QString("markup") + how))
+        << QByteArray("<b>Rex</b>") << buddy << "<b>Rex</b>";
     QTest::newRow(qPrintable(QString("code page") + how))
-        << QByteArray("Ren\xE9" "e & Co") << buddy << QString::fromUtf8("Ren\u00e9e & Co");
+        << QByteArray(
+               "Ren\xE9"
+               "e & Co")
+        << buddy << QString::fromUtf8("Ren\u00e9e & Co");
   }
 }
 
@@ -104,7 +109,8 @@ void FileCaptionsTest::labelsShowTheFilesText() {
   auto* label = new QLabel(&window);
   auto* box = new QLineEdit(&window);
   if (withBuddy) label->setBuddy(box);
-  pwedit::gui::ShowCaption(label, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  pwedit::gui::ShowCaption(
+      label, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   label->adjustSize();
 
   QCOMPARE(Drawn(label), QStringList{shown});

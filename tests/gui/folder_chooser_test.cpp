@@ -81,7 +81,8 @@ void FolderChooserTest::opensAFolderHoldingTheGame() {
   }
 
   QCOMPARE(Control<QGroupBox>(main, "Frame1")->title(), QString("Select Save File to edit"));
-  const QStringList captions = {"Save 1 : Alpha", "Save 2 : No Saved Game", "Save 3 : Gamma", "Save 4 : Delta"};
+  const QStringList captions = {"Save 1 : Alpha", "Save 2 : No Saved Game", "Save 3 : Gamma",
+                                "Save 4 : Delta"};
   for (int i = 0; i < 4; ++i) {
     auto* option = main->findChild<QRadioButton*>(QString("Option%1").arg(i + 1));
     QCOMPARE(option->text(), captions[i]);

@@ -31,7 +31,8 @@ using pwtest::WriteBytes;
 class GuiGame {
  public:
   // work/options.dat points at game/, whose slots are titled as given.
-  explicit GuiGame(const std::array<std::string, 4>& titles = {"Spring", "Summer", "Autumn", "Winter"});
+  explicit GuiGame(const std::array<std::string, 4>& titles = {"Spring", "Summer", "Autumn",
+                                                               "Winter"});
 
   fs::path root() const;
   fs::path work() const { return root() / "work"; }

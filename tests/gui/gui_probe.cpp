@@ -84,7 +84,8 @@ void Type(QWidget* widget, const QString& text) {
 }
 
 void ClickOption(QWidget* option) {
-  QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, QPoint(option->height() / 2, option->height() / 2));
+  QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier,
+                    QPoint(option->height() / 2, option->height() / 2));
 }
 
 void DoubleClick(QTreeWidget* tree, QTreeWidgetItem* item) {

@@ -88,11 +88,11 @@ QByteArray Bytes(const std::string& bytes);
 // Each GUI test runs on the offscreen platform, whoever starts it. The test
 // classes silence the platform's notices in initTestCase, once Qt Test has
 // installed its own message handler.
-#define PWEDIT_GUI_TEST_MAIN(TestClass)            \
-  int main(int argc, char** argv) {                \
-    qputenv("QT_QPA_PLATFORM", "offscreen");       \
-    QApplication app(argc, argv);                  \
-    app.setQuitOnLastWindowClosed(false);          \
-    TestClass test;                                \
-    return QTest::qExec(&test, argc, argv);        \
+#define PWEDIT_GUI_TEST_MAIN(TestClass)      \
+  int main(int argc, char** argv) {          \
+    qputenv("QT_QPA_PLATFORM", "offscreen"); \
+    QApplication app(argc, argv);            \
+    app.setQuitOnLastWindowClosed(false);    \
+    TestClass test;                          \
+    return QTest::qExec(&test, argc, argv);  \
   }

@@ -1,8 +1,8 @@
 // The injury clinic driven through its widgets: who is listed, the weeks a
 // selection shows, and what "Fix Them all" leaves in the roster file.
 
-#include <QLabel>
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
@@ -16,8 +16,12 @@ namespace {
 
 // Injury lines the clinic lists ("2", " 12 ", "4") and does not ("0", " 0 ").
 std::vector<Lines> Patients() {
-  return {Header(), Hurt("Fit Fred", "0"), Hurt("Ann Ache", "2"), Hurt("Bo Bruise", " 12 "),
-          Hurt("Cy Clear", " 0 "), Hurt("Di Sprain", "4")};
+  return {Header(),
+          Hurt("Fit Fred", "0"),
+          Hurt("Ann Ache", "2"),
+          Hurt("Bo Bruise", " 12 "),
+          Hurt("Cy Clear", " 0 "),
+          Hurt("Di Sprain", "4")};
 }
 
 QWidget* OpenClinic(pwedit::gui::WindowManager& windows) {
@@ -65,7 +69,8 @@ void InjuryClinicTest::fixThemAllHealsAndCloses() {
   QVERIFY(Click(clinic, "Command1"));
 
   std::vector<Lines> expected = Patients();
-  for (std::size_t healed : {2u, 3u, 5u}) expected[healed] = With(expected[healed], RosterField::injury, " 0 ");
+  for (std::size_t healed : {2u, 3u, 5u})
+    expected[healed] = With(expected[healed], RosterField::injury, " 0 ");
   QCOMPARE(Bytes(ReadBytes(game.roster())), Bytes(JoinRecords(expected)));
   QVERIFY(!windows->window(WindowKind::InjuryClinic));
   QVERIFY(!clinic || !clinic->isVisible());

@@ -1,12 +1,12 @@
 // The main window: its slots, buttons and menus, the windows it opens, and
 // what a change of slot or closing it does to them.
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractItemView>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -29,8 +29,8 @@ QPushButton* Button(QWidget* main, const char* name) { return Control<QPushButto
 
 // Slot 1 with two injured wrestlers, slot 3 with a roster of its own.
 void WriteTwoSlots(const GuiGame& game) {
-  game.writeRoster({Header(), Hurt("Rex Granite", "3"), Wrestler("Vic Tempest"),
-                    Hurt("Dora Blaze", "1")});
+  game.writeRoster(
+      {Header(), Hurt("Rex Granite", "3"), Wrestler("Vic Tempest"), Hurt("Dora Blaze", "1")});
   game.writeRoster({Header(), Wrestler("Otto Third")}, 3);
 }
 
@@ -54,10 +54,12 @@ class MainWindowTest : public QObject {
 void MainWindowTest::showsTheSlotsOfTheGame_data() {
   QTest::addColumn<QStringList>("titles");
   QTest::addColumn<QList<bool>>("enabled");
-  QTest::newRow("empty middle slots") << QStringList{"Spring Brawl", "No Saved Game", "No Saved Game", "Finale"}
-                                      << QList<bool>{true, false, false, true};
-  QTest::newRow("empty first slot") << QStringList{"No Saved Game", "Second", "no saved game", "Fourth"}
-                                    << QList<bool>{false, true, true, true};
+  QTest::newRow("empty middle slots")
+      << QStringList{"Spring Brawl", "No Saved Game", "No Saved Game", "Finale"}
+      << QList<bool>{true, false, false, true};
+  QTest::newRow("empty first slot")
+      << QStringList{"No Saved Game", "Second", "no saved game", "Fourth"}
+      << QList<bool>{false, true, true, true};
 }
 
 void MainWindowTest::showsTheSlotsOfTheGame() {
@@ -90,9 +92,15 @@ void MainWindowTest::laysOutButtonsAndMenus() {
   for (int i = 1; i < 4; ++i) QVERIFY(Option(main, i + 1)->y() > Option(main, i)->y());
 
   const std::vector<std::pair<const char*, const char*>> captions = {
-      {"Command1", "Roster Stats"}, {"Command2", "Managers"}, {"Command5", "Import/Export Wrestlers"},
-      {"Command3", "The Doctor (injuries)"}, {"Command4", "Titles"}, {"Command6", "Fued Editor"},
-      {"Command7", "Trading Rosters"}, {"Command8", "Re Order Roster"}, {"Command10", "Fed Edit"}};
+      {"Command1", "Roster Stats"},
+      {"Command2", "Managers"},
+      {"Command5", "Import/Export Wrestlers"},
+      {"Command3", "The Doctor (injuries)"},
+      {"Command4", "Titles"},
+      {"Command6", "Fued Editor"},
+      {"Command7", "Trading Rosters"},
+      {"Command8", "Re Order Roster"},
+      {"Command10", "Fed Edit"}};
   for (const auto& [name, caption] : captions) {
     QVERIFY2(Button(main, name), name);
     QCOMPARE(ShownText(Button(main, name)->text()), QString(caption));
@@ -108,7 +116,8 @@ void MainWindowTest::laysOutButtonsAndMenus() {
   QPushButton* fedEdit = Button(main, "Command10");
   QVERIFY(fedEdit->y() > Button(main, "Command7")->y());
   QCOMPARE(fedEdit->x(), Button(main, "Command7")->x());
-  QCOMPARE(fedEdit->x() + fedEdit->width(), Button(main, "Command8")->x() + Button(main, "Command8")->width());
+  QCOMPARE(fedEdit->x() + fedEdit->width(),
+           Button(main, "Command8")->x() + Button(main, "Command8")->width());
 
   auto* menuBar = static_cast<QMainWindow*>(main)->menuBar();
   const QList<QAction*> entries = menuBar->actions();
@@ -151,7 +160,8 @@ void MainWindowTest::opensEachWindowFromItsControl() {
   QVERIFY(chooser && chooser->isVisible());
   QCOMPARE(chooser->objectName(), QString("pathfind"));
   QCOMPARE(chooser->windowTitle(), QString("Set Path of Promotion Wars"));
-  QCOMPARE(Control<QLabel>(chooser, "Label1")->text(), QString("Simply close the window when done."));
+  QCOMPARE(Control<QLabel>(chooser, "Label1")->text(),
+           QString("Simply close the window when done."));
   QVERIFY(Control<QLabel>(chooser, "Label1")->alignment() & Qt::AlignHCenter);
   QCOMPARE(Control<QTreeWidget>(chooser, "Dir1")->currentItem()->text(0), QString("game"));
   QVERIFY(Control<QComboBox>(chooser, "Drive1")->count() > 0);
@@ -215,7 +225,8 @@ void MainWindowTest::rosterStatsRaisesTheOpenEditor() {
   morale->clear();
   QTest::keyClicks(morale, "typed, not applied");
   // A wrestler added behind the editor's back shows only when it reloads.
-  game.writeRoster({Header(), Wrestler("Rex Granite"), Wrestler("Vic Tempest"), Wrestler("Newcomer")});
+  game.writeRoster(
+      {Header(), Wrestler("Rex Granite"), Wrestler("Vic Tempest"), Wrestler("Newcomer")});
 
   QVERIFY(Click(main, "Command1"));
   QCOMPARE(windows->window(WindowKind::RosterEditor), editor);

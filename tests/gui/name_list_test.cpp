@@ -2,10 +2,11 @@
 // rows it changes, so the selection model, the scroll position and a
 // screen reader's place in the list survive it.
 
+#include "gui/name_list.h"
+
 #include <QScrollBar>
 #include <QSignalSpy>
 
-#include "gui/name_list.h"
 #include "gui_probe.h"
 
 using namespace pwguitest;
@@ -34,14 +35,17 @@ QStringList Texts(const Names& names) {
 QStringList ChangedSpans(const QSignalSpy& spy) {
   QStringList spans;
   for (const QList<QVariant>& call : spy) {
-    spans << QString("%1-%2").arg(call[0].value<QModelIndex>().row()).arg(call[1].value<QModelIndex>().row());
+    spans << QString("%1-%2")
+                 .arg(call[0].value<QModelIndex>().row())
+                 .arg(call[1].value<QModelIndex>().row());
   }
   return spans;
 }
 
 QStringList RowSpans(const QSignalSpy& spy) {
   QStringList spans;
-  for (const QList<QVariant>& call : spy) spans << QString("%1-%2").arg(call[1].toInt()).arg(call[2].toInt());
+  for (const QList<QVariant>& call : spy)
+    spans << QString("%1-%2").arg(call[1].toInt()).arg(call[2].toInt());
   return spans;
 }
 
@@ -64,16 +68,17 @@ void NameListTest::changesOnlyTheRowsThatDiffer_data() {
   QTest::addColumn<QStringList>("inserted");
   QTest::addColumn<QStringList>("removed");
   const Names abc = {"Abe", "Bo", "Cy"};
-  QTest::newRow("an add at the end") << abc << Names{"Abe", "Bo", "Cy", "Your Wrestler"} << QStringList{}
-                                     << QStringList{"3-3"} << QStringList{};
-  QTest::newRow("a delete in the middle") << abc << Names{"Abe", "Cy"} << QStringList{} << QStringList{}
-                                          << QStringList{"1-1"};
-  QTest::newRow("a rename") << abc << Names{"Abe", "Bob", "Cy"} << QStringList{"1-1"} << QStringList{}
-                            << QStringList{};
+  QTest::newRow("an add at the end") << abc << Names{"Abe", "Bo", "Cy", "Your Wrestler"}
+                                     << QStringList{} << QStringList{"3-3"} << QStringList{};
+  QTest::newRow("a delete in the middle")
+      << abc << Names{"Abe", "Cy"} << QStringList{} << QStringList{} << QStringList{"1-1"};
+  QTest::newRow("a rename") << abc << Names{"Abe", "Bob", "Cy"} << QStringList{"1-1"}
+                            << QStringList{} << QStringList{};
   QTest::newRow("a delete of a name twice")
       << Names{"Abe", "Ox", "Bo", "Ox", "Cy"} << Names{"Abe", "Bo", "Cy"} << QStringList{"1-1"}
       << QStringList{} << QStringList{"2-3"};
-  QTest::newRow("a first fill") << Names{} << abc << QStringList{} << QStringList{"0-2"} << QStringList{};
+  QTest::newRow("a first fill") << Names{} << abc << QStringList{} << QStringList{"0-2"}
+                                << QStringList{};
   QTest::newRow("the same names") << abc << abc << QStringList{} << QStringList{} << QStringList{};
 }
 

@@ -28,7 +28,8 @@ std::string EveryByte() {
 // stand for no caption and so are kept as they are.
 Lines FilledWrestler(const std::string& fill) {
   Lines lines;
-  for (char tag = 'A'; lines.size() < pwedit::kRosterRecordLines; ++tag) lines.push_back(tag + fill);
+  for (char tag = 'A'; lines.size() < pwedit::kRosterRecordLines; ++tag)
+    lines.push_back(tag + fill);
   return lines;
 }
 
@@ -47,12 +48,16 @@ QString FirstDifference(const std::string& actual, const std::string& expected) 
   if (actual == expected) return {};
   std::size_t at = 0;
   while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
-  const auto line = std::count(expected.begin(), expected.begin() + static_cast<long>(at), '\n') + 1;
+  const auto line =
+      std::count(expected.begin(), expected.begin() + static_cast<long>(at), '\n') + 1;
   const auto byteAt = [at](const std::string& bytes) {
-    return at < bytes.size() ? QString::number(static_cast<unsigned char>(bytes[at]), 16) : QString("end");
+    return at < bytes.size() ? QString::number(static_cast<unsigned char>(bytes[at]), 16)
+                             : QString("end");
   };
   return QString("line %1 differs at byte %2 of the file: %3 instead of %4")
-      .arg(line).arg(at).arg(byteAt(actual), byteAt(expected));
+      .arg(line)
+      .arg(at)
+      .arg(byteAt(actual), byteAt(expected));
 }
 
 struct BoxesGame {
@@ -108,7 +113,8 @@ void RosterBoxesTest::longLinesComeBack() {
 // A caption in small letters is no caption: the carder line stays as it
 // was. A manager typed in other letters than the list's is written as typed.
 void RosterBoxesTest::typedChoicesAreWrittenAsTyped() {
-  const Lines bo = With(With(Wrestler("Bo"), RosterField::carder, "2"), RosterField::manager, "Sly Sam");
+  const Lines bo =
+      With(With(Wrestler("Bo"), RosterField::carder, "2"), RosterField::manager, "Sly Sam");
   BoxesGame fixture(bo);
   fixture.editor->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(fixture.editor));

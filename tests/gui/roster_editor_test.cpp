@@ -1,11 +1,11 @@
 // The roster editor driven through its widgets: what a selected wrestler
 // shows, and the bytes each button leaves in the roster file.
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractItemView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -21,13 +21,17 @@ namespace {
 // Bytes that only the code page turns into characters: 0xE9 is "é", 0x93
 // and 0x94 the curved quotes, 0x81 one of the five bytes Windows-1252
 // leaves unassigned.
-const std::string kAccented = "Ren\xE9" "e \x93" "Frost\x94 \x81";
+const std::string kAccented =
+    "Ren\xE9"
+    "e \x93"
+    "Frost\x94 \x81";
 const QString kAccentedShown = QString::fromUtf8("Ren\u00e9e \u201cFrost\u201d \u0081");
 
 // A wrestler with a manager of the federation's file and a style of the
 // choice list, so both choice boxes show entries of their lists.
 Lines Managed(const std::string& name) {
-  return With(With(Wrestler(name), RosterField::manager, "Sly Sam"), RosterField::style, "Hardcore");
+  return With(With(Wrestler(name), RosterField::manager, "Sly Sam"), RosterField::style,
+              "Hardcore");
 }
 
 struct EditorGame {
@@ -90,9 +94,11 @@ void RosterEditorTest::showsTheSelectedWrestler() {
   EditorGame fixture;
   auto windows = StartEditor(fixture.game);
   QWidget* editor = OpenEditor(*windows);
-  QCOMPARE(ListTexts(editor), (QStringList{"Rex Granite", "Vic Tempest", kAccentedShown, "Ned Nine"}));
+  QCOMPARE(ListTexts(editor),
+           (QStringList{"Rex Granite", "Vic Tempest", kAccentedShown, "Ned Nine"}));
   QCOMPARE(ComboEntries(editor, "Combo4"), (QStringList{"no", "Sly Sam", "Miss Vera"}));
-  QCOMPARE(ComboEntries(editor, "Combo1"), (QStringList{"Upper Carder", "Middle Carder", "Lower Carder"}));
+  QCOMPARE(ComboEntries(editor, "Combo1"),
+           (QStringList{"Upper Carder", "Middle Carder", "Lower Carder"}));
   QCOMPARE(ComboEntries(editor, "Combo3"), (QStringList{"Power Move", "Submission"}));
   QCOMPARE(ComboEntries(editor, "Combo5").size(), 9);
   QCOMPARE(BoxText(editor, "Combo1"), QString());
@@ -132,11 +138,22 @@ void RosterEditorTest::labelsEveryBox() {
   auto windows = StartEditor(fixture.game);
   QWidget* editor = OpenEditor(*windows);
   const std::vector<std::pair<const char*, const char*>> labels = {
-      {"Name", "Text2"}, {"Draw", "Text3"}, {"Entertainment ", "Text4"}, {"Wages", "Text5"},
-      {"Value", "Text6"}, {"Discription", "Text7"}, {"Contract Length", "Text8"},
-      {"Finsher", "Text9"}, {"Type of Finsher", "Combo3"}, {"Tag Team Name", "Text10"},
-      {"Injuried for ? weeks", "Text11"}, {"Morale", "Text12"}, {"Stable", "Text13"},
-      {"Manager", "Combo4"}, {"Weapon of choice", "Text15"}, {"Wrestling Style", "Combo5"},
+      {"Name", "Text2"},
+      {"Draw", "Text3"},
+      {"Entertainment ", "Text4"},
+      {"Wages", "Text5"},
+      {"Value", "Text6"},
+      {"Discription", "Text7"},
+      {"Contract Length", "Text8"},
+      {"Finsher", "Text9"},
+      {"Type of Finsher", "Combo3"},
+      {"Tag Team Name", "Text10"},
+      {"Injuried for ? weeks", "Text11"},
+      {"Morale", "Text12"},
+      {"Stable", "Text13"},
+      {"Manager", "Combo4"},
+      {"Weapon of choice", "Text15"},
+      {"Wrestling Style", "Combo5"},
       {"Years till retirement", "Text14"}};
   for (const auto& [caption, control] : labels) {
     QLabel* found = nullptr;
@@ -150,13 +167,15 @@ void RosterEditorTest::labelsEveryBox() {
   QCOMPARE(Control<QComboBox>(editor, "Combo2")->accessibleName(), QString("Alignment"));
   for (QWidget* input : editor->findChildren<QWidget*>()) {
     const bool takesInput = qobject_cast<QLineEdit*>(input) || qobject_cast<QComboBox*>(input) ||
-                            qobject_cast<QPlainTextEdit*>(input) || qobject_cast<pwedit::gui::NameList*>(input);
+                            qobject_cast<QPlainTextEdit*>(input) ||
+                            qobject_cast<pwedit::gui::NameList*>(input);
     // The line edit inside an editable choice box is named by the box.
     if (takesInput && !qobject_cast<QComboBox*>(input->parentWidget())) {
       QVERIFY2(!input->accessibleName().isEmpty(), qPrintable(input->objectName()));
     }
   }
-  QVERIFY(Control<QPlainTextEdit>(editor, "Text7")->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);
+  QVERIFY(Control<QPlainTextEdit>(editor, "Text7")->verticalScrollBarPolicy() ==
+          Qt::ScrollBarAlwaysOn);
 }
 
 void RosterEditorTest::tabOrderFollowsTheLayout() {
@@ -166,9 +185,9 @@ void RosterEditorTest::tabOrderFollowsTheLayout() {
   editor->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(editor));
   List(editor)->setFocus();
-  const QStringList expected = {"Command2", "Command3", "Text2",  "Text3",  "Text4",  "Text5",
-                                "Text6",    "Combo1",   "Combo2", "Text7",  "Text8",  "Text9",
-                                "Combo3",   "Text10",   "Text11", "Text12", "Text13", "Combo4",
+  const QStringList expected = {"Command2", "Command3", "Text2",  "Text3",   "Text4",  "Text5",
+                                "Text6",    "Combo1",   "Combo2", "Text7",   "Text8",  "Text9",
+                                "Combo3",   "Text10",   "Text11", "Text12",  "Text13", "Combo4",
                                 "Text15",   "Combo5",   "Text14", "Command1"};
   QStringList visited;
   for (int i = 0; i < expected.size(); ++i) {
@@ -217,7 +236,10 @@ void RosterEditorTest::applyKeepsEveryByteOfTheText() {
   // The name comes back byte for byte; the line break becomes a blank, and
   // an empty tag team "no".
   std::vector<Lines> expected = fixture.records;
-  expected[3] = With(expected[3], RosterField::description, "Brawler from the docks \xFC" "ber \x80" "5");
+  expected[3] = With(expected[3], RosterField::description,
+                     "Brawler from the docks \xFC"
+                     "ber \x80"
+                     "5");
   expected[3] = With(expected[3], RosterField::tagTeam, "no");
   QCOMPARE(Bytes(ReadBytes(fixture.game.roster())), Bytes(JoinRecords(expected)));
 }
@@ -236,7 +258,8 @@ void RosterEditorTest::refusesACharacterTheFilesCannotHold() {
   QCOMPARE(Bytes(ReadBytes(fixture.game.roster())), Bytes(untouched));
   auto* message = Control<QLabel>(editor, "message");
   QVERIFY(message->isVisible());
-  QVERIFY2(message->text().contains("U+03A9") && message->text().contains("Name"), qPrintable(message->text()));
+  QVERIFY2(message->text().contains("U+03A9") && message->text().contains("Name"),
+           qPrintable(message->text()));
   QCOMPARE(name->text(), QString::fromUtf8("Rex Granite\u03a9"));
 
   // Once the character is gone, the same click applies every box.
@@ -314,17 +337,23 @@ void RosterEditorTest::everyKindOfEditReachesTheFile_data() {
   QTest::addColumn<int>("field");
   QTest::addColumn<QByteArray>("written");
   QTest::newRow("card position picked from its list")
-      << "Combo1" << "pick Lower Carder" << int(RosterField::carder) << QByteArray(" 1 ");
+      << "Combo1"
+      << "pick Lower Carder" << int(RosterField::carder) << QByteArray(" 1 ");
   QTest::newRow("finisher type picked from its list")
-      << "Combo3" << "pick Submission" << int(RosterField::finisherType) << QByteArray("s");
+      << "Combo3"
+      << "pick Submission" << int(RosterField::finisherType) << QByteArray("s");
   QTest::newRow("manager picked from its list")
-      << "Combo4" << "pick Miss Vera" << int(RosterField::manager) << QByteArray("Miss Vera");
-  QTest::newRow("name pasted") << "Text2" << "paste Rex \"The Rock\" Granite" << int(RosterField::name)
+      << "Combo4"
+      << "pick Miss Vera" << int(RosterField::manager) << QByteArray("Miss Vera");
+  QTest::newRow("name pasted") << "Text2"
+                               << "paste Rex \"The Rock\" Granite" << int(RosterField::name)
                                << QByteArray("Rex \"The Rock\" Granite");
-  QTest::newRow("description pasted") << "Text7" << "paste Came from the mill" << int(RosterField::description)
+  QTest::newRow("description pasted") << "Text7"
+                                      << "paste Came from the mill" << int(RosterField::description)
                                       << QByteArray("Came from the mill");
   QTest::newRow("weapon typed, then undone")
-      << "Text15" << "undo steel chair" << int(RosterField::weapon) << QByteArray("chain");
+      << "Text15"
+      << "undo steel chair" << int(RosterField::weapon) << QByteArray("chain");
 }
 
 // Whatever way the text gets into a box, a click of "Apply Changes" writes
@@ -364,7 +393,8 @@ void RosterEditorTest::everyKindOfEditReachesTheFile() {
       QTest::keyClicks(target, text);
       QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
     }
-    QCOMPARE(BoxText(editor, qPrintable(box)), verb == "paste" ? text : QString::fromLatin1(written));
+    QCOMPARE(BoxText(editor, qPrintable(box)),
+             verb == "paste" ? text : QString::fromLatin1(written));
   }
   QVERIFY(Click(editor, "Command1"));
 

@@ -52,7 +52,8 @@ void WindowFitTest::initTestCase() {
   pwedit::gui::SilenceOffscreenNotices();
   const Screen screen = ScreenOfTheRun();
   const QSize logical = QGuiApplication::primaryScreen()->geometry().size();
-  QCOMPARE(logical, QSize(qRound(screen.width / screen.scale), qRound(screen.height / screen.scale)));
+  QCOMPARE(logical,
+           QSize(qRound(screen.width / screen.scale), qRound(screen.height / screen.scale)));
 }
 
 void WindowFitTest::opensWithinTheScreen_data() {
@@ -73,9 +74,13 @@ void WindowFitTest::opensWithinTheScreen() {
   const QRect room = window->screen()->availableGeometry();
 
   QVERIFY2(room.contains(window->frameGeometry()),
-           qPrintable(QString("%1x%2 at %3,%4 on %5x%6").arg(window->frameGeometry().width())
-                          .arg(window->frameGeometry().height()).arg(window->x()).arg(window->y())
-                          .arg(room.width()).arg(room.height())));
+           qPrintable(QString("%1x%2 at %3,%4 on %5x%6")
+                          .arg(window->frameGeometry().width())
+                          .arg(window->frameGeometry().height())
+                          .arg(window->x())
+                          .arg(window->y())
+                          .arg(room.width())
+                          .arg(room.height())));
   // The player can make it smaller still, down to far less than the screen.
   QVERIFY(window->minimumSizeHint().width() < room.width() / 2);
   QVERIFY(window->minimumSizeHint().height() < room.height() / 2);
@@ -124,9 +129,12 @@ int main(int argc, char** argv) {
   const QString config = QDir(folder.path()).filePath("screens.json");
   QFile file(config);
   if (!file.open(QIODevice::WriteOnly)) return 1;
-  file.write(QString(R"({"windowFrameMargins": true, "screens": [{"name": "screen", "x": 0, "y": 0,)"
-                     R"( "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96}]})")
-                 .arg(screen.width).arg(screen.height).toUtf8());
+  file.write(
+      QString(R"({"windowFrameMargins": true, "screens": [{"name": "screen", "x": 0, "y": 0,)"
+              R"( "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96}]})")
+          .arg(screen.width)
+          .arg(screen.height)
+          .toUtf8());
   file.close();
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
   qputenv("QT_SCALE_FACTOR", QByteArray::number(screen.scale));

@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -49,7 +49,8 @@ struct HabitsGame {
     QWidget* control = Control<QWidget>(activeWindow(form), qPrintable(name));
     if (!control) return nullptr;
     control->setFocus();
-    return QApplication::focusWidget() == control || control->isAncestorOf(QApplication::focusWidget())
+    return QApplication::focusWidget() == control ||
+                   control->isAncestorOf(QApplication::focusWidget())
                ? control
                : nullptr;
   }
@@ -101,7 +102,8 @@ class WindowHabitsTest : public QObject {
 
 void WindowHabitsTest::everyWindowShowsTheProgramsIcon_data() {
   QTest::addColumn<QString>("form");
-  for (const char* form : {"main", "save", "doctor", "pathfind"}) QTest::newRow(form) << QString(form);
+  for (const char* form : {"main", "save", "doctor", "pathfind"})
+    QTest::newRow(form) << QString(form);
 }
 
 // The icon is the one drawn for the program, at the sizes it ships.
@@ -125,10 +127,14 @@ void WindowHabitsTest::enterPressesTheFocusedButton_data() {
   QTest::addColumn<QString>("form");
   QTest::addColumn<QString>("button");
   QTest::addColumn<int>("key");
-  QTest::newRow("main: Roster Stats") << "main" << "Command1" << int(Qt::Key_Return);
-  QTest::newRow("main: keypad Enter") << "main" << "Command3" << int(Qt::Key_Enter);
-  QTest::newRow("roster editor: Add Blank Wrestler") << "save" << "Command2" << int(Qt::Key_Return);
-  QTest::newRow("clinic: Fix Them all") << "doctor" << "Command1" << int(Qt::Key_Return);
+  QTest::newRow("main: Roster Stats") << "main"
+                                      << "Command1" << int(Qt::Key_Return);
+  QTest::newRow("main: keypad Enter") << "main"
+                                      << "Command3" << int(Qt::Key_Enter);
+  QTest::newRow("roster editor: Add Blank Wrestler") << "save"
+                                                     << "Command2" << int(Qt::Key_Return);
+  QTest::newRow("clinic: Fix Them all") << "doctor"
+                                        << "Command1" << int(Qt::Key_Return);
 }
 
 void WindowHabitsTest::enterPressesTheFocusedButton() {
@@ -142,7 +148,8 @@ void WindowHabitsTest::enterPressesTheFocusedButton() {
   QTest::keyClick(pressed, Qt::Key(key));
 
   if (form == "main") {
-    const WindowKind opened = button == "Command1" ? WindowKind::RosterEditor : WindowKind::InjuryClinic;
+    const WindowKind opened =
+        button == "Command1" ? WindowKind::RosterEditor : WindowKind::InjuryClinic;
     QVERIFY(fixture.windows->window(opened) && fixture.windows->window(opened)->isVisible());
   } else if (form == "save") {
     QCOMPARE(ListTexts(window).size(), 4);
@@ -156,13 +163,18 @@ void WindowHabitsTest::enterPressesTheFocusedButton() {
 void WindowHabitsTest::escapeClosesATaskWindow_data() {
   QTest::addColumn<QString>("form");
   QTest::addColumn<QString>("control");
-  for (const char* control : {"List1", "Text2", "Combo1", "Combo4", "Text7", "Command2", "Command1"}) {
+  for (const char* control :
+       {"List1", "Text2", "Combo1", "Combo4", "Text7", "Command2", "Command1"}) {
     QTest::newRow(qPrintable(QString("roster editor, ") + control)) << "save" << control;
   }
-  QTest::newRow("clinic, List1") << "doctor" << "List1";
-  QTest::newRow("clinic, Command1") << "doctor" << "Command1";
-  QTest::newRow("folder chooser, Dir1") << "pathfind" << "Dir1";
-  QTest::newRow("folder chooser, Drive1") << "pathfind" << "Drive1";
+  QTest::newRow("clinic, List1") << "doctor"
+                                 << "List1";
+  QTest::newRow("clinic, Command1") << "doctor"
+                                    << "Command1";
+  QTest::newRow("folder chooser, Dir1") << "pathfind"
+                                        << "Dir1";
+  QTest::newRow("folder chooser, Drive1") << "pathfind"
+                                          << "Drive1";
 }
 
 void WindowHabitsTest::escapeClosesATaskWindow() {
@@ -194,11 +206,14 @@ void WindowHabitsTest::escapeLeavesTheMainWindowOpen() {
 void WindowHabitsTest::shortcutLettersAreOnePerCaption_data() {
   QTest::addColumn<QStringList>("captions");
   QTest::addColumn<QStringList>("marked");
-  QTest::newRow("first letters of words") << QStringList{"Roster Stats", "Re Order Roster", "Fed Edit"}
-                                          << QStringList{"&Roster Stats", "Re &Order Roster", "&Fed Edit"};
+  QTest::newRow("first letters of words")
+      << QStringList{"Roster Stats", "Re Order Roster", "Fed Edit"}
+      << QStringList{"&Roster Stats", "Re &Order Roster", "&Fed Edit"};
   QTest::newRow("a letter within a word, letter case aside")
-      << QStringList{"Titles", "The Doctor", "tit"} << QStringList{"&Titles", "The &Doctor", "t&it"};
-  QTest::newRow("no free letter") << QStringList{"ab", "BA", "a b"} << QStringList{"&ab", "&BA", "a b"};
+      << QStringList{"Titles", "The Doctor", "tit"}
+      << QStringList{"&Titles", "The &Doctor", "t&it"};
+  QTest::newRow("no free letter") << QStringList{"ab", "BA", "a b"}
+                                  << QStringList{"&ab", "&BA", "a b"};
   QTest::newRow("an & of the caption itself")
       << QStringList{"Tom & Jerry", "&"} << QStringList{"&Tom && Jerry", "&&"};
 }
@@ -227,11 +242,15 @@ void WindowHabitsTest::theMainWindowTakesItsShortcutLetters() {
     letters[letter] = caption;
     shown << ShownText(caption);
   };
-  for (const pwedit::Opener& opener : pwedit::MainMenus()) expected << QString::fromLatin1(opener.caption.data(), opener.caption.size());
-  for (const pwedit::Opener& opener : pwedit::MainButtons()) expected << QString::fromLatin1(opener.caption.data(), opener.caption.size());
+  for (const pwedit::Opener& opener : pwedit::MainMenus())
+    expected << QString::fromLatin1(opener.caption.data(), opener.caption.size());
+  for (const pwedit::Opener& opener : pwedit::MainButtons())
+    expected << QString::fromLatin1(opener.caption.data(), opener.caption.size());
   for (QAction* entry : main->menuBar()->actions()) take(entry->text());
   for (const pwedit::Opener& opener : pwedit::MainButtons()) {
-    take(Control<QPushButton>(main, QString::fromLatin1(opener.control.data(), opener.control.size()).toLatin1())->text());
+    take(Control<QPushButton>(
+             main, QString::fromLatin1(opener.control.data(), opener.control.size()).toLatin1())
+             ->text());
   }
   QCOMPARE(shown, expected);
 
@@ -241,7 +260,8 @@ void WindowHabitsTest::theMainWindowTakesItsShortcutLetters() {
   QTRY_VERIFY(fixture.windows->window(WindowKind::RosterEditor));
   main->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(main));
-  QTest::keyClick(main, MarkedLetter(main->menuBar()->actions()[0]->text()).toLatin1(), Qt::AltModifier);
+  QTest::keyClick(main, MarkedLetter(main->menuBar()->actions()[0]->text()).toLatin1(),
+                  Qt::AltModifier);
   QTRY_VERIFY(fixture.windows->window(WindowKind::FolderChooser));
 }
 
@@ -273,7 +293,8 @@ void WindowHabitsTest::aLongMessageKeepsToItsRoom() {
   const int height = room->height();
   const QMap<QString, QRect> before = Places(editor);
   QString longest;
-  for (int i = 0; i < 40; ++i) longest += QString("/game/save1/Controlled/yourfed.pw1 cannot be read (%1); ").arg(i);
+  for (int i = 0; i < 40; ++i)
+    longest += QString("/game/save1/Controlled/yourfed.pw1 cannot be read (%1); ").arg(i);
   line->say(longest);
 
   QCOMPARE(room->height(), height);
@@ -284,8 +305,8 @@ void WindowHabitsTest::aLongMessageKeepsToItsRoom() {
   QCOMPARE(line->accessibleDescription(), longest);
   QCOMPARE(line->accessibleName(), longest);
   // What is shown fits the room.
-  const QRect needed = line->fontMetrics().boundingRect(QRect(0, 0, line->contentsRect().width(), 1 << 20),
-                                                        Qt::TextWordWrap, line->text());
+  const QRect needed = line->fontMetrics().boundingRect(
+      QRect(0, 0, line->contentsRect().width(), 1 << 20), Qt::TextWordWrap, line->text());
   QVERIFY(needed.height() <= line->contentsRect().height());
 
   // A short one is shown whole.
@@ -298,9 +319,12 @@ void WindowHabitsTest::theFirstArrowKeySelectsTheFirstEntry_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("shows");
-  QTest::newRow("roster editor, Down") << "save" << int(Qt::Key_Down) << "Text2" << "Rex Granite";
-  QTest::newRow("roster editor, Up") << "save" << int(Qt::Key_Up) << "Text2" << "Rex Granite";
-  QTest::newRow("clinic, Down") << "doctor" << int(Qt::Key_Down) << "Label1" << "Out for 3 week(s)";
+  QTest::newRow("roster editor, Down") << "save" << int(Qt::Key_Down) << "Text2"
+                                       << "Rex Granite";
+  QTest::newRow("roster editor, Up") << "save" << int(Qt::Key_Up) << "Text2"
+                                     << "Rex Granite";
+  QTest::newRow("clinic, Down") << "doctor" << int(Qt::Key_Down) << "Label1"
+                                << "Out for 3 week(s)";
 }
 
 // The list takes the focus as a player gives it, which makes its first

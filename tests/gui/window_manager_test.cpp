@@ -80,8 +80,10 @@ class WindowManagerTest : public QObject {
 void WindowManagerTest::theMessageGoesToTheWindowOfTheEvent_data() {
   QTest::addColumn<Outcome>("outcome");
   QTest::addColumn<QString>("said");
-  QTest::newRow("failure") << Outcome(pwedit::Fail("yourfed.pw1: cannot be read")) << "yourfed.pw1: cannot be read";
-  QTest::newRow("warning") << Outcome().warn("yourfed.pw1 ends inside a record") << "yourfed.pw1 ends inside a record";
+  QTest::newRow("failure") << Outcome(pwedit::Fail("yourfed.pw1: cannot be read"))
+                           << "yourfed.pw1: cannot be read";
+  QTest::newRow("warning") << Outcome().warn("yourfed.pw1 ends inside a record")
+                           << "yourfed.pw1 ends inside a record";
   QTest::newRow("done") << Outcome() << "";
 }
 
@@ -106,12 +108,15 @@ void WindowManagerTest::theMessageGoesToTheWindowOfTheEvent() {
 
 void WindowManagerTest::aLoadIsAppliedLikeAnEvent() {
   ManagedGame fixture;
-  ProbeWindow* opened = fixture.adopt(
-      WindowKind::FeudEditor, Outcome().warn("save1.pw1 ends inside a feud").then(OpenWindow{WindowKind::InjuryClinic, {}}));
+  ProbeWindow* opened =
+      fixture.adopt(WindowKind::FeudEditor, Outcome()
+                                                .warn("save1.pw1 ends inside a feud")
+                                                .then(OpenWindow{WindowKind::InjuryClinic, {}}));
   QVERIFY(opened->isVisible());
   QCOMPARE(MessageOf(opened), QString("save1.pw1 ends inside a feud"));
   QVERIFY(fixture.isOpen(WindowKind::InjuryClinic));
-  QCOMPARE(ListTexts(fixture.windows->window(WindowKind::InjuryClinic)), QStringList{"Rex Granite"});
+  QCOMPARE(ListTexts(fixture.windows->window(WindowKind::InjuryClinic)),
+           QStringList{"Rex Granite"});
 }
 
 void WindowManagerTest::eachStepDoesItsPart() {
@@ -200,11 +205,12 @@ void WindowManagerTest::asksWithARealQuestionBox() {
   });
   std::vector<bool> answers;
   // The feud's caption comes from the files: byte E9 is "é".
-  fixture.probe->fire(Outcome().then(AskYesNo{"Delete Fued?", "Do you want to delete Ren\xE9 vs Rex?", [&](bool answer) {
-    answers.push_back(answer);
-    return answer ? Outcome().then(OpenWindow{WindowKind::InjuryClinic, {}})
-                  : Outcome().warn("kept");
-  }}));
+  fixture.probe->fire(Outcome().then(
+      AskYesNo{"Delete Fued?", "Do you want to delete Ren\xE9 vs Rex?", [&](bool answer) {
+                 answers.push_back(answer);
+                 return answer ? Outcome().then(OpenWindow{WindowKind::InjuryClinic, {}})
+                               : Outcome().warn("kept");
+               }}));
 
   QCOMPARE(title, QString("Delete Fued?"));
   QCOMPARE(question, QString::fromUtf8("Do you want to delete Ren\u00e9 vs Rex?"));
@@ -248,10 +254,11 @@ void WindowManagerTest::choosesWithARealFileDialog() {
     if (files->isVisible()) files->reject();
   });
   std::vector<std::optional<std::string>> chosen;
-  fixture.probe->fire(Outcome().then(ChooseFile{"Import", "Promotion Wars Export (*.pwe)", [&](std::optional<std::string> path) {
-    chosen.push_back(path);
-    return Outcome().warn(path ? "read " + *path : "nothing chosen");
-  }}));
+  fixture.probe->fire(Outcome().then(
+      ChooseFile{"Import", "Promotion Wars Export (*.pwe)", [&](std::optional<std::string> path) {
+                   chosen.push_back(path);
+                   return Outcome().warn(path ? "read " + *path : "nothing chosen");
+                 }}));
 
   QCOMPARE(title, QString("Import"));
   QCOMPARE(filters, QStringList{"Promotion Wars Export (*.pwe)"});
@@ -263,7 +270,8 @@ void WindowManagerTest::choosesWithARealFileDialog() {
   } else {
     QVERIFY(!chosen.front());
   }
-  QCOMPARE(MessageOf(fixture.probe), choose ? "read " + QString::fromStdString(*chosen.front()) : "nothing chosen");
+  QCOMPARE(MessageOf(fixture.probe),
+           choose ? "read " + QString::fromStdString(*chosen.front()) : "nothing chosen");
   QCOMPARE(QDir::currentPath(), folderBefore);
 }
 
