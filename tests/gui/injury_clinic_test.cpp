@@ -40,6 +40,7 @@ class InjuryClinicTest : public QObject {
   void listsTheInjuredAndTheirWeeks();
   void fixThemAllHealsAndCloses();
   void reportsAMissingRosterAndStaysOpen();
+  void saysADamagedRosterWhenItOpens();
 };
 
 void InjuryClinicTest::listsTheInjuredAndTheirWeeks() {
@@ -92,6 +93,21 @@ void InjuryClinicTest::reportsAMissingRosterAndStaysOpen() {
   QCOMPARE(windows->window(WindowKind::InjuryClinic), clinic);
   QVERIFY(clinic->isVisible() && message->isVisible());
   QVERIFY(!std::filesystem::exists(game.roster()));
+}
+
+// A roster whose first record is not the header is said as the clinic
+// opens; the injured are still listed and the file is not changed.
+void InjuryClinicTest::saysADamagedRosterWhenItOpens() {
+  GuiGame game;
+  std::vector<Lines> records = Patients();
+  records.erase(records.begin());
+  game.writeRoster(records);
+  auto windows = StartEditor(game);
+  QWidget* clinic = OpenClinic(*windows);
+  QVERIFY(Control<QLabel>(clinic, "message")->isVisible());
+  QVERIFY2(MessageOf(clinic).contains("yourfed.pw1"), qPrintable(MessageOf(clinic)));
+  QCOMPARE(ListTexts(clinic), (QStringList{"Ann Ache", "Bo Bruise", "Di Sprain"}));
+  QCOMPARE(Bytes(ReadBytes(game.roster())), Bytes(JoinRecords(records)));
 }
 
 PWEDIT_GUI_TEST_MAIN(InjuryClinicTest)

@@ -46,6 +46,11 @@ struct EditorGame {
   }
 };
 
+// A line of a record as its box shows it.
+QString ScreenLine(const Lines& record, RosterField field) {
+  return QString::fromStdString(record[static_cast<std::size_t>(field)]);
+}
+
 QString BoxText(QWidget* editor, const char* name) {
   if (auto* line = Control<QLineEdit>(editor, name)) return line->text();
   if (auto* combo = Control<QComboBox>(editor, name)) return combo->currentText();
@@ -85,6 +90,7 @@ class RosterEditorTest : public QObject {
   void refusesACharacterTheFilesCannotHold();
   void addsAndDeletesWrestlers();
   void reportsAMissingRosterAndStaysUsable();
+  void saysADamagedRosterWhenItOpens();
   void anUnmatchedCodeShowsEmptyAndIsKept();
   void everyKindOfEditReachesTheFile_data();
   void everyKindOfEditReachesTheFile();
@@ -111,7 +117,7 @@ void RosterEditorTest::showsTheSelectedWrestler() {
   QCOMPARE(SelectedRow(editor), 1);
   QCOMPARE(BoxText(editor, "Text2"), QString("Vic Tempest"));
   QCOMPARE(BoxText(editor, "Text5"), QString(" 1500 "));
-  QCOMPARE(BoxText(editor, "Text7"), QString("Brawler from the docks"));
+  QCOMPARE(BoxText(editor, "Text7"), ScreenLine(fixture.records[2], RosterField::description));
   QCOMPARE(BoxText(editor, "Text12"), QString(" 80 "));
   QCOMPARE(BoxText(editor, "Combo1"), QString("Upper Carder"));
   QCOMPARE(BoxText(editor, "Combo2"), QString("Heel"));
@@ -236,10 +242,12 @@ void RosterEditorTest::applyKeepsEveryByteOfTheText() {
   // The name comes back byte for byte; the line break becomes a blank, and
   // an empty tag team "no".
   std::vector<Lines> expected = fixture.records;
-  expected[3] = With(expected[3], RosterField::description,
-                     "Brawler from the docks \xFC"
-                     "ber \x80"
-                     "5");
+  const std::string typed =
+      " \xFC"
+      "ber \x80"
+      "5";
+  const std::string before = expected[3][static_cast<std::size_t>(RosterField::description)];
+  expected[3] = With(expected[3], RosterField::description, before + typed);
   expected[3] = With(expected[3], RosterField::tagTeam, "no");
   QCOMPARE(Bytes(ReadBytes(fixture.game.roster())), Bytes(JoinRecords(expected)));
 }
@@ -307,6 +315,23 @@ void RosterEditorTest::reportsAMissingRosterAndStaysUsable() {
   QVERIFY(Click(editor, "Command2"));
   QVERIFY(!message->isVisible());
   QCOMPARE(ListTexts(editor).size(), static_cast<int>(fixture.records.size()));
+}
+
+// A roster that ends inside a record is said as the editor opens, before
+// any button is pressed; the editor lists the whole records and the load
+// leaves the file as it was.
+void RosterEditorTest::saysADamagedRosterWhenItOpens() {
+  EditorGame fixture;
+  const std::string damaged =
+      JoinRecords(fixture.records) + pwtest::JoinLines(pwtest::Cut(Wrestler("Half"), 7));
+  WriteBytes(fixture.game.roster(), damaged);
+  auto windows = StartEditor(fixture.game);
+  QWidget* editor = OpenEditor(*windows);
+  QVERIFY(Control<QLabel>(editor, "message")->isVisible());
+  QVERIFY2(MessageOf(editor).contains("yourfed.pw1"), qPrintable(MessageOf(editor)));
+  QCOMPARE(ListTexts(editor),
+           (QStringList{"Rex Granite", "Vic Tempest", kAccentedShown, "Ned Nine"}));
+  QCOMPARE(Bytes(ReadBytes(fixture.game.roster())), Bytes(damaged));
 }
 
 // A wrestler whose card position and finisher type stand for no caption,
