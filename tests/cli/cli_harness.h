@@ -12,6 +12,7 @@
 
 #include "cli/cli.h"
 #include "demo/demo_game.h"
+#include "support/game_lines.h"
 #include "support/record_lines.h"
 #include "support/temp_folder.h"
 #include "support/test_game.h"
@@ -39,14 +40,6 @@ inline std::string Listing(const std::vector<std::string>& entries) {
   std::string text;
   for (const std::string& entry : entries) text += entry + "\n";
   return text;
-}
-
-// A record of `count` lines: `name`, then lines that tell by `tag` which
-// record they came from.
-inline Lines TaggedRecord(const std::string& name, const std::string& tag, int count) {
-  Lines lines{name};
-  for (int line = 2; line <= count; ++line) lines.push_back(tag + " line " + std::to_string(line));
-  return lines;
 }
 
 // A failure is one line on standard error, "pwedit-cli: " first, and

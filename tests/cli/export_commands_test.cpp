@@ -7,12 +7,6 @@
 namespace pwtest {
 namespace {
 
-Lines Wrestler(const std::string& name, const std::string& tag) {
-  Lines lines = TaggedRecord(name, tag, 19);
-  lines[5] = tag + ", \"quoted\", described";
-  return lines;
-}
-
 // The .pwe files of a folder.
 std::vector<fs::path> ExportFiles(const fs::path& folder) {
   std::vector<fs::path> found;
@@ -25,9 +19,9 @@ std::vector<fs::path> ExportFiles(const fs::path& folder) {
 const std::string kTwice = "Twice, Named";
 const std::string kSlashed = "AC/DC \"Kid\"";
 const std::string kHigh = "  Andr\xE9";
-const std::vector<Lines> kRecords = {Wrestler("name", "header"), Wrestler(kTwice, "first"),
-                                     Wrestler(kSlashed, "slashed"), Wrestler(kHigh, "high"),
-                                     Wrestler(kTwice, "second"), Wrestler("-Dash", "dash")};
+const std::vector<Lines> kRecords = {TaggedWrestler("name", "header"), TaggedWrestler(kTwice, "first"),
+                                     TaggedWrestler(kSlashed, "slashed"), TaggedWrestler(kHigh, "high"),
+                                     TaggedWrestler(kTwice, "second"), TaggedWrestler("-Dash", "dash")};
 
 TEST(ExportCommands, WritesEveryRecordOfTheNameWithCrLf) {
   const struct {

@@ -9,15 +9,6 @@
 namespace pwtest {
 namespace {
 
-// A 19-line record whose lines tell which record they came from; its
-// description holds commas and quotes.
-Lines Wrestler(const std::string& name, const std::string& tag) {
-  Lines lines = TaggedRecord(name, tag, 19);
-  lines[5] = tag + ", \"described\", with commas";
-  lines[6] = " 2 ";
-  return lines;
-}
-
 const std::string kAlpha = "Alpha, the Great";
 const std::string kQuoted = "\"Quoted\" Joe";
 const std::string kLeading = "  Leading Blank";
@@ -28,9 +19,9 @@ const std::string kLast = "Last Open";
 // The header, a second record named "name" in the middle, and two records
 // with the same name.
 const std::vector<Lines> kRecords = {
-    Wrestler("name", "header"), Wrestler(kAlpha, "alpha1"),   Wrestler(kQuoted, "quoted"),
-    Wrestler(kLeading, "leading"), Wrestler(kHighBytes, "high"), Wrestler("name", "middle"),
-    Wrestler(kAlpha, "alpha2"),  Wrestler(kDash, "dash"),     Wrestler(kLast, "last")};
+    TaggedWrestler("name", "header"), TaggedWrestler(kAlpha, "alpha1"),   TaggedWrestler(kQuoted, "quoted"),
+    TaggedWrestler(kLeading, "leading"), TaggedWrestler(kHighBytes, "high"), TaggedWrestler("name", "middle"),
+    TaggedWrestler(kAlpha, "alpha2"),  TaggedWrestler(kDash, "dash"),     TaggedWrestler(kLast, "last")};
 
 const Lines kListed = {kAlpha, kQuoted, kLeading, kHighBytes, kAlpha, kDash, kLast};
 

@@ -7,6 +7,7 @@
 
 #include "support/failed_steps.h"
 #include "support/failing_file_system.h"
+#include "support/game_lines.h"
 #include "support/mentions.h"
 #include "support/record_lines.h"
 #include "support/temp_folder.h"
@@ -19,6 +20,8 @@ using pwtest::CrLf;
 using pwtest::Cut;
 using pwtest::FailAt;
 using pwtest::FailingFileSystem;
+using pwtest::BackgroundHeader;
+using pwtest::BackgroundWrestler;
 using pwtest::JoinLines;
 using pwtest::JoinRecords;
 using pwtest::Lines;
@@ -27,20 +30,6 @@ using pwtest::Mentions;
 using pwtest::ReadBytes;
 using pwtest::TempFolder;
 using pwtest::WriteBytes;
-
-// A wrestler of a computer federation; `draw` tells two records of one name apart.
-Lines Wrestler(const std::string& name, const std::string& draw = "55") {
-  return {name,    draw,  " 60 ",    "1200", "40",         "Hard-hitting, \"quiet\"",
-          "2",     " 7 ", "no",      "Heel", "Piledriver", "no",
-          "chair", "p",   "Brawler", "12"};
-}
-
-// The header record of a background roster: its sixteen field names.
-Lines Header() {
-  return {"name",   "draw",         "ent",      "wages",    "value",    "description",
-          "carder", "potential",    "alterEgo", "align",    "finisher", "tagTeam",
-          "weapon", "finisherType", "style",    "yearsLeft"};
-}
 
 BackgroundRecord ToRecord(const Lines& lines) {
   BackgroundRecord record;
@@ -75,35 +64,35 @@ TEST(OtherBigFedFile, PicksTheBigFederationThePlayerDoesNotRun) {
 }
 
 TEST_F(BackgroundFileTest, ListsEveryNameButTheHeaderExactlyAsWritten) {
-  const std::string lastLineOpen = JoinRecords({Header(), Wrestler("Alpha"), Wrestler("Bravo")});
+  const std::string lastLineOpen = JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), BackgroundWrestler("Bravo")});
   const struct {
     const char* label;
     std::string bytes;
     std::vector<std::string> names;
   } cases[] = {
       {"empty file", "", {}},
-      {"header only", JoinRecords({Header()}), {}},
+      {"header only", JoinRecords({BackgroundHeader()}), {}},
       {"odd names",
-       JoinRecords({Header(), Wrestler("Smith, John"), Wrestler("\"The Hammer\""),
-                    Wrestler("  Lead"),
-                    Wrestler("Jos\xe9 Ca\xf1"
+       JoinRecords({BackgroundHeader(), BackgroundWrestler("Smith, John"), BackgroundWrestler("\"The Hammer\""),
+                    BackgroundWrestler("  Lead"),
+                    BackgroundWrestler("Jos\xe9 Ca\xf1"
                              "a"),
-                    Wrestler(""), Wrestler("Alpha "), Wrestler("alpha")}),
+                    BackgroundWrestler(""), BackgroundWrestler("Alpha "), BackgroundWrestler("alpha")}),
        {"Smith, John", "\"The Hammer\"", "  Lead",
         "Jos\xe9 Ca\xf1"
         "a",
         "", "Alpha ", "alpha"}},
       {"header in the middle, duplicates kept",
-       JoinRecords({Wrestler("Alpha"), Header(), Wrestler("Bravo"), Wrestler("Alpha", "70")}),
+       JoinRecords({BackgroundWrestler("Alpha"), BackgroundHeader(), BackgroundWrestler("Bravo"), BackgroundWrestler("Alpha", "70")}),
        {"Alpha", "Bravo", "Alpha"}},
       {"CR-only line ends",
-       JoinRecords({Header(), Wrestler("Alpha"), Wrestler("Bravo")}, "\r"),
+       JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), BackgroundWrestler("Bravo")}, "\r"),
        {"Alpha", "Bravo"}},
       {"last line without CR LF",
        lastLineOpen.substr(0, lastLineOpen.size() - 2),
        {"Alpha", "Bravo"}},
       {"incomplete last record",
-       JoinRecords({Header(), Wrestler("Alpha"), Cut(Wrestler("Ghost"), 5)}),
+       JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), Cut(BackgroundWrestler("Ghost"), 5)}),
        {"Alpha"}},
   };
   for (const auto& c : cases) {
@@ -116,17 +105,17 @@ TEST_F(BackgroundFileTest, ListsEveryNameButTheHeaderExactlyAsWritten) {
 }
 
 TEST_F(BackgroundFileTest, FindsTheFirstWholeRecordWithExactlyThatName) {
-  WriteBytes(ecw(), JoinRecords({Header(), Wrestler("Alpha", "10"), Wrestler("Smith, John"),
-                                 Wrestler("  Lead \"Q\""), Wrestler(""), Wrestler("Alpha", "20"),
-                                 Cut(Wrestler("Ghost"), 15)}));
+  WriteBytes(ecw(), JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha", "10"), BackgroundWrestler("Smith, John"),
+                                 BackgroundWrestler("  Lead \"Q\""), BackgroundWrestler(""), BackgroundWrestler("Alpha", "20"),
+                                 Cut(BackgroundWrestler("Ghost"), 15)}));
   const struct {
     std::string name;
     std::optional<Lines> record;
   } cases[] = {
-      {"Alpha", Wrestler("Alpha", "10")},
-      {"Smith, John", Wrestler("Smith, John")},
-      {"  Lead \"Q\"", Wrestler("  Lead \"Q\"")},
-      {"", Wrestler("")},
+      {"Alpha", BackgroundWrestler("Alpha", "10")},
+      {"Smith, John", BackgroundWrestler("Smith, John")},
+      {"  Lead \"Q\"", BackgroundWrestler("  Lead \"Q\"")},
+      {"", BackgroundWrestler("")},
       {"alpha", std::nullopt},
       {"Lead \"Q\"", std::nullopt},
       {"name", std::nullopt},
@@ -155,7 +144,7 @@ TEST_F(BackgroundFileTest, MissingFileIsAnEmptyRosterThatRemovingLeavesAlone) {
 }
 
 TEST_F(BackgroundFileTest, AppendAddsSixteenLinesAfterTheOldContent) {
-  const std::vector<Lines> three = {Header(), Wrestler("Alpha"), Wrestler("name, not header")};
+  const std::vector<Lines> three = {BackgroundHeader(), BackgroundWrestler("Alpha"), BackgroundWrestler("name, not header")};
   const std::string open = JoinRecords(three);
   const struct {
     const char* label;
@@ -165,12 +154,12 @@ TEST_F(BackgroundFileTest, AppendAddsSixteenLinesAfterTheOldContent) {
       {"missing file", std::nullopt, ""},
       {"empty file", "", ""},
       {"three records", open, open},
-      {"header in the middle", JoinRecords({Wrestler("Alpha"), Header()}),
-       JoinRecords({Wrestler("Alpha"), Header()})},
+      {"header in the middle", JoinRecords({BackgroundWrestler("Alpha"), BackgroundHeader()}),
+       JoinRecords({BackgroundWrestler("Alpha"), BackgroundHeader()})},
       {"CR-only line ends", JoinRecords(three, "\r"), open},
       {"last line without CR LF", open.substr(0, open.size() - 2), open},
   };
-  const Lines added = Wrestler("Newcomer, \"The Kid\"", "33");
+  const Lines added = BackgroundWrestler("Newcomer, \"The Kid\"", "33");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     fs::remove(ecw());
@@ -182,10 +171,10 @@ TEST_F(BackgroundFileTest, AppendAddsSixteenLinesAfterTheOldContent) {
 }
 
 TEST_F(BackgroundFileTest, AppendedRecordWithALineEndInsideStaysInStep) {
-  Lines broken = Wrestler("Alpha");
+  Lines broken = BackgroundWrestler("Alpha");
   broken[5] = "first part\r\nsecond part";
   ASSERT_TRUE(AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(broken)));
-  ASSERT_TRUE(AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(Wrestler("Bravo"))));
+  ASSERT_TRUE(AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(BackgroundWrestler("Bravo"))));
   auto names = ListBackgroundNames(ws, kFirstSlot, kEcwFile);
   ASSERT_TRUE(names) << names.error();
   EXPECT_EQ(*names, (std::vector<std::string>{"Alpha", "Bravo"}));
@@ -198,10 +187,10 @@ TEST_F(BackgroundFileTest, AppendRefusesAFileThatEndsInsideARecord) {
   for (std::size_t cut : {1u, 15u}) {
     SCOPED_TRACE(cut);
     const std::string before =
-        JoinRecords({Header(), Wrestler("Alpha"), Cut(Wrestler("Ghost"), cut)});
+        JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), Cut(BackgroundWrestler("Ghost"), cut)});
     WriteBytes(ecw(), before);
     const Status status =
-        AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(Wrestler("Bravo")));
+        AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(BackgroundWrestler("Bravo")));
     ASSERT_FALSE(status);
     EXPECT_NE(status.error().find(ecw().string()), std::string::npos) << status.error();
     EXPECT_NE(status.error().find("inside a record"), std::string::npos) << status.error();
@@ -211,8 +200,8 @@ TEST_F(BackgroundFileTest, AppendRefusesAFileThatEndsInsideARecord) {
 }
 
 TEST_F(BackgroundFileTest, RemoveDropsOnlyTheFirstWrestlerWithTheName) {
-  const Lines ghost = Cut(Wrestler("Ghost"), 5);
-  const std::string crOnly = JoinRecords({Header(), Wrestler("Alpha"), Wrestler("Bravo")}, "\r");
+  const Lines ghost = Cut(BackgroundWrestler("Ghost"), 5);
+  const std::string crOnly = JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), BackgroundWrestler("Bravo")}, "\r");
   const struct {
     const char* label;
     std::string before;
@@ -220,25 +209,25 @@ TEST_F(BackgroundFileTest, RemoveDropsOnlyTheFirstWrestlerWithTheName) {
     std::string after;
   } cases[] = {
       {"first of two",
-       JoinRecords({Header(), Wrestler("Alpha", "10"), Wrestler("Bravo"), Wrestler("Alpha", "20")}),
-       "Alpha", JoinRecords({Header(), Wrestler("Bravo"), Wrestler("Alpha", "20")})},
-      {"absent name", JoinRecords({Header(), Wrestler("Alpha")}), "Charlie",
-       JoinRecords({Header(), Wrestler("Alpha")})},
-      {"other letter case", JoinRecords({Header(), Wrestler("Alpha")}), "alpha",
-       JoinRecords({Header(), Wrestler("Alpha")})},
-      {"header by its name", JoinRecords({Wrestler("Alpha"), Header(), Wrestler("Bravo")}), "name",
-       JoinRecords({Wrestler("Alpha"), Header(), Wrestler("Bravo")})},
+       JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha", "10"), BackgroundWrestler("Bravo"), BackgroundWrestler("Alpha", "20")}),
+       "Alpha", JoinRecords({BackgroundHeader(), BackgroundWrestler("Bravo"), BackgroundWrestler("Alpha", "20")})},
+      {"absent name", JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha")}), "Charlie",
+       JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha")})},
+      {"other letter case", JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha")}), "alpha",
+       JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha")})},
+      {"header by its name", JoinRecords({BackgroundWrestler("Alpha"), BackgroundHeader(), BackgroundWrestler("Bravo")}), "name",
+       JoinRecords({BackgroundWrestler("Alpha"), BackgroundHeader(), BackgroundWrestler("Bravo")})},
       {"odd names",
-       JoinRecords({Header(), Wrestler("Smith, John"), Wrestler("  \"Q\" \xe9"), Wrestler("Q")}),
-       "  \"Q\" \xe9", JoinRecords({Header(), Wrestler("Smith, John"), Wrestler("Q")})},
-      {"empty name", JoinRecords({Header(), Wrestler(""), Wrestler("Alpha"), Wrestler("")}), "",
-       JoinRecords({Header(), Wrestler("Alpha"), Wrestler("")})},
-      {"tail kept at the end", JoinRecords({Header(), Wrestler("Alpha"), ghost}), "Alpha",
-       JoinRecords({Header(), ghost})},
-      {"tail never matched", JoinRecords({Header(), Wrestler("Alpha"), ghost}), "Ghost",
-       JoinRecords({Header(), Wrestler("Alpha"), ghost})},
+       JoinRecords({BackgroundHeader(), BackgroundWrestler("Smith, John"), BackgroundWrestler("  \"Q\" \xe9"), BackgroundWrestler("Q")}),
+       "  \"Q\" \xe9", JoinRecords({BackgroundHeader(), BackgroundWrestler("Smith, John"), BackgroundWrestler("Q")})},
+      {"empty name", JoinRecords({BackgroundHeader(), BackgroundWrestler(""), BackgroundWrestler("Alpha"), BackgroundWrestler("")}), "",
+       JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), BackgroundWrestler("")})},
+      {"tail kept at the end", JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), ghost}), "Alpha",
+       JoinRecords({BackgroundHeader(), ghost})},
+      {"tail never matched", JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), ghost}), "Ghost",
+       JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), ghost})},
       {"CR-only, last line open", crOnly.substr(0, crOnly.size() - 1), "Alpha",
-       JoinRecords({Header(), Wrestler("Bravo")})},
+       JoinRecords({BackgroundHeader(), BackgroundWrestler("Bravo")})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -252,20 +241,20 @@ TEST_F(BackgroundFileTest, RemoveDropsOnlyTheFirstWrestlerWithTheName) {
 // A lone LF is a byte of its line, not a line end: records holding one stay
 // in step and every rewrite copies them back as read.
 TEST_F(BackgroundFileTest, ALoneLfStaysInsideItsLine) {
-  Lines alpha = Wrestler("Alpha");
+  Lines alpha = BackgroundWrestler("Alpha");
   alpha[5] = "Hard-hitting\nand quiet";
-  Lines bravo = Wrestler("Bravo");
+  Lines bravo = BackgroundWrestler("Bravo");
   bravo[15] = "12\n";
-  WriteBytes(ecw(), JoinRecords({Header(), alpha, Wrestler("Charlie"), bravo}));
+  WriteBytes(ecw(), JoinRecords({BackgroundHeader(), alpha, BackgroundWrestler("Charlie"), bravo}));
   auto names = ListBackgroundNames(ws, kFirstSlot, kEcwFile);
   ASSERT_TRUE(names) << names.error();
   EXPECT_EQ(*names, (std::vector<std::string>{"Alpha", "Charlie", "Bravo"}));
 
   ASSERT_TRUE(RemoveBackgroundRecord(ws, kFirstSlot, kEcwFile, "Charlie"));
-  Lines moved = Wrestler("Delta");
+  Lines moved = BackgroundWrestler("Delta");
   moved[8] = "ego\n";
   ASSERT_TRUE(AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(moved)));
-  EXPECT_EQ(ReadBytes(ecw()), JoinRecords({Header(), alpha, bravo, moved}));
+  EXPECT_EQ(ReadBytes(ecw()), JoinRecords({BackgroundHeader(), alpha, bravo, moved}));
   auto found = FindBackgroundRecord(ws, kFirstSlot, kEcwFile, "Bravo");
   ASSERT_TRUE(found && found->has_value());
   EXPECT_EQ(**found, ToRecord(bravo));
@@ -282,11 +271,11 @@ TEST_F(BackgroundFileTest, CheckBackgroundFileSaysAFileThatEndsInsideARecord) {
   } cases[] = {
       {"missing file", std::nullopt, ""},
       {"empty file", "", ""},
-      {"no header", JoinRecords({Wrestler("Alpha")}), ""},
-      {"CR-only, last line open", JoinLines(Concat({Header(), Wrestler("Alpha")}), "\r", false),
+      {"no header", JoinRecords({BackgroundWrestler("Alpha")}), ""},
+      {"CR-only, last line open", JoinLines(Concat({BackgroundHeader(), BackgroundWrestler("Alpha")}), "\r", false),
        ""},
-      {"cut after one line", JoinRecords({Header(), Cut(Wrestler("Alpha"), 1)}), "1 of 16"},
-      {"cut after fifteen lines", JoinRecords({Header(), Cut(Wrestler("Alpha"), 15)}), "15 of 16"},
+      {"cut after one line", JoinRecords({BackgroundHeader(), Cut(BackgroundWrestler("Alpha"), 1)}), "1 of 16"},
+      {"cut after fifteen lines", JoinRecords({BackgroundHeader(), Cut(BackgroundWrestler("Alpha"), 15)}), "15 of 16"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -310,7 +299,7 @@ TEST_F(BackgroundFileTest, CheckBackgroundFileSaysAFileThatEndsInsideARecord) {
 TEST_F(BackgroundFileTest, FoundInAnyLetterCaseAndRewrittenUnderItsOwnName) {
   const fs::path lower = tmp.path() / "game/save2/background";
   fs::create_directories(lower);
-  WriteBytes(lower / "OTHERBIG.PW1", JoinRecords({Header(), Wrestler("Alpha"), Wrestler("Bravo")}));
+  WriteBytes(lower / "OTHERBIG.PW1", JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), BackgroundWrestler("Bravo")}));
   // A temporary left over by a crash, in another case, must not survive.
   WriteBytes(lower / "OtherBig.TMP", "left over");
   const SlotId slot = *SlotId::FromNumber(2);
@@ -318,18 +307,18 @@ TEST_F(BackgroundFileTest, FoundInAnyLetterCaseAndRewrittenUnderItsOwnName) {
   ASSERT_TRUE(names) << names.error();
   EXPECT_EQ(*names, (std::vector<std::string>{"Alpha", "Bravo"}));
   ASSERT_TRUE(RemoveBackgroundRecord(ws, slot, kIndependentsFile, "Alpha"));
-  ASSERT_TRUE(AppendBackgroundRecord(ws, slot, kIndependentsFile, ToRecord(Wrestler("Charlie"))));
+  ASSERT_TRUE(AppendBackgroundRecord(ws, slot, kIndependentsFile, ToRecord(BackgroundWrestler("Charlie"))));
   EXPECT_EQ(ListFolder(lower), "OTHERBIG.PW1\n");
   EXPECT_EQ(ReadBytes(lower / "OTHERBIG.PW1"),
-            JoinRecords({Header(), Wrestler("Bravo"), Wrestler("Charlie")}));
+            JoinRecords({BackgroundHeader(), BackgroundWrestler("Bravo"), BackgroundWrestler("Charlie")}));
 }
 
 TEST_F(BackgroundFileTest, FailedWriteLeavesTheFileByteIdentical) {
   pwtest::ExpectFailedStepsLeaveFile(
-      ws, ecw(), JoinRecords({Header(), Wrestler("Alpha")}, "\r"),
+      ws, ecw(), JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha")}, "\r"),
       {{"append",
         [](const Workspace& w) {
-          return AppendBackgroundRecord(w, kFirstSlot, kEcwFile, ToRecord(Wrestler("Bravo")));
+          return AppendBackgroundRecord(w, kFirstSlot, kEcwFile, ToRecord(BackgroundWrestler("Bravo")));
         }},
        {"remove", [](const Workspace& w) {
           return RemoveBackgroundRecord(w, kFirstSlot, kEcwFile, "Alpha");
@@ -339,12 +328,12 @@ TEST_F(BackgroundFileTest, FailedWriteLeavesTheFileByteIdentical) {
 TEST_F(BackgroundFileTest, FailedAppendToAMissingFileCreatesNothing) {
   FailingFileSystem failing(FailAt::Close);
   ws.files = &failing;
-  EXPECT_FALSE(AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(Wrestler("Bravo"))));
+  EXPECT_FALSE(AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(BackgroundWrestler("Bravo"))));
   EXPECT_EQ(ListFolder(folder), "");
 }
 
 TEST_F(BackgroundFileTest, OnlyTheFourRostersAreOpened) {
-  const std::string roster = JoinRecords({Header(), Wrestler("Alpha")});
+  const std::string roster = JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha")});
   const fs::path rosterFile = tmp.path() / "game/save1/Controlled/yourfed.pw1";
   WriteBytes(rosterFile, roster);
   for (std::string_view name :
@@ -355,7 +344,7 @@ TEST_F(BackgroundFileTest, OnlyTheFourRostersAreOpened) {
     EXPECT_NE(path.error().find("Background/" + std::string(name)), std::string::npos)
         << path.error();
     EXPECT_FALSE(RemoveBackgroundRecord(ws, kFirstSlot, name, "Alpha"));
-    EXPECT_FALSE(AppendBackgroundRecord(ws, kFirstSlot, name, ToRecord(Wrestler("Bravo"))));
+    EXPECT_FALSE(AppendBackgroundRecord(ws, kFirstSlot, name, ToRecord(BackgroundWrestler("Bravo"))));
   }
   EXPECT_EQ(ReadBytes(rosterFile), roster);
   // A missing file is named as the game names it, whatever case was asked.
@@ -367,17 +356,17 @@ TEST_F(BackgroundFileTest, OnlyTheFourRostersAreOpened) {
 TEST_F(BackgroundFileTest, ANameInOtherCaseMakesTheFileAndItsTemporaryUnderTheGamesNames) {
   FailingFileSystem recording(FailAt::Nothing);
   ws.files = &recording;
-  ASSERT_TRUE(AppendBackgroundRecord(ws, kFirstSlot, "WWF.PW1", ToRecord(Wrestler("Alpha"))));
+  ASSERT_TRUE(AppendBackgroundRecord(ws, kFirstSlot, "WWF.PW1", ToRecord(BackgroundWrestler("Alpha"))));
   EXPECT_EQ(ListFolder(folder), "wwf.pw1\n");
   EXPECT_EQ(recording.created(), std::vector<fs::path>{folder / "wwf.tmp"});
-  EXPECT_EQ(ReadBytes(folder / "wwf.pw1"), JoinRecords({Wrestler("Alpha")}));
+  EXPECT_EQ(ReadBytes(folder / "wwf.pw1"), JoinRecords({BackgroundWrestler("Alpha")}));
 
   // A file that is there in its own case is found and keeps its name.
-  WriteBytes(folder / "Ecw.Pw1", JoinRecords({Header(), Wrestler("Bravo")}));
+  WriteBytes(folder / "Ecw.Pw1", JoinRecords({BackgroundHeader(), BackgroundWrestler("Bravo")}));
   ASSERT_TRUE(RemoveBackgroundRecord(ws, kFirstSlot, "ECW.PW1", "Bravo"));
   EXPECT_EQ(recording.created().back(), folder / "ecw.tmp");
   EXPECT_EQ(ListFolder(folder), "Ecw.Pw1\nwwf.pw1\n");
-  EXPECT_EQ(ReadBytes(folder / "Ecw.Pw1"), JoinRecords({Header()}));
+  EXPECT_EQ(ReadBytes(folder / "Ecw.Pw1"), JoinRecords({BackgroundHeader()}));
 }
 
 // A name whose lookup fails is no missing file: a removal from it fails
@@ -408,7 +397,7 @@ TEST_F(BackgroundFileTest, UnreadableFileIsAnErrorNamingIt) {
   const Status removed = RemoveBackgroundRecord(ws, kFirstSlot, kEcwFile, "Alpha");
   ASSERT_FALSE(removed);
   expectNamed(removed.error());
-  const Status appended = AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(Wrestler("B")));
+  const Status appended = AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(BackgroundWrestler("B")));
   ASSERT_FALSE(appended);
   expectNamed(appended.error());
   EXPECT_EQ(ListFolder(folder), "ecw.pw1\n");
@@ -417,7 +406,7 @@ TEST_F(BackgroundFileTest, UnreadableFileIsAnErrorNamingIt) {
 TEST_F(BackgroundFileTest, FailuresNameTheFile) {
   // A slot without a folder: the file cannot be made.
   const SlotId empty = *SlotId::FromNumber(3);
-  const Status append = AppendBackgroundRecord(ws, empty, kEcwFile, ToRecord(Wrestler("Bravo")));
+  const Status append = AppendBackgroundRecord(ws, empty, kEcwFile, ToRecord(BackgroundWrestler("Bravo")));
   ASSERT_FALSE(append);
   EXPECT_NE(append.error().find("save3"), std::string::npos) << append.error();
   EXPECT_FALSE(fs::exists(tmp.path() / "game/save3"));
@@ -428,7 +417,7 @@ TEST_F(BackgroundFileTest, FailuresNameTheFile) {
   EXPECT_NE(names.error().find("options.dat"), std::string::npos) << names.error();
   EXPECT_FALSE(FindBackgroundRecord(ws, kFirstSlot, kEcwFile, "Alpha"));
   EXPECT_FALSE(RemoveBackgroundRecord(ws, kFirstSlot, kEcwFile, "Alpha"));
-  EXPECT_FALSE(AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(Wrestler("Bravo"))));
+  EXPECT_FALSE(AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(BackgroundWrestler("Bravo"))));
   EXPECT_EQ(ListFolder(folder), "");
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/failing_file_system.h"
+#include "support/game_lines.h"
 #include "support/record_lines.h"
 #include "support/temp_folder.h"
 
@@ -22,15 +23,9 @@ using pwtest::ReadBytes;
 using pwtest::RosterHeader;
 using pwtest::TempFolder;
 using pwtest::ToLines;
+using pwtest::With;
+using pwtest::Wrestler;
 using pwtest::WriteBytes;
-
-// A wrestler of the player's federation; `draw` tells two records of one name apart.
-Lines Wrestler(const std::string& name, const std::string& draw = "50") {
-  return {name,  draw,   "60",     "1500",   "45", "Said \"no\", then \"yes\", twice",
-          " 3 ", "Face", "1 year", "Splash", "no", " 0 ",
-          "80",  "no",   "no",     "",       "p",  "High Flyer",
-          "9"};
-}
 
 TEST(ExportFileName, KeepsTheNameInsideTheWorkingFolder) {
   const struct {
@@ -209,14 +204,13 @@ TEST_F(ExportFileTest, ReadingGivesTheFirstNineteenLines) {
 }
 
 TEST_F(ExportFileTest, ReadingFailsForAMissingOrShortFile) {
-  const std::string full = JoinRecords({Wrestler("Sting")});
   const struct {
     const char* label;
     std::optional<std::string> bytes;
   } cases[] = {
       {"missing", std::nullopt},
       {"empty", ""},
-      {"eighteen lines", full.substr(0, full.rfind("9\r\n"))},
+      {"eighteen lines", JoinRecords({Cut(Wrestler("Sting"), 18)})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -247,7 +241,8 @@ TEST_F(ExportFileTest, ExportedWrestlerReadsBackAsHisRosterRecord) {
   auto original = FindRosterRecord(ws, kFirstSlot, " Lead, \"Q\" \xe9");
   ASSERT_TRUE(original && original->has_value());
   EXPECT_EQ(*read, **original);
-  EXPECT_EQ((*read)[RosterField::carder], " 3 ");
+  // Line 7 too is the whole line, its blanks included.
+  EXPECT_EQ((*read)[RosterField::carder], " 2 ");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "support/failed_steps.h"
 #include "support/failing_file_system.h"
+#include "support/game_lines.h"
 #include "support/mentions.h"
 #include "support/record_lines.h"
 #include "support/temp_folder.h"
@@ -29,18 +30,11 @@ using pwtest::RosterHeader;
 using pwtest::TempFolder;
 using pwtest::ToLines;
 using pwtest::ToRosterRecord;
+using pwtest::With;
+using pwtest::Wrestler;
 using pwtest::WriteBytes;
 
 using Names = std::vector<std::string>;
-
-// A wrestler of the player's federation; `draw` tells two records of one name apart.
-Lines Wrestler(const std::string& name, const std::string& draw = "50",
-               const std::string& carder = "2") {
-  return {name,   draw,   "60",      "1500",    "45", "Brawler from \"Texas\", big",
-          carder, "Heel", "2 years", "Stunner", "no", "0",
-          "80",   "no",   "no",      "chair",   "p",  "Brawler",
-          "12"};
-}
 
 // A game folder whose slot 1 holds an empty Controlled folder.
 class RosterFileTest : public ::testing::Test {
@@ -157,14 +151,14 @@ RosterChanges ChangesTo(const Lines& values, std::optional<int> carder = std::nu
 TEST_F(RosterFileTest, ReplaceChangesEveryRecordWithTheKeyAndCopiesTheRest) {
   const Lines ghost = Cut(Wrestler("Alpha"), 7);
   WriteBytes(roster(), JoinRecords({RosterHeader(), Wrestler("Alpha", "10"), Wrestler("Bravo"),
-                                    Wrestler("Alpha", "20", " 3 "), ghost},
+                                    With(Wrestler("Alpha", "20"), RosterField::carder, " 3 "), ghost},
                                    "\r"));
   Lines typed = Wrestler("Alpha Prime", "99");
   typed[5] = "A \"new\", darker man";
   typed[16] = "ignored";
   ASSERT_TRUE(ReplaceRosterRecords(ws, kFirstSlot, "Alpha", ChangesTo(typed)));
   Lines first = typed, second = typed;
-  first[6] = "2", second[6] = " 3 ";
+  first[6] = " 2 ", second[6] = " 3 ";
   first[16] = second[16] = "p";
   EXPECT_EQ(ReadBytes(roster()),
             JoinRecords({RosterHeader(), first, Wrestler("Bravo"), second, ghost}));
@@ -186,8 +180,8 @@ TEST_F(RosterFileTest, CarderAndFinisherTypeStayUnlessSet) {
     for (const std::optional<std::string>& type :
          {std::optional<std::string>(), std::optional<std::string>("s")}) {
       SCOPED_TRACE("[" + c.line + "] type " + type.value_or("absent"));
-      WriteBytes(roster(), JoinRecords({RosterHeader(), Wrestler("Alpha", "10", c.line)}));
-      Lines typed = Wrestler("Alpha", "11", "typed carder");
+      WriteBytes(roster(), JoinRecords({RosterHeader(), With(Wrestler("Alpha", "10"), RosterField::carder, c.line)}));
+      Lines typed = With(Wrestler("Alpha", "11"), RosterField::carder, "typed carder");
       typed[16] = "typed type";
       ASSERT_TRUE(ReplaceRosterRecords(ws, kFirstSlot, "Alpha", ChangesTo(typed, c.carder, type)));
       Lines expected = typed;
