@@ -38,20 +38,23 @@ struct CloseThisWindow {};
 struct ReloadMainWindow {};
 // Bring the window whose event this was to the front (after a reload).
 struct ShowThisWindow {};
-// Open the window of `kind` with `args`, or bring it to the front.
+// Open the window of `kind` with `args`, or bring it to the front as it is
+// (an open window keeps what it shows; the new arguments are not given).
 struct OpenWindow {
   WindowKind kind;
   WindowArgs args;
 };
 // A yes/no question; the answer is handed to `answer`, whose outcome is
-// applied in turn.
+// applied in turn. Its title and question are text of the game's files
+// (a feud's caption), in the files' bytes.
 struct AskYesNo {
   std::string title;
   std::string question;
   std::function<Outcome(bool yes)> answer;
 };
 // An open-file dialog; the full path chosen, or nothing when cancelled, is
-// handed to `chosen`. The working folder does not move.
+// handed to `chosen`. The working folder does not move. Its title and filter
+// are the program's own text, in UTF-8 like every message.
 struct ChooseFile {
   std::string title;
   std::string filter;  // such as "Wrestler files (*.pwe)"

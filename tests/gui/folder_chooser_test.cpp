@@ -60,7 +60,7 @@ void FolderChooserTest::opensAFolderHoldingTheGame() {
   const auto browse = game.root() / "browse";
   const auto pw = browse / "PW";
   std::filesystem::create_directories(browse / "Attic");
-  game.writeTitles(pw, {"Alpha", "No Saved Game", "Gamma", "Delta"});
+  game.writeTitles({"Alpha", "No Saved Game", "Gamma", "Delta"}, pw);
   game.writeOptions(browse.string());
   auto windows = StartEditor(game);
   QWidget* main = windows->mainWindow();

@@ -1,8 +1,6 @@
 #pragma once
-// A small invented game folder in a test's own temporary folder: a working
-// folder whose options.dat points at the game, the game's saveslots.pw1 and
-// whatever slot files a test writes. The records are the shared ones of the
-// other tests.
+// The game folder of the GUI tests: the shared builder in a temporary folder
+// of the test's own, with the records the other tests share.
 
 #include <QTemporaryDir>
 #include <array>
@@ -14,6 +12,7 @@
 #include "support/file_bytes.h"
 #include "support/game_lines.h"
 #include "support/record_lines.h"
+#include "support/test_game.h"
 
 namespace pwguitest {
 
@@ -28,27 +27,27 @@ using pwtest::With;
 using pwtest::Wrestler;
 using pwtest::WriteBytes;
 
-class GuiGame {
+// The folder comes first, so it is made before the builder that lives in it.
+struct OwnTemporaryDir {
+  QTemporaryDir dir;
+  fs::path root() const { return fs::path(dir.path().toStdString()); }
+};
+
+// The shared builder in a temporary folder of the test's own: work/options.dat
+// points at game/, whose slots are titled as given.
+class GuiGame : public OwnTemporaryDir, public pwtest::TestGame {
  public:
-  // work/options.dat points at game/, whose slots are titled as given.
-  explicit GuiGame(const std::array<std::string, 4>& titles = {"Spring", "Summer", "Autumn",
-                                                               "Winter"});
+  explicit GuiGame(const pwtest::SlotTitleLines& titles = {"Spring", "Summer", "Autumn", "Winter"})
+      : TestGame(root() / "work", root() / "game") {
+    writeOptions();
+    writeTitles(titles);
+  }
 
-  fs::path root() const;
-  fs::path work() const { return root() / "work"; }
-  fs::path game() const { return root() / "game"; }
-  pwedit::Workspace workspace() const { return pwedit::Workspace{work()}; }
-  fs::path roster(int slot = 1) const;
-
-  void writeOptions(const std::string& gameFolder) const;
-  void writeTitles(const fs::path& gameFolder, const std::array<std::string, 4>& titles) const;
-  void writeRoster(const std::vector<Lines>& records, int slot = 1) const;
   // Saved Game/save1.pw1 with `fedKey` on line 2 and the managers file of
   // that federation.
-  void writeFederation(const std::string& fedKey, const std::string& managers, int slot = 1) const;
-
- private:
-  QTemporaryDir dir_;
+  void writeFederation(const std::string& fedKey, const std::string& managers, int slot = 1) const {
+    writeFedKey(fedKey, slot).writeManagers(fedKey, managers, slot);
+  }
 };
 
 }  // namespace pwguitest
