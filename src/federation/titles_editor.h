@@ -1,0 +1,45 @@
+#pragma once
+// The titles editor: five title captions by the federation, and a choice
+// box for each holder offering "Vacant" and every wrestler of the roster.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gamedata/saved_game_file.h"
+#include "mainwindow/outcome.h"
+#include "mainwindow/window_context.h"
+
+namespace pwedit {
+
+inline constexpr std::string_view kVacant = "Vacant";
+inline constexpr std::string_view kTitlesApplyCaption = "Apply Changes";
+
+class TitlesEditor {
+ public:
+  explicit TitlesEditor(WindowContext context);
+
+  // Copies the slot, fills the choices and shows the five holders. A roster
+  // that cannot be read leaves only "Vacant" to choose; a saved game that
+  // cannot be read leaves the boxes empty and "Apply Changes" refuses.
+  Outcome LoadTitles();
+  // The user typed into or chose in box `title` (0 to 4): file bytes.
+  void TypeHolder(int title, std::string text);
+  // Writes the five boxes as lines 8 to 12.
+  Outcome ApplyTitles();
+
+  const std::vector<std::string>& choices() const { return choices_; }
+  const std::array<std::string, kTitleCount>& holders() const { return holders_; }
+  const std::array<std::string_view, kTitleCount>& captions() const { return captions_; }
+  SlotId slot() const { return context_.slot.slot(); }
+
+ private:
+  WindowContext context_;
+  std::vector<std::string> choices_{std::string(kVacant)};
+  std::array<std::string, kTitleCount> holders_;
+  std::array<std::string_view, kTitleCount> captions_{};
+  bool holdersRead_ = false;
+};
+
+}  // namespace pwedit
