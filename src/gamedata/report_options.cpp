@@ -1,0 +1,63 @@
+#include "gamedata/report_options.h"
+
+#include "gamedata/game_folder.h"
+#include "gamedata/read_file.h"
+#include "gamedata/safe_rewrite.h"
+#include "gamedata/text.h"
+
+namespace pwedit {
+namespace {
+
+// Reads the next lines of `in` into `texts`; the lines the file lacks stay
+// empty.
+void ReadLinesInto(LineReader& in, auto& texts) {
+  for (std::string& text : texts) {
+    if (!in.next(text)) return;
+  }
+}
+
+}  // namespace
+
+Result<ReportSettings> ReadReportSettings(const Workspace& ws) {
+  std::array<std::string, 6> lines;
+  PW_TRY(ReadFile(*ws.files, ws.file(kOptionsFile), [&](LineReader& in) -> Status {
+    ReadLinesInto(in, lines);
+    return Ok();
+  }));
+  return ReportSettings{lines[1], lines[2], lines[3], lines[4], lines[5]};
+}
+
+Status SaveReportSettings(const Workspace& ws, const ReportSettings& settings) {
+  // The game folder must be there to keep; it is copied as its line stands,
+  // quotes included, so that it reads back as it was.
+  PW_ASSIGN(const std::string gamePath, ReadGamePath(ws));
+  (void)gamePath;
+  return SafeRewrite(
+      *ws.files, ws.file(kOptionsFile), "temp", [&](LineReader& in, LineWriter& out) -> Status {
+        std::string first;
+        in.next(first);
+        out.copy(first);
+        out.lines(std::array{settings.reportFileName, settings.pageTitle, settings.backgroundColour,
+                             settings.textColour, settings.borderSize});
+        return Ok();
+      });
+}
+
+Result<SectionOrder> ReadSectionOrder(const Workspace& ws) {
+  SectionOrder order;
+  PW_TRY(ReadFile(*ws.files, ws.file(kArrangeFile), [&](LineReader& in) -> Status {
+    ReadLinesInto(in, order);
+    return Ok();
+  }));
+  return order;
+}
+
+Status WriteSectionOrder(const Workspace& ws, const SectionOrder& order) {
+  return WriteWholeFile(*ws.files, ws.file(kArrangeFile), kArrangeTemporary,
+                        [&](LineWriter& out) -> Status {
+                          out.lines(order);
+                          return Ok();
+                        });
+}
+
+}  // namespace pwedit
