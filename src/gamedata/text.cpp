@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <streambuf>
 
 #include "gamedata/file_system.h"
@@ -11,6 +12,7 @@ namespace pwedit {
 namespace {
 
 constexpr std::size_t kFlushSize = 64 * 1024;
+constexpr std::size_t kBlockSize = 64 * 1024;
 
 // `value` with each line end by the rule of `ends` turned into one blank.
 std::string BlanksForLineEnds(std::string_view value, LineEnds ends) {
@@ -107,44 +109,51 @@ Result<std::string> ItemLine(const std::filesystem::path& file, std::string_view
   return text;
 }
 
-// The file buffer reports a failed read by throwing; it is kept as a flag
-// instead, so that no exception leaves the library and the reader simply
-// ends, with failed() telling why.
-template <class Step>
-int GuardedRead(std::istream& in, bool& failed, Step step) {
-  std::streambuf* buf = in.rdbuf();
-  if (buf == nullptr || failed) return std::char_traits<char>::eof();
+bool LineReader::fill() const {
+  if (pos_ < block_.size()) return true;
+  if (ended_ || failed_) return false;
+  std::streambuf* buf = in_.rdbuf();
+  block_.resize(kBlockSize);
+  pos_ = 0;
+  std::streamsize got = 0;
+  // The file buffer reports a failed read by throwing; it is kept as a flag
+  // instead, so that no exception leaves the library and the reader simply
+  // ends, with failed() telling why.
   try {
-    return step(*buf);
+    got = buf == nullptr ? 0 : buf->sgetn(block_.data(), static_cast<std::streamsize>(kBlockSize));
   } catch (...) {
-    failed = true;
-    return std::char_traits<char>::eof();
+    failed_ = true;
   }
+  block_.resize(static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
+  if (block_.empty()) ended_ = true;
+  return !block_.empty();
 }
 
-int LineReader::readByte() {
-  return GuardedRead(in_, failed_, [](std::streambuf& buf) { return buf.sbumpc(); });
+const char* LineReader::findLineEnd(const char* from, const char* to) const {
+  if (ends_ == LineEnds::Game) {
+    const void* cr = std::memchr(from, '\r', static_cast<std::size_t>(to - from));
+    return cr == nullptr ? to : static_cast<const char*>(cr);
+  }
+  return std::find_if(from, to, [](char c) { return c == '\r' || c == '\n'; });
 }
 
-int LineReader::peekByte() const {
-  return GuardedRead(in_, failed_, [](std::streambuf& buf) { return buf.sgetc(); });
-}
-
-bool LineReader::atEnd() const { return peekByte() == std::char_traits<char>::eof(); }
+bool LineReader::atEnd() const { return !fill(); }
 
 bool LineReader::next(std::string& line) {
-  using Traits = std::char_traits<char>;
   line.clear();
-  int c = readByte();
-  if (c == Traits::eof()) return false;
-  while (c != Traits::eof()) {
-    if (c == '\n' && ends_ == LineEnds::AlsoLoneLf) break;
-    if (c == '\r') {
-      if (peekByte() == '\n') readByte();
-      break;
-    }
-    line.push_back(static_cast<char>(c));
-    c = readByte();
+  if (!fill()) return false;
+  // A line may run over several blocks: each block's part is added whole.
+  while (fill()) {
+    const char* begin = block_.data() + pos_;
+    const char* stop = block_.data() + block_.size();
+    const char* end = findLineEnd(begin, stop);
+    line.append(begin, end);
+    pos_ = static_cast<std::size_t>(end - block_.data());
+    if (end == stop) continue;
+    ++pos_;
+    // CR LF is one line end, also when the LF opens the next block.
+    if (*end == '\r' && fill() && block_[pos_] == '\n') ++pos_;
+    break;
   }
   ++count_;
   return true;

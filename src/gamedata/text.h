@@ -44,12 +44,19 @@ class LineReader {
   bool failed() const { return failed_ || in_.bad(); }
 
  private:
-  int readByte();
-  int peekByte() const;
+  // Makes sure a byte is waiting in the block, reading the next block when
+  // the last is used up; false at the end of the file or on a failure.
+  bool fill() const;
+  // Where the next line end by the rule stands in [from, to), or `to`.
+  const char* findLineEnd(const char* from, const char* to) const;
 
   std::istream& in_;
   LineEnds ends_;
   std::size_t count_ = 0;
+  // The file is read a block at a time; lines are cut out of the block.
+  mutable std::string block_;
+  mutable std::size_t pos_ = 0;
+  mutable bool ended_ = false;
   mutable bool failed_ = false;
 };
 
