@@ -24,6 +24,7 @@ Outcome TitlesEditor::LoadTitles() {
   holdersRead_ = false;
   holders_ = {};
   captions_ = {};
+  unwritable_.clear();
   PW_ASSIGN(const TitleHolders titles, ReadTitleHolders(ws, slot()));
   holders_ = titles.titleHolders;
   holdersRead_ = true;
@@ -37,6 +38,11 @@ Outcome TitlesEditor::LoadTitles() {
 void TitlesEditor::TypeHolder(int title, std::string text) {
   if (title < 0 || title >= kTitleCount) return;
   holders_[static_cast<std::size_t>(title)] = std::move(text);
+  unwritable_.typed(title);
+}
+
+void TitlesEditor::TypeUnwritable(int title, std::string why) {
+  unwritable_.unwritable(title, std::move(why));
 }
 
 Outcome TitlesEditor::ApplyTitles() {
@@ -44,6 +50,7 @@ Outcome TitlesEditor::ApplyTitles() {
   if (!holdersRead_) {
     return Fail("The title holders could not be read when the window opened. Nothing was written.");
   }
+  PW_TRY(unwritable_.check());
   return WriteTitleHolders(context_.workspace, slot(), holders_);
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "federation/unwritable_boxes.h"
 #include "gamedata/saved_game_file.h"
 #include "mainwindow/outcome.h"
 #include "mainwindow/window_context.h"
@@ -26,6 +27,9 @@ class TitlesEditor {
   Outcome LoadTitles();
   // The user typed into or chose in box `title` (0 to 4): file bytes.
   void TypeHolder(int title, std::string text);
+  // The user typed into box `title` text the files cannot hold; "Apply
+  // Changes" refuses until the box is typed again. `why` names the problem.
+  void TypeUnwritable(int title, std::string why);
   // Writes the five boxes as lines 8 to 12.
   Outcome ApplyTitles();
 
@@ -40,6 +44,7 @@ class TitlesEditor {
   std::array<std::string, kTitleCount> holders_;
   std::array<std::string_view, kTitleCount> captions_{};
   bool holdersRead_ = false;
+  UnwritableBoxes unwritable_;
 };
 
 }  // namespace pwedit

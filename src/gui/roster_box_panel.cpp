@@ -10,6 +10,7 @@
 #include <array>
 #include <limits>
 
+#include "gui/choice_box.h"
 #include "gui/screen_text.h"
 
 namespace pwedit::gui {
@@ -21,12 +22,6 @@ namespace {
 // three; style and years till retirement.
 constexpr std::array<int, 8> kRowWidths = {1, 3, 3, 1, 3, 3, 3, 2};
 constexpr int kColumns = 3;
-
-QStringList ScreenList(const std::vector<std::string>& entries) {
-  QStringList list;
-  for (const std::string& entry : entries) list << ScreenText(entry);
-  return list;
-}
 
 // The description's raw text: plain text would turn a no-break space
 // (byte A0) into a blank. The file's line writer turns each line break into
@@ -69,20 +64,6 @@ QWidget* MakeLinesBox(QWidget* parent) {
   lines->setTabChangesFocus(true);
   lines->setMinimumHeight(lines->fontMetrics().lineSpacing() * 4);
   return lines;
-}
-
-// Editable, and without a completer: the completer's case-blind matching
-// would turn typed text into an entry of the list ("upper carder" into
-// "Upper Carder"), and typed text must be written as typed.
-QWidget* MakeChoiceBox(QWidget* parent, const std::vector<std::string>& choices) {
-  auto* combo = new QComboBox(parent);
-  combo->setEditable(true);
-  combo->setInsertPolicy(QComboBox::NoInsert);
-  combo->setCompleter(nullptr);
-  Unlimited(combo->lineEdit());
-  combo->addItems(ScreenList(choices));
-  combo->setEditText(QString());
-  return combo;
 }
 
 }  // namespace
@@ -135,7 +116,7 @@ QWidget* RosterBoxPanel::makeBox(const RosterBox& entry) {
       break;
     }
     case BoxKind::Choice: {
-      auto* combo = static_cast<QComboBox*>(MakeChoiceBox(this, entry.choices()));
+      auto* combo = MakeChoiceBox(this, entry.choices());
       connect(combo, &QComboBox::editTextChanged, this, report(combo));
       box = combo;
       break;
@@ -156,12 +137,7 @@ QWidget* RosterBoxPanel::makeBox(const RosterBox& entry) {
 void RosterBoxPanel::setManagerChoices(const std::vector<std::string>& managers) {
   for (const Box& box : boxes_) {
     if (box.entry->field != RosterField::manager) continue;
-    auto* combo = static_cast<QComboBox*>(box.widget);
-    const QSignalBlocker quiet(combo);
-    const QString shown = combo->currentText();
-    combo->clear();
-    combo->addItems(ScreenList(managers));
-    combo->setEditText(shown);
+    SetChoices(static_cast<QComboBox*>(box.widget), managers);
   }
 }
 

@@ -9,8 +9,10 @@
 #include "gui/folder_chooser_window.h"
 #include "gui/injury_clinic_window.h"
 #include "gui/main_window_view.h"
+#include "gui/reorder_window.h"
 #include "gui/roster_editor_window.h"
 #include "gui/screen_text.h"
+#include "gui/titles_editor_window.h"
 #include "gui/window_habits.h"
 
 namespace pwedit::gui {
@@ -43,6 +45,8 @@ constexpr FactoryRow kFactory[] = {
     {WindowKind::RosterEditor, &Make<RosterEditorWindow, RosterEditor>},
     {WindowKind::InjuryClinic, &Make<InjuryClinicWindow, InjuryClinic>},
     {WindowKind::FolderChooser, &Make<FolderChooserWindow, FolderChooser>},
+    {WindowKind::TitlesEditor, &Make<TitlesEditorWindow, TitlesEditor>},
+    {WindowKind::RosterReorder, &Make<ReorderWindow, RosterReorder>},
 };
 
 Maker MakerOf(WindowKind kind) {

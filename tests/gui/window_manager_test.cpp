@@ -182,7 +182,7 @@ void WindowManagerTest::everyBuiltWindowComesFromItsRow() {
     QCOMPARE(window->objectName(), QString::fromLatin1(info.formName.data(), info.formName.size()));
     opened << window->objectName();
   }
-  QCOMPARE(opened, (QStringList{"save", "doctor", "pathfind"}));
+  QCOMPARE(opened, (QStringList{"save", "doctor", "titles", "reorder", "pathfind"}));
 }
 
 void WindowManagerTest::asksWithARealQuestionBox_data() {

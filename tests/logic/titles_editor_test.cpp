@@ -180,5 +180,24 @@ TEST_F(TitlesEditorTest, AMissingOrShortSavedGameIsSaidAndNothingIsWritten) {
   }
 }
 
+TEST_F(TitlesEditorTest, TextTheFileCannotHoldIsRefusedUntilTheBoxIsTypedAgain) {
+  game.writeRoster({Header(), Wrestler("Ann")});
+  game.writeFedKey("WWF");
+  TitlesEditor editor = open();
+  ASSERT_TRUE(editor.LoadTitles());
+  editor.TypeHolder(1, "Ann");
+  editor.TypeUnwritable(1, "Interconental Champion: no byte for \"\u2603\"");
+  const Outcome refused = editor.ApplyTitles();
+  EXPECT_FALSE(refused);
+  EXPECT_TRUE(pwtest::Mentions(refused.message(), "Interconental Champion"));
+  EXPECT_TRUE(pwtest::Mentions(refused.message(), "Nothing was written"));
+  EXPECT_EQ(ReadBytes(savedGame()), JoinLines(SavedGameLines()));
+  editor.TypeHolder(1, "Ann");
+  ASSERT_TRUE(editor.ApplyTitles());
+  Lines expected = SavedGameLines();
+  expected[8] = "Ann";
+  EXPECT_EQ(ReadBytes(savedGame()), JoinLines(expected));
+}
+
 }  // namespace
 }  // namespace pwedit

@@ -1,0 +1,25 @@
+#pragma once
+// An editable choice box as the game's forms have them: a list of choices
+// plus free text, where what is shown is what is written.
+
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QWidget;
+
+namespace pwedit::gui {
+
+// Editable, and without a completer: the completer's case-blind matching
+// would turn typed text into an entry of the list ("upper carder" into
+// "Upper Carder"), and typed text must be written as typed. Starts empty.
+QComboBox* MakeChoiceBox(QWidget* parent, const std::vector<std::string>& choices = {});
+
+// Replaces the choices (file bytes) and keeps the shown text, without
+// reporting a change.
+void SetChoices(QComboBox* box, const std::vector<std::string>& choices);
+
+// Shows `bytes` as the box's text, without reporting a change.
+void ShowChoiceText(QComboBox* box, const std::string& bytes);
+
+}  // namespace pwedit::gui

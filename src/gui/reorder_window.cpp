@@ -1,0 +1,78 @@
+#include "gui/reorder_window.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/name_list.h"
+#include "gui/screen_text.h"
+#include "gui/shortcut_letters.h"
+
+namespace pwedit::gui {
+
+namespace {
+
+QLineEdit* HiddenBox(const char* name, QWidget* parent) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setAccessibleName(name);
+  box->setReadOnly(true);
+  box->hide();
+  return box;
+}
+
+}  // namespace
+
+ReorderWindow::ReorderWindow(RosterReorder logic, QWidget* parent)
+    : TaskWindow(WindowKind::RosterReorder, parent), logic_(std::move(logic)) {
+  setWindowTitle(ScreenText(kReorderCaption));
+  auto* layout = new QVBoxLayout(content());
+  list_ = new NameList("List1", "Wrestlers in roster order", content());
+  connect(list_, &NameList::rowChosen, this,
+          [this](int row) { logic_.Select(static_cast<std::size_t>(row)); });
+  connect(list_, &NameList::selectionCleared, this, [this] { logic_.Select(std::nullopt); });
+  layout->addWidget(list_, 1);
+  const QStringList captions = WithShortcutLetters({"Up", "Down"});
+  auto* buttons = new QHBoxLayout;
+  auto* up = new QPushButton(captions[0], content());
+  up->setObjectName("Command1");
+  connect(up, &QPushButton::clicked, this, [this] { onMove(true); });
+  auto* down = new QPushButton(captions[1], content());
+  down->setObjectName("Command2");
+  connect(down, &QPushButton::clicked, this, [this] { onMove(false); });
+  buttons->addWidget(up);
+  buttons->addWidget(down);
+  layout->addLayout(buttons);
+  movedName_ = HiddenBox("Text1", content());
+  loadedCount_ = HiddenBox("Text2", content());
+  setPreferredSize({260, 360});
+  showState();
+}
+
+Outcome ReorderWindow::load() {
+  Outcome loaded = logic_.LoadReorderList();
+  showState();
+  return loaded;
+}
+
+// The name as read from the file, not as shown, so no byte is lost. With
+// nothing selected there is no wrestler to move.
+void ReorderWindow::onMove(bool up) {
+  const auto row = logic_.selected();
+  if (!row || *row >= logic_.names().size()) return;
+  const std::string name = logic_.names()[*row];
+  const Outcome moved = up ? logic_.MoveWrestlerUp(name) : logic_.MoveWrestlerDown(name);
+  showState();
+  settle(moved);
+}
+
+void ReorderWindow::showState() {
+  const auto row = logic_.selected();
+  list_->showNames(logic_.names(),
+                   row ? std::optional<int>(static_cast<int>(*row)) : std::optional<int>());
+  movedName_->setText(ScreenText(logic_.movedName()));
+  loadedCount_->setText(ScreenText(logic_.loadedCount()));
+}
+
+}  // namespace pwedit::gui

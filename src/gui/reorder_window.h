@@ -1,0 +1,33 @@
+#pragma once
+// The roster reordering ("reorder", "Re Order your Roster"): the wrestlers
+// in file order and "Up" and "Down" for the selected one; the name of the
+// last move and the records counted on load sit in two hidden boxes.
+
+#include "gui/task_window.h"
+#include "reorder/roster_reorder.h"
+
+class QLineEdit;
+
+namespace pwedit::gui {
+
+class NameList;
+
+class ReorderWindow : public TaskWindow {
+  Q_OBJECT
+
+ public:
+  explicit ReorderWindow(RosterReorder logic, QWidget* parent = nullptr);
+
+  Outcome load() override;
+
+ private:
+  void onMove(bool up);
+  void showState();
+
+  RosterReorder logic_;
+  NameList* list_ = nullptr;
+  QLineEdit* movedName_ = nullptr;
+  QLineEdit* loadedCount_ = nullptr;
+};
+
+}  // namespace pwedit::gui

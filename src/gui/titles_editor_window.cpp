@@ -1,0 +1,82 @@
+#include "gui/titles_editor_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/choice_box.h"
+#include "gui/screen_text.h"
+
+namespace pwedit::gui {
+
+namespace {
+
+QString Numbered(const char* name, int title) {
+  return QString::fromLatin1(name) + QString::number(title + 1);
+}
+
+}  // namespace
+
+TitlesEditorWindow::TitlesEditorWindow(TitlesEditor logic, QWidget* parent)
+    : TaskWindow(WindowKind::TitlesEditor, parent), logic_(std::move(logic)) {
+  setWindowTitle(QString());
+  auto* column = new QVBoxLayout(content());
+  for (int title = 0; title < kTitleCount; ++title) {
+    QLabel* caption = new QLabel(content());
+    caption->setObjectName(Numbered("Label", title));
+    caption->setAlignment(Qt::AlignCenter);
+    QComboBox* holder = MakeChoiceBox(content());
+    holder->setObjectName(Numbered("Combo", title));
+    caption->setBuddy(holder);
+    connect(holder, &QComboBox::editTextChanged, this,
+            [this, title](const QString& text) { onTyped(title, text); });
+    column->addWidget(caption);
+    column->addWidget(holder);
+    captions_[static_cast<std::size_t>(title)] = caption;
+    holders_[static_cast<std::size_t>(title)] = holder;
+  }
+  auto* apply = new QPushButton(ScreenText(kTitlesApplyCaption), content());
+  apply->setObjectName("Command1");
+  connect(apply, &QPushButton::clicked, this, &TitlesEditorWindow::onApply);
+  column->addSpacing(6);
+  column->addWidget(apply);
+  column->addStretch(1);
+  setPreferredSize({320, 340});
+  showState();
+}
+
+Outcome TitlesEditorWindow::load() {
+  Outcome loaded = logic_.LoadTitles();
+  for (QComboBox* holder : holders_) SetChoices(holder, logic_.choices());
+  showState();
+  return loaded;
+}
+
+void TitlesEditorWindow::onTyped(int title, const QString& text) {
+  Result<std::string> bytes = FileText(text);
+  if (bytes) {
+    logic_.TypeHolder(title, std::move(bytes).value());
+  } else {
+    logic_.TypeUnwritable(
+        title, holders_[static_cast<std::size_t>(title)]->accessibleName().toStdString() + ": " +
+                   bytes.error());
+  }
+}
+
+void TitlesEditorWindow::onApply() { settle(logic_.ApplyTitles()); }
+
+// A box without a caption (a federation the game does not run) is named
+// by its number, so a screen reader still tells the five apart.
+void TitlesEditorWindow::showState() {
+  for (int title = 0; title < kTitleCount; ++title) {
+    const auto index = static_cast<std::size_t>(title);
+    const std::string_view caption = logic_.captions()[index];
+    ShowCaption(captions_[index], caption);
+    holders_[index]->setAccessibleName(caption.empty() ? "Title " + QString::number(title + 1)
+                                                       : ScreenText(caption));
+    ShowChoiceText(holders_[index], logic_.holders()[index]);
+  }
+}
+
+}  // namespace pwedit::gui

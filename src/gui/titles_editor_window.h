@@ -1,0 +1,33 @@
+#pragma once
+// The titles editor ("titles"): five title captions, each centred over the
+// choice box of its holder, and "Apply Changes" below them.
+
+#include <array>
+
+#include "federation/titles_editor.h"
+#include "gui/task_window.h"
+
+class QComboBox;
+class QLabel;
+
+namespace pwedit::gui {
+
+class TitlesEditorWindow : public TaskWindow {
+  Q_OBJECT
+
+ public:
+  explicit TitlesEditorWindow(TitlesEditor logic, QWidget* parent = nullptr);
+
+  Outcome load() override;
+
+ private:
+  void onTyped(int title, const QString& text);
+  void onApply();
+  void showState();
+
+  TitlesEditor logic_;
+  std::array<QLabel*, kTitleCount> captions_{};
+  std::array<QComboBox*, kTitleCount> holders_{};
+};
+
+}  // namespace pwedit::gui

@@ -1,0 +1,115 @@
+// The roster reordering driven through its widgets: the list and its first
+// selection, "Up" and "Down" by mouse and by key, and the roster file after.
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "gui_probe.h"
+
+using namespace pwguitest;
+using pwedit::WindowKind;
+
+namespace {
+
+std::vector<Lines> Roster(const QStringList& names) {
+  std::vector<Lines> records = {Header()};
+  for (const QString& name : names) records.push_back(Wrestler(name.toStdString()));
+  return records;
+}
+
+QWidget* OpenReorder(pwedit::gui::WindowManager& windows) {
+  return OpenFromMain(windows, "Command8", WindowKind::RosterReorder);
+}
+
+QString Hidden(QWidget* window, const char* name) {
+  auto* box = Control<QLineEdit>(window, name);
+  return box && !box->isVisible() ? box->text() : QString("<shown or missing>");
+}
+
+}  // namespace
+
+class ReorderTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { pwedit::gui::SilenceOffscreenNotices(); }
+  void opensWithTheFirstWrestlerSelected();
+  void upAndDownMoveTheSelectedWrestler();
+  void theKeyboardAloneMovesAWrestler();
+  void aNameGoneFromTheRosterIsSaid();
+};
+
+void ReorderTest::opensWithTheFirstWrestlerSelected() {
+  GuiGame game;
+  game.writeRoster(Roster({"Ace", "Bo", "Cy"}));
+  auto windows = StartEditor(game);
+  QWidget* reorder = OpenReorder(*windows);
+  QVERIFY(reorder);
+  QCOMPARE(reorder->objectName(), QString("reorder"));
+  QCOMPARE(reorder->windowTitle(), QString("Re Order your Roster"));
+  QCOMPARE(ListTexts(reorder), (QStringList{"Ace", "Bo", "Cy"}));
+  QCOMPARE(SelectedRow(reorder), 0);
+  QCOMPARE(Hidden(reorder, "Text1"), QString("Text1"));
+  QCOMPARE(Hidden(reorder, "Text2"), QString("4"));
+  QCOMPARE(ShownText(Control<QPushButton>(reorder, "Command1")->text()), QString("Up"));
+  QCOMPARE(ShownText(Control<QPushButton>(reorder, "Command2")->text()), QString("Down"));
+}
+
+void ReorderTest::upAndDownMoveTheSelectedWrestler() {
+  GuiGame game;
+  game.writeRoster(Roster({"Ace", "Bo", "Cy", "Di"}));
+  auto windows = StartEditor(game);
+  QWidget* reorder = OpenReorder(*windows);
+  SelectRow(reorder, 2);
+  QVERIFY(Click(reorder, "Command1"));
+  QCOMPARE(ListTexts(reorder), (QStringList{"Ace", "Cy", "Bo", "Di"}));
+  QCOMPARE(SelectedRow(reorder), 1);
+  QCOMPARE(Hidden(reorder, "Text1"), QString("Cy"));
+  QCOMPARE(Bytes(ReadBytes(game.roster())), Bytes(JoinRecords(Roster({"Ace", "Cy", "Bo", "Di"}))));
+  // The top: a further Up changes nothing and says nothing.
+  QVERIFY(Click(reorder, "Command1"));
+  QVERIFY(Click(reorder, "Command1"));
+  QCOMPARE(ListTexts(reorder), (QStringList{"Cy", "Ace", "Bo", "Di"}));
+  QCOMPARE(SelectedRow(reorder), 0);
+  QCOMPARE(MessageOf(reorder), QString());
+  SelectRow(reorder, 3);
+  QVERIFY(Click(reorder, "Command2"));
+  QCOMPARE(Bytes(ReadBytes(game.roster())), Bytes(JoinRecords(Roster({"Cy", "Ace", "Bo", "Di"}))));
+  QCOMPARE(SelectedRow(reorder), 3);
+}
+
+void ReorderTest::theKeyboardAloneMovesAWrestler() {
+  GuiGame game;
+  game.writeRoster(Roster({"Ace", "Bo", "Cy"}));
+  auto windows = StartEditor(game);
+  QWidget* reorder = OpenReorder(*windows);
+  reorder->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(reorder));
+  QAbstractItemView* list = List(reorder);
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  QCOMPARE(SelectedRow(reorder), 1);
+  // Alt and the letter of "Down" press it.
+  QTest::keyClick(reorder, Qt::Key_D, Qt::AltModifier);
+  // A button shows itself pressed for a moment before it clicks.
+  QTRY_COMPARE(ListTexts(reorder), (QStringList{"Ace", "Cy", "Bo"}));
+  QCOMPARE(SelectedRow(reorder), 2);
+}
+
+void ReorderTest::aNameGoneFromTheRosterIsSaid() {
+  GuiGame game;
+  game.writeRoster(Roster({"Ace", "Bo"}));
+  auto windows = StartEditor(game);
+  QWidget* reorder = OpenReorder(*windows);
+  const std::string changed = JoinRecords(Roster({"Ace", "Cy"}));
+  WriteBytes(game.roster(), changed);
+  SelectRow(reorder, 1);
+  QVERIFY(Click(reorder, "Command1"));
+  QVERIFY(MessageOf(reorder).contains("no wrestler named \"Bo\""));
+  QCOMPARE(Bytes(ReadBytes(game.roster())), Bytes(changed));
+  QCOMPARE(ListTexts(reorder), (QStringList{"Ace", "Bo"}));
+}
+
+PWEDIT_GUI_TEST_MAIN(ReorderTest)
+#include "reorder_test.moc"

@@ -1,0 +1,123 @@
+// The titles editor driven through its widgets: the captions and choices
+// it opens with, a pick and a typed holder written by "Apply Changes", and
+// a slot change closing it.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+
+#include "gui_probe.h"
+
+using namespace pwguitest;
+using pwedit::WindowKind;
+using pwtest::JoinLines;
+using pwtest::SavedGameLines;
+
+namespace {
+
+QWidget* OpenTitles(pwedit::gui::WindowManager& windows) {
+  return OpenFromMain(windows, "Command4", WindowKind::TitlesEditor);
+}
+
+QComboBox* Box(QWidget* titles, int title) {
+  return Control<QComboBox>(titles, ("Combo" + std::to_string(title)).c_str());
+}
+
+QString Caption(QWidget* titles, int title) {
+  return Control<QLabel>(titles, ("Label" + std::to_string(title)).c_str())->text();
+}
+
+QStringList Entries(QComboBox* box) {
+  QStringList entries;
+  for (int i = 0; i < box->count(); ++i) entries << box->itemText(i);
+  return entries;
+}
+
+}  // namespace
+
+class TitlesEditorTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { pwedit::gui::SilenceOffscreenNotices(); }
+  void showsCaptionsChoicesAndHolders();
+  void aPickAndATypedHolderAreWritten();
+  void aMissingSavedGameIsSaidAndNothingIsWritten();
+};
+
+void TitlesEditorTest::showsCaptionsChoicesAndHolders() {
+  GuiGame game;
+  game.writeRoster({Header(), Wrestler("Ann Ace"), Wrestler("Bo Bell"), Wrestler("Ann Ace", "9")});
+  game.writeFedKey("WCW");
+  auto windows = StartEditor(game);
+  QWidget* titles = OpenTitles(*windows);
+  QVERIFY(titles);
+  QCOMPARE(titles->windowTitle(), QString());
+  const QStringList captions = {"WCW World Champion", "U.S. Heavyweight Champion",
+                                "Television Champion", "Cruiserweight Champion",
+                                "Hardcore Champion"};
+  const QStringList holders = {"Holder One", "Holder Two", "Holder Three", "Holder Four",
+                               "Holder Five"};
+  for (int title = 1; title <= 5; ++title) {
+    QCOMPARE(Caption(titles, title), captions[title - 1]);
+    QVERIFY(Control<QLabel>(titles, ("Label" + std::to_string(title)).c_str())->alignment() &
+            Qt::AlignHCenter);
+    QCOMPARE(Box(titles, title)->currentText(), holders[title - 1]);
+    QCOMPARE(Box(titles, title)->accessibleName(), captions[title - 1]);
+    QCOMPARE(Entries(Box(titles, title)), (QStringList{"Vacant", "Ann Ace", "Bo Bell", "Ann Ace"}));
+  }
+  QCOMPARE(MessageOf(titles), QString());
+}
+
+void TitlesEditorTest::aPickAndATypedHolderAreWritten() {
+  GuiGame game;
+  game.writeRoster({Header(), Wrestler("Ann Ace"), Wrestler("Jos\xE9")});
+  game.writeFedKey("WWF");
+  auto windows = StartEditor(game);
+  QPointer<QWidget> titles = OpenTitles(*windows);
+
+  // Title 1 picked by keys from its list: "Vacant", then the first name.
+  QComboBox* first = Box(titles, 1);
+  first->setFocus();
+  QTest::keyClick(first, Qt::Key_Home);
+  QTest::keyClick(first, Qt::Key_Down);
+  QCOMPARE(first->currentText(), QString("Ann Ace"));
+  // Title 3 chosen "Vacant"; title 4 typed, a byte above 127 included.
+  Box(titles, 3)->setCurrentIndex(0);
+  QLineEdit* fourth = Box(titles, 4)->lineEdit();
+  fourth->clear();
+  Type(fourth, QString::fromUtf8("Jos\u00e9, \"typed\""));
+  QVERIFY(Click(titles, "Command1"));
+
+  pwtest::Lines expected = SavedGameLines();
+  expected[7] = "Ann Ace";
+  expected[9] = "Vacant";
+  expected[10] = "Jos\xE9, \"typed\"";
+  QCOMPARE(Bytes(ReadBytes(game.slotFile(1, "Saved Game/save1.pw1"))), Bytes(JoinLines(expected)));
+  QVERIFY(titles && titles->isVisible());
+  QCOMPARE(MessageOf(titles), QString());
+
+  // A slot change on the main window closes it.
+  QWidget* main = OpenForm(*windows, "main");
+  ClickOption(Control<QRadioButton>(main, "Option2"));
+  QVERIFY(!windows->window(WindowKind::TitlesEditor));
+}
+
+void TitlesEditorTest::aMissingSavedGameIsSaidAndNothingIsWritten() {
+  GuiGame game;
+  game.writeRoster({Header(), Wrestler("Ann Ace")});
+  auto windows = StartEditor(game);
+  QWidget* titles = OpenTitles(*windows);
+  QVERIFY(MessageOf(titles).contains("save1.pw1"));
+  QCOMPARE(Box(titles, 1)->currentText(), QString());
+  QCOMPARE(Box(titles, 1)->accessibleName(), QString("Title 1"));
+  Box(titles, 1)->setCurrentIndex(1);
+  QVERIFY(Click(titles, "Command1"));
+  QVERIFY(MessageOf(titles).contains("Nothing was written"));
+  QVERIFY(!fs::exists(game.slotFile(1, "Saved Game/save1.pw1")));
+}
+
+PWEDIT_GUI_TEST_MAIN(TitlesEditorTest)
+#include "titles_editor_test.moc"
