@@ -8,20 +8,28 @@
 
 namespace pwedit {
 
-Result<std::string_view> BackgroundFileOf(const Workspace& ws, SlotId slot, TradeFed fed) {
+std::optional<std::string_view> BackgroundFileForKey(TradeFed fed, std::string_view fedKey) {
   switch (fed) {
     case TradeFed::Ecw:
       return kEcwFile;
     case TradeFed::OtherIndy:
       return kIndependentsFile;
     case TradeFed::OtherBig:
-      break;
+      return OtherBigFedFile(fedKey);
     case TradeFed::YourFed:
-      return Fail("the player's own federation has no background roster; its wrestlers are in " +
-                  std::string(kRosterFile));
+      break;
   }
+  return std::nullopt;
+}
+
+Result<std::string_view> BackgroundFileOf(const Workspace& ws, SlotId slot, TradeFed fed) {
+  if (fed == TradeFed::YourFed) {
+    return Fail("the player's own federation has no background roster; its wrestlers are in " +
+                std::string(kRosterFile));
+  }
+  if (fed != TradeFed::OtherBig) return *BackgroundFileForKey(fed, "");
   PW_ASSIGN(const std::string fedKey, ReadFedKey(ws, slot));
-  const auto file = OtherBigFedFile(fedKey);
+  const auto file = BackgroundFileForKey(fed, fedKey);
   if (!file) {
     return Fail("slot " + std::to_string(slot.number()) + " runs \"" + fedKey +
                 "\", which has no other big federation");

@@ -2,6 +2,7 @@
 // The four federations of a slot as trading sees them, and the file that
 // holds the wrestlers of each computer federation.
 
+#include <optional>
 #include <string_view>
 
 #include "gamedata/game_folder.h"
@@ -21,5 +22,10 @@ enum class TradeFed {
 // gives wcw.pw1, "WCW" gives wwf.pw1, any other key fails naming the slot
 // and the key. YourFed fails: its wrestlers are in the roster file.
 Result<std::string_view> BackgroundFileOf(const Workspace& ws, SlotId slot, TradeFed fed);
+
+// The background roster of `fed` when the slot's FedKey is `fedKey` (the key
+// a window read earlier): nothing for YourFed, and nothing for OtherBig
+// when the key is neither "WWF" nor "WCW".
+std::optional<std::string_view> BackgroundFileForKey(TradeFed fed, std::string_view fedKey);
 
 }  // namespace pwedit

@@ -1,0 +1,147 @@
+#include "trading/transfer_engine.h"
+
+#include "gamedata/alterego_file.h"
+#include "gamedata/saved_game_file.h"
+#include "gamedata/text.h"
+#include "trading/contract_end.h"
+
+namespace pwedit {
+
+namespace {
+
+using BF = BackgroundField;
+using RF = RosterField;
+
+// The lines both records carry, background line for roster line.
+constexpr std::pair<BF, RF> kSharedLines[] = {{BF::draw, RF::draw},
+                                              {BF::ent, RF::ent},
+                                              {BF::wages, RF::wages},
+                                              {BF::value, RF::value},
+                                              {BF::description, RF::description},
+                                              {BF::carder, RF::carder},
+                                              {BF::align, RF::align},
+                                              {BF::finisher, RF::finisher},
+                                              {BF::tagTeam, RF::tagTeam},
+                                              {BF::weapon, RF::weapon},
+                                              {BF::finisherType, RF::finisherType},
+                                              {BF::style, RF::style},
+                                              {BF::yearsLeft, RF::yearsLeft}};
+
+TransferReport NotMoved(std::string reason) { return TransferReport{false, std::move(reason)}; }
+
+std::string NoWrestler(std::string_view name, std::string_view file) {
+  return "no wrestler named \"" + std::string(name) + "\" in " + std::string(file);
+}
+
+// The first wrestler of the roster with the name, never a header.
+Result<std::optional<RosterRecord>> FindRosterWrestler(const Workspace& ws, SlotId slot,
+                                                       std::string_view name) {
+  std::optional<RosterRecord> found;
+  PW_TRY(ReadRoster(ws, slot, [&](const RosterRecord& record) {
+    if (IsHeaderRecord(record) || record[RF::name] != name) return true;
+    found = record;
+    return false;
+  }));
+  return found;
+}
+
+Status RemoveFirstRosterWrestler(const Workspace& ws, SlotId slot, std::string_view name) {
+  bool removed = false;
+  return RewriteRoster(ws, slot, [&](RosterRecord& record, bool& keep) {
+    if (removed || record[RF::name] != name) return;
+    removed = true;
+    keep = false;
+  });
+}
+
+Result<TransferReport> RosterToBackground(const Workspace& ws, SlotId slot,
+                                          std::string_view destination,
+                                          const TransferRequest& request, RandomSource& random) {
+  PW_ASSIGN(const std::string alterEgo, LookupAlterEgo(ws, request.selected));
+  PW_ASSIGN(const auto found, FindRosterWrestler(ws, slot, request.selected));
+  if (!found) return NotMoved(NoWrestler(request.selected, kRosterFile));
+  PW_TRY(AppendBackgroundRecord(ws, slot, destination,
+                                ToBackgroundRecord(*found, RandomPotential(random), alterEgo)));
+  PW_TRY(RemoveFirstRosterWrestler(ws, slot, request.selected));
+  return TransferReport{true, {}};
+}
+
+Result<TransferReport> BackgroundToRoster(const Workspace& ws, SlotId slot, std::string_view source,
+                                          const TransferRequest& request) {
+  if (request.nameToUse.empty()) return NotMoved("the name to use is empty");
+  PW_ASSIGN(const auto found, FindBackgroundRecord(ws, slot, source, request.selected));
+  if (!found) return NotMoved(NoWrestler(request.selected, source));
+  PW_ASSIGN(const Calendar calendar, ReadCalendar(ws, slot));
+  const auto contract = ContractEndText(calendar.month, calendar.year, request.years);
+  if (!contract) return NotMoved("\"" + request.years + "\" is not a number of years");
+  PW_TRY(AppendRosterRecord(ws, slot, ToRosterRecord(*found, request.nameToUse, *contract)));
+  PW_TRY(RemoveBackgroundRecord(ws, slot, source, request.selected));
+  return TransferReport{true, {}};
+}
+
+Result<TransferReport> BackgroundToBackground(const Workspace& ws, SlotId slot,
+                                              std::string_view source, std::string_view destination,
+                                              const TransferRequest& request) {
+  PW_ASSIGN(const auto found, FindBackgroundRecord(ws, slot, source, request.selected));
+  if (!found) return NotMoved(NoWrestler(request.selected, source));
+  PW_TRY(AppendBackgroundRecord(ws, slot, destination, *found));
+  PW_TRY(RemoveBackgroundRecord(ws, slot, source, request.selected));
+  return TransferReport{true, {}};
+}
+
+}  // namespace
+
+TransferKind KindOf(TradeFed from, TradeFed to) {
+  if (from == TradeFed::YourFed) return TransferKind::RosterToBackground;
+  if (to == TradeFed::YourFed) return TransferKind::BackgroundToRoster;
+  return TransferKind::BackgroundToBackground;
+}
+
+int RandomPotential(RandomSource& random) { return static_cast<int>(random.next() * 20) + 1; }
+
+BackgroundRecord ToBackgroundRecord(const RosterRecord& record, int potential,
+                                    const std::string& alterEgo) {
+  BackgroundRecord converted;
+  converted[BF::name] = record[RF::name];
+  for (const auto& [background, roster] : kSharedLines) converted[background] = record[roster];
+  converted[BF::potential] = NumberForm(potential);
+  converted[BF::alterEgo] = alterEgo;
+  return converted;
+}
+
+RosterRecord ToRosterRecord(const BackgroundRecord& record, const std::string& nameToUse,
+                            const std::string& contract) {
+  RosterRecord converted;
+  // Typed by the player: a line end in it would split the record.
+  converted[RF::name] = OneLine(nameToUse);
+  for (const auto& [background, roster] : kSharedLines) converted[roster] = record[background];
+  converted[RF::contract] = contract;
+  converted[RF::injury] = NumberForm(0);
+  converted[RF::morale] = NumberForm(80);
+  converted[RF::stable] = "no";
+  converted[RF::manager] = "no";
+  return converted;
+}
+
+Result<TransferReport> TransferWrestler(const Workspace& ws, SlotId slot, std::string_view fedKey,
+                                        const TransferRequest& request, RandomSource& random) {
+  if (request.from == request.to) return NotMoved("a wrestler cannot move to his own federation");
+  if ((request.from == TradeFed::OtherBig || request.to == TradeFed::OtherBig) &&
+      !OtherBigFedFile(fedKey)) {
+    return NotMoved("the federation key \"" + std::string(fedKey) +
+                    "\" names no other big federation");
+  }
+  const auto source = BackgroundFileForKey(request.from, fedKey);
+  const auto destination = BackgroundFileForKey(request.to, fedKey);
+  switch (KindOf(request.from, request.to)) {
+    case TransferKind::RosterToBackground:
+      return RosterToBackground(ws, slot, *destination, request, random);
+    case TransferKind::BackgroundToRoster:
+      return BackgroundToRoster(ws, slot, *source, request);
+    case TransferKind::BackgroundToBackground:
+      return BackgroundToBackground(ws, slot, *source, *destination, request);
+  }
+  return NotMoved("unknown transfer");
+}
+
+}  // namespace pwedit

@@ -1,0 +1,62 @@
+#pragma once
+// Moving one wrestler between the four federations of a slot: his record is
+// found in the source, converted to the destination's form, added to the
+// destination, and only then removed from the source, so that a transfer
+// that stops between the two writes leaves him in both files, never in
+// neither.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "gamedata/background_file.h"
+#include "gamedata/roster_file.h"
+#include "gamedata/trade_feds.h"
+#include "mainwindow/random_source.h"
+
+namespace pwedit {
+
+enum class TransferKind {
+  RosterToBackground,      // from YourFed: 19 lines become 16
+  BackgroundToRoster,      // to YourFed: 16 lines become 19
+  BackgroundToBackground,  // between two computer federations: 16 lines as they are
+};
+
+TransferKind KindOf(TradeFed from, TradeFed to);
+
+// A whole number from 1 to 20, each as likely: the whole part of the next
+// value times 20, plus 1.
+int RandomPotential(RandomSource& random);
+
+// The background record of a wrestler who leaves the player's federation.
+BackgroundRecord ToBackgroundRecord(const RosterRecord& record, int potential,
+                                    const std::string& alterEgo);
+// The roster record of a wrestler who joins it, under `nameToUse`.
+RosterRecord ToRosterRecord(const BackgroundRecord& record, const std::string& nameToUse,
+                            const std::string& contract);
+
+struct TransferRequest {
+  TradeFed from = TradeFed::YourFed;
+  TradeFed to = TradeFed::Ecw;
+  std::string selected;   // the name in the source's list
+  std::string nameToUse;  // joining the player's federation: his name there
+  std::string years;      // joining the player's federation: the contract's years
+};
+
+// What a transfer did: moved the wrestler, or why it wrote nothing.
+struct TransferReport {
+  bool moved = false;
+  std::string reason;  // why nothing was moved
+};
+
+// Moves the first wrestler named `request.selected` (never a header) from
+// `from` to `to` in `slot`; `fedKey` is the one the trading screen read and
+// picks the other big federation's file. A transfer that cannot be made
+// (no such wrestler, no file for the key, a contract end that cannot be
+// formed, an empty name to use) writes nothing and says why; a file that
+// cannot be read or written is a failure. A failure of the source's rewrite
+// leaves the wrestler in both files.
+Result<TransferReport> TransferWrestler(const Workspace& ws, SlotId slot, std::string_view fedKey,
+                                        const TransferRequest& request, RandomSource& random);
+
+}  // namespace pwedit
