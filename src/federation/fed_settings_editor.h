@@ -1,0 +1,65 @@
+#pragma once
+// The federation settings editor ("fededit", caption "Form1"): the slot's
+// title on the main window and the header of its saved game, bound to the
+// slot it was opened on.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "federation/unwritable_boxes.h"
+#include "mainwindow/outcome.h"
+#include "mainwindow/window_context.h"
+
+namespace pwedit {
+
+inline constexpr std::string_view kFedSettingsCaption = "Form1";
+inline constexpr std::string_view kFedSettingsApplyCaption = "Apply Changes";
+
+// The seven boxes from the top: Text1, Text2, Combo1, Combo2, Combo3, Text3,
+// Text4.
+enum class FedBox { title, commissioner, dayOfWeek, dayOfMonth, month, year, bankAccount };
+inline constexpr int kFedBoxCount = 7;
+
+// The boxes' names, in FedBox order, as the command line takes them.
+inline constexpr std::array<std::string_view, kFedBoxCount> kFedBoxNames = {
+    "title", "commissioner", "dayOfWeek", "dayOfMonth", "month", "year", "bankAccount"};
+std::optional<FedBox> FedBoxByName(std::string_view name);
+
+// What the choice boxes offer besides the shown text.
+const std::vector<std::string>& DayOfWeekChoices();
+const std::vector<std::string>& DayOfMonthChoices();
+const std::vector<std::string>& MonthChoices();
+
+class FedSettingsEditor {
+ public:
+  explicit FedSettingsEditor(WindowContext context);
+
+  // Copies the slot and shows its title and header. A file that cannot be
+  // read is said, its boxes stay empty, and "Apply Changes" refuses.
+  Outcome LoadFederationSettings();
+  // The user typed into a box: `text` is what it holds now, as file bytes.
+  void TypeBox(FedBox box, std::string text);
+  // The user typed text the files cannot hold; "Apply Changes" refuses
+  // until the box is typed again. `why` names the problem.
+  void TypeUnwritable(FedBox box, std::string why);
+  // Writes the title as line N of saveslots.pw1, then the header; then the
+  // main window loads again and this window comes back to the front.
+  Outcome ApplyFederationSettings();
+
+  const std::string& box(FedBox box) const { return boxes_[Index(box)]; }
+  SlotId slot() const { return context_.slot.slot(); }
+
+ private:
+  static std::size_t Index(FedBox box) { return static_cast<std::size_t>(box); }
+  Status writeHeader() const;
+
+  WindowContext context_;
+  std::array<std::string, kFedBoxCount> boxes_;
+  bool loaded_ = false;
+  UnwritableBoxes unwritable_;
+};
+
+}  // namespace pwedit

@@ -1,0 +1,62 @@
+#pragma once
+// The feud editor ("fuededit"): the five feuds of the saved game, each a
+// name and a level bar; a feud is deleted after a yes/no question, and
+// "Apply Change" writes the five.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "gamedata/saved_game_file.h"
+#include "mainwindow/outcome.h"
+#include "mainwindow/window_context.h"
+
+namespace pwedit {
+
+inline constexpr long long kMinFeudLevel = 15;
+inline constexpr long long kMaxFeudLevel = 10600;
+inline constexpr std::string_view kFeudApplyCaption = "Apply Change";
+inline constexpr std::string_view kDeleteFeudTitle = "Delete Fued?";
+
+// Where the bar stands for a level: the level, or the nearer end of the bar.
+long long BarLevel(long long level);
+
+class FeudEditor {
+ public:
+  explicit FeudEditor(WindowContext context);
+
+  // Shows the five feuds. A level outside the bar's range is shown at the
+  // bar's nearer end and said; unless its bar is moved it is written back
+  // as it was stored. A saved game that cannot be read (a level that is no
+  // number included) is said, the rows stay empty and "Apply Change"
+  // refuses.
+  Outcome LoadFeuds();
+  // The user moved bar `row` (0 to 4) to `level`.
+  void MoveLevel(int row, long long level);
+  // The user clicked label `row`: the question "Do you want to delete
+  // <name>?", whose "Yes" deletes the feud on the screen.
+  Outcome ClickFeud(int row);
+  // Empties row `row` and sets its bar to 15; the file changes on "Apply
+  // Change".
+  void DeleteFeud(int row);
+  // Writes the five names and levels, each level after the mark 33023.
+  Outcome ApplyFeuds();
+
+  const std::string& name(int row) const { return rows_[Index(row)].feudName; }
+  // The level written for the row (the stored one until the bar moves).
+  long long level(int row) const { return rows_[Index(row)].feudLevel; }
+  // Where the row's bar stands.
+  long long bar(int row) const { return BarLevel(level(row)); }
+  // A row without a name has its bar disabled.
+  bool enabled(int row) const { return !name(row).empty(); }
+
+ private:
+  static std::size_t Index(int row) { return static_cast<std::size_t>(row); }
+  static bool IsRow(int row) { return row >= 0 && row < kFeudCount; }
+
+  WindowContext context_;
+  Feuds rows_{};
+  bool loaded_ = false;
+};
+
+}  // namespace pwedit

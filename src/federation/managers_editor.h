@@ -1,0 +1,73 @@
+#pragma once
+// The managers editor ("mansave"): the list of the federation's managers,
+// the name and sex boxes of the one selected, and the buttons that add,
+// change and delete.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "federation/unwritable_boxes.h"
+#include "mainwindow/outcome.h"
+#include "mainwindow/window_context.h"
+
+namespace pwedit {
+
+inline constexpr std::string_view kAddManagerCaption = "Add Manager";
+inline constexpr std::string_view kDeleteManagerCaption = "Delete Manager";
+inline constexpr std::string_view kManagersApplyCaption = "Apply Changes";
+
+// The sex box (Combo1) offers these words.
+const std::vector<std::string>& SexChoices();
+
+class ManagersEditor {
+ public:
+  explicit ManagersEditor(WindowContext context);
+
+  // Lists the managers in file order. A slot without a managers file, or
+  // whose federation has none, is said; the list stays empty and every
+  // button refuses, writing nothing.
+  Outcome LoadManagers();
+  // The user selected list entry `index`: the key and the name box get the
+  // first manager of that name, the sex box its sex word ("male", "female";
+  // another code leaves the box as it was).
+  Outcome SelectManager(int index);
+  // The list lost its selection.
+  void ClearSelection() { selected_.reset(); }
+  void TypeName(std::string text);
+  void TypeSex(std::string text);
+  // The user typed text the files cannot hold into the name (box 0) or sex
+  // (box 1) box; "Apply Changes" refuses until it is typed again.
+  void TypeUnwritable(int box, std::string why);
+
+  // Appends the manager "manager", "m"; the boxes keep what they hold and
+  // nothing is selected.
+  Outcome AddManager();
+  // Every manager named as the key gets the name box's text and, for the
+  // words "male" and "female", its sex; then the boxes and the key empty.
+  Outcome ApplyManagerChanges();
+  // Deletes every manager named as the selected entry (with nothing
+  // selected, those with an empty name); then the boxes and the key empty.
+  Outcome DeleteManager();
+
+  const std::vector<std::string>& names() const { return names_; }
+  std::optional<int> selected() const { return selected_; }
+  const std::string& key() const { return key_; }    // Text1, never shown
+  const std::string& name() const { return name_; }  // Text2
+  const std::string& sex() const { return sex_; }    // Combo1
+
+ private:
+  Status reloadNames();
+  void emptyBoxes();
+
+  WindowContext context_;
+  std::vector<std::string> names_;
+  std::optional<int> selected_;
+  std::string key_;
+  std::string name_;
+  std::string sex_;
+  UnwritableBoxes unwritable_;
+};
+
+}  // namespace pwedit

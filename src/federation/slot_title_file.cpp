@@ -1,0 +1,36 @@
+#include "federation/slot_title_file.h"
+
+#include <string>
+
+#include "gamedata/safe_rewrite.h"
+
+namespace pwedit {
+
+Result<fs::path> SlotTitlesPath(const Workspace& ws) {
+  PW_ASSIGN(const std::string gameFolder, ReadGamePath(ws));
+  return MatchInFolder(ResolvePath(gameFolder, ws.folder), kSlotTitlesFile);
+}
+
+Status WriteSlotTitle(const Workspace& ws, SlotId slot, std::string_view title) {
+  PW_ASSIGN(const fs::path file, SlotTitlesPath(ws));
+  return SafeRewrite(*ws.files, file, kSlotTitlesTemporary,
+                     [&](LineReader& in, LineWriter& out) -> Status {
+                       const SlotTitles none{};
+                       std::string line;
+                       for (int number = 1; number <= static_cast<int>(none.size()); ++number) {
+                         if (!in.next(line)) {
+                           if (in.failed()) return Fail(file.string() + ": read error");
+                           return Fail(file.string() + ": holds fewer than four slot titles");
+                         }
+                         if (number == slot.number()) {
+                           out.line(title);
+                         } else {
+                           out.copy(line);
+                         }
+                       }
+                       while (in.next(line)) out.copy(line);
+                       return Ok();
+                     });
+}
+
+}  // namespace pwedit
