@@ -1,8 +1,10 @@
 #include "report/html_report.h"
 
 #include <array>
+#include <system_error>
 #include <utility>
 
+#include "gamedata/alterego_file.h"
 #include "gamedata/roster_file.h"
 #include "gamedata/safe_rewrite.h"
 #include "gamedata/saved_game_file.h"
@@ -11,13 +13,13 @@
 namespace pwedit {
 namespace {
 
-// What the page shows of the saved game, read once before the page is
-// begun, so a missing or short file fails before anything is written.
+// Lines 1 to 15 of the saved game, read before the page is begun, so a
+// missing or short file fails before anything is written. The feuds are
+// read only where their section is written.
 struct SavedGameView {
   HeaderData header;
   TitleHolders titles;
   TagTeamChampions tagTeam;
-  Feuds feuds;
 };
 
 Result<SavedGameView> ReadSavedGameView(const Workspace& ws, SlotId slot) {
@@ -25,7 +27,6 @@ Result<SavedGameView> ReadSavedGameView(const Workspace& ws, SlotId slot) {
   PW_ASSIGN(view.header, ReadHeader(ws, slot));
   PW_ASSIGN(view.titles, ReadTitleHolders(ws, slot));
   PW_ASSIGN(view.tagTeam, ReadTagTeamChampions(ws, slot));
-  PW_ASSIGN(view.feuds, ReadFeuds(ws, slot));
   return view;
 }
 
@@ -63,7 +64,10 @@ class PageWriter {
   }
 
   Status section(std::string_view name) {
-    if (name == "Fueds" && flags_.feuds) feudsSection();
+    if (name == "Fueds" && flags_.feuds) {
+      PW_ASSIGN(const Feuds feuds, ReadFeuds(ws_, slot_));
+      feudsSection(feuds);
+    }
     if (name == "Roster") return rosterSection();
     if (name == "Titles" && flags_.titles) titlesSection();
     return Ok();
@@ -159,10 +163,10 @@ class PageWriter {
     out_.lines(std::array{"</TABLE>", "<BR>"});
   }
 
-  void feudsSection() {
+  void feudsSection(const Feuds& feuds) {
     out_.line("</CENTER></CENTER></CENTER></CENTER></CENTER></CENTER></CENTER>");
-    for (std::size_t i = 0; i < game_.feuds.size(); ++i) {
-      const FeudEntry& feud = game_.feuds[i];
+    for (std::size_t i = 0; i < feuds.size(); ++i) {
+      const FeudEntry& feud = feuds[i];
       if (feud.feudName.empty()) continue;
       if (i == 0) out_.line("<CENTER><H1>FUEDS</H1></CENTER>");
       feudBlock(feud);
@@ -189,8 +193,22 @@ class PageWriter {
   LineWriter& out_;
 };
 
-// The report's own temporary beside it: its name with ".tmp" after it.
-std::string TemporaryFor(const fs::path& report) { return report.filename().string() + ".tmp"; }
+// The report's own temporary beside it: its name with ".new" after it, so
+// a page named "arrange" never takes arrange.tmp for its temporary.
+std::string TemporaryFor(const fs::path& report) { return report.filename().string() + ".new"; }
+
+// A page in the place of options.dat, arrange.tmp or alterego.dat would
+// lose the game folder, the section order or the alter egos.
+bool IsEditorFile(const Workspace& ws, const fs::path& report) {
+  std::error_code failed;
+  const fs::path folder = fs::weakly_canonical(report.parent_path(), failed);
+  if (failed || folder != fs::weakly_canonical(ws.folder, failed) || failed) return false;
+  const std::string name = report.filename().string();
+  for (std::string_view own : {kOptionsFile, kArrangeFile, kAlterEgoFile}) {
+    if (SameNameIgnoringCase(name, own)) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -245,10 +263,17 @@ Status WriteHtmlReport(const Workspace& ws, SlotId slot, const ReportSettings& s
   PW_ASSIGN(const SavedGameView game, ReadSavedGameView(ws, slot));
   PW_ASSIGN(const SectionOrder order, ReadSectionOrder(ws));
   const fs::path report = ws.folder / name;
+  if (IsEditorFile(ws, report)) {
+    return Fail(report.string() + " is a file the editor keeps; the report needs another name");
+  }
   PW_TRY(WriteWholeFile(*ws.files, report, TemporaryFor(report), [&](LineWriter& out) {
     return PageWriter(ws, slot, settings, flags, game, out).write(order);
   }));
-  return SaveReportSettings(ws, settings);
+  if (Status kept = SaveReportSettings(ws, settings); !kept) {
+    return Fail(report.string() +
+                " was written, but the report settings were not kept: " + kept.error());
+  }
+  return Ok();
 }
 
 }  // namespace pwedit

@@ -301,6 +301,10 @@ TEST_F(FailedReportTest, AFailingStepOfThePageOrAHalfReadRoster) {
 TEST_F(FailedReportTest, MissingOrShortGameFilesAndNamesThatGiveNoFile) {
   fs::remove(game.roster());
   expectUntouched(WriteHtmlReport(ws(), kFirstSlot, settings, {}), "yourfed.pw1");
+  game.writeRoster(CarderRoster());
+  game.writeSavedGame(pwtest::Cut(pwtest::SavedGameLines(), 14));
+  expectUntouched(WriteHtmlReport(ws(), kFirstSlot, settings, {}), "needs at least");
+  // Lines 1 to 15 are there; the feuds are not.
   game.writeSavedGame(pwtest::Cut(pwtest::SavedGameLines(), 20));
   expectUntouched(WriteHtmlReport(ws(), kFirstSlot, settings, {}), "needs at least");
   fs::remove(game.slotFile(1, "Saved Game/save1.pw1"));
@@ -314,6 +318,54 @@ TEST_F(FailedReportTest, MissingOrShortGameFilesAndNamesThatGiveNoFile) {
     expectUntouched(WriteHtmlReport(ws(), kFirstSlot, named, {}), "");
   }
   EXPECT_FALSE(fs::exists(game.work() / "no such folder"));
+}
+
+// The page never takes the place of a file the editor keeps, however the
+// name is written.
+TEST_F(FailedReportTest, TheEditorsOwnFilesAreNoReportNames) {
+  game.writeAlterEgos({{"Ace", "Masked Ace"}});
+  const std::string alterEgos = ReadBytes(game.work() / "alterego.dat");
+  for (const std::string& name :
+       {std::string("options.dat"), std::string("ARRANGE.TMP"), std::string("./alterego.dat"),
+        std::string("pages/../options.dat"), (game.work() / "Options.dat").string()}) {
+    fs::create_directories(game.work() / "pages");
+    ReportSettings named = settings;
+    named.reportFileName = name;
+    expectUntouched(WriteHtmlReport(ws(), kFirstSlot, named, {}), "a file the editor keeps");
+    EXPECT_EQ(ReadBytes(game.work() / "alterego.dat"), alterEgos);
+  }
+}
+
+TEST_F(FailedReportTest, APageWrittenButSettingsNotKeptIsSaid) {
+  fs::permissions(game.work() / "options.dat", fs::perms::owner_write, fs::perm_options::remove);
+  const Status written = WriteHtmlReport(ws(), kFirstSlot, settings, {});
+  ASSERT_FALSE(written);
+  EXPECT_TRUE(
+      pwtest::Mentions(written.error(), "was written, but the report settings were not kept"))
+      << written.error();
+  EXPECT_TRUE(pwtest::Mentions(ReadBytes(page()), "<TITLE>New title</TITLE>"));
+  EXPECT_EQ(ReadBytes(game.work() / "options.dat"), options);
+}
+
+TEST_F(HtmlReportTest, APageNamedLikeTheOrderFileKeepsTheOrderFile) {
+  settings.reportFileName = "arrange";
+  write();
+  EXPECT_EQ(ReadBytes(game.work() / kArrangeFile), "Roster\r\nTitles\r\nFueds\r\n");
+  EXPECT_TRUE(pwtest::Mentions(ReadBytes(game.work() / "arrange"), "<HTML>"));
+}
+
+// The feuds are read only for their section: a level that is no number
+// stops the page only where the feuds are shown, and is said.
+TEST_F(HtmlReportTest, AFeudLevelThatIsNoNumberMattersOnlyWhereFeudsAreShown) {
+  Lines lines = SavedGame("WWF", kFeudLevels);
+  lines[21] = "lots";
+  game.writeSavedGame(lines);
+  ReportFlags flags;
+  flags.feuds = false;
+  EXPECT_FALSE(pwtest::Mentions(write(flags), "FUEDS"));
+  const Status shown = WriteHtmlReport(ws(), kFirstSlot, settings, {});
+  ASSERT_FALSE(shown);
+  EXPECT_TRUE(pwtest::Mentions(shown.error(), "feud level")) << shown.error();
 }
 
 }  // namespace

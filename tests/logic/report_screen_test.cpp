@@ -1,0 +1,240 @@
+#include "report/report_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "logic/game_fixture.h"
+#include "support/failing_file_system.h"
+#include "support/mentions.h"
+
+namespace pwedit {
+namespace {
+
+using pwtest::Header;
+using pwtest::ReadBytes;
+using pwtest::Wrestler;
+using pwtest::WriteBytes;
+
+constexpr const char* kDefaultArrange = "Roster\r\nTitles\r\nFueds\r\n";
+
+class ReportScreenTest : public pwtest::WindowTest<ReportScreen, WindowKind::ReportSettings,
+                                                   &ReportScreen::LoadReportScreen> {
+ protected:
+  ReportScreenTest() { game.writeFedKey("WWF"); }
+
+  ReportScreen open() { return WindowTest::open({Header(), Wrestler("Ace"), Wrestler("Bo")}); }
+  fs::path arrange() const { return game.work() / kArrangeFile; }
+  fs::path options() const { return game.work() / kOptionsFile; }
+  // Selects the entry named `entry` of the list, as a click on it does.
+  static void SelectEntry(ReportScreen& screen, const std::string& entry) {
+    const SectionOrder& shown = screen.placement();
+    const auto at = std::find(shown.begin(), shown.end(), entry);
+    ASSERT_NE(at, shown.end()) << entry;
+    screen.Select(static_cast<std::size_t>(at - shown.begin()));
+  }
+};
+
+TEST(MovedOrder, TheTableOfMovesInFull) {
+  const SectionOrder order = {"a", "b", "c"};
+  const struct {
+    std::optional<std::string> selected;
+    bool up;
+    SectionOrder moved;
+  } cases[] = {
+      {"a", true, {"c", "b", "a"}}, {"a", false, {"b", "a", "c"}},
+      {"b", true, {"b", "a", "c"}}, {"b", false, {"a", "c", "b"}},
+      {"c", true, {"a", "c", "b"}}, {"c", false, {"c", "b", "a"}},
+      {std::nullopt, true, order},  {std::nullopt, false, order},
+      {"A", true, order},           {"", false, order},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MovedOrder(order, c.selected, c.up), c.moved)
+        << c.selected.value_or("<none>") << (c.up ? " ^" : " v");
+  }
+  // The first line that matches decides, and only one exchange is made.
+  EXPECT_EQ(MovedOrder({"x", "b", "x"}, "x", false), (SectionOrder{"b", "x", "x"}));
+  EXPECT_EQ(MovedOrder({"b", "x", "x"}, "x", true), (SectionOrder{"x", "b", "x"}));
+}
+
+TEST_F(ReportScreenTest, LoadingStartsFromTheDefaultsAndOptionsDat) {
+  WriteBytes(arrange(), "Fueds\r\nRoster\r\nTitles\r\n");
+  ReportScreen screen = open();
+  EXPECT_EQ(ReadBytes(arrange()), kDefaultArrange);
+  EXPECT_EQ(screen.placement(), kDefaultSectionOrder);
+  EXPECT_EQ(screen.selected(), std::optional<std::size_t>(0));
+  EXPECT_EQ(screen.settings(), (ReportSettings{"my, report.html", "Title", "Blue", "White", "2"}));
+  EXPECT_EQ(screen.flags(), ReportFlags{});
+  EXPECT_EQ(screen.borderBar(), 0);
+
+  // A second load forgets the order, the ticks and the bar of the first.
+  SelectEntry(screen, "Titles");
+  ASSERT_TRUE(screen.MoveSectionUp());
+  for (int check = 0; check < kReportCheckCount; ++check) screen.SetCheck(check, false);
+  screen.ShowBorderSize(9);
+  screen.TypeBox(1, "typed");
+  ASSERT_TRUE(screen.LoadReportScreen());
+  EXPECT_EQ(ReadBytes(arrange()), kDefaultArrange);
+  EXPECT_EQ(screen.placement(), kDefaultSectionOrder);
+  for (int check = 0; check < kReportCheckCount; ++check) EXPECT_TRUE(screen.check(check));
+  EXPECT_EQ(screen.borderBar(), 0);
+  EXPECT_EQ(screen.boxText(1), "Title");
+}
+
+TEST_F(ReportScreenTest, AShortOptionsDatGivesEmptyBoxesAndAMissingOneIsSaid) {
+  WriteBytes(options(), game.game().string() + "\r\npage.htm\r\nMine");
+  ReportScreen screen = open();
+  EXPECT_EQ(screen.settings(), (ReportSettings{"page.htm", "Mine", "", "", ""}));
+  fs::remove(options());
+  const Outcome loaded = screen.LoadReportScreen();
+  EXPECT_FALSE(loaded);
+  EXPECT_TRUE(pwtest::Mentions(loaded.message(), "options.dat"));
+  EXPECT_EQ(screen.settings(), ReportSettings{});
+  EXPECT_EQ(ReadBytes(arrange()), kDefaultArrange);
+}
+
+TEST_F(ReportScreenTest, EachMoveReadsArrangeTmpWritesItAndLeavesNothingSelected) {
+  const struct {
+    const char* selected;
+    bool up;
+    SectionOrder moved;
+  } cases[] = {
+      {"Roster", true, {"Fueds", "Titles", "Roster"}},
+      {"Fueds", false, {"Fueds", "Titles", "Roster"}},
+      {"Titles", true, {"Titles", "Roster", "Fueds"}},
+      {"Titles", false, {"Roster", "Fueds", "Titles"}},
+  };
+  for (const auto& c : cases) {
+    ReportScreen screen = open();
+    SelectEntry(screen, c.selected);
+    ASSERT_TRUE(c.up ? screen.MoveSectionUp() : screen.MoveSectionDown());
+    EXPECT_EQ(screen.placement(), c.moved) << c.selected;
+    EXPECT_EQ(ReadBytes(arrange()),
+              c.moved[0] + "\r\n" + c.moved[1] + "\r\n" + c.moved[2] + "\r\n");
+    EXPECT_EQ(screen.selected(), std::nullopt);
+
+    // A second click without a new selection exchanges nothing, but the
+    // file is written again (its lone CR ends become CR LF).
+    WriteBytes(arrange(), c.moved[0] + "\r" + c.moved[1] + "\r" + c.moved[2] + "\r");
+    ASSERT_TRUE(c.up ? screen.MoveSectionUp() : screen.MoveSectionDown());
+    EXPECT_EQ(screen.placement(), c.moved);
+    EXPECT_EQ(ReadBytes(arrange()),
+              c.moved[0] + "\r\n" + c.moved[1] + "\r\n" + c.moved[2] + "\r\n");
+  }
+}
+
+TEST_F(ReportScreenTest, AMoveTakesTheOrderFromTheFileNotFromTheList) {
+  ReportScreen screen = open();
+  WriteBytes(arrange(), "Titles\r\nRoster\r\nother\r\n");
+  screen.Select(0);  // "Roster" as the list shows it: second in the file
+  ASSERT_TRUE(screen.MoveSectionDown());
+  EXPECT_EQ(screen.placement(), (SectionOrder{"Titles", "other", "Roster"}));
+  WriteBytes(arrange(), "Roster\r\n");
+  screen.Select(2);  // "Roster", first in the file; the lines it lacks are empty
+  ASSERT_TRUE(screen.MoveSectionUp());
+  EXPECT_EQ(screen.placement(), (SectionOrder{"", "", "Roster"}));
+  EXPECT_EQ(ReadBytes(arrange()), "\r\n\r\nRoster\r\n");
+}
+
+TEST_F(ReportScreenTest, AMoveThatCannotReadOrWriteArrangeTmpIsSaidAndChangesNothing) {
+  ReportScreen screen = open();
+  fs::remove(arrange());
+  screen.Select(1);
+  Outcome moved = screen.MoveSectionUp();
+  EXPECT_FALSE(moved);
+  EXPECT_TRUE(pwtest::Mentions(moved.message(), "arrange.tmp"));
+  EXPECT_EQ(screen.placement(), kDefaultSectionOrder);
+  EXPECT_EQ(screen.selected(), std::optional<std::size_t>(1));
+
+  WriteBytes(arrange(), kDefaultArrange);
+  pwtest::FailingFileSystem failing(pwtest::FailAt::Write);
+  WindowContext context = pwtest::Context(WindowKind::ReportSettings, game.workspace());
+  context.workspace.files = &failing;
+  ReportScreen failingScreen(std::move(context));
+  EXPECT_FALSE(failingScreen.LoadReportScreen());
+  failingScreen.Select(0);
+  EXPECT_FALSE(failingScreen.MoveSectionDown());
+  EXPECT_EQ(failingScreen.placement(), kDefaultSectionOrder);
+  EXPECT_EQ(ReadBytes(arrange()), kDefaultArrange);
+}
+
+TEST_F(ReportScreenTest, TheBarFeedsTheBorderBoxAndTypingDoesNotMoveTheBar) {
+  ReportScreen screen = open();
+  screen.ShowBorderSize(7);
+  EXPECT_EQ(screen.boxText(kBorderBox), "7");
+  EXPECT_EQ(screen.borderBar(), 7);
+  screen.TypeBox(kBorderBox, "12");
+  EXPECT_EQ(screen.settings().borderSize, "12");
+  EXPECT_EQ(screen.borderBar(), 7);
+  screen.ShowBorderSize(20);
+  EXPECT_EQ(screen.settings().borderSize, "20");
+  screen.ShowBorderSize(0);
+  EXPECT_EQ(screen.settings().borderSize, "0");
+}
+
+TEST_F(ReportScreenTest, HtmlItWritesThePageOfTheBoxesChecksAndOrderThenKeepsTheBoxes) {
+  ReportScreen screen = open();
+  SelectEntry(screen, "Fueds");
+  ASSERT_TRUE(screen.MoveSectionDown());  // Fueds, Titles, Roster
+  screen.TypeBox(0, "week.html");
+  screen.TypeBox(2, "Red");
+  screen.TypeBox(3, "#ABCDEF");
+  screen.ShowBorderSize(3);
+  screen.SetCheck(0, false);  // Draw Rate
+  screen.SetCheck(8, false);  // Show Titles
+  const Outcome written = screen.HtmlIt();
+  ASSERT_TRUE(written) << written.message();
+  EXPECT_EQ(written.message(), "");
+
+  // The same page as the writer gives for the same settings, on a twin game.
+  pwtest::GameFolder twin;
+  twin.writeFedKey("WWF").writeRoster({Header(), Wrestler("Ace"), Wrestler("Bo")});
+  ASSERT_TRUE(WriteSectionOrder(twin.workspace(), {"Fueds", "Titles", "Roster"}));
+  ReportFlags flags;
+  flags.draw = flags.titles = false;
+  const ReportSettings settings{"week.html", "Title", "Red", "#ABCDEF", "3"};
+  ASSERT_TRUE(WriteHtmlReport(twin.workspace(), kFirstSlot, settings, flags));
+  const std::string page = ReadBytes(game.work() / "week.html");
+  EXPECT_EQ(page, ReadBytes(twin.work() / "week.html"));
+  EXPECT_TRUE(pwtest::Mentions(page, "<BODY BGCOLOR=\"#FF0000\" TEXT=\"#ABCDEF\">"));
+  EXPECT_TRUE(pwtest::Mentions(page, "<TABLE BORDER=\"3\">"));
+  EXPECT_FALSE(pwtest::Mentions(page, "<TD><I><B>Draw</B></I></TD>"));
+  EXPECT_FALSE(pwtest::Mentions(page, "TITLES"));
+  EXPECT_LT(page.find("FUEDS"), page.find("ROSTER"));
+  EXPECT_EQ(ReadBytes(options()),
+            game.game().string() + "\r\nweek.html\r\nTitle\r\nRed\r\n#ABCDEF\r\n3\r\n");
+}
+
+TEST_F(ReportScreenTest, HtmlItWritesTheSlotTheMainWindowShowsNow) {
+  game.writeSavedGame(
+      [] {
+        pwtest::Lines lines = pwtest::SavedGameLines("WCW");
+        lines[0] = "Second Boss";
+        return lines;
+      }(),
+      2);
+  game.writeRoster({Header(), Wrestler("Only In Two")}, 2);
+  ReportScreen screen(ContextFor(WindowKind::ReportSettings, game.workspace(), main, random));
+  ASSERT_TRUE(screen.LoadReportScreen());
+  screen.TypeBox(0, "two.html");
+  main.set(*SlotId::FromNumber(2));
+  ASSERT_TRUE(screen.HtmlIt());
+  const std::string page = ReadBytes(game.work() / "two.html");
+  EXPECT_TRUE(pwtest::Mentions(page, "Second Boss's WCW"));
+  EXPECT_TRUE(pwtest::Mentions(page, "<TD>Only In Two</TD>"));
+}
+
+TEST_F(ReportScreenTest, TextTheFilesCannotHoldStopsHtmlItUntilTypedAgain) {
+  ReportScreen screen = open();
+  const std::string before = ReadBytes(options());
+  screen.TypeUnwritable(1, "Title: \xE2\x82\xAC\xE2\x98\x83 has no byte");
+  const Outcome refused = screen.HtmlIt();
+  EXPECT_FALSE(refused);
+  EXPECT_TRUE(pwtest::Mentions(refused.message(), "Title: "));
+  EXPECT_FALSE(fs::exists(game.work() / "my, report.html"));
+  EXPECT_EQ(ReadBytes(options()), before);
+  screen.TypeBox(1, "Plain");
+  ASSERT_TRUE(screen.HtmlIt());
+  EXPECT_TRUE(pwtest::Mentions(ReadBytes(game.work() / "my, report.html"), "<TITLE>Plain</TITLE>"));
+}
+
+}  // namespace
+}  // namespace pwedit
