@@ -15,6 +15,8 @@ void RegisterManagerCommands(CommandTable& table);
 void RegisterAlterEgoCommands(CommandTable& table);
 void RegisterExportCommands(CommandTable& table);
 void RegisterDemoCommands(CommandTable& table);
+void RegisterExchangeCommands(CommandTable& table);
+void RegisterReorderCommands(CommandTable& table);
 
 // "roster set", registered by the roster group in the group it makes.
 void AddRosterSetCommand(CommandTable& table, CLI::App& roster);
@@ -25,6 +27,8 @@ inline constexpr RegisterCommands kCommandGroups[] = {
     RegisterPathCommands,       RegisterSlotCommands,    RegisterRosterCommands,
     RegisterInjuryCommands,     RegisterBackgroundCommands, RegisterManagerCommands,
     RegisterAlterEgoCommands,   RegisterExportCommands,  RegisterDemoCommands,
+    RegisterExchangeCommands,
+    RegisterReorderCommands,
 };
 
 }  // namespace pwedit::cli

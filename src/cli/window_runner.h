@@ -4,7 +4,10 @@
 // the main window had that slot chosen.
 
 #include "cli/command_context.h"
+#include "exchange/export_import.h"
+#include "exchange/name_conflict.h"
 #include "mainwindow/window_context.h"
+#include "reorder/roster_reorder.h"
 #include "roster/injury_clinic.h"
 #include "roster/roster_editor.h"
 
@@ -13,6 +16,9 @@ namespace pwedit::cli {
 // One row per window the command line runs: its logic and its kind.
 constexpr WindowKind WindowOf(const RosterEditor*) { return WindowKind::RosterEditor; }
 constexpr WindowKind WindowOf(const InjuryClinic*) { return WindowKind::InjuryClinic; }
+constexpr WindowKind WindowOf(const ExportImport*) { return WindowKind::ExportImport; }
+constexpr WindowKind WindowOf(const NameConflict*) { return WindowKind::NameConflict; }
+constexpr WindowKind WindowOf(const RosterReorder*) { return WindowKind::RosterReorder; }
 
 // Runs `use` on the logic of the window opened with `args`.
 template <class Logic, class Use>

@@ -5,24 +5,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/hidden_box.h"
 #include "gui/name_list.h"
 #include "gui/screen_text.h"
 #include "gui/shortcut_letters.h"
 
 namespace pwedit::gui {
-
-namespace {
-
-QLineEdit* HiddenBox(const char* name, QWidget* parent) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(name);
-  box->setAccessibleName(name);
-  box->setReadOnly(true);
-  box->hide();
-  return box;
-}
-
-}  // namespace
 
 ReorderWindow::ReorderWindow(RosterReorder logic, QWidget* parent)
     : TaskWindow(WindowKind::RosterReorder, parent), logic_(std::move(logic)) {

@@ -6,9 +6,11 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "gui/export_import_window.h"
 #include "gui/folder_chooser_window.h"
 #include "gui/injury_clinic_window.h"
 #include "gui/main_window_view.h"
+#include "gui/name_conflict_window.h"
 #include "gui/reorder_window.h"
 #include "gui/roster_editor_window.h"
 #include "gui/screen_text.h"
@@ -47,6 +49,8 @@ constexpr FactoryRow kFactory[] = {
     {WindowKind::FolderChooser, &Make<FolderChooserWindow, FolderChooser>},
     {WindowKind::TitlesEditor, &Make<TitlesEditorWindow, TitlesEditor>},
     {WindowKind::RosterReorder, &Make<ReorderWindow, RosterReorder>},
+    {WindowKind::ExportImport, &Make<ExportImportWindow, ExportImport>},
+    {WindowKind::NameConflict, &Make<NameConflictWindow, NameConflict>},
 };
 
 Maker MakerOf(WindowKind kind) {

@@ -182,7 +182,7 @@ void WindowManagerTest::everyBuiltWindowComesFromItsRow() {
     QCOMPARE(window->objectName(), QString::fromLatin1(info.formName.data(), info.formName.size()));
     opened << window->objectName();
   }
-  QCOMPARE(opened, (QStringList{"save", "doctor", "titles", "reorder", "pathfind"}));
+  QCOMPARE(opened, (QStringList{"save", "doctor", "titles", "impsave", "reorder", "pathfind", "yesno"}));
 }
 
 void WindowManagerTest::asksWithARealQuestionBox_data() {

@@ -1,0 +1,73 @@
+#include "exchange/export_import.h"
+
+#include "exchange/export_preview.h"
+#include "gamedata/export_file.h"
+#include "gamedata/roster_file.h"
+
+namespace pwedit {
+
+namespace {
+
+constexpr std::string_view kChooseTitle = "Choose an export file";
+
+// An export whose first line is the header's mark would be no wrestler in
+// the roster: never listed, and matched by the header itself.
+Status CheckImportable(const fs::path& path, const RosterRecord& record) {
+  if (!IsHeaderRecord(record)) return Ok();
+  return Fail(path.string() + ": its first line is \"" + std::string(kHeaderName) +
+              "\", the mark of the roster's header, not a wrestler's name; nothing was imported");
+}
+
+}  // namespace
+
+ExportImport::ExportImport(WindowContext context) : context_(std::move(context)) {}
+
+Outcome ExportImport::LoadExportImport() {
+  context_.slot.load();
+  PW_ASSIGN(names_, ListRosterNames(context_.workspace, slot()));
+  selected_.reset();
+  return WarnOfDamage(CheckRosterFile(context_.workspace, slot()));
+}
+
+Outcome ExportImport::ExportWrestler() {
+  if (!selected_ || *selected_ >= names_.size()) {
+    return Fail("Select a wrestler to export first; nothing was written.");
+  }
+  PW_TRY(pwedit::ExportWrestler(context_.workspace, slot(), names_[*selected_]));
+  return {};
+}
+
+Outcome ExportImport::ChooseExportFile() {
+  return Outcome().then(ChooseFile{
+      std::string(kChooseTitle), std::string(kExportFilter),
+      [this](std::optional<std::string> path) { return ShowChosenFile(std::move(path)); }});
+}
+
+Outcome ExportImport::ShowChosenFile(std::optional<std::string> path) {
+  if (!path) return Outcome().warn("No file was chosen; the screen is as it was.");
+  chosen_ = std::move(path);
+  preview_.clear();
+  PW_ASSIGN(const RosterRecord record, ReadExportFile(context_.workspace, *chosen_));
+  preview_ = ExportPreview(record);
+  return {};
+}
+
+Outcome ExportImport::ImportWrestler() {
+  if (!chosen_) return Fail("Choose an export file first; nothing was imported.");
+  const fs::path path(*chosen_);
+  PW_ASSIGN(const RosterRecord record, ReadExportFile(context_.workspace, path));
+  PW_TRY(CheckImportable(path, record));
+  const std::string& name = record[RosterField::name];
+  PW_ASSIGN(const auto existing, FindRosterRecord(context_.workspace, slot(), name));
+  if (existing) {
+    // A dialog still open on an earlier conflict gives way to this one.
+    return Outcome()
+        .then(CloseWindows{{WindowKind::NameConflict}})
+        .then(OpenWindow{WindowKind::NameConflict, WindowArgs{slot(), name, *chosen_}});
+  }
+  PW_TRY(AppendRosterRecord(context_.workspace, slot(), record));
+  names_.push_back(name);
+  return {};
+}
+
+}  // namespace pwedit

@@ -1,0 +1,61 @@
+#pragma once
+// The export and import screen ("impsave"): the roster of the slot it
+// copied on load, "Export" for the selected wrestler, "Choose File" with
+// the preview of the chosen export file, and "Import" of that file, which
+// hands a name already in the roster over to the name-conflict dialog.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mainwindow/outcome.h"
+#include "mainwindow/window_context.h"
+
+namespace pwedit {
+
+inline constexpr std::string_view kExportCaption = "Export";
+inline constexpr std::string_view kChooseFileCaption = "Choose File";
+inline constexpr std::string_view kImportCaption = "Import";
+inline constexpr std::string_view kExportFilter = "Promotion Wars Export (*.pwe)";
+
+class ExportImport {
+ public:
+  explicit ExportImport(WindowContext context);
+
+  // Copies the slot and lists its wrestlers; a damaged roster is said in
+  // the outcome's warning.
+  Outcome LoadExportImport();
+  // The user selected the entry `row` of the list, or none.
+  void Select(std::optional<std::size_t> row) { selected_ = row; }
+  // Writes every record of the selected wrestler to his export file in the
+  // working folder; with nothing selected nothing is written.
+  Outcome ExportWrestler();
+  // Asks for an export file; the answer goes to ShowChosenFile.
+  Outcome ChooseExportFile();
+  // The file the user chose (in the dialog or by a drop), or nothing when
+  // the dialog was cancelled, which keeps the earlier choice. A chosen file
+  // is kept for "Import" even where its preview cannot be read.
+  Outcome ShowChosenFile(std::optional<std::string> path);
+  // Imports the chosen file: appended when its name is new, else the
+  // name-conflict dialog opens on it and nothing is written here.
+  Outcome ImportWrestler();
+  // A name the name-conflict dialog imported, added at the end of the list.
+  void AddImportedName(std::string name) { names_.push_back(std::move(name)); }
+
+  const std::vector<std::string>& names() const { return names_; }
+  std::optional<std::size_t> selected() const { return selected_; }
+  const std::string& preview() const { return preview_; }
+  const std::optional<std::string>& chosenFile() const { return chosen_; }
+  SlotId slot() const { return context_.slot.slot(); }
+
+ private:
+  WindowContext context_;
+  std::vector<std::string> names_;
+  std::optional<std::size_t> selected_;
+  std::optional<std::string> chosen_;
+  std::string preview_;
+};
+
+}  // namespace pwedit

@@ -1,0 +1,62 @@
+#include "exchange/name_conflict.h"
+
+#include "gamedata/export_file.h"
+#include "gamedata/roster_file.h"
+#include "gamedata/text.h"
+
+namespace pwedit {
+
+NameConflict::NameConflict(WindowContext context)
+    : context_(std::move(context)), newName_(context_.args.name) {}
+
+Status NameConflict::CheckOpened() const {
+  if (context_.args.slot && !context_.args.path.empty()) return Ok();
+  return Fail("This dialog was opened without an import to answer; nothing can be written.");
+}
+
+Outcome NameConflict::LoadNameConflict() {
+  PW_TRY(CheckOpened());
+  newName_ = name();
+  return {};
+}
+
+std::string NameConflict::slotText() const {
+  return context_.args.slot ? context_.args.slot->name() : std::string();
+}
+
+void NameConflict::TypeNewName(std::string name) {
+  newName_ = std::move(name);
+  unwritable_.clear();
+}
+
+// The export file is read again at the answer: it may have been removed or
+// shortened since it was chosen, and then nothing is written.
+Outcome NameConflict::ReplaceFromExport() {
+  PW_TRY(CheckOpened());
+  const SlotId slot = *context_.args.slot;
+  PW_ASSIGN(const RosterRecord exported, ReadExportFile(context_.workspace, exportPath()));
+  PW_ASSIGN(const auto existing, FindRosterRecord(context_.workspace, slot, name()));
+  if (!existing) {
+    return Fail("No wrestler named \"" + name() +
+                "\" is in the roster any more; nothing was written.");
+  }
+  PW_TRY(RewriteRoster(context_.workspace, slot, [&](RosterRecord& record, bool&) {
+    if (record[RosterField::name] == name()) record = exported;
+  }));
+  return Outcome().then(CloseThisWindow{});
+}
+
+Outcome NameConflict::ImportUnderNewName() {
+  PW_TRY(CheckOpened());
+  if (!unlocked_) return Fail("Press \"No\" before \"Apply\"; nothing was written.");
+  if (!unwritable_.empty()) return Fail(unwritable_ + ". Nothing was written.");
+  PW_ASSIGN(RosterRecord record, ReadExportFile(context_.workspace, exportPath()));
+  // The name is typed, so it is written as one line.
+  record[RosterField::name] = OneLine(newName_);
+  PW_TRY(AppendRosterRecord(context_.workspace, *context_.args.slot, record));
+  return Outcome()
+      .then(HandBack{WindowKind::ExportImport, record[RosterField::name]})
+      .then(CloseThisWindow{});
+}
+
+}  // namespace pwedit

@@ -1,0 +1,37 @@
+#include "gui/show_after_answers.h"
+
+#include <utility>
+
+namespace pwedit::gui {
+
+namespace {
+
+template <class Answer>
+Answer ThenShow(Answer answer, const std::function<void()>& show) {
+  return [answer = std::move(answer), show](auto given) {
+    Outcome answered = answer(std::move(given));
+    show();
+    return answered;
+  };
+}
+
+Step Shown(const Step& step, const std::function<void()>& show) {
+  if (const auto* question = std::get_if<AskYesNo>(&step)) {
+    return AskYesNo{question->title, question->question, ThenShow(question->answer, show)};
+  }
+  if (const auto* choice = std::get_if<ChooseFile>(&step)) {
+    return ChooseFile{choice->title, choice->filter, ThenShow(choice->chosen, show)};
+  }
+  return step;
+}
+
+}  // namespace
+
+Outcome ShowAfterAnswers(const Outcome& outcome, const std::function<void()>& show) {
+  Outcome shown(outcome.status());
+  shown.warn(outcome.warning());
+  for (const Step& step : outcome.steps()) shown.then(Shown(step, show));
+  return shown;
+}
+
+}  // namespace pwedit::gui
