@@ -62,6 +62,9 @@ void WindowFitTest::opensWithinTheScreen_data() {
   QTest::newRow("roster editor") << "save";
   QTest::newRow("clinic") << "doctor";
   QTest::newRow("folder chooser") << "pathfind";
+  QTest::newRow("export and import") << "impsave";
+  QTest::newRow("name conflict") << "yesno";
+  QTest::newRow("reordering") << "reorder";
 }
 
 void WindowFitTest::opensWithinTheScreen() {

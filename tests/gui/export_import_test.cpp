@@ -1,0 +1,223 @@
+// The export and import screen and the name-conflict dialog driven through
+// their widgets: the list and "Export", "Choose File" through the real file
+// dialog, a dropped export file, "Import", and the dialog's "Yes", "No" and
+// "Apply".
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+
+#include "exchange/export_preview.h"
+#include "gui_probe.h"
+
+using namespace pwguitest;
+using pwedit::WindowKind;
+
+namespace {
+
+const Lines kRex = With(Wrestler("Rex Granite"), pwedit::RosterField::finisherType, "s");
+
+QWidget* OpenExportImport(pwedit::gui::WindowManager& windows) {
+  return OpenFromMain(windows, "Command5", WindowKind::ExportImport);
+}
+
+QString Preview(QWidget* window) {
+  auto* box = Control<QPlainTextEdit>(window, "Text1");
+  return box ? box->toPlainText() : QString("<missing>");
+}
+
+// The preview as the box shows it: its lines broken at LF alone.
+QString ShownPreview(const Lines& record) {
+  return QString::fromLatin1(pwedit::ExportPreview(pwtest::ToRosterRecord(record)))
+      .replace("\r\n", "\n");
+}
+
+// Drags `file` onto `window` and drops it there; true when the window took
+// the drag.
+bool Drop(QWidget* window, const fs::path& file) {
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
+  const QPoint at = window->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &drop);
+  return drop.isAccepted();
+}
+
+QWidget* ConflictDialog(pwedit::gui::WindowManager& windows) {
+  QWidget* dialog = windows.window(WindowKind::NameConflict);
+  return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+}  // namespace
+
+class ExportImportTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { pwedit::gui::SilenceOffscreenNotices(); }
+  void exportWritesTheSelectedWrestler();
+  void aFileChosenInTheDialogIsPreviewedAndImported();
+  void aDroppedExportFileIsChosen();
+  void noThenApplyImportsUnderTheTypedName();
+  void yesReplacesAndTheFrameWritesNothing();
+};
+
+void ExportImportTest::exportWritesTheSelectedWrestler() {
+  GuiGame game;
+  game.writeRoster({Header(), Wrestler("Ace"), kRex});
+  auto windows = StartEditor(game);
+  QWidget* screen = OpenExportImport(*windows);
+  QVERIFY(screen);
+  QCOMPARE(screen->objectName(), QString("impsave"));
+  QCOMPARE(screen->windowTitle(), QString());
+  QCOMPARE(ListTexts(screen), (QStringList{"Ace", "Rex Granite"}));
+  QCOMPARE(Control<QLineEdit>(screen, "hid")->text(), QString("save1"));
+  QVERIFY(!Control<QLineEdit>(screen, "hid")->isVisible());
+  for (const auto& [name, caption] :
+       {std::pair{"Command1", "Export"}, std::pair{"Command3", "Choose File"},
+        std::pair{"Command2", "Import"}}) {
+    QCOMPARE(ShownText(Control<QPushButton>(screen, name)->text()), QString(caption));
+  }
+  QVERIFY(Click(screen, "Command1"));
+  QVERIFY(MessageOf(screen).contains("Select a wrestler"));
+  SelectRow(screen, 1);
+  QVERIFY(Click(screen, "Command1"));
+  QCOMPARE(MessageOf(screen), QString());
+  QCOMPARE(Bytes(ReadBytes(game.work() / "Rex Granite.pwe")), Bytes(JoinRecords({kRex})));
+  QCOMPARE(ListTexts(screen), (QStringList{"Ace", "Rex Granite"}));
+}
+
+void ExportImportTest::aFileChosenInTheDialogIsPreviewedAndImported() {
+  GuiGame game;
+  game.writeRoster({Header(), Wrestler("Ace")});
+  const fs::path file = game.root() / "elsewhere" / "Rex Granite.pwe";
+  WriteBytes(file, JoinRecords({kRex}));
+  auto windows = StartEditor(game);
+  QWidget* screen = OpenExportImport(*windows);
+  QVERIFY(Click(screen, "Command2"));
+  QVERIFY(MessageOf(screen).contains("Choose an export file first"));
+
+  const QString folderBefore = QDir::currentPath();
+  QStringList filters;
+  WhenDialogOpens([&](QWidget* dialog) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    auto* buttons = files ? files->findChild<QDialogButtonBox*>("buttonBox") : nullptr;
+    if (!buttons) {
+      dialog->close();
+      return;
+    }
+    filters = files->nameFilters();
+    files->selectFile(QString::fromStdString(file.string()));
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+    if (files->isVisible()) files->reject();
+  });
+  QVERIFY(Click(screen, "Command3"));
+  QCOMPARE(filters, QStringList{"Promotion Wars Export (*.pwe)"});
+  QCOMPARE(Preview(screen), ShownPreview(kRex));
+  QCOMPARE(QDir::currentPath(), folderBefore);
+  QCOMPARE(MessageOf(screen), QString());
+
+  QVERIFY(Click(screen, "Command2"));
+  QCOMPARE(ListTexts(screen), (QStringList{"Ace", "Rex Granite"}));
+  QCOMPARE(Bytes(game.rosterBytes()), Bytes(JoinRecords({Header(), Wrestler("Ace"), kRex})));
+  QVERIFY(!ConflictDialog(*windows));
+}
+
+void ExportImportTest::aDroppedExportFileIsChosen() {
+  GuiGame game;
+  game.writeRoster({Header(), Wrestler("Ace")});
+  auto windows = StartEditor(game);
+  QWidget* screen = OpenExportImport(*windows);
+  const fs::path other = game.root() / "notes.txt";
+  WriteBytes(other, JoinRecords({kRex}));
+  QVERIFY(!Drop(screen, other));
+  QCOMPARE(Preview(screen), QString());
+  // Windows writes the extension in capitals as often as not.
+  const fs::path file = game.root() / "REX.PWE";
+  WriteBytes(file, JoinRecords({kRex}));
+  QVERIFY(Drop(screen, file));
+  QCOMPARE(Preview(screen), ShownPreview(kRex));
+  QVERIFY(Click(screen, "Command2"));
+  QCOMPARE(ListTexts(screen), (QStringList{"Ace", "Rex Granite"}));
+  QCOMPARE(Bytes(game.rosterBytes()), Bytes(JoinRecords({Header(), Wrestler("Ace"), kRex})));
+}
+
+void ExportImportTest::noThenApplyImportsUnderTheTypedName() {
+  GuiGame game;
+  game.writeRoster({Header(), Wrestler("Rex Granite"), Wrestler("Ace")});
+  const fs::path file = game.root() / "Rex Granite.pwe";
+  WriteBytes(file, JoinRecords({kRex}));
+  auto windows = StartEditor(game);
+  QWidget* screen = OpenExportImport(*windows);
+  QVERIFY(Drop(screen, file));
+  QVERIFY(Click(screen, "Command2"));
+  QWidget* dialog = ConflictDialog(*windows);
+  QVERIFY(dialog);
+  QCOMPARE(dialog->objectName(), QString("yesno"));
+  QCOMPARE(Bytes(game.rosterBytes()),
+           Bytes(JoinRecords({Header(), Wrestler("Rex Granite"), Wrestler("Ace")})));
+  QVERIFY(Control<QLabel>(dialog, "Label1")->text().startsWith("Name is already present"));
+  auto* newName = Control<QLineEdit>(dialog, "Text5");
+  auto* apply = Control<QPushButton>(dialog, "Command3");
+  QCOMPARE(newName->text(), QString("Rex Granite"));
+  QCOMPARE(newName->palette().color(QPalette::Base), QColor(128, 128, 128));
+  QVERIFY(!apply->isEnabled());
+  QCOMPARE(Control<QLineEdit>(dialog, "Text1")->text(), QString("save1"));
+  QCOMPARE(Control<QLineEdit>(dialog, "Text2")->text(), QString("Rex Granite"));
+  QCOMPARE(Control<QLineEdit>(dialog, "Text3")->text(), QString::fromStdString(file.string()));
+  // The screen stays usable while the dialog is open.
+  SelectRow(screen, 1);
+  QCOMPARE(SelectedRow(screen), 1);
+
+  QVERIFY(Click(dialog, "Command2"));
+  QCOMPARE(newName->palette().color(QPalette::Base), QColor(255, 255, 255));
+  QVERIFY(apply->isEnabled());
+  newName->selectAll();
+  Type(newName, QString::fromLatin1("Rex, \"the Second\" Andr\xE9"));
+  QTest::mouseClick(apply, Qt::LeftButton);
+  QTRY_VERIFY(!ConflictDialog(*windows));
+  QCOMPARE(ListTexts(screen), (QStringList{"Rex Granite", "Ace",
+                                           QString::fromLatin1("Rex, \"the Second\" Andr\xE9")}));
+  Lines renamed = kRex;
+  renamed[0] = "Rex, \"the Second\" Andr\xE9";
+  QCOMPARE(Bytes(game.rosterBytes()),
+           Bytes(JoinRecords({Header(), Wrestler("Rex Granite"), Wrestler("Ace"), renamed})));
+}
+
+void ExportImportTest::yesReplacesAndTheFrameWritesNothing() {
+  GuiGame game;
+  const std::vector<Lines> roster = {Header(), Wrestler("Rex Granite"), Wrestler("Ace")};
+  game.writeRoster(roster);
+  const fs::path file = game.root() / "Rex Granite.pwe";
+  WriteBytes(file, JoinRecords({kRex}));
+  auto windows = StartEditor(game);
+  QWidget* screen = OpenExportImport(*windows);
+  QVERIFY(Drop(screen, file));
+  QVERIFY(Click(screen, "Command2"));
+  QVERIFY(ConflictDialog(*windows));
+  ConflictDialog(*windows)->close();
+  QTRY_VERIFY(!ConflictDialog(*windows));
+  QCOMPARE(Bytes(game.rosterBytes()), Bytes(JoinRecords(roster)));
+
+  QVERIFY(Click(screen, "Command2"));
+  QWidget* dialog = ConflictDialog(*windows);
+  QVERIFY(dialog);
+  QVERIFY(Click(dialog, "Command1"));
+  QTRY_VERIFY(!ConflictDialog(*windows));
+  QCOMPARE(Bytes(game.rosterBytes()), Bytes(JoinRecords({Header(), kRex, Wrestler("Ace")})));
+  QCOMPARE(ListTexts(screen), (QStringList{"Rex Granite", "Ace"}));
+}
+
+PWEDIT_GUI_TEST_MAIN(ExportImportTest)
+#include "export_import_test.moc"
