@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "gamedata/change.h"
 
 namespace pwedit::cli {
 
@@ -43,6 +44,11 @@ int RunCli(const std::vector<std::string>& args, const std::filesystem::path& st
     err << app.help();
     return kExitUsage;
   }
+  // Every command is one change: what it reads to decide and what it writes
+  // stay as they are until it is done. A listing waits for a change too, and
+  // then shows the files whole.
+  auto change = BeginChange(ctx.workspace);
+  if (!change) return ctx.fail(change.error());
   return (*action)(ctx);
 }
 

@@ -1,5 +1,6 @@
 #include "federation/titles_editor.h"
 
+#include "gamedata/change.h"
 #include "gamedata/roster_file.h"
 
 namespace pwedit {
@@ -46,6 +47,7 @@ void TitlesEditor::TypeUnwritable(int title, std::string why) {
 }
 
 Outcome TitlesEditor::ApplyTitles() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   // Boxes never filled from the file would write five empty holders.
   if (!holdersRead_) {
     return Fail("The title holders could not be read when the window opened. Nothing was written.");

@@ -1,5 +1,7 @@
 #include "gamedata/safe_rewrite.h"
 
+#include "gamedata/change.h"
+
 #include <optional>
 #include <system_error>
 
@@ -94,6 +96,9 @@ Producer Transforming(const fs::path& target, LineReader& in, const Transform& t
 
 Status SafeRewrite(FileSystem& files, const fs::path& target, std::string_view temporary,
                    const Transform& transform, WhenMissing missing) {
+  // The read and the write are one change of the target's folder, whatever
+  // else holds a Change.
+  PW_ASSIGN(const Change change, LockFolderForChange(target.parent_path()));
   std::optional<fs::path> written;
   // The target is closed again when ReadFile returns, before the rename:
   // some systems refuse to replace a file that is still open.
@@ -115,6 +120,7 @@ Status SafeRewrite(FileSystem& files, const fs::path& target, std::string_view t
 
 Status WriteWholeFile(FileSystem& files, const fs::path& target, std::string_view temporary,
                       const Producer& produce) {
+  PW_ASSIGN(const Change change, LockFolderForChange(target.parent_path()));
   PW_ASSIGN(const fs::path written, WriteTemporary(files, target, temporary, produce));
   return Commit(files, written, target);
 }

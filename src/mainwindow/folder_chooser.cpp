@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "gamedata/change.h"
 #include "gamedata/game_folder.h"
 
 namespace pwedit {
@@ -84,6 +85,7 @@ Outcome FolderChooser::OpenFolder(const std::string& folder) {
 }
 
 Outcome FolderChooser::ChangeFolder(const std::string& folder) {
+  PW_ASSIGN(const Change change, BeginChange(ws_));
   const fs::path where = fs::path(folder).is_absolute() ? fs::path(folder) : ws_.folder / folder;
   if (!IsReadableFolder(where)) return Fail(folder + ": not a readable folder");
   showFolder(FolderText(ws_.folder, where));

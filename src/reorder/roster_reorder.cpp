@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gamedata/change.h"
 #include "gamedata/roster_file.h"
 
 namespace pwedit {
@@ -62,6 +63,7 @@ std::optional<std::size_t> RosterReorder::Neighbour(std::size_t index, std::size
 }
 
 Outcome RosterReorder::Move(std::string_view selectedName, Direction direction) {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   movedName_ = std::string(selectedName);
   bool unknown = false;
   std::size_t records = 0;

@@ -1,5 +1,6 @@
 #include "roster/injury_clinic.h"
 
+#include "gamedata/change.h"
 #include "gamedata/text.h"
 
 namespace pwedit {
@@ -30,6 +31,7 @@ Outcome InjuryClinic::ShowInjury(std::string_view name) {
 }
 
 Outcome InjuryClinic::HealAll() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(RewriteRoster(context_.workspace, slot(), [](RosterRecord& record, bool&) {
     if (IsInjured(record)) record[RosterField::injury] = NumberForm(0);
   }));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gamedata/change.h"
 #include "gamedata/managers_file.h"
 
 namespace pwedit {
@@ -78,6 +79,7 @@ void RosterEditor::TypeUnwritable(RosterField field, std::string why) {
 }
 
 Outcome RosterEditor::ApplyWrestlerChanges() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   if (!unwritable_.empty()) return Fail(unwritable_.begin()->second + ". Nothing was written.");
   PW_TRY(ReplaceRosterRecords(context_.workspace, context_.slot.slot(), key_, ChangesFrom(boxes_)));
   boxes_ = RosterRecord{};
@@ -87,11 +89,13 @@ Outcome RosterEditor::ApplyWrestlerChanges() {
 }
 
 Outcome RosterEditor::AddBlankWrestler() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(AppendBlankWrestler(context_.workspace, context_.slot.slot()));
   return reloadNames();
 }
 
 Outcome RosterEditor::DeleteSelectedWrestler() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   const std::string name = selected_ ? names_[static_cast<std::size_t>(*selected_)] : std::string();
   PW_TRY(DeleteRosterRecords(context_.workspace, context_.slot.slot(), name));
   return reloadNames();

@@ -1,0 +1,127 @@
+// Two real pwedit-cli processes started at the same moment on one game, for
+// every pair of changes that share a file: both must succeed, and the files
+// must end as if the two had run one after the other, in either order. No
+// change is lost, no temporary is left, no exit code lies.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/cli_harness.h"
+
+extern char** environ;
+
+namespace pwtest {
+namespace {
+
+using pwedit::RosterField;
+using Args = std::vector<std::string>;
+
+// A roster large enough that a rewrite takes a while: the two processes
+// then overlap in every round.
+constexpr int kWrestlers = 3000;
+
+std::string Numbered(int number) { return "Wrestler " + std::to_string(number); }
+
+// Starts pwedit-cli with `args` in `folder`; its output goes nowhere.
+pid_t Start(const fs::path& folder, const Args& args) {
+  std::vector<std::string> all = {PWEDIT_CLI_BINARY, "-C", folder.string()};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : all) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return started == 0 ? pid : -1;
+}
+
+int Finish(pid_t pid) {
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+struct Pair {
+  std::string what;
+  Args first;
+  Args second;
+};
+
+class ConcurrentChanges : public ::testing::Test {
+ protected:
+  ConcurrentChanges() {
+    std::vector<Lines> records = {RosterHeader()};
+    for (int i = 1; i <= kWrestlers; ++i) {
+      Lines wrestler = Wrestler(Numbered(i));
+      if (i % 7 == 0) wrestler = With(wrestler, RosterField::injury, " 3 ");
+      records.push_back(wrestler);
+    }
+    game_.writeRoster(records).writeFedKey("WWF");
+  }
+
+  // A fresh copy of the game: the working folder with options.dat naming
+  // "game" below it.
+  fs::path copy(const std::string& name) const {
+    const fs::path to = tmp_.path() / name;
+    fs::copy(game_.folder(), to, fs::copy_options::recursive);
+    return to;
+  }
+
+  std::string serially(const Pair& pair, bool firstFirst, const std::string& name) const {
+    const fs::path folder = copy(name);
+    EXPECT_EQ(Finish(Start(folder, firstFirst ? pair.first : pair.second)), 0) << pair.what;
+    EXPECT_EQ(Finish(Start(folder, firstFirst ? pair.second : pair.first)), 0) << pair.what;
+    return Snapshot(folder);
+  }
+
+  TempFolder tmp_;
+  CliGame game_;
+};
+
+TEST_F(ConcurrentChanges, EveryPairThatSharesAFileEndsAsIfRunOneAfterTheOther) {
+  const std::vector<Pair> pairs = {
+      {"two wrestlers changed",
+       {"roster", "set", Numbered(10), "draw=71"},
+       {"roster", "set", Numbered(2900), "morale=72"}},
+      {"one wrestler changed twice",
+       {"roster", "set", Numbered(10), "draw=71"},
+       {"roster", "set", Numbered(10), "morale=72"}},
+      {"added and deleted", {"roster", "add"}, {"roster", "delete", Numbered(1500)}},
+      {"added twice", {"roster", "add"}, {"roster", "add"}},
+      {"healed and changed", {"heal"}, {"roster", "set", Numbered(14), "injury=9"}},
+      {"exported and the folder set", {"export", Numbered(5)}, {"path", "set", "./game"}},
+      {"two exports", {"export", Numbered(5)}, {"export", Numbered(6)}},
+  };
+  constexpr int kRounds = 12;
+  int round = 0;
+  for (const Pair& pair : pairs) {
+    const std::string oneWay = serially(pair, true, "serial-a-" + std::to_string(round));
+    const std::string otherWay = serially(pair, false, "serial-b-" + std::to_string(round));
+    for (int i = 0; i < kRounds; ++i, ++round) {
+      const fs::path folder = copy("round-" + std::to_string(round));
+      const pid_t first = Start(folder, pair.first);
+      const pid_t second = Start(folder, pair.second);
+      const int firstCode = Finish(first);
+      const int secondCode = Finish(second);
+      EXPECT_EQ(firstCode, 0) << pair.what << ", round " << i;
+      EXPECT_EQ(secondCode, 0) << pair.what << ", round " << i;
+      const std::string after = Snapshot(folder);
+      EXPECT_TRUE(after == oneWay || after == otherWay)
+          << pair.what << ", round " << i << ": a change was lost or a file is neither";
+      fs::remove_all(folder);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pwtest
