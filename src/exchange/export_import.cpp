@@ -1,6 +1,7 @@
 #include "exchange/export_import.h"
 
 #include "exchange/export_preview.h"
+#include "gamedata/change.h"
 #include "gamedata/export_file.h"
 #include "gamedata/roster_file.h"
 
@@ -30,6 +31,7 @@ Outcome ExportImport::LoadExportImport() {
 }
 
 Outcome ExportImport::ExportWrestler() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   if (!selected_ || *selected_ >= names_.size()) {
     return Fail("Select a wrestler to export first; nothing was written.");
   }
@@ -53,6 +55,7 @@ Outcome ExportImport::ShowChosenFile(std::optional<std::string> path) {
 }
 
 Outcome ExportImport::ImportWrestler() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   if (!chosen_) return Fail("Choose an export file first; nothing was imported.");
   const fs::path path(*chosen_);
   PW_ASSIGN(const RosterRecord record, ReadExportFile(context_.workspace, path));

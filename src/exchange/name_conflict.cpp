@@ -1,5 +1,6 @@
 #include "exchange/name_conflict.h"
 
+#include "gamedata/change.h"
 #include "gamedata/export_file.h"
 #include "gamedata/roster_file.h"
 #include "gamedata/text.h"
@@ -32,6 +33,7 @@ void NameConflict::TypeNewName(std::string name) {
 // The export file is read again at the answer: it may have been removed or
 // shortened since it was chosen, and then nothing is written.
 Outcome NameConflict::ReplaceFromExport() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(CheckOpened());
   const SlotId slot = *context_.args.slot;
   PW_ASSIGN(const RosterRecord exported, ReadExportFile(context_.workspace, exportPath()));
@@ -47,6 +49,7 @@ Outcome NameConflict::ReplaceFromExport() {
 }
 
 Outcome NameConflict::ImportUnderNewName() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(CheckOpened());
   if (!unlocked_) return Fail("Press \"No\" before \"Apply\"; nothing was written.");
   if (!unwritable_.empty()) return Fail(unwritable_ + ". Nothing was written.");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "gamedata/change.h"
+
 namespace pwedit {
 
 namespace {
@@ -54,6 +56,7 @@ Outcome ReportScreen::MoveSectionUp() { return Move(Direction::Up); }
 Outcome ReportScreen::MoveSectionDown() { return Move(Direction::Down); }
 
 Outcome ReportScreen::Move(Direction direction) {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   std::optional<std::string> entry;
   if (selected_ && *selected_ < placement_.size()) entry = placement_[*selected_];
   PW_ASSIGN(const SectionOrder read, ReadSectionOrder(context_.workspace));
@@ -70,6 +73,7 @@ void ReportScreen::ShowBorderSize(int value) {
 }
 
 Outcome ReportScreen::HtmlIt() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(unwritable_.check());
   return WriteHtmlReport(context_.workspace, context_.slot.slot(), settings_, flags_);
 }

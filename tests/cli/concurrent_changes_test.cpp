@@ -28,7 +28,8 @@ constexpr int kWrestlers = 3000;
 
 std::string Numbered(int number) { return "Wrestler " + std::to_string(number); }
 
-// Starts pwedit-cli with `args` in `folder`; its output goes nowhere.
+// Starts pwedit-cli with `args` in the working folder `folder`; its output
+// goes nowhere.
 pid_t Start(const fs::path& folder, const Args& args) {
   std::vector<std::string> all = {PWEDIT_CLI_BINARY, "-C", folder.string()};
   all.insert(all.end(), args.begin(), args.end());
@@ -37,6 +38,8 @@ pid_t Start(const fs::path& folder, const Args& args) {
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  // A file argument such as an import's is taken from the folder it runs in.
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = -1;
@@ -67,6 +70,7 @@ class ConcurrentChanges : public ::testing::Test {
       records.push_back(wrestler);
     }
     game_.writeRoster(records).writeFedKey("WWF");
+    WriteBytes(game_.folder() / "Incoming.pwe", JoinLines(Wrestler("Incoming")));
   }
 
   // A fresh copy of the game: the working folder with options.dat naming
@@ -101,6 +105,9 @@ TEST_F(ConcurrentChanges, EveryPairThatSharesAFileEndsAsIfRunOneAfterTheOther) {
       {"healed and changed", {"heal"}, {"roster", "set", Numbered(14), "injury=9"}},
       {"exported and the folder set", {"export", Numbered(5)}, {"path", "set", "./game"}},
       {"two exports", {"export", Numbered(5)}, {"export", Numbered(6)}},
+      {"imported and changed",
+       {"import", "Incoming.pwe"},
+       {"roster", "set", Numbered(10), "draw=71"}},
   };
   constexpr int kRounds = 12;
   int round = 0;
