@@ -12,6 +12,7 @@
 #include "gui/main_window_view.h"
 #include "gui/name_conflict_window.h"
 #include "gui/reorder_window.h"
+#include "gui/report_window.h"
 #include "gui/roster_editor_window.h"
 #include "gui/screen_text.h"
 #include "gui/titles_editor_window.h"
@@ -51,6 +52,7 @@ constexpr FactoryRow kFactory[] = {
     {WindowKind::RosterReorder, &Make<ReorderWindow, RosterReorder>},
     {WindowKind::ExportImport, &Make<ExportImportWindow, ExportImport>},
     {WindowKind::NameConflict, &Make<NameConflictWindow, NameConflict>},
+    {WindowKind::ReportSettings, &Make<ReportWindow, ReportScreen>},
 };
 
 Maker MakerOf(WindowKind kind) {

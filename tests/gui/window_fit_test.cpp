@@ -65,6 +65,7 @@ void WindowFitTest::opensWithinTheScreen_data() {
   QTest::newRow("export and import") << "impsave";
   QTest::newRow("name conflict") << "yesno";
   QTest::newRow("reordering") << "reorder";
+  QTest::newRow("html report") << "html22";
 }
 
 void WindowFitTest::opensWithinTheScreen() {

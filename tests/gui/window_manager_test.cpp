@@ -182,7 +182,8 @@ void WindowManagerTest::everyBuiltWindowComesFromItsRow() {
     QCOMPARE(window->objectName(), QString::fromLatin1(info.formName.data(), info.formName.size()));
     opened << window->objectName();
   }
-  QCOMPARE(opened, (QStringList{"save", "doctor", "titles", "impsave", "reorder", "pathfind", "yesno"}));
+  QCOMPARE(opened, (QStringList{"save", "doctor", "titles", "impsave", "reorder", "pathfind",
+                                "html22", "yesno"}));
 }
 
 void WindowManagerTest::asksWithARealQuestionBox_data() {
