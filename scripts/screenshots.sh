@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/screenshots: builds pwedit-cli and
 # pwedit-screenshots if needed, writes the demo game into a temporary
-# folder, points a fresh working folder at it and grabs the four windows
-# (main, save, doctor, pathfind) on the offscreen platform.
+# folder, points a fresh working folder at it and grabs the windows (main,
+# save, doctor, pathfind, impsave, yesno, reorder) on the offscreen platform.
 #
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
@@ -27,6 +27,8 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/run"
 "$cli" demo "$scratch/Promotion Wars"
 "$cli" -C "$scratch/run" path set "$scratch/Promotion Wars"
+# An export of the second wrestler, dropped on the export and import screen.
+"$cli" -C "$scratch/run" export "$("$cli" -C "$scratch/run" roster list | sed -n 2p)"
 
 # A screen large enough for every window at the size it asks for.
 cat > "$scratch/screen.json" <<'JSON'

@@ -72,7 +72,7 @@ NameConflictWindow::NameConflictWindow(NameConflict logic, QWidget* parent)
   slot_ = HiddenBox("Text1", content());
   name_ = HiddenBox("Text2", content());
   path_ = HiddenBox("Text3", content());
-  setPreferredSize({420, 220});
+  setPreferredSize({420, 170});
   showState();
 }
 

@@ -1,11 +1,18 @@
 // pwedit-screenshots RUNDIR OUTDIR: opens the main window, the roster
-// editor (with a wrestler selected), the injury clinic and the folder
-// chooser on the game that RUNDIR's options.dat points at, and saves each
-// as a PNG named after its form in OUTDIR.
+// editor (with a wrestler selected), the injury clinic, the folder
+// chooser, the export and import screen (with the first export file of
+// RUNDIR dropped on it and imported, which opens the name-conflict dialog)
+// and the roster reordering on the game that RUNDIR's options.dat points
+// at, and saves each as a PNG named after its form in OUTDIR.
 
 #include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPushButton>
 #include <QTextStream>
+#include <QUrl>
 #include <cstdio>
 #include <filesystem>
 
@@ -23,6 +30,25 @@ using pwedit::gui::WindowManager;
 void SelectRow(QWidget* window, int row) {
   auto* list = window ? window->findChild<pwedit::gui::NameList*>("List1") : nullptr;
   if (list && list->count() > row) list->setCurrentIndex(list->model()->index(row, 0));
+}
+
+// Drops the first export file of `folder` onto `window`, as the player
+// drags one there, so the screen shows its preview.
+void DropExportFile(QWidget* window, const QDir& folder) {
+  const QStringList exports = folder.entryList({"*.pwe"}, QDir::Files, QDir::Name);
+  if (!window || exports.isEmpty()) return;
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(folder.absoluteFilePath(exports.front()))});
+  const QPoint at = window->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &enter);
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &drop);
+}
+
+void Click(QWidget* window, const char* button) {
+  auto* found = window ? window->findChild<QPushButton*>(button) : nullptr;
+  if (found) found->click();
 }
 
 bool Save(QWidget* window, const QDir& out) {
@@ -57,9 +83,18 @@ int main(int argc, char** argv) {
   }
   SelectRow(windows.window(WindowKind::RosterEditor), 0);
   SelectRow(windows.window(WindowKind::InjuryClinic), 0);
+  // The export and import screen with an export file dropped on it, and the
+  // dialog an import of that file opens, as it opens beside the screen.
+  windows.open(WindowKind::ExportImport);
+  SelectRow(windows.window(WindowKind::ExportImport), 1);
+  DropExportFile(windows.window(WindowKind::ExportImport), QDir(args[1]));
+  Click(windows.window(WindowKind::ExportImport), "Command2");
+  windows.open(WindowKind::RosterReorder);
+  SelectRow(windows.window(WindowKind::RosterReorder), 2);
   bool saved = Save(windows.mainWindow(), out);
   for (WindowKind kind :
-       {WindowKind::RosterEditor, WindowKind::InjuryClinic, WindowKind::FolderChooser}) {
+       {WindowKind::RosterEditor, WindowKind::InjuryClinic, WindowKind::FolderChooser,
+        WindowKind::ExportImport, WindowKind::NameConflict, WindowKind::RosterReorder}) {
     saved = Save(windows.window(kind), out) && saved;
   }
   return saved ? 0 : 1;
