@@ -90,6 +90,7 @@ QWidget* ExportImportWindow::fileSide(const QString& chooseCaption, const QStrin
   preview_->setAccessibleName("Preview of the chosen export file");
   preview_->setReadOnly(true);
   preview_->setAcceptDrops(false);
+  preview_->setTabChangesFocus(true);
   preview_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   preview_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   column->addWidget(preview_, 1);
@@ -105,9 +106,11 @@ Outcome ExportImportWindow::load() {
   return loaded;
 }
 
+// An imported name comes last in the list, where the player is shown it.
 Outcome ExportImportWindow::receive(const std::string& value) {
   logic_.AddImportedName(value);
   showState();
+  list_->scrollToBottom();
   return {};
 }
 
@@ -118,8 +121,10 @@ void ExportImportWindow::onChooseFile() {
 }
 
 void ExportImportWindow::onImport() {
+  const std::size_t before = logic_.names().size();
   const Outcome imported = logic_.ImportWrestler();
   showState();
+  if (logic_.names().size() > before) list_->scrollToBottom();
   settle(imported);
 }
 
