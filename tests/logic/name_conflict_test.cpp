@@ -165,6 +165,24 @@ TEST_F(NameConflictTest, YesOnANameGoneFromTheRosterWritesNothing) {
   EXPECT_EQ(game.rosterBytes(), changed);
 }
 
+TEST_F(NameConflictTest, ARosterThatEndsInsideARecordKeepsItsTail) {
+  // The cut-off record carries the name too; it is no whole wrestler, so
+  // "Yes" leaves it as it stands, and "Apply" cannot add after it.
+  const std::string damaged = JoinRecords({Header(), kFirst, Cut(kSecond, 6)});
+  NameConflict dialog = open({Header()});
+  WriteBytes(game.roster(), damaged);
+  ASSERT_TRUE(dialog.ReplaceFromExport());
+  EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), kExported, Cut(kSecond, 6)}));
+  WriteBytes(game.roster(), damaged);
+  dialog.PressNo();
+  dialog.TypeNewName("Another");
+  const Outcome refused = dialog.ImportUnderNewName();
+  EXPECT_FALSE(refused);
+  EXPECT_TRUE(pwtest::Mentions(refused.message(), "yourfed.pw1"));
+  EXPECT_FALSE(refused.has<HandBack>());
+  EXPECT_EQ(game.rosterBytes(), damaged);
+}
+
 TEST_F(NameConflictTest, TheSlotIsTheImportsNotTheMainWindows) {
   game.writeRoster({Header(), kFirst}, 2);
   NameConflict dialog =
