@@ -210,8 +210,15 @@ void ExportImportTest::yesReplacesAndTheFrameWritesNothing() {
   QTRY_VERIFY(!ConflictDialog(*windows));
   QCOMPARE(Bytes(game.rosterBytes()), Bytes(JoinRecords(roster)));
 
+  // A second "Import" while the dialog is open gives one dialog, anew.
   QVERIFY(Click(screen, "Command2"));
+  QVERIFY(Click(ConflictDialog(*windows), "Command2"));
+  Type(Control<QLineEdit>(ConflictDialog(*windows), "Text5"), "typed");
+  QVERIFY(Click(screen, "Command2"));
+  QCOMPARE(VisibleWindowsNamed("yesno"), 1);
   QWidget* dialog = ConflictDialog(*windows);
+  QCOMPARE(Control<QLineEdit>(dialog, "Text5")->text(), QString("Rex Granite"));
+  QVERIFY(!Control<QPushButton>(dialog, "Command3")->isEnabled());
   QVERIFY(dialog);
   QVERIFY(Click(dialog, "Command1"));
   QTRY_VERIFY(!ConflictDialog(*windows));
