@@ -18,6 +18,14 @@ QStringList ScreenList(const std::vector<std::string>& entries) {
   return list;
 }
 
+// The entry that is the shown text becomes the current one, so the arrow
+// keys go on from it; a text that is no entry leaves the entry as it was.
+void MatchShownText(QComboBox* box, const QString& shown) {
+  const int entry = box->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (entry >= 0) box->setCurrentIndex(entry);
+  box->setEditText(shown);
+}
+
 }  // namespace
 
 QComboBox* MakeChoiceBox(QWidget* parent, const std::vector<std::string>& choices) {
@@ -38,12 +46,12 @@ void SetChoices(QComboBox* box, const std::vector<std::string>& choices) {
   const QString shown = box->currentText();
   box->clear();
   box->addItems(ScreenList(choices));
-  box->setEditText(shown);
+  MatchShownText(box, shown);
 }
 
 void ShowChoiceText(QComboBox* box, const std::string& bytes) {
   const QSignalBlocker quiet(box);
-  box->setEditText(ScreenText(bytes));
+  MatchShownText(box, ScreenText(bytes));
 }
 
 }  // namespace pwedit::gui

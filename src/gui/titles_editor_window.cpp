@@ -7,6 +7,7 @@
 
 #include "gui/choice_box.h"
 #include "gui/screen_text.h"
+#include "gui/typed_text.h"
 
 namespace pwedit::gui {
 
@@ -54,14 +55,10 @@ Outcome TitlesEditorWindow::load() {
 }
 
 void TitlesEditorWindow::onTyped(int title, const QString& text) {
-  Result<std::string> bytes = FileText(text);
-  if (bytes) {
-    logic_.TypeHolder(title, std::move(bytes).value());
-  } else {
-    logic_.TypeUnwritable(
-        title, holders_[static_cast<std::size_t>(title)]->accessibleName().toStdString() + ": " +
-                   bytes.error());
-  }
+  PassTyped(
+      holders_[static_cast<std::size_t>(title)], text,
+      [&](std::string bytes) { logic_.TypeHolder(title, std::move(bytes)); },
+      [&](std::string why) { logic_.TypeUnwritable(title, std::move(why)); });
 }
 
 void TitlesEditorWindow::onApply() { settle(logic_.ApplyTitles()); }

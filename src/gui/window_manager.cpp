@@ -7,9 +7,12 @@
 #include <QWidget>
 
 #include "gui/export_import_window.h"
+#include "gui/fed_settings_window.h"
+#include "gui/feud_editor_window.h"
 #include "gui/folder_chooser_window.h"
 #include "gui/injury_clinic_window.h"
 #include "gui/main_window_view.h"
+#include "gui/managers_editor_window.h"
 #include "gui/name_conflict_window.h"
 #include "gui/reorder_window.h"
 #include "gui/report_window.h"
@@ -53,6 +56,9 @@ constexpr FactoryRow kFactory[] = {
     {WindowKind::ExportImport, &Make<ExportImportWindow, ExportImport>},
     {WindowKind::NameConflict, &Make<NameConflictWindow, NameConflict>},
     {WindowKind::ReportSettings, &Make<ReportWindow, ReportScreen>},
+    {WindowKind::FedEditor, &Make<FedSettingsWindow, FedSettingsEditor>},
+    {WindowKind::ManagersEditor, &Make<ManagersEditorWindow, ManagersEditor>},
+    {WindowKind::FeudEditor, &Make<FeudEditorWindow, FeudEditor>},
 };
 
 Maker MakerOf(WindowKind kind) {

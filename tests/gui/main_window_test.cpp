@@ -184,7 +184,7 @@ void MainWindowTest::opensEachWindowFromItsControl() {
 
   // The windows of later tasks open nothing yet.
   const int before = static_cast<int>(QApplication::topLevelWidgets().size());
-  QVERIFY(Click(main, "Command2"));
+  QVERIFY(Click(main, "Command7"));
   QCOMPARE(static_cast<int>(QApplication::topLevelWidgets().size()), before);
 }
 

@@ -66,6 +66,10 @@ void WindowFitTest::opensWithinTheScreen_data() {
   QTest::newRow("name conflict") << "yesno";
   QTest::newRow("reordering") << "reorder";
   QTest::newRow("html report") << "html22";
+  QTest::newRow("titles") << "titles";
+  QTest::newRow("federation settings") << "fededit";
+  QTest::newRow("managers") << "mansave";
+  QTest::newRow("feuds") << "fuededit";
 }
 
 void WindowFitTest::opensWithinTheScreen() {

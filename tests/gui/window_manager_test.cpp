@@ -182,8 +182,8 @@ void WindowManagerTest::everyBuiltWindowComesFromItsRow() {
     QCOMPARE(window->objectName(), QString::fromLatin1(info.formName.data(), info.formName.size()));
     opened << window->objectName();
   }
-  QCOMPARE(opened, (QStringList{"save", "doctor", "titles", "impsave", "reorder", "pathfind",
-                                "html22", "yesno"}));
+  QCOMPARE(opened, (QStringList{"save", "mansave", "doctor", "titles", "impsave", "fuededit",
+                                "reorder", "fededit", "pathfind", "html22", "yesno"}));
 }
 
 void WindowManagerTest::asksWithARealQuestionBox_data() {

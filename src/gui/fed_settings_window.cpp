@@ -1,0 +1,140 @@
+#include "gui/fed_settings_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <limits>
+
+#include "gui/choice_box.h"
+#include "gui/screen_text.h"
+#include "gui/typed_text.h"
+
+namespace pwedit::gui {
+
+namespace {
+
+// Each box: its form name, the label above it, where it stands in the grid
+// of two columns, and whether it is a choice box.
+struct BoxPlace {
+  FedBox box;
+  const char* control;
+  std::string_view label;
+  int row;
+  int column;
+  int span;
+  bool choice;
+};
+
+constexpr BoxPlace kPlaces[] = {
+    {FedBox::title, "Text1", "Save file name", 0, 0, 2, false},
+    {FedBox::commissioner, "Text2", "Commish's name", 1, 0, 2, false},
+    {FedBox::dayOfWeek, "Combo1", "Day of week", 2, 0, 1, true},
+    {FedBox::dayOfMonth, "Combo2", "Day of month", 3, 0, 1, true},
+    {FedBox::month, "Combo3", "Month", 3, 1, 1, true},
+    {FedBox::year, "Text3", "Year", 4, 0, 1, false},
+    {FedBox::bankAccount, "Text4", "Fed's bank account $", 4, 1, 1, false},
+};
+
+const BoxPlace& PlaceOf(FedBox box) { return kPlaces[static_cast<std::size_t>(box)]; }
+
+const std::vector<std::string>& ChoicesOf(FedBox box) {
+  static const std::vector<std::string> none;
+  switch (box) {
+    case FedBox::dayOfWeek:
+      return DayOfWeekChoices();
+    case FedBox::dayOfMonth:
+      return DayOfMonthChoices();
+    case FedBox::month:
+      return MonthChoices();
+    default:
+      return none;
+  }
+}
+
+}  // namespace
+
+FedSettingsWindow::FedSettingsWindow(FedSettingsEditor logic, QWidget* parent)
+    : TaskWindow(WindowKind::FedEditor, parent), logic_(std::move(logic)) {
+  setWindowTitle(ScreenText(kFedSettingsCaption));
+  auto* grid = new QGridLayout(content());
+  for (const BoxPlace& place : kPlaces) {
+    QWidget* box = makeBox(place.box);
+    auto* label = new QLabel(content());
+    label->setBuddy(box);
+    ShowCaption(label, place.label);
+    grid->addWidget(label, 2 * place.row, place.column, 1, place.span);
+    grid->addWidget(box, 2 * place.row + 1, place.column, 1, place.span);
+  }
+  auto* apply = new QPushButton(ScreenText(kFedSettingsApplyCaption), content());
+  apply->setObjectName("Command1");
+  connect(apply, &QPushButton::clicked, this, &FedSettingsWindow::onApply);
+  grid->setRowMinimumHeight(grid->rowCount(), 6);
+  grid->addWidget(apply, grid->rowCount(), 0, 1, 2);
+  grid->setRowStretch(grid->rowCount(), 1);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
+  setPreferredSize({380, 350});
+}
+
+// Every change of a box, typed, pasted or picked, reaches the logic.
+QWidget* FedSettingsWindow::makeBox(FedBox box) {
+  const BoxPlace& place = PlaceOf(box);
+  QWidget* widget = nullptr;
+  if (place.choice) {
+    QComboBox* combo = MakeChoiceBox(content());
+    connect(combo, &QComboBox::editTextChanged, this,
+            [this, box](const QString& text) { onTyped(box, text); });
+    widget = combo;
+  } else {
+    auto* line = new QLineEdit(content());
+    line->setMaxLength(std::numeric_limits<int>::max());
+    connect(line, &QLineEdit::textChanged, this,
+            [this, box](const QString& text) { onTyped(box, text); });
+    widget = line;
+  }
+  widget->setObjectName(QString::fromLatin1(place.control));
+  widget->setAccessibleName(ScreenText(place.label));
+  boxes_[static_cast<std::size_t>(box)] = widget;
+  return widget;
+}
+
+// The choices come after the values, so a value outside them is shown as
+// the file holds it.
+Outcome FedSettingsWindow::load() {
+  Outcome loaded = logic_.LoadFederationSettings();
+  showState();
+  for (const BoxPlace& place : kPlaces) {
+    if (place.choice) {
+      SetChoices(static_cast<QComboBox*>(boxes_[static_cast<std::size_t>(place.box)]),
+                 ChoicesOf(place.box));
+    }
+  }
+  return loaded;
+}
+
+void FedSettingsWindow::onTyped(FedBox box, const QString& text) {
+  PassTyped(
+      boxes_[static_cast<std::size_t>(box)], text,
+      [&](std::string bytes) { logic_.TypeBox(box, std::move(bytes)); },
+      [&](std::string why) { logic_.TypeUnwritable(box, std::move(why)); });
+}
+
+void FedSettingsWindow::onApply() { settle(logic_.ApplyFederationSettings()); }
+
+void FedSettingsWindow::showState() {
+  for (const BoxPlace& place : kPlaces) {
+    QWidget* widget = boxes_[static_cast<std::size_t>(place.box)];
+    const std::string& text = logic_.box(place.box);
+    if (place.choice) {
+      ShowChoiceText(static_cast<QComboBox*>(widget), text);
+    } else {
+      const QSignalBlocker quiet(widget);
+      static_cast<QLineEdit*>(widget)->setText(ScreenText(text));
+    }
+  }
+}
+
+}  // namespace pwedit::gui

@@ -1,0 +1,31 @@
+#pragma once
+// The federation settings editor ("fededit", caption "Form1"): the slot's
+// title, the commissioner, the calendar date and the bank account, and
+// "Apply Changes" below them.
+
+#include <array>
+
+#include "federation/fed_settings_editor.h"
+#include "gui/task_window.h"
+
+namespace pwedit::gui {
+
+class FedSettingsWindow : public TaskWindow {
+  Q_OBJECT
+
+ public:
+  explicit FedSettingsWindow(FedSettingsEditor logic, QWidget* parent = nullptr);
+
+  Outcome load() override;
+
+ private:
+  QWidget* makeBox(FedBox box);
+  void onTyped(FedBox box, const QString& text);
+  void onApply();
+  void showState();
+
+  FedSettingsEditor logic_;
+  std::array<QWidget*, kFedBoxCount> boxes_{};
+};
+
+}  // namespace pwedit::gui

@@ -1,0 +1,84 @@
+#include "gui/feud_editor_window.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "gui/clickable_label.h"
+#include "gui/screen_text.h"
+#include "gui/show_after_answers.h"
+
+namespace pwedit::gui {
+
+namespace {
+
+QString Numbered(const char* name, int row) {
+  return QString::fromLatin1(name) + QString::number(row + 1);
+}
+
+}  // namespace
+
+FeudEditorWindow::FeudEditorWindow(FeudEditor logic, QWidget* parent)
+    : TaskWindow(WindowKind::FeudEditor, parent), logic_(std::move(logic)) {
+  setWindowTitle(QString());
+  auto* column = new QVBoxLayout(content());
+  for (int row = 0; row < kFeudCount; ++row) {
+    auto* name = new ClickableLabel(content());
+    name->setObjectName(Numbered("Label", row));
+    name->setAlignment(Qt::AlignCenter);
+    name->setAccessibleDescription("Space, Enter or a click asks whether to delete the feud");
+    connect(name, &ClickableLabel::clicked, this, [this, row] { onClicked(row); });
+    auto* bar = new QScrollBar(Qt::Horizontal, content());
+    bar->setObjectName(Numbered("HScroll", row));
+    bar->setRange(static_cast<int>(kMinFeudLevel), static_cast<int>(kMaxFeudLevel));
+    bar->setSingleStep(1);
+    bar->setPageStep(100);
+    // A scroll bar's keys run as a vertical one's; the level bar's Right
+    // raises the level.
+    bar->setInvertedControls(false);
+    bar->setAccessibleName("Level of feud " + QString::number(row + 1));
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, row](int value) { logic_.MoveLevel(row, value); });
+    column->addWidget(name);
+    column->addWidget(bar);
+    column->addSpacing(4);
+    names_[static_cast<std::size_t>(row)] = name;
+    bars_[static_cast<std::size_t>(row)] = bar;
+  }
+  auto* apply = new QPushButton(ScreenText(kFeudApplyCaption), content());
+  apply->setObjectName("Command1");
+  connect(apply, &QPushButton::clicked, this, &FeudEditorWindow::onApply);
+  column->addSpacing(6);
+  column->addWidget(apply);
+  column->addStretch(1);
+  setPreferredSize({380, 330});
+  showState();
+}
+
+Outcome FeudEditorWindow::load() {
+  Outcome loaded = logic_.LoadFeuds();
+  showState();
+  return loaded;
+}
+
+void FeudEditorWindow::onClicked(int row) {
+  settle(ShowAfterAnswers(logic_.ClickFeud(row), [this] { showState(); }));
+}
+
+void FeudEditorWindow::onApply() { settle(logic_.ApplyFeuds()); }
+
+// A bar shown where the logic stands is not a move of the user's.
+void FeudEditorWindow::showState() {
+  for (int row = 0; row < kFeudCount; ++row) {
+    const auto index = static_cast<std::size_t>(row);
+    ShowCaption(names_[index], logic_.name(row));
+    names_[index]->setAccessibleName("Feud " + QString::number(row + 1) + ": " +
+                                     ScreenText(logic_.name(row)));
+    const QSignalBlocker quiet(bars_[index]);
+    bars_[index]->setValue(static_cast<int>(logic_.bar(row)));
+    bars_[index]->setEnabled(logic_.enabled(row));
+  }
+}
+
+}  // namespace pwedit::gui

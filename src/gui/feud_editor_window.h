@@ -1,0 +1,35 @@
+#pragma once
+// The feud editor ("fuededit"): five rows of a feud's name, centred, over
+// its level bar, and "Apply Change" below them. A click on a name asks
+// whether to delete the feud.
+
+#include <array>
+
+#include "federation/feud_editor.h"
+#include "gui/task_window.h"
+
+class QScrollBar;
+
+namespace pwedit::gui {
+
+class ClickableLabel;
+
+class FeudEditorWindow : public TaskWindow {
+  Q_OBJECT
+
+ public:
+  explicit FeudEditorWindow(FeudEditor logic, QWidget* parent = nullptr);
+
+  Outcome load() override;
+
+ private:
+  void onClicked(int row);
+  void onApply();
+  void showState();
+
+  FeudEditor logic_;
+  std::array<ClickableLabel*, kFeudCount> names_{};
+  std::array<QScrollBar*, kFeudCount> bars_{};
+};
+
+}  // namespace pwedit::gui

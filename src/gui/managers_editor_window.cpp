@@ -1,0 +1,133 @@
+#include "gui/managers_editor_window.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <limits>
+
+#include "gui/choice_box.h"
+#include "gui/name_list.h"
+#include "gui/screen_text.h"
+#include "gui/typed_text.h"
+
+namespace pwedit::gui {
+
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const char* control, std::string_view caption) {
+  auto* button = new QPushButton(ScreenText(caption), parent);
+  button->setObjectName(QString::fromLatin1(control));
+  return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, QWidget* buddy, std::string_view caption) {
+  auto* label = new QLabel(parent);
+  label->setBuddy(buddy);
+  ShowCaption(label, caption);
+  return label;
+}
+
+}  // namespace
+
+ManagersEditorWindow::ManagersEditorWindow(ManagersEditor logic, QWidget* parent)
+    : TaskWindow(WindowKind::ManagersEditor, parent), logic_(std::move(logic)) {
+  setWindowTitle(QString());
+  auto* row = new QHBoxLayout(content());
+  row->addWidget(makeListSide(), 1);
+  auto* line = new QFrame(content());
+  line->setFrameShape(QFrame::VLine);
+  line->setFrameShadow(QFrame::Sunken);
+  row->addWidget(line);
+  row->addWidget(makeEditSide(), 1);
+  setPreferredSize({420, 300});
+}
+
+QWidget* ManagersEditorWindow::makeListSide() {
+  auto* side = new QWidget(content());
+  auto* column = new QVBoxLayout(side);
+  column->setContentsMargins(0, 0, 0, 0);
+  list_ = new NameList("List1", "Managers", side);
+  connect(list_, &NameList::rowChosen, this, &ManagersEditorWindow::onChosen);
+  connect(list_, &NameList::selectionCleared, this, [this] { logic_.ClearSelection(); });
+  column->addWidget(list_, 1);
+  QPushButton* add = MakeButton(side, "Command1", kAddManagerCaption);
+  connect(add, &QPushButton::clicked, this, [this] { run(&ManagersEditor::AddManager, false); });
+  column->addWidget(add);
+  QPushButton* remove = MakeButton(side, "Command3", kDeleteManagerCaption);
+  connect(remove, &QPushButton::clicked, this,
+          [this] { run(&ManagersEditor::DeleteManager, true); });
+  column->addWidget(remove);
+  return side;
+}
+
+QWidget* ManagersEditorWindow::makeEditSide() {
+  auto* side = new QWidget(content());
+  auto* column = new QVBoxLayout(side);
+  column->setContentsMargins(0, 0, 0, 0);
+  name_ = new QLineEdit(side);
+  name_->setObjectName("Text2");
+  name_->setAccessibleName("Name");
+  name_->setMaxLength(std::numeric_limits<int>::max());
+  connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    PassTyped(
+        name_, text, [&](std::string bytes) { logic_.TypeName(std::move(bytes)); },
+        [&](std::string why) { logic_.TypeUnwritable(0, std::move(why)); });
+  });
+  sex_ = MakeChoiceBox(side, SexChoices());
+  sex_->setObjectName("Combo1");
+  sex_->setAccessibleName("Sex");
+  connect(sex_, &QComboBox::editTextChanged, this, [this](const QString& text) {
+    PassTyped(
+        sex_, text, [&](std::string bytes) { logic_.TypeSex(std::move(bytes)); },
+        [&](std::string why) { logic_.TypeUnwritable(1, std::move(why)); });
+  });
+  column->addWidget(MakeLabel(side, name_, "Name"));
+  column->addWidget(name_);
+  column->addWidget(MakeLabel(side, sex_, "Sex"));
+  column->addWidget(sex_);
+  column->addSpacing(6);
+  QPushButton* apply = MakeButton(side, "Command2", kManagersApplyCaption);
+  connect(apply, &QPushButton::clicked, this,
+          [this] { run(&ManagersEditor::ApplyManagerChanges, true); });
+  column->addWidget(apply);
+  column->addStretch(1);
+  return side;
+}
+
+Outcome ManagersEditorWindow::load() {
+  Outcome loaded = logic_.LoadManagers();
+  showList();
+  return loaded;
+}
+
+void ManagersEditorWindow::onChosen(int row) {
+  const Outcome selected = logic_.SelectManager(row);
+  showBoxes();
+  settle(selected);
+}
+
+// A box keeps what the user typed unless the operation empties it, so text
+// the files cannot hold stays in view with its message.
+void ManagersEditorWindow::run(Outcome (ManagersEditor::*operation)(), bool emptiesBoxes) {
+  const Outcome done = (logic_.*operation)();
+  showList();
+  if (emptiesBoxes && done.ok()) showBoxes();
+  settle(done);
+}
+
+void ManagersEditorWindow::showList() { list_->showNames(logic_.names(), logic_.selected()); }
+
+void ManagersEditorWindow::showBoxes() {
+  {
+    const QSignalBlocker quiet(name_);
+    name_->setText(ScreenText(logic_.name()));
+  }
+  ShowChoiceText(sex_, logic_.sex());
+}
+
+}  // namespace pwedit::gui

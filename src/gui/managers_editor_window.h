@@ -1,0 +1,40 @@
+#pragma once
+// The managers editor ("mansave"): the list of managers with "Add Manager"
+// and "Delete Manager" under it; beyond a line, the name and sex boxes and
+// "Apply Changes".
+
+#include "federation/managers_editor.h"
+#include "gui/task_window.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace pwedit::gui {
+
+class NameList;
+
+class ManagersEditorWindow : public TaskWindow {
+  Q_OBJECT
+
+ public:
+  explicit ManagersEditorWindow(ManagersEditor logic, QWidget* parent = nullptr);
+
+  Outcome load() override;
+
+ private:
+  QWidget* makeListSide();
+  QWidget* makeEditSide();
+  void onChosen(int row);
+  // Runs a button's operation and shows the list after it, and the boxes
+  // where the operation empties them.
+  void run(Outcome (ManagersEditor::*operation)(), bool emptiesBoxes);
+  void showList();
+  void showBoxes();
+
+  ManagersEditor logic_;
+  NameList* list_ = nullptr;
+  QLineEdit* name_ = nullptr;
+  QComboBox* sex_ = nullptr;
+};
+
+}  // namespace pwedit::gui

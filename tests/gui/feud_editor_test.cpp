@@ -1,0 +1,127 @@
+// The feud editor driven through its widgets: the five rows it opens with,
+// a bar moved by keys, a feud deleted after "Yes" to the real question box
+// and kept after "No", and "Apply Change".
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScrollBar>
+
+#include "gui_probe.h"
+
+using namespace pwguitest;
+using pwedit::WindowKind;
+using pwtest::JoinLines;
+using pwtest::SavedGameLines;
+
+namespace {
+
+QWidget* OpenFeuds(pwedit::gui::WindowManager& windows) {
+  return OpenFromMain(windows, "Command6", WindowKind::FeudEditor);
+}
+
+QLabel* Name(QWidget* feuds, int row) {
+  return Control<QLabel>(feuds, ("Label" + std::to_string(row)).c_str());
+}
+
+QScrollBar* Bar(QWidget* feuds, int row) {
+  return Control<QScrollBar>(feuds, ("HScroll" + std::to_string(row)).c_str());
+}
+
+// Answers the next question box with `yes` and keeps what it asked.
+void Answer(bool yes, QString& title, QString& question) {
+  WhenDialogOpens([&title, &question, yes](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    QVERIFY(box);
+    title = box->windowTitle();
+    question = box->text();
+    QTest::mouseClick(box->button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+  });
+}
+
+}  // namespace
+
+class FeudEditorTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { pwedit::gui::SilenceOffscreenNotices(); }
+  void showsTheFeudsAndDisablesEmptyRows();
+  void deleteAfterYesMoveABarAndApply();
+};
+
+void FeudEditorTest::showsTheFeudsAndDisablesEmptyRows() {
+  GuiGame game;
+  pwtest::Lines lines = SavedGameLines();
+  lines[16] = "";         // feud 2 is empty
+  lines[25] = " 20000 ";  // feud 3's level is past the bar's end
+  game.writeSavedGame(lines);
+  auto windows = StartEditor(game);
+  QWidget* feuds = OpenFeuds(*windows);
+  QVERIFY(feuds);
+  QCOMPARE(feuds->objectName(), QString("fuededit"));
+  QCOMPARE(feuds->windowTitle(), QString());
+  const int levels[] = {15, 20, 10600, 40, 50};  // feud 1's stored 10 at the bar's end
+  for (int row = 1; row <= 5; ++row) {
+    QCOMPARE(Name(feuds, row)->text(), row == 2 ? QString() : "Feud " + QString::number(row));
+    QVERIFY(Name(feuds, row)->alignment() & Qt::AlignHCenter);
+    QCOMPARE(Bar(feuds, row)->orientation(), Qt::Horizontal);
+    QCOMPARE(Bar(feuds, row)->minimum(), 15);
+    QCOMPARE(Bar(feuds, row)->maximum(), 10600);
+    QCOMPARE(Bar(feuds, row)->value(), levels[row - 1]);
+    QCOMPARE(Bar(feuds, row)->isEnabled(), row != 2);
+    QVERIFY(!Bar(feuds, row)->accessibleName().isEmpty());
+  }
+  QVERIFY(MessageOf(feuds).contains("line 22: feud level 10 is outside 15 to 10600"));
+  QVERIFY(MessageOf(feuds).contains("line 26: feud level 20000 is outside 15 to 10600"));
+}
+
+void FeudEditorTest::deleteAfterYesMoveABarAndApply() {
+  GuiGame game;
+  game.writeSavedGame(SavedGameLines());
+  auto windows = StartEditor(game);
+  QPointer<QWidget> feuds = OpenFeuds(*windows);
+
+  QString title;
+  QString question;
+  Answer(false, title, question);
+  QTest::mouseClick(Name(feuds, 2), Qt::LeftButton);
+  QCOMPARE(title, QString("Delete Fued?"));
+  QCOMPARE(question, QString("Do you want to delete Feud 2?"));
+  QCOMPARE(Name(feuds, 2)->text(), QString("Feud 2"));
+  QVERIFY(Bar(feuds, 2)->isEnabled());
+
+  // Feud 3 by the keyboard: its label takes the focus, Space asks.
+  Answer(true, title, question);
+  Name(feuds, 3)->setFocus();
+  QTest::keyClick(Name(feuds, 3), Qt::Key_Space);
+  QCOMPARE(question, QString("Do you want to delete Feud 3?"));
+  QCOMPARE(Name(feuds, 3)->text(), QString());
+  QCOMPARE(Bar(feuds, 3)->value(), 15);
+  QVERIFY(!Bar(feuds, 3)->isEnabled());
+
+  // Feud 5's bar: Right raises the level, Left lowers it.
+  QScrollBar* fifth = Bar(feuds, 5);
+  fifth->setFocus();
+  QTest::keyClick(fifth, Qt::Key_Right);
+  QTest::keyClick(fifth, Qt::Key_Right);
+  QTest::keyClick(fifth, Qt::Key_Right);
+  QTest::keyClick(fifth, Qt::Key_Left);
+  QCOMPARE(fifth->value(), 52);
+  QCOMPARE(Bytes(ReadBytes(game.slotFile(1, "Saved Game/save1.pw1"))),
+           Bytes(JoinLines(SavedGameLines())));
+
+  QVERIFY(Click(feuds, "Command1"));
+  pwtest::Lines expected = SavedGameLines();
+  expected[17] = "";
+  expected[25] = " 15 ";
+  expected[29] = " 52 ";
+  QCOMPARE(Bytes(ReadBytes(game.slotFile(1, "Saved Game/save1.pw1"))), Bytes(JoinLines(expected)));
+  QVERIFY(feuds && feuds->isVisible());
+  QCOMPARE(Name(feuds, 3)->text(), QString());
+  QCOMPARE(MessageOf(feuds), QString());
+}
+
+PWEDIT_GUI_TEST_MAIN(FeudEditorTest)
+#include "feud_editor_test.moc"

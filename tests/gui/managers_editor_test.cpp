@@ -1,0 +1,96 @@
+// The managers editor driven through its widgets: a manager added, chosen
+// from the list, renamed and given a sex by keys, then deleted.
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "gui_probe.h"
+
+using namespace pwguitest;
+using pwedit::WindowKind;
+
+namespace {
+
+QWidget* OpenManagers(pwedit::gui::WindowManager& windows) {
+  return OpenFromMain(windows, "Command2", WindowKind::ManagersEditor);
+}
+
+std::string ManagersBytes(const GuiGame& game) {
+  return ReadBytes(game.slotFile(1, "Background/wcwmanagers.pw1"));
+}
+
+}  // namespace
+
+class ManagersEditorTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { pwedit::gui::SilenceOffscreenNotices(); }
+  void addRenameAndDelete();
+  void aMissingManagersFileIsSaid();
+};
+
+void ManagersEditorTest::addRenameAndDelete() {
+  GuiGame game;
+  game.writeFederation("WCW", "Al,f\r\n");
+  auto windows = StartEditor(game);
+  QWidget* managers = OpenManagers(*windows);
+  QVERIFY(managers);
+  QCOMPARE(managers->objectName(), QString("mansave"));
+  QCOMPARE(managers->windowTitle(), QString());
+  QCOMPARE(ListTexts(managers), QStringList{"Al"});
+  auto* name = Control<QLineEdit>(managers, "Text2");
+  auto* sex = Control<QComboBox>(managers, "Combo1");
+  QCOMPARE(name->accessibleName(), QString("Name"));
+  QCOMPARE(sex->accessibleName(), QString("Sex"));
+  QCOMPARE(sex->count(), 2);
+
+  QVERIFY(Click(managers, "Command1"));
+  QCOMPARE(ListTexts(managers), (QStringList{"Al", "manager"}));
+  QCOMPARE(SelectedRow(managers), -1);
+  QCOMPARE(Bytes(ManagersBytes(game)), Bytes(pwtest::JoinLines({"Al", "f", "manager", "m"})));
+
+  SelectRow(managers, 1);
+  QCOMPARE(name->text(), QString("manager"));
+  QCOMPARE(sex->currentText(), QString("male"));
+  name->setFocus();
+  name->selectAll();
+  Type(name, QString::fromUtf8("Jos\u00e9, Jr"));
+  sex->setFocus();
+  QTest::keyClick(sex, Qt::Key_Down);  // male to female
+  QCOMPARE(sex->currentText(), QString("female"));
+  QVERIFY(Click(managers, "Command2"));
+  QCOMPARE(ListTexts(managers), (QStringList{"Al", QString::fromUtf8("Jos\u00e9, Jr")}));
+  QCOMPARE(name->text(), QString());
+  QCOMPARE(sex->currentText(), QString());
+  QCOMPARE(Bytes(ManagersBytes(game)),
+           Bytes(pwtest::JoinLines({"Al", "f", "\"Jos\xE9, Jr\"", "f"})));
+
+  SelectRow(managers, 0);
+  QVERIFY(Click(managers, "Command3"));
+  QCOMPARE(ListTexts(managers), QStringList{QString::fromUtf8("Jos\u00e9, Jr")});
+  QCOMPARE(name->text(), QString());
+  QCOMPARE(Bytes(ManagersBytes(game)), Bytes(pwtest::JoinLines({"\"Jos\xE9, Jr\"", "f"})));
+  QCOMPARE(MessageOf(managers), QString());
+
+  // It follows the main window's slot, so a slot change closes it.
+  ClickOption(Control<QRadioButton>(OpenForm(*windows, "main"), "Option3"));
+  QVERIFY(!windows->window(WindowKind::ManagersEditor));
+}
+
+void ManagersEditorTest::aMissingManagersFileIsSaid() {
+  GuiGame game;
+  game.writeFedKey("WWF");
+  auto windows = StartEditor(game);
+  QWidget* managers = OpenManagers(*windows);
+  QVERIFY(MessageOf(managers).contains("wwfmanagers.pw1: file not found"));
+  QCOMPARE(ListTexts(managers), QStringList{});
+  QVERIFY(Click(managers, "Command1"));
+  QVERIFY(MessageOf(managers).contains("wwfmanagers.pw1"));
+  QVERIFY(!fs::exists(game.slotFile(1, "Background")));
+}
+
+PWEDIT_GUI_TEST_MAIN(ManagersEditorTest)
+#include "managers_editor_test.moc"
