@@ -17,6 +17,7 @@ void RegisterExportCommands(CommandTable& table);
 void RegisterDemoCommands(CommandTable& table);
 void RegisterExchangeCommands(CommandTable& table);
 void RegisterReorderCommands(CommandTable& table);
+void RegisterReportCommands(CommandTable& table);
 
 // "roster set", registered by the roster group in the group it makes.
 void AddRosterSetCommand(CommandTable& table, CLI::App& roster);
@@ -29,6 +30,7 @@ inline constexpr RegisterCommands kCommandGroups[] = {
     RegisterAlterEgoCommands,   RegisterExportCommands,  RegisterDemoCommands,
     RegisterExchangeCommands,
     RegisterReorderCommands,
+    RegisterReportCommands,
 };
 
 }  // namespace pwedit::cli

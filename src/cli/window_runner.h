@@ -8,6 +8,7 @@
 #include "exchange/name_conflict.h"
 #include "mainwindow/window_context.h"
 #include "reorder/roster_reorder.h"
+#include "report/report_screen.h"
 #include "roster/injury_clinic.h"
 #include "roster/roster_editor.h"
 
@@ -19,6 +20,7 @@ constexpr WindowKind WindowOf(const InjuryClinic*) { return WindowKind::InjuryCl
 constexpr WindowKind WindowOf(const ExportImport*) { return WindowKind::ExportImport; }
 constexpr WindowKind WindowOf(const NameConflict*) { return WindowKind::NameConflict; }
 constexpr WindowKind WindowOf(const RosterReorder*) { return WindowKind::RosterReorder; }
+constexpr WindowKind WindowOf(const ReportScreen*) { return WindowKind::ReportSettings; }
 
 // Runs `use` on the logic of the window opened with `args`.
 template <class Logic, class Use>
