@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/fed_words.h"
 #include "cli/name_argument.h"
 #include "gamedata/background_file.h"
 #include "gamedata/trade_feds.h"
@@ -13,19 +14,10 @@ namespace pwedit::cli {
 
 namespace {
 
-const std::vector<std::string> kFedWords = {"otherbig", "ecw", "otherindy"};
-
-constexpr const char* kFedHelp =
-    "otherbig (the big federation the player does not run), ecw, or otherindy "
-    "(the other and independent federations)";
-
 // The background file a FED word (checked against kFedWords) stands for in
 // the current slot.
 Result<std::string> BackgroundFileFor(const CommandContext& ctx, const std::string& fed) {
-  const TradeFed trading = fed == "ecw"         ? TradeFed::Ecw
-                           : fed == "otherindy" ? TradeFed::OtherIndy
-                                                : TradeFed::OtherBig;
-  PW_ASSIGN(const std::string_view file, BackgroundFileOf(ctx.workspace, ctx.slot, trading));
+  PW_ASSIGN(const std::string_view file, BackgroundFileOf(ctx.workspace, ctx.slot, FedOfWord(fed)));
   return std::string(file);
 }
 
@@ -49,7 +41,9 @@ int ShowWrestler(CommandContext& ctx, const std::string& fed, const std::string&
 }
 
 void AddFedArgument(CLI::App& command, std::string& fed) {
-  command.add_option("FED", fed, kFedHelp)->required()->check(CLI::IsMember(kFedWords));
+  command.add_option("FED", fed, kFedWordsHelp)
+      ->required()
+      ->check(CLI::IsMember(FedWords(/*withYourFed=*/false)));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ void RegisterDemoCommands(CommandTable& table);
 void RegisterExchangeCommands(CommandTable& table);
 void RegisterReorderCommands(CommandTable& table);
 void RegisterReportCommands(CommandTable& table);
+void RegisterTradeCommands(CommandTable& table);
 
 // "roster set", registered by the roster group in the group it makes.
 void AddRosterSetCommand(CommandTable& table, CLI::App& roster);
@@ -31,6 +32,7 @@ inline constexpr RegisterCommands kCommandGroups[] = {
     RegisterExchangeCommands,
     RegisterReorderCommands,
     RegisterReportCommands,
+    RegisterTradeCommands,
 };
 
 }  // namespace pwedit::cli

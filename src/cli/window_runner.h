@@ -11,6 +11,8 @@
 #include "report/report_screen.h"
 #include "roster/injury_clinic.h"
 #include "roster/roster_editor.h"
+#include "trading/alter_ego_editor.h"
+#include "trading/trading_screen.h"
 
 namespace pwedit::cli {
 
@@ -21,6 +23,8 @@ constexpr WindowKind WindowOf(const ExportImport*) { return WindowKind::ExportIm
 constexpr WindowKind WindowOf(const NameConflict*) { return WindowKind::NameConflict; }
 constexpr WindowKind WindowOf(const RosterReorder*) { return WindowKind::RosterReorder; }
 constexpr WindowKind WindowOf(const ReportScreen*) { return WindowKind::ReportSettings; }
+constexpr WindowKind WindowOf(const TradingScreen*) { return WindowKind::TradingScreen; }
+constexpr WindowKind WindowOf(const AlterEgoEditor*) { return WindowKind::AlterEgoEditor; }
 
 // Runs `use` on the logic of the window opened with `args`.
 template <class Logic, class Use>

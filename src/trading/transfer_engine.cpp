@@ -69,6 +69,10 @@ Result<TransferReport> RosterToBackground(const Workspace& ws, SlotId slot,
 Result<TransferReport> BackgroundToRoster(const Workspace& ws, SlotId slot, std::string_view source,
                                           const TransferRequest& request) {
   if (request.nameToUse.empty()) return NotMoved("the name to use is empty");
+  // A roster record of that name is the header: never listed, never moved.
+  if (OneLine(request.nameToUse) == kHeaderName) {
+    return NotMoved("\"name\" marks the roster's header record and cannot be a wrestler's name");
+  }
   PW_ASSIGN(const auto found, FindBackgroundRecord(ws, slot, source, request.selected));
   if (!found) return NotMoved(NoWrestler(request.selected, source));
   PW_ASSIGN(const Calendar calendar, ReadCalendar(ws, slot));

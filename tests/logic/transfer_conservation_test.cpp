@@ -7,12 +7,16 @@
 #include <random>
 
 #include "logic/game_fixture.h"
+#include "logic/transfer_model.h"
 #include "support/failing_file_system.h"
 #include "trading/transfer_engine.h"
 
 namespace pwedit {
 namespace {
 
+using pwtest::AsBackground;
+using pwtest::AsRoster;
+using pwtest::LastRecordLine;
 using pwtest::Lines;
 
 constexpr TradeFed kFeds[] = {TradeFed::YourFed, TradeFed::OtherBig, TradeFed::Ecw,
@@ -47,30 +51,6 @@ std::string LastAlterEgo(const std::string& name) {
   return found;
 }
 
-// What a roster wrestler becomes in a background roster, his potential as
-// the transfer drew it.
-Lines AsBackground(const Lines& r, const std::string& potential) {
-  return {r[0], r[1], r[2],  r[3],  r[4],  r[5],  r[6], potential, LastAlterEgo(r[0]),
-          r[7], r[9], r[10], r[15], r[16], r[17], r[18]};
-}
-
-Lines AsRoster(const Lines& b, const std::string& name, const std::string& contract) {
-  return {name,  b[1],  b[2],   b[3], b[4], b[5],  b[6],  b[9],  contract, b[10],
-          b[11], " 0 ", " 80 ", "no", "no", b[12], b[13], b[14], b[15]};
-}
-
-// Line `line` (from 0) of the last 16-line record of a file.
-std::string LastRecordLine(const fs::path& file, std::size_t line) {
-  const std::string bytes = pwtest::ReadBytes(file);
-  Lines lines;
-  for (std::size_t at = 0; at < bytes.size();) {
-    const std::size_t end = bytes.find("\r\n", at);
-    lines.push_back(bytes.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines.size() < 16 ? std::string() : lines[lines.size() - 16 + line];
-}
-
 class Conservation : public ::testing::Test {
  protected:
   Conservation() {
@@ -96,19 +76,7 @@ class Conservation : public ::testing::Test {
     }
   }
 
-  fs::path fileOf(TradeFed fed) const {
-    switch (fed) {
-      case TradeFed::YourFed:
-        return game.roster();
-      case TradeFed::OtherBig:
-        return game.slotFile(1, "Background/wwf.pw1");
-      case TradeFed::Ecw:
-        return game.slotFile(1, "Background/ecw.pw1");
-      case TradeFed::OtherIndy:
-        break;
-    }
-    return game.slotFile(1, "Background/otherbig.pw1");
-  }
+  fs::path fileOf(TradeFed fed) const { return pwtest::FedFile(game, fed, "WCW"); }
   void write(TradeFed fed) const {
     pwtest::WriteBytes(fileOf(fed), pwtest::JoinRecords(model.files.at(fed)));
   }
@@ -124,7 +92,7 @@ class Conservation : public ::testing::Test {
       const auto number = ParseNumber(potential);
       ASSERT_TRUE(number && *number >= 1 && *number <= 20 && potential == NumberForm(*number))
           << potential;
-      arrived = AsBackground(moved, potential);
+      arrived = AsBackground(moved, potential, LastAlterEgo(moved[0]));
     } else if (to == TradeFed::YourFed) {
       arrived = AsRoster(moved, nameToUse, contract);
     }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "logic/game_fixture.h"
+#include "logic/transfer_model.h"
 #include "support/failing_file_system.h"
 #include "trading/contract_end.h"
 
@@ -19,6 +21,9 @@ using pwtest::JoinRecords;
 using pwtest::Lines;
 using pwtest::ReadBytes;
 using pwtest::Wrestler;
+
+constexpr TradeFed kFeds[] = {TradeFed::YourFed, TradeFed::OtherBig, TradeFed::Ecw,
+                              TradeFed::OtherIndy};
 
 TEST(ContractEndText, TheMonthThenTheYearWithItsSignPosition) {
   const struct {
@@ -185,9 +190,13 @@ TEST_F(TransferTest, TheFirstOfTwoEqualNamesMovesAndHeadersStayInPlace) {
   EXPECT_TRUE(background("ecw.pw1").starts_with(JoinRecords({BackgroundHeader()})));
   // A header is no wrestler, whatever the list says.
   const std::string roster = game.rosterBytes();
+  const std::string ecw = background("ecw.pw1");
   expectNotMoved(transfer(TradeFed::YourFed, TradeFed::Ecw, "name"), "no wrestler named");
-  expectNotMoved(transfer(TradeFed::Ecw, TradeFed::YourFed, "name"), "no wrestler named");
+  expectNotMoved(transfer(TradeFed::Ecw, TradeFed::YourFed, "name", "Named"), "no wrestler named");
+  // Nor can a wrestler arrive as one: he would never be listed again.
+  expectNotMoved(transfer(TradeFed::Ecw, TradeFed::YourFed, "Ace", "name"), "header record");
   EXPECT_EQ(game.rosterBytes(), roster);
+  EXPECT_EQ(background("ecw.pw1"), ecw);
 }
 
 TEST_F(TransferTest, WhatCannotBeMovedWritesNothingAndSaysWhy) {
@@ -253,42 +262,113 @@ TEST_F(TransferTest, ADestinationThatEndsInsideARecordIsRefusedAndNothingMoves) 
   EXPECT_EQ(background("ecw.pw1"), JoinRecords({Cut(BackgroundWrestler("Cut"), 5)}));
 }
 
+// Every ordered pair of two federations is one transfer.
+std::vector<std::pair<TradeFed, TradeFed>> AllTransfers() {
+  std::vector<std::pair<TradeFed, TradeFed>> pairs;
+  for (TradeFed from : kFeds) {
+    for (TradeFed to : kFeds) {
+      if (from != to) pairs.emplace_back(from, to);
+    }
+  }
+  return pairs;
+}
+
+std::string Open(std::string bytes) {
+  bytes.resize(bytes.size() - 2);
+  return bytes;
+}
+
+// The four files of a "WWF" slot, and wwf.pw1, which such a slot never
+// trades with; each holds the header, an "Ace" of its own and "Zed", and
+// ends without its last line end. Ace has two alter-ego entries.
+class TwelveTransfers : public TransferTest {
+ protected:
+  fs::path fileOf(TradeFed fed) const { return pwtest::FedFile(game, fed, "WWF"); }
+  fs::path decoy() const { return game.slotFile(1, "Background/wwf.pw1"); }
+
+  void writeEveryFile() {
+    for (TradeFed fed : kFeds) {
+      const bool roster = fed == TradeFed::YourFed;
+      Lines ace = roster ? Wrestler("Ace") : BackgroundWrestler("Ace");
+      ace[5] = "Ace of file " + std::to_string(static_cast<int>(fed)) + ", \"kept\"";
+      if (fed == TradeFed::Ecw) ace[8] = "Masked Ace";
+      records[fed] = {roster ? Header() : BackgroundHeader(), ace,
+                      roster ? Wrestler("Zed") : BackgroundWrestler("Zed")};
+      original[fed] = Open(JoinRecords(records[fed]));
+      pwtest::WriteBytes(fileOf(fed), original[fed]);
+    }
+    pwtest::WriteBytes(decoy(), Open(JoinRecords({BackgroundWrestler("Ace")})));
+    game.writeAlterEgos({{"Ace", "X"}, {"Ace", "Y"}});
+  }
+
+  // The destination with Ace as he arrives, every line ended.
+  std::string arrived(TradeFed from, TradeFed to) const {
+    const Lines& ace = records.at(from)[1];
+    Lines arrival = ace;
+    if (from == TradeFed::YourFed) {
+      arrival = pwtest::AsBackground(ace, pwtest::LastRecordLine(fileOf(to), 7), "Y");
+    } else if (to == TradeFed::YourFed) {
+      arrival = pwtest::AsRoster(ace, "Ace", "March 2006");
+    }
+    std::vector<Lines> destination = records.at(to);
+    destination.push_back(arrival);
+    return JoinRecords(destination);
+  }
+  std::string departed(TradeFed from) const {
+    return JoinRecords({records.at(from)[0], records.at(from)[2]});
+  }
+  void expectUntouched(TradeFed fed, const std::string& trace) const {
+    EXPECT_EQ(ReadBytes(fileOf(fed)), original.at(fed)) << trace;
+  }
+  void expectTheRestUntouched(TradeFed from, TradeFed to, const std::string& trace) const {
+    for (TradeFed fed : kFeds) {
+      if (fed != from && fed != to) expectUntouched(fed, trace);
+    }
+    EXPECT_EQ(ReadBytes(decoy()), Open(JoinRecords({BackgroundWrestler("Ace")}))) << trace;
+    // No temporary is left beside any file.
+    for (const char* folder : {"Controlled", "Background"}) {
+      for (const auto& entry : fs::directory_iterator(game.slotFile(1, folder))) {
+        EXPECT_EQ(entry.path().extension(), ".pw1") << trace << ": " << entry.path();
+      }
+    }
+  }
+
+  std::map<TradeFed, std::vector<Lines>> records;
+  std::map<TradeFed, std::string> original;
+};
+
+TEST_F(TwelveTransfers, EachMovesTheFirstAceInTheDestinationsFormAndTouchesNothingElse) {
+  for (const auto& [from, to] : AllTransfers()) {
+    const std::string trace = "from " + std::to_string(static_cast<int>(from)) + " to " +
+                              std::to_string(static_cast<int>(to));
+    writeEveryFile();
+    expectMoved(transfer(from, to, "Ace"));
+    EXPECT_EQ(ReadBytes(fileOf(to)), arrived(from, to)) << trace;
+    EXPECT_EQ(ReadBytes(fileOf(from)), departed(from)) << trace;
+    expectTheRestUntouched(from, to, trace);
+  }
+}
+
 // The destination is written first: a failure of the source's rewrite (the
 // second file made) leaves the wrestler in both; a failure of the
 // destination's write (the first) leaves both files as they were.
-TEST_F(TransferTest, TheDestinationIsWrittenBeforeTheSource) {
-  const struct {
-    TradeFed from, to;
-    const char* name;
-  } moves[] = {{TradeFed::YourFed, TradeFed::Ecw, "Ace"},
-               {TradeFed::Ecw, TradeFed::YourFed, "Cal"},
-               {TradeFed::Ecw, TradeFed::OtherIndy, "Cal"}};
-  for (const auto& move : moves) {
+TEST_F(TwelveTransfers, TheDestinationIsWrittenBeforeTheSource) {
+  for (const auto& [from, to] : AllTransfers()) {
     for (int failing : {1, 2}) {
-      game.writeRoster({Header(), Wrestler("Ace")});
-      game.writeBackground("ecw.pw1", {BackgroundWrestler("Cal")});
-      game.writeBackground("otherbig.pw1", {BackgroundWrestler("Dee")});
-      const std::string roster = game.rosterBytes();
-      const std::string ecw = background("ecw.pw1");
-      const std::string indy = background("otherbig.pw1");
+      const std::string trace = "from " + std::to_string(static_cast<int>(from)) + " to " +
+                                std::to_string(static_cast<int>(to)) + ", failing write " +
+                                std::to_string(failing);
+      writeEveryFile();
       pwtest::FailingFileSystem files(pwtest::NthCreate{failing});
       const Workspace ws{game.work(), &files};
-      EXPECT_FALSE(transfer(move.from, move.to, move.name, "", "5", &ws));
-      const auto inRoster = FindRosterRecord(game.workspace(), kFirstSlot, move.name);
-      const auto inEcw = FindBackgroundRecord(game.workspace(), kFirstSlot, "ecw.pw1", move.name);
-      const auto inIndy =
-          FindBackgroundRecord(game.workspace(), kFirstSlot, "otherbig.pw1", move.name);
-      ASSERT_TRUE(inRoster && inEcw && inIndy);
+      EXPECT_FALSE(transfer(from, to, "Ace", "", "5", &ws)) << trace;
       if (failing == 1) {
-        EXPECT_EQ(game.rosterBytes(), roster) << move.name;
-        EXPECT_EQ(background("ecw.pw1"), ecw) << move.name;
-        EXPECT_EQ(background("otherbig.pw1"), indy) << move.name;
+        expectUntouched(to, trace);
       } else {
-        const bool toRoster = move.to == TradeFed::YourFed;
-        EXPECT_EQ(inRoster->has_value(), move.from == TradeFed::YourFed || toRoster) << move.name;
-        EXPECT_TRUE(inEcw->has_value()) << move.name;
-        EXPECT_EQ(inIndy->has_value(), move.to == TradeFed::OtherIndy) << move.name;
+        EXPECT_EQ(ReadBytes(fileOf(to)), arrived(from, to)) << trace;
       }
+      expectUntouched(from, trace);
+      expectTheRestUntouched(from, to, trace);
     }
   }
 }

@@ -1,0 +1,78 @@
+#pragma once
+// The alter-ego editor ("alterego", "Form1"): on the left the names of
+// alterego.dat, whose alter ego is shown, changed or deleted; on the right
+// every wrestler of the slot's four federations, who can be given one.
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "federation/unwritable_boxes.h"
+#include "mainwindow/outcome.h"
+#include "mainwindow/window_context.h"
+
+namespace pwedit {
+
+inline constexpr std::string_view kAlterEgoEditorCaption = "Form1";
+inline constexpr std::string_view kAddAlterEgoCaption = "Add Alter Ego";
+inline constexpr std::string_view kChangeAlterEgoCaption = "Change Alter Ego";
+inline constexpr std::string_view kDeleteAlterEgoCaption = "Delete Alter Ego";
+
+class AlterEgoEditor {
+ public:
+  // The boxes that take typed text.
+  enum Box { Text1, Text2 };
+
+  explicit AlterEgoEditor(WindowContext context);
+
+  // Lists the entries' names, and the wrestlers of the main window's slot
+  // as they are now: the roster, ECW, the other big federation (none for a
+  // key other than WWF and WCW) and the independents. A file that cannot be
+  // read lists nothing and is said; the others are listed all the same.
+  Outcome LoadAlterEgoScreen();
+  // Fills List1 again from alterego.dat, nothing selected: the half of the
+  // load that the left half's buttons need.
+  Outcome ListEntries();
+
+  // The user selected the entry `row` of List1 (its first entry's alter ego
+  // goes into Text2; an empty box when the file no longer holds the name),
+  // or of List2, or none.
+  Outcome SelectEntry(std::optional<std::size_t> row);
+  void SelectWrestler(std::optional<std::size_t> row);
+  // The user typed into Text1 or Text2: file bytes, or, where a character
+  // has no byte, why the box cannot be written.
+  void Type(Box box, std::string text);
+  void TypeUnwritable(Box box, std::string why);
+
+  // "Add Alter Ego": the selected wrestler (none: an empty name) and Text1.
+  Outcome AddAlterEgo();
+  // "Change Alter Ego": every entry of the selected name takes Text2.
+  Outcome ChangeAlterEgo();
+  // "Delete Alter Ego": every entry of the selected name goes.
+  Outcome DeleteAlterEgo();
+
+  const std::vector<std::string>& entryNames() const { return entryNames_; }
+  const std::vector<std::string>& wrestlers() const { return wrestlers_; }
+  std::optional<std::size_t> selectedEntry() const { return selectedEntry_; }
+  std::optional<std::size_t> selectedWrestler() const { return selectedWrestler_; }
+  const std::string& text(Box box) const { return box == Text1 ? newAlterEgo_ : alterEgo_; }
+  SlotId slot() const { return context_.slot.slot(); }
+
+ private:
+  std::string SelectedEntryName() const;
+
+  WindowContext context_;
+  std::vector<std::string> entryNames_;  // List1
+  std::vector<std::string> wrestlers_;   // List2
+  std::optional<std::size_t> selectedEntry_;
+  std::optional<std::size_t> selectedWrestler_;
+  std::string newAlterEgo_;  // Text1
+  std::string alterEgo_;     // Text2
+  // Each button writes one box, so each box refuses only its own button.
+  std::array<UnwritableBoxes, 2> unwritable_;
+};
+
+}  // namespace pwedit

@@ -1,0 +1,189 @@
+#include "trading/trading_screen.h"
+
+#include "gamedata/background_file.h"
+#include "gamedata/roster_file.h"
+#include "gamedata/saved_game_file.h"
+#include "trading/name_order.h"
+#include "trading/transfer_engine.h"
+
+namespace pwedit {
+
+namespace {
+
+constexpr TradeFed kRefreshOrder[] = {TradeFed::YourFed, TradeFed::Ecw, TradeFed::OtherBig,
+                                      TradeFed::OtherIndy};
+
+bool IsBigFedKey(std::string_view fedKey) { return fedKey == "WWF" || fedKey == "WCW"; }
+
+// The big federation the player does not run, by name; nothing for a key
+// the game does not know.
+std::optional<std::string> OtherBigName(const std::optional<std::string>& fedKey) {
+  if (!fedKey || !IsBigFedKey(*fedKey)) return std::nullopt;
+  return *fedKey == "WWF" ? "WCW" : "WWF";
+}
+
+std::string Joined(const std::vector<std::string>& messages) {
+  std::string joined;
+  for (const std::string& message : messages) joined += (joined.empty() ? "" : "\n") + message;
+  return joined;
+}
+
+std::string NoOtherBigFed(const Workspace& ws, SlotId slot, std::string_view fedKey) {
+  const auto file = SavedGameFilePath(ws, slot);
+  return (file ? file->string() + ": " : std::string()) + "line 2: the federation \"" +
+         std::string(fedKey) +
+         "\" is neither WWF nor WCW, so there is no other big federation to list or trade with";
+}
+
+}  // namespace
+
+std::optional<TransferButton> ButtonFor(TradeFed from, TradeFed to) {
+  for (const TransferButton& button : kTransferButtons) {
+    if (button.from == from && button.to == to) return button;
+  }
+  return std::nullopt;
+}
+
+TradingScreen::TradingScreen(WindowContext context) : context_(std::move(context)) {}
+
+Outcome TradingScreen::LoadTradingScreen() {
+  context_.slot.load();
+  return RefreshTradingScreen();
+}
+
+Result<std::vector<std::string>> TradingScreen::ReadNames(
+    TradeFed fed, std::vector<std::string>& warnings) const {
+  const Workspace& ws = context_.workspace;
+  if (fed == TradeFed::YourFed) {
+    PW_ASSIGN(std::vector<std::string> names, ListRosterNames(ws, slot()));
+    if (const Status check = CheckRosterFile(ws, slot()); !check.ok()) {
+      warnings.push_back(check.error());
+    }
+    return names;
+  }
+  const auto file = BackgroundFileForKey(fed, fedKey_.value_or(""));
+  if (!file) return std::vector<std::string>();
+  PW_ASSIGN(std::vector<std::string> names, ListBackgroundNames(ws, slot(), *file));
+  if (const Status check = CheckBackgroundFile(ws, slot(), *file); !check.ok()) {
+    warnings.push_back(check.error());
+  }
+  return names;
+}
+
+Outcome TradingScreen::RefreshTradingScreen() {
+  const Workspace& ws = context_.workspace;
+  for (TradeColumn& column : columns_) {
+    column.nameToUse.clear();
+    column.selected.reset();
+  }
+  std::vector<std::string> problems;
+  std::vector<std::string> warnings;
+  if (auto key = ReadFedKey(ws, slot())) {
+    fedKey_ = std::move(key).value();
+    if (!IsBigFedKey(*fedKey_)) warnings.push_back(NoOtherBigFed(ws, slot(), *fedKey_));
+  } else {
+    fedKey_.reset();
+    problems.push_back(key.error());
+  }
+  for (TradeFed fed : kRefreshOrder) {
+    auto names = ReadNames(fed, warnings);
+    if (!names) problems.push_back(names.error());
+    columnOf(fed).names =
+        names ? SortedNames(std::move(names).value()) : std::vector<std::string>();
+  }
+  if (!problems.empty()) {
+    problems.insert(problems.end(), warnings.begin(), warnings.end());
+    return Fail(Joined(problems));
+  }
+  return warnings.empty() ? Outcome() : Outcome().warn(Joined(warnings));
+}
+
+Outcome TradingScreen::SelectWrestler(TradeFed fed, std::optional<std::size_t> row) {
+  TradeColumn& column = columnOf(fed);
+  if (row && *row >= column.names.size()) row.reset();
+  column.selected = row;
+  if (!row || fed == TradeFed::YourFed) return {};
+  return ShowNameChoices(fed, column.names[*row]);
+}
+
+Outcome TradingScreen::ShowNameChoices(TradeFed fed, std::string_view name) {
+  if (fed == TradeFed::YourFed) return {};
+  TradeColumn& column = columnOf(fed);
+  column.nameChoices.clear();
+  column.nameToUse.clear();
+  // The column's file is found afresh: the other big one by the key as the
+  // saved game holds it now.
+  PW_ASSIGN(const std::string_view file, BackgroundFileOf(context_.workspace, slot(), fed));
+  PW_ASSIGN(const auto found, FindBackgroundRecord(context_.workspace, slot(), file, name));
+  if (!found) return {};
+  const BackgroundRecord& record = *found;
+  column.nameChoices.push_back(record[BackgroundField::name]);
+  if (record[BackgroundField::alterEgo] != "no") {
+    column.nameChoices.push_back(record[BackgroundField::alterEgo]);
+  }
+  column.nameToUse = record[BackgroundField::name];
+  return {};
+}
+
+void TradingScreen::TypeName(TradeFed fed, std::string text) {
+  if (fed != TradeFed::YourFed) columnOf(fed).nameToUse = std::move(text);
+}
+
+void TradingScreen::TypeYears(TradeFed fed, std::string text) {
+  if (fed != TradeFed::YourFed) columnOf(fed).years = std::move(text);
+}
+
+Outcome TradingScreen::Transfer(const TransferButton& button) {
+  const TradeColumn& source = column(button.from);
+  if (!source.selected) {
+    return Fail("Nothing was moved: no wrestler of " + heading(button.from) + " is selected.");
+  }
+  const TransferRequest request{button.from, button.to, source.names[*source.selected],
+                                source.nameToUse, source.years};
+  const auto report =
+      TransferWrestler(context_.workspace, slot(), fedKey_.value_or(""), request, *context_.random);
+  if (!report) {
+    // A write that failed may have changed a file: the lists show what the
+    // files now hold, and the message says what went wrong.
+    (void)RefreshTradingScreen();
+    return report.takeError();
+  }
+  if (!report->moved) return Fail("Nothing was moved: " + report->reason + ".");
+  return RefreshTradingScreen();
+}
+
+Outcome TradingScreen::OpenAlterEgoEditor() const {
+  return Outcome().then(OpenWindow{WindowKind::AlterEgoEditor, {}});
+}
+
+std::string TradingScreen::heading(TradeFed fed) const {
+  switch (fed) {
+    case TradeFed::YourFed:
+      return fedKey_.value_or("Your Fed");
+    case TradeFed::OtherBig:
+      return OtherBigName(fedKey_).value_or("WCW or WWF");
+    case TradeFed::Ecw:
+      return "ECW";
+    case TradeFed::OtherIndy:
+      break;
+  }
+  return "Other/Indy";
+}
+
+std::string TradingScreen::caption(const TransferButton& button) const {
+  switch (button.to) {
+    case TradeFed::Ecw:
+      return "ECW";
+    case TradeFed::OtherIndy:
+      return "Indy/Other";
+    case TradeFed::OtherBig:
+      return OtherBigName(fedKey_).value_or("W??");
+    case TradeFed::YourFed:
+      break;
+  }
+  // yftran1 shows the key as read; the other two only a key the game runs.
+  if (fedKey_ && (button.from == TradeFed::OtherBig || IsBigFedKey(*fedKey_))) return *fedKey_;
+  return "Y";
+}
+
+}  // namespace pwedit
