@@ -19,6 +19,9 @@ void RegisterExchangeCommands(CommandTable& table);
 void RegisterReorderCommands(CommandTable& table);
 void RegisterReportCommands(CommandTable& table);
 void RegisterTradeCommands(CommandTable& table);
+void RegisterHeaderCommands(CommandTable& table);
+void RegisterTitleCommands(CommandTable& table);
+void RegisterFeudCommands(CommandTable& table);
 
 // "roster set", registered by the roster group in the group it makes.
 void AddRosterSetCommand(CommandTable& table, CLI::App& roster);
@@ -33,6 +36,9 @@ inline constexpr RegisterCommands kCommandGroups[] = {
     RegisterReorderCommands,
     RegisterReportCommands,
     RegisterTradeCommands,
+    RegisterHeaderCommands,
+    RegisterTitleCommands,
+    RegisterFeudCommands,
 };
 
 }  // namespace pwedit::cli

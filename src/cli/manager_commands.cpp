@@ -1,13 +1,74 @@
-// managers list: the managers of the slot's federation.
+// managers list, add, set, show, delete: the managers of the slot's
+// federation; the changes and show run the managers window.
+
+#include <algorithm>
+#include <memory>
 
 #include "cli/commands.h"
+#include "cli/name_argument.h"
+#include "cli/window_runner.h"
+#include "federation/managers_editor.h"
 #include "gamedata/managers_file.h"
 
 namespace pwedit::cli {
 
+namespace {
+
+// Runs `use` on the managers window of the command's slot once it listed
+// the managers.
+template <class Use>
+int WithManagers(CommandContext& ctx, Use use) {
+  return WithWindow<ManagersEditor>(ctx, [&](ManagersEditor& editor) {
+    PW_CLI_TRY(ctx, editor.LoadManagers());
+    return use(editor);
+  });
+}
+
+// The window lets the user select only the names it lists; the first entry
+// of the name is selected.
+template <class Use>
+int WithManagerSelected(CommandContext& ctx, const std::string& name, Use use) {
+  return WithManagers(ctx, [&](ManagersEditor& editor) {
+    const auto& names = editor.names();
+    const auto found = std::find(names.begin(), names.end(), name);
+    if (found == names.end()) return ctx.fail("no manager is named " + name);
+    PW_CLI_TRY(ctx, editor.SelectManager(static_cast<int>(found - names.begin())));
+    return use(editor);
+  });
+}
+
+struct SetManagerArguments {
+  std::string oldName;
+  std::string newName;
+  std::string sex;
+};
+
+void AddSetCommand(CommandTable& table, CLI::App& managers) {
+  auto args = std::make_shared<SetManagerArguments>();
+  CLI::App* set = table.add(
+      managers, "set",
+      "Select OLD, type NEW and SEX into the name and sex boxes and \"Apply Changes\": every "
+      "manager named OLD is renamed; SEX \"male\" or \"female\" sets the sex, any other keeps it",
+      [args](CommandContext& ctx) {
+        return WithManagerSelected(ctx, args->oldName, [&](ManagersEditor& editor) {
+          editor.TypeName(args->newName);
+          editor.TypeSex(args->sex);
+          return ctx.check(editor.ApplyManagerChanges().status());
+        });
+      });
+  set->add_option("OLD", args->oldName, "The manager's name, exactly as stored")->required();
+  set->add_option("NEW", args->newName, "The new name, written as given")->required();
+  set->add_option("SEX", args->sex, "The sex box's text: \"male\", \"female\", \"\" or any text")
+      ->required();
+  set->footer(kNameFooter);
+}
+
+}  // namespace
+
 void RegisterManagerCommands(CommandTable& table) {
-  CLI::App* managers =
-      table.group(table.app(), "managers", "The managers of the player's federation: list");
+  CLI::App* managers = table.group(table.app(), "managers",
+                                   "The managers of the player's federation: list, add, set, "
+                                   "show, delete");
   table.add(*managers, "list", "Print the name of every manager, in file order",
             [](CommandContext& ctx) {
               auto entries = ReadManagers(ctx.workspace, ctx.slot);
@@ -15,6 +76,36 @@ void RegisterManagerCommands(CommandTable& table) {
               for (const ManagerEntry& entry : *entries) ctx.out << entry.managerName << '\n';
               return kExitOk;
             });
+
+  table.add(*managers, "add", "Add the manager \"manager\", male, at the end (\"Add Manager\")",
+            [](CommandContext& ctx) {
+              return WithManagers(ctx, [&](ManagersEditor& editor) {
+                return ctx.check(editor.AddManager().status());
+              });
+            });
+
+  AddSetCommand(table, *managers);
+
+  auto shown = std::make_shared<std::string>();
+  CLI::App* show = table.add(
+      *managers, "show", "Print the name and the sex box's word of the first manager named NAME",
+      [shown](CommandContext& ctx) {
+        return WithManagerSelected(ctx, *shown, [&](ManagersEditor& editor) {
+          ctx.out << editor.name() << '\n' << editor.sex() << '\n';
+          return kExitOk;
+        });
+      });
+  AddNameArgument(*show, *shown, "The manager's name, exactly as stored");
+
+  auto deleted = std::make_shared<std::string>();
+  CLI::App* remove =
+      table.add(*managers, "delete", "Delete every manager named NAME (\"Delete Manager\")",
+                [deleted](CommandContext& ctx) {
+                  return WithManagerSelected(ctx, *deleted, [&](ManagersEditor& editor) {
+                    return ctx.check(editor.DeleteManager().status());
+                  });
+                });
+  AddNameArgument(*remove, *deleted, "The manager's name, exactly as stored");
 }
 
 }  // namespace pwedit::cli

@@ -6,6 +6,10 @@
 #include "cli/command_context.h"
 #include "exchange/export_import.h"
 #include "exchange/name_conflict.h"
+#include "federation/fed_settings_editor.h"
+#include "federation/feud_editor.h"
+#include "federation/managers_editor.h"
+#include "federation/titles_editor.h"
 #include "mainwindow/window_context.h"
 #include "reorder/roster_reorder.h"
 #include "report/report_screen.h"
@@ -25,6 +29,10 @@ constexpr WindowKind WindowOf(const RosterReorder*) { return WindowKind::RosterR
 constexpr WindowKind WindowOf(const ReportScreen*) { return WindowKind::ReportSettings; }
 constexpr WindowKind WindowOf(const TradingScreen*) { return WindowKind::TradingScreen; }
 constexpr WindowKind WindowOf(const AlterEgoEditor*) { return WindowKind::AlterEgoEditor; }
+constexpr WindowKind WindowOf(const FedSettingsEditor*) { return WindowKind::FedEditor; }
+constexpr WindowKind WindowOf(const ManagersEditor*) { return WindowKind::ManagersEditor; }
+constexpr WindowKind WindowOf(const TitlesEditor*) { return WindowKind::TitlesEditor; }
+constexpr WindowKind WindowOf(const FeudEditor*) { return WindowKind::FeudEditor; }
 
 // Runs `use` on the logic of the window opened with `args`.
 template <class Logic, class Use>

@@ -37,6 +37,8 @@ class TitlesEditor {
   const std::array<std::string, kTitleCount>& holders() const { return holders_; }
   const std::array<std::string_view, kTitleCount>& captions() const { return captions_; }
   SlotId slot() const { return context_.slot.slot(); }
+  // Whether the holders were read, so that "Apply Changes" can write.
+  bool holdersRead() const { return holdersRead_; }
 
  private:
   WindowContext context_;

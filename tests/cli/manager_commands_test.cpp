@@ -29,10 +29,16 @@ TEST(ManagerCommands, FedKeyChoosesTheManagersFile) {
 TEST(ManagerCommands, ListsEveryEntryInFileOrderWhateverItsLayout) {
   // Name and code on two lines or on one, quotes, blanks around items, a
   // byte above 127, a name given twice.
-  const std::vector<std::string> lines = {
-      "Percy Flint", "m", "Lady Moss,f", "  Spaced Out  ,  m", "\"Quoted, Name\",f",
-      "\xC9lodie",   "f", "Percy Flint", "m"};
-  const std::vector<std::string> listed = {"Percy Flint", "Lady Moss",  "Spaced Out",
+  const std::vector<std::string> lines = {"Percy Flint",
+                                          "m",
+                                          "Lady Moss,f",
+                                          "  Spaced Out  ,  m",
+                                          "\"Quoted, Name\",f",
+                                          "\xC9lodie",
+                                          "f",
+                                          "Percy Flint",
+                                          "m"};
+  const std::vector<std::string> listed = {"Percy Flint",  "Lady Moss", "Spaced Out",
                                            "Quoted, Name", "\xC9lodie", "Percy Flint"};
   for (const char* end : {"\r\n", "\r"}) {
     for (bool endLast : {true, false}) {
@@ -87,9 +93,66 @@ TEST(ManagerCommands, ListsTheDemoGame) {
     std::vector<std::string> names;
     for (const auto& entry : *managers) names.push_back(entry.managerName);
     EXPECT_EQ(names, c.names);
-    EXPECT_EQ(game.run({"--slot", std::to_string(c.slot), "managers", "list"}).out,
-              Listing(names));
+    EXPECT_EQ(game.run({"--slot", std::to_string(c.slot), "managers", "list"}).out, Listing(names));
   }
+}
+
+// add, set, show and delete run the managers window: a doubled name changes
+// as one, a sex word other than "male" or "female" keeps the code, a name
+// with a comma is written so that it reads back whole.
+TEST(ManagerCommands, AddSetShowAndDeleteAsTheWindowDoes) {
+  CliGame game;
+  game.putFedKey(1, "WCW");
+  game.put(1, "Background/wcwmanagers.pw1", "Al,f\r\nBo\r\nm\r\nAl\r\nm");
+  const std::string file = "Background/wcwmanagers.pw1";
+  auto bytes = [&] { return ReadBytes(game.slotFile(1, file)); };
+
+  EXPECT_TRUE(IsSilentSuccess(game.run({"managers", "add"})));
+  EXPECT_EQ(bytes(), CrLf({"Al", "f", "Bo", "m", "Al", "m", "manager", "m"}));
+  const CliRun shown = game.run({"managers", "show", "Al"});
+  EXPECT_EQ(shown.code, 0);
+  EXPECT_EQ(shown.out, Listing({"Al", "female"}));
+
+  const struct {
+    const char* sex;
+    const char* codes;  // of the two renamed managers
+  } cases[] = {{"", "fm"}, {"Male", "fm"}, {"male", "mm"}, {"female", "ff"}};
+  std::string name = "Al";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sex);
+    const std::string renamed = name + ", \xE9";
+    EXPECT_TRUE(IsSilentSuccess(game.run({"managers", "set", name, renamed, c.sex})));
+    const std::string stored = "\"" + renamed + "\"";
+    EXPECT_EQ(bytes(), CrLf({stored, std::string(1, c.codes[0]), "Bo", "m", stored,
+                             std::string(1, c.codes[1]), "manager", "m"}));
+    EXPECT_EQ(game.run({"managers", "list"}).out, Listing({renamed, "Bo", renamed, "manager"}));
+    name = renamed;
+  }
+  EXPECT_TRUE(IsSilentSuccess(game.run({"managers", "delete", name})));
+  EXPECT_EQ(bytes(), CrLf({"Bo", "m", "manager", "m"}));
+}
+
+TEST(ManagerCommands, ChangesRefuseNamesTheListLacksAndSlotsWithoutAFile) {
+  CliGame game;
+  game.putFedKey(1, "WWF");
+  game.put(1, "Background/wwfmanagers.pw1", CrLf({"Al", "m"}));
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"managers", "show", "al"},
+        std::vector<std::string>{"managers", "delete", "Bo"},
+        std::vector<std::string>{"managers", "set", "Bo", "Cy", "male"},
+        std::vector<std::string>{"managers", "set", "Al", "\"Quoted", "male"}}) {
+    SCOPED_TRACE(args[2]);
+    EXPECT_TRUE(IsFailure(game.run(args)));
+    EXPECT_EQ(ReadBytes(game.slotFile(1, "Background/wwfmanagers.pw1")), CrLf({"Al", "m"}));
+  }
+  EXPECT_EQ(game.run({"managers", "set", "Al", "Cy"}).code, 2);
+
+  CliGame noFile;
+  noFile.putFedKey(1, "WWF");
+  const CliRun run = noFile.run({"managers", "add"});
+  EXPECT_TRUE(IsFailure(run));
+  EXPECT_NE(run.err.find("wwfmanagers.pw1: file not found"), std::string::npos);
+  EXPECT_FALSE(fs::exists(noFile.slotFile(1, "Background")));
 }
 
 }  // namespace

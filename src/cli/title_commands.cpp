@@ -1,0 +1,65 @@
+// titles, titles set N HOLDER: the five title holders of the slot, as the
+// titles window shows and applies them.
+
+#include <memory>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/window_runner.h"
+#include "federation/titles_editor.h"
+
+namespace pwedit::cli {
+
+namespace {
+
+// Runs `use` on the titles window of the command's slot once it loaded. A
+// roster that cannot be read leaves the window able to apply, as on the
+// desktop; holders that cannot be read do not.
+template <class Use>
+int WithTitles(CommandContext& ctx, Use use) {
+  return WithWindow<TitlesEditor>(ctx, [&](TitlesEditor& editor) {
+    const Outcome loaded = editor.LoadTitles();
+    if (!loaded && !editor.holdersRead()) return ctx.fail(loaded.message());
+    return use(editor);
+  });
+}
+
+struct SetTitleArguments {
+  int title = 1;
+  std::string holder;
+};
+
+}  // namespace
+
+void RegisterTitleCommands(CommandTable& table) {
+  CLI::App* titles = table.add(
+      table.app(), "titles",
+      "Print the five titles, one CAPTION<TAB>HOLDER a line (no caption for a federation "
+      "other than WWF and WCW)",
+      [](CommandContext& ctx) {
+        return WithTitles(ctx, [&](TitlesEditor& editor) {
+          for (int title = 0; title < kTitleCount; ++title) {
+            const auto index = static_cast<std::size_t>(title);
+            ctx.out << editor.captions()[index] << '\t' << editor.holders()[index] << '\n';
+          }
+          return kExitOk;
+        });
+      });
+  auto args = std::make_shared<SetTitleArguments>();
+  CLI::App* set = table.add(*titles, "set",
+                            "Give title N its HOLDER as the titles window's box and \"Apply "
+                            "Changes\" do: any text, such as \"Vacant\" or a wrestler's name",
+                            [args](CommandContext& ctx) {
+                              return WithTitles(ctx, [&](TitlesEditor& editor) {
+                                editor.TypeHolder(args->title - 1, args->holder);
+                                return ctx.check(editor.ApplyTitles().status());
+                              });
+                            });
+  set->add_option("N", args->title, "The title, 1 to 5 from the top")
+      ->required()
+      ->check(CLI::Range(1, kTitleCount));
+  set->add_option("HOLDER", args->holder, "The holder's name, written as given")->required();
+  set->footer("A HOLDER that begins with \"-\" goes after \"--\".");
+}
+
+}  // namespace pwedit::cli
