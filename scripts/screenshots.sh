@@ -2,7 +2,8 @@
 # Takes the screenshots in docs/screenshots: builds pwedit-cli and
 # pwedit-screenshots if needed, writes the demo game into a temporary
 # folder, points a fresh working folder at it and grabs the windows (main,
-# save, doctor, pathfind, impsave, yesno, reorder) on the offscreen platform.
+# save, doctor, pathfind, impsave, yesno, reorder, titles, fededit, mansave,
+# fuededit) on the offscreen platform.
 #
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build)
 set -euo pipefail

@@ -1,9 +1,11 @@
 // pwedit-screenshots RUNDIR OUTDIR: opens the main window, the roster
 // editor (with a wrestler selected), the injury clinic, the folder
 // chooser, the export and import screen (with the first export file of
-// RUNDIR dropped on it and imported, which opens the name-conflict dialog)
-// and the roster reordering on the game that RUNDIR's options.dat points
-// at, and saves each as a PNG named after its form in OUTDIR.
+// RUNDIR dropped on it and imported, which opens the name-conflict dialog),
+// the roster reordering, and the titles, federation settings, managers
+// (with a manager selected) and feud editors, on the game that RUNDIR's
+// options.dat points at, and saves each as a PNG named after its form in
+// OUTDIR.
 
 #include <QApplication>
 #include <QDir>
@@ -91,10 +93,18 @@ int main(int argc, char** argv) {
   Click(windows.window(WindowKind::ExportImport), "Command2");
   windows.open(WindowKind::RosterReorder);
   SelectRow(windows.window(WindowKind::RosterReorder), 2);
+  // The federation windows; the managers editor with a manager selected.
+  for (WindowKind kind : {WindowKind::TitlesEditor, WindowKind::FedEditor,
+                          WindowKind::ManagersEditor, WindowKind::FeudEditor}) {
+    windows.open(kind);
+  }
+  SelectRow(windows.window(WindowKind::ManagersEditor), 1);
   bool saved = Save(windows.mainWindow(), out);
   for (WindowKind kind :
        {WindowKind::RosterEditor, WindowKind::InjuryClinic, WindowKind::FolderChooser,
-        WindowKind::ExportImport, WindowKind::NameConflict, WindowKind::RosterReorder}) {
+        WindowKind::ExportImport, WindowKind::NameConflict, WindowKind::RosterReorder,
+        WindowKind::TitlesEditor, WindowKind::FedEditor, WindowKind::ManagersEditor,
+        WindowKind::FeudEditor}) {
     saved = Save(windows.window(kind), out) && saved;
   }
   return saved ? 0 : 1;
