@@ -3,7 +3,8 @@
 # pwedit-screenshots if needed, writes the demo game into a temporary
 # folder, points a fresh working folder at it and grabs the windows (main,
 # save, doctor, pathfind, impsave, yesno, reorder, titles, fededit, mansave,
-# fuededit) on the offscreen platform.
+# fuededit, html22) on the offscreen platform; the HTML page of the demo game
+# as headless Chromium shows it (report-page.png) where chromium is installed.
 #
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
@@ -37,3 +38,5 @@ cat > "$scratch/screen.json" <<'JSON'
               "logicalDpi": 96, "logicalBaseDpi": 96}]}
 JSON
 QT_QPA_PLATFORM="offscreen:configfile=$scratch/screen.json" "$shots" "$scratch/run" "$out"
+"$root/scripts/report-in-browser.sh" "$cli" "$out/report-page.png" ||
+  [[ $? -eq 77 ]]

@@ -2,10 +2,10 @@
 // editor (with a wrestler selected), the injury clinic, the folder
 // chooser, the export and import screen (with the first export file of
 // RUNDIR dropped on it and imported, which opens the name-conflict dialog),
-// the roster reordering, and the titles, federation settings, managers
-// (with a manager selected) and feud editors, on the game that RUNDIR's
-// options.dat points at, and saves each as a PNG named after its form in
-// OUTDIR.
+// the roster reordering, the titles, federation settings, managers (with a
+// manager selected) and feud editors, and the HTML Roster screen, on the
+// game that RUNDIR's options.dat points at, and saves each as a PNG named
+// after its form in OUTDIR.
 
 #include <QApplication>
 #include <QDir>
@@ -99,12 +99,13 @@ int main(int argc, char** argv) {
     windows.open(kind);
   }
   SelectRow(windows.window(WindowKind::ManagersEditor), 1);
+  windows.open(WindowKind::ReportSettings);
   bool saved = Save(windows.mainWindow(), out);
   for (WindowKind kind :
        {WindowKind::RosterEditor, WindowKind::InjuryClinic, WindowKind::FolderChooser,
         WindowKind::ExportImport, WindowKind::NameConflict, WindowKind::RosterReorder,
         WindowKind::TitlesEditor, WindowKind::FedEditor, WindowKind::ManagersEditor,
-        WindowKind::FeudEditor}) {
+        WindowKind::FeudEditor, WindowKind::ReportSettings}) {
     saved = Save(windows.window(kind), out) && saved;
   }
   return saved ? 0 : 1;
