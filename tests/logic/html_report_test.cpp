@@ -225,6 +225,42 @@ TEST_F(HtmlReportTest, FeudOneNamedAndFeudTwoEmptyGivesFeudTwoNoBlock) {
                    "</TR>", "</TABLE>", "</TABLE>"}));
 }
 
+// The sections' headings in the order the page shows them.
+Lines Headings(const std::string& page) {
+  Lines headings;
+  for (std::size_t at = 0; (at = page.find("<H1>", at)) != std::string::npos; ++at) {
+    const std::size_t end = page.find("</H1>", at);
+    const std::string heading = page.substr(at + 4, end - at - 4);
+    if (heading == "ROSTER" || heading == "TITLES" || heading == "FUEDS") {
+      headings.push_back(heading);
+    }
+  }
+  return headings;
+}
+
+TEST_F(HtmlReportTest, EachOrderGivesItsSectionsInTurnAndANameTwiceTwice) {
+  const struct {
+    SectionOrder order;
+    Lines headings;
+  } cases[] = {
+      {{"Roster", "Titles", "Fueds"}, {"ROSTER", "TITLES", "FUEDS"}},
+      {{"Roster", "Fueds", "Titles"}, {"ROSTER", "FUEDS", "TITLES"}},
+      {{"Titles", "Roster", "Fueds"}, {"TITLES", "ROSTER", "FUEDS"}},
+      {{"Titles", "Fueds", "Roster"}, {"TITLES", "FUEDS", "ROSTER"}},
+      {{"Fueds", "Roster", "Titles"}, {"FUEDS", "ROSTER", "TITLES"}},
+      {{"Fueds", "Titles", "Roster"}, {"FUEDS", "TITLES", "ROSTER"}},
+      {{"Roster", "Roster", "Fueds"}, {"ROSTER", "ROSTER", "FUEDS"}},
+      {{"Fueds", "Titles", "Fueds"}, {"FUEDS", "TITLES", "FUEDS"}},
+      {{"Roster", "Roster", "Roster"}, {"ROSTER", "ROSTER", "ROSTER"}},
+      {{"Roster", "fueds", " Titles"}, {"ROSTER"}},
+      {{"", "TITLES", "Rosters"}, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Headings(write({}, c.order)), c.headings)
+        << c.order[0] << "," << c.order[1] << "," << c.order[2];
+  }
+}
+
 TEST_F(HtmlReportTest, TitlesAndFeudsOffLeaveOnlyTheRosterWhereverItStands) {
   ReportFlags flags;
   flags.titles = flags.feuds = false;
