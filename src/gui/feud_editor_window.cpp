@@ -37,6 +37,8 @@ FeudEditorWindow::FeudEditorWindow(FeudEditor logic, QWidget* parent)
     // A scroll bar's keys run as a vertical one's; the level bar's Right
     // raises the level.
     bar->setInvertedControls(false);
+    // A scroll bar takes no focus of its own; the level bar is reached by Tab.
+    bar->setFocusPolicy(Qt::StrongFocus);
     bar->setAccessibleName("Level of feud " + QString::number(row + 1));
     connect(bar, &QScrollBar::valueChanged, this,
             [this, row](int value) { logic_.MoveLevel(row, value); });

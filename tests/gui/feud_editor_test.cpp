@@ -3,6 +3,7 @@
 // and kept after "No", and "Apply Change".
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -101,9 +102,14 @@ void FeudEditorTest::deleteAfterYesMoveABarAndApply() {
   QCOMPARE(Bar(feuds, 3)->value(), 15);
   QVERIFY(!Bar(feuds, 3)->isEnabled());
 
-  // Feud 5's bar: Right raises the level, Left lowers it.
+  // Feud 5's bar, reached by Tab from its name: Right raises the level,
+  // Left lowers it.
   QScrollBar* fifth = Bar(feuds, 5);
-  fifth->setFocus();
+  feuds->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(feuds));
+  Name(feuds, 5)->setFocus();
+  QTest::keyClick(Name(feuds, 5), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), fifth);
   QTest::keyClick(fifth, Qt::Key_Right);
   QTest::keyClick(fifth, Qt::Key_Right);
   QTest::keyClick(fifth, Qt::Key_Right);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "logic/game_fixture.h"
+#include "support/failed_steps.h"
 #include "support/mentions.h"
 
 namespace pwedit {
@@ -197,6 +198,22 @@ TEST_F(TitlesEditorTest, TextTheFileCannotHoldIsRefusedUntilTheBoxIsTypedAgain) 
   Lines expected = SavedGameLines();
   expected[8] = "Ann";
   EXPECT_EQ(ReadBytes(savedGame()), JoinLines(expected));
+}
+
+TEST_F(TitlesEditorTest, AFailureAtAnyStepOfApplyLeavesTheSavedGame) {
+  game.writeRoster({Header(), Wrestler("Ann")});
+  game.writeFedKey("WWF");
+  pwtest::ExpectFailedStepsLeaveFile(
+      game.workspace(), savedGame(), JoinLines(SavedGameLines()),
+      {"Apply Changes", [&](const Workspace& ws) {
+         TitlesEditor editor(ContextFor(WindowKind::TitlesEditor, ws, main, random));
+         // A read fault may fail the load already; "Apply Changes" then
+         // refuses just the same.
+         const Outcome loaded = editor.LoadTitles();
+         if (!editor.holdersRead()) return loaded.status();
+         editor.TypeHolder(0, "Ann");
+         return editor.ApplyTitles().status();
+       }});
 }
 
 }  // namespace
