@@ -146,6 +146,17 @@ Lines Between(const std::string& page, const std::string& from, const std::strin
   return lines;
 }
 
+// A typed colour or border cannot end its attribute or open a tag.
+TEST_F(HtmlReportTest, TypedTextInAnAttributeStaysInsideItsQuotes) {
+  settings = {"roster.html", "</TITLE><script>", "x\" onload=\"y", "Red", "2\"><script>"};
+  const std::string page = write();
+  EXPECT_TRUE(pwtest::Mentions(page, "<TITLE>&lt;/TITLE&gt;&lt;script&gt;</TITLE>\r\n"));
+  EXPECT_TRUE(
+      pwtest::Mentions(page, "<BODY BGCOLOR=\"x&quot; onload=&quot;y\" TEXT=\"#FF0000\">\r\n"));
+  EXPECT_TRUE(pwtest::Mentions(page, "<TABLE BORDER=\"2&quot;&gt;&lt;script&gt;\">\r\n"));
+  EXPECT_FALSE(pwtest::Mentions(page, "<script>"));
+}
+
 TEST_F(HtmlReportTest, TheHeadingSaysTheCommissionerAndTheFederationAsTheFlagsSay) {
   const struct {
     bool commish, fed;
