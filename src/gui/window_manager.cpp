@@ -19,6 +19,8 @@
 #include "gui/roster_editor_window.h"
 #include "gui/screen_text.h"
 #include "gui/titles_editor_window.h"
+#include "gui/alter_ego_window.h"
+#include "gui/trading_screen_window.h"
 #include "gui/window_habits.h"
 
 namespace pwedit::gui {
@@ -59,6 +61,8 @@ constexpr FactoryRow kFactory[] = {
     {WindowKind::FedEditor, &Make<FedSettingsWindow, FedSettingsEditor>},
     {WindowKind::ManagersEditor, &Make<ManagersEditorWindow, ManagersEditor>},
     {WindowKind::FeudEditor, &Make<FeudEditorWindow, FeudEditor>},
+    {WindowKind::TradingScreen, &Make<TradingScreenWindow, TradingScreen>},
+    {WindowKind::AlterEgoEditor, &Make<AlterEgoWindow, AlterEgoEditor>},
 };
 
 Maker MakerOf(WindowKind kind) {

@@ -2,6 +2,7 @@
 
 #include "gamedata/alterego_file.h"
 #include "gamedata/background_file.h"
+#include "gamedata/change.h"
 #include "gamedata/roster_file.h"
 #include "gamedata/saved_game_file.h"
 #include "gamedata/trade_feds.h"
@@ -99,6 +100,7 @@ void AlterEgoEditor::TypeUnwritable(Box box, std::string why) {
 }
 
 Outcome AlterEgoEditor::AddAlterEgo() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   const std::string name = selectedWrestler_ ? wrestlers_[*selectedWrestler_] : std::string();
   PW_TRY(unwritable_[Text1].check());
   PW_TRY(::pwedit::AddAlterEgo(context_.workspace, name, newAlterEgo_));
@@ -106,11 +108,13 @@ Outcome AlterEgoEditor::AddAlterEgo() {
 }
 
 Outcome AlterEgoEditor::ChangeAlterEgo() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(unwritable_[Text2].check());
   return ::pwedit::ChangeAlterEgo(context_.workspace, SelectedEntryName(), alterEgo_);
 }
 
 Outcome AlterEgoEditor::DeleteAlterEgo() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(::pwedit::DeleteAlterEgo(context_.workspace, SelectedEntryName()));
   return ListEntries();
 }

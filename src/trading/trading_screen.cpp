@@ -1,6 +1,7 @@
 #include "trading/trading_screen.h"
 
 #include "gamedata/background_file.h"
+#include "gamedata/change.h"
 #include "gamedata/roster_file.h"
 #include "gamedata/saved_game_file.h"
 #include "trading/name_order.h"
@@ -76,6 +77,7 @@ Outcome TradingScreen::RefreshTradingScreen() {
     column.nameToUse.clear();
     column.selected.reset();
   }
+  for (UnwritableBoxes& boxes : unwritable_) boxes.typed(static_cast<int>(Box::Name));
   std::vector<std::string> problems;
   std::vector<std::string> warnings;
   if (auto key = ReadFedKey(ws, slot())) {
@@ -111,6 +113,7 @@ Outcome TradingScreen::ShowNameChoices(TradeFed fed, std::string_view name) {
   TradeColumn& column = columnOf(fed);
   column.nameChoices.clear();
   column.nameToUse.clear();
+  unwritable_[ColumnOf(fed)].typed(static_cast<int>(Box::Name));
   // The column's file is found afresh: the other big one by the key as the
   // saved game holds it now.
   PW_ASSIGN(const std::string_view file, BackgroundFileOf(context_.workspace, slot(), fed));
@@ -126,18 +129,29 @@ Outcome TradingScreen::ShowNameChoices(TradeFed fed, std::string_view name) {
 }
 
 void TradingScreen::TypeName(TradeFed fed, std::string text) {
-  if (fed != TradeFed::YourFed) columnOf(fed).nameToUse = std::move(text);
+  if (fed == TradeFed::YourFed) return;
+  columnOf(fed).nameToUse = std::move(text);
+  unwritable_[ColumnOf(fed)].typed(static_cast<int>(Box::Name));
 }
 
 void TradingScreen::TypeYears(TradeFed fed, std::string text) {
-  if (fed != TradeFed::YourFed) columnOf(fed).years = std::move(text);
+  if (fed == TradeFed::YourFed) return;
+  columnOf(fed).years = std::move(text);
+  unwritable_[ColumnOf(fed)].typed(static_cast<int>(Box::Years));
+}
+
+void TradingScreen::TypeUnwritable(TradeFed fed, Box box, std::string why) {
+  unwritable_[ColumnOf(fed)].unwritable(static_cast<int>(box), std::move(why));
 }
 
 Outcome TradingScreen::Transfer(const TransferButton& button) {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   const TradeColumn& source = column(button.from);
   if (!source.selected) {
     return Fail("Nothing was moved: no wrestler of " + heading(button.from) + " is selected.");
   }
+  // Only a move into the player's federation takes the two boxes.
+  if (button.to == TradeFed::YourFed) PW_TRY(unwritable_[ColumnOf(button.from)].check());
   const TransferRequest request{button.from, button.to, source.names[*source.selected],
                                 source.nameToUse, source.years};
   const auto report =

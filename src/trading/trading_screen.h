@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "federation/unwritable_boxes.h"
 #include "gamedata/trade_feds.h"
 #include "mainwindow/outcome.h"
 #include "mainwindow/window_context.h"
@@ -85,6 +86,11 @@ class TradingScreen {
   // The user typed into a column's name box or years box: file bytes.
   void TypeName(TradeFed column, std::string text);
   void TypeYears(TradeFed column, std::string text);
+  // The user typed into one of them text the files cannot hold; a move into
+  // the player's federation from that column refuses until it is typed
+  // again. `why` names the box and the problem.
+  enum class Box { Name, Years };
+  void TypeUnwritable(TradeFed column, Box box, std::string why);
 
   // The button's transfer, of the selected wrestler of its column; the
   // screen refreshes when he moved. Nothing moved is said and is a failure.
@@ -109,6 +115,7 @@ class TradingScreen {
 
   WindowContext context_;
   std::array<TradeColumn, kTradeColumns> columns_;
+  std::array<UnwritableBoxes, kTradeColumns> unwritable_;
   std::optional<std::string> fedKey_;  // nothing until a refresh read it
 };
 

@@ -182,10 +182,11 @@ void MainWindowTest::opensEachWindowFromItsControl() {
   QCOMPARE(Control<QLabel>(clinic, "Label1")->text(), QString("Out for ???"));
   QCOMPARE(Control<QPushButton>(clinic, "Command1")->text(), QString("Fix Them all"));
 
-  // The windows of later tasks open nothing yet.
-  const int before = static_cast<int>(QApplication::topLevelWidgets().size());
   QVERIFY(Click(main, "Command7"));
-  QCOMPARE(static_cast<int>(QApplication::topLevelWidgets().size()), before);
+  QWidget* trading = windows->window(WindowKind::TradingScreen);
+  QVERIFY(trading && trading->isVisible());
+  QCOMPARE(trading->objectName(), QString("traderos"));
+  QCOMPARE(trading->windowTitle(), QString("Trading Rosters"));
 }
 
 void MainWindowTest::slotChangeClosesTheSlotWindows() {

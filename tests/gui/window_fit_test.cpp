@@ -70,6 +70,8 @@ void WindowFitTest::opensWithinTheScreen_data() {
   QTest::newRow("federation settings") << "fededit";
   QTest::newRow("managers") << "mansave";
   QTest::newRow("feuds") << "fuededit";
+  QTest::newRow("trading") << "traderos";
+  QTest::newRow("alter egos") << "alterego";
 }
 
 void WindowFitTest::opensWithinTheScreen() {

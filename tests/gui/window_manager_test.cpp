@@ -183,7 +183,8 @@ void WindowManagerTest::everyBuiltWindowComesFromItsRow() {
     opened << window->objectName();
   }
   QCOMPARE(opened, (QStringList{"save", "mansave", "doctor", "titles", "impsave", "fuededit",
-                                "reorder", "fededit", "pathfind", "html22", "yesno"}));
+                                "traderos", "reorder", "fededit", "pathfind", "html22",
+                                "alterego", "yesno"}));
 }
 
 void WindowManagerTest::asksWithARealQuestionBox_data() {

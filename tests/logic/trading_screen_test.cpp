@@ -184,6 +184,14 @@ TEST_F(TradingScreenTest, WhatCannotBeMovedIsSaidAndTheScreenStaysAsItWas) {
     EXPECT_EQ(screen.column(TradeFed::Ecw).nameToUse, r.name);
     EXPECT_TRUE(screen.column(TradeFed::Ecw).selected);
   }
+  // Text the files cannot hold stops a move into the roster until typed again.
+  screen.TypeName(TradeFed::Ecw, "Ace");
+  screen.TypeYears(TradeFed::Ecw, "5");
+  screen.TypeUnwritable(TradeFed::Ecw, TradingScreen::Box::Years, "How many years, ECW: no byte");
+  const Outcome unwritable = screen.Transfer(toYours);
+  EXPECT_FALSE(unwritable);
+  EXPECT_NE(unwritable.message().find("How many years, ECW: no byte"), std::string::npos);
+  EXPECT_EQ(game.rosterBytes(), roster);
   // The wrestler left the file behind the screen: the screen is not refreshed.
   game.writeBackground("ecw.pw1", {BackgroundHeader()});
   screen.TypeName(TradeFed::Ecw, "Ace");

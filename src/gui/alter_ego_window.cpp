@@ -1,0 +1,124 @@
+#include "gui/alter_ego_window.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/name_list.h"
+#include "gui/screen_text.h"
+#include "gui/shortcut_letters.h"
+#include "gui/typed_text.h"
+
+namespace pwedit::gui {
+
+namespace {
+
+QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  return button;
+}
+
+std::optional<int> Row(std::optional<std::size_t> row) {
+  return row ? std::optional<int>(static_cast<int>(*row)) : std::optional<int>();
+}
+
+}  // namespace
+
+AlterEgoWindow::AlterEgoWindow(AlterEgoEditor logic, QWidget* parent)
+    : TaskWindow(WindowKind::AlterEgoEditor, parent), logic_(std::move(logic)) {
+  setWindowTitle(ScreenText(kAlterEgoEditorCaption));
+  const QStringList captions =
+      WithShortcutLetters({ScreenText(kChangeAlterEgoCaption), ScreenText(kDeleteAlterEgoCaption),
+                           ScreenText(kAddAlterEgoCaption)});
+  auto* sides = new QHBoxLayout(content());
+  sides->addWidget(entriesSide(captions[0], captions[1]), 1);
+  auto* line = new QFrame(content());
+  line->setFrameShape(QFrame::VLine);
+  line->setFrameShadow(QFrame::Sunken);
+  sides->addWidget(line);
+  sides->addWidget(wrestlersSide(captions[2]), 1);
+  setPreferredSize({480, 380});
+  showState();
+}
+
+QLineEdit* AlterEgoWindow::textBox(const char* name, const QString& accessibleName,
+                                   AlterEgoEditor::Box box, QWidget* parent) {
+  auto* text = new QLineEdit(parent);
+  text->setObjectName(name);
+  text->setAccessibleName(accessibleName);
+  connect(text, &QLineEdit::textEdited, this, [this, text, box](const QString& typed) {
+    PassTyped(
+        text, typed, [&](std::string bytes) { logic_.Type(box, std::move(bytes)); },
+        [&](std::string why) { logic_.TypeUnwritable(box, std::move(why)); });
+  });
+  return text;
+}
+
+QWidget* AlterEgoWindow::entriesSide(const QString& changeCaption, const QString& deleteCaption) {
+  auto* side = new QWidget(content());
+  auto* column = new QVBoxLayout(side);
+  column->setContentsMargins(0, 0, 0, 0);
+  entries_ = new NameList("List1", "Wrestlers with an alter ego", side);
+  connect(entries_, &NameList::rowChosen, this,
+          [this](int row) { settleShown(logic_.SelectEntry(static_cast<std::size_t>(row))); });
+  connect(entries_, &NameList::selectionCleared, this,
+          [this] { settleShown(logic_.SelectEntry(std::nullopt)); });
+  column->addWidget(entries_, 1);
+  alterEgo_ = textBox("Text2", "Alter ego of the selected name", AlterEgoEditor::Text2, side);
+  column->addWidget(alterEgo_);
+  QPushButton* change = Button(changeCaption, "Command2", side);
+  connect(change, &QPushButton::clicked, this, [this] { settleShown(logic_.ChangeAlterEgo()); });
+  column->addWidget(change);
+  QPushButton* remove = Button(deleteCaption, "Command3", side);
+  connect(remove, &QPushButton::clicked, this, [this] { settleShown(logic_.DeleteAlterEgo()); });
+  column->addWidget(remove);
+  return side;
+}
+
+QWidget* AlterEgoWindow::wrestlersSide(const QString& addCaption) {
+  auto* side = new QWidget(content());
+  auto* column = new QVBoxLayout(side);
+  column->setContentsMargins(0, 0, 0, 0);
+  wrestlers_ = new NameList("List2", "Wrestlers of the slot", side);
+  connect(wrestlers_, &NameList::rowChosen, this,
+          [this](int row) { logic_.SelectWrestler(static_cast<std::size_t>(row)); });
+  connect(wrestlers_, &NameList::selectionCleared, this,
+          [this] { logic_.SelectWrestler(std::nullopt); });
+  column->addWidget(wrestlers_, 1);
+  newAlterEgo_ =
+      textBox("Text1", "New alter ego for the selected wrestler", AlterEgoEditor::Text1, side);
+  column->addWidget(newAlterEgo_);
+  QPushButton* add = Button(addCaption, "Command1", side);
+  connect(add, &QPushButton::clicked, this, [this] { settleShown(logic_.AddAlterEgo()); });
+  column->addWidget(add);
+  // The two halves end level.
+  column->addSpacing(add->sizeHint().height() + column->spacing());
+  return side;
+}
+
+Outcome AlterEgoWindow::load() {
+  Outcome loaded = logic_.LoadAlterEgoScreen();
+  showState();
+  return loaded;
+}
+
+void AlterEgoWindow::settleShown(const Outcome& outcome) {
+  showState();
+  settle(outcome);
+}
+
+void AlterEgoWindow::showState() {
+  entries_->showNames(logic_.entryNames(), Row(logic_.selectedEntry()));
+  wrestlers_->showNames(logic_.wrestlers(), Row(logic_.selectedWrestler()));
+  // Set only when it changed, so the cursor stays where the user typed.
+  for (auto [box, widget] : {std::pair{AlterEgoEditor::Text1, newAlterEgo_},
+                             std::pair{AlterEgoEditor::Text2, alterEgo_}}) {
+    const QString text = ScreenText(logic_.text(box));
+    if (widget->text() != text) widget->setText(text);
+  }
+}
+
+}  // namespace pwedit::gui

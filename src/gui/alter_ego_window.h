@@ -1,0 +1,39 @@
+#pragma once
+// The alter-ego editor ("alterego", caption "Form1"): the names of the
+// entries with the alter ego of the clicked one, "Change Alter Ego" and
+// "Delete Alter Ego" on the left; every wrestler of the slot, the new alter
+// ego and "Add Alter Ego" on the right.
+
+#include "gui/task_window.h"
+#include "trading/alter_ego_editor.h"
+
+class QLineEdit;
+
+namespace pwedit::gui {
+
+class NameList;
+
+class AlterEgoWindow : public TaskWindow {
+  Q_OBJECT
+
+ public:
+  explicit AlterEgoWindow(AlterEgoEditor logic, QWidget* parent = nullptr);
+
+  Outcome load() override;
+
+ private:
+  QWidget* entriesSide(const QString& changeCaption, const QString& deleteCaption);
+  QWidget* wrestlersSide(const QString& addCaption);
+  QLineEdit* textBox(const char* name, const QString& accessibleName, AlterEgoEditor::Box box,
+                     QWidget* parent);
+  void settleShown(const Outcome& outcome);
+  void showState();
+
+  AlterEgoEditor logic_;
+  NameList* entries_ = nullptr;
+  NameList* wrestlers_ = nullptr;
+  QLineEdit* alterEgo_ = nullptr;     // Text2
+  QLineEdit* newAlterEgo_ = nullptr;  // Text1
+};
+
+}  // namespace pwedit::gui

@@ -1,0 +1,191 @@
+// The trading screen and the alter-ego editor driven through their widgets:
+// the captions a slot's federation sets, an ECW wrestler brought into the
+// player's federation under his alter ego for the years typed, and an alter
+// ego added in the editor the screen opens.
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "gui_probe.h"
+
+using namespace pwguitest;
+using pwedit::WindowKind;
+using pwtest::BackgroundHeader;
+using pwtest::BackgroundWrestler;
+using pwtest::SavedGameLines;
+
+namespace {
+
+QAbstractItemView* ListNamed(QWidget* window, const char* name) {
+  return Control<QAbstractItemView>(window, name);
+}
+
+QStringList Texts(QAbstractItemView* list) {
+  QStringList texts;
+  for (int i = 0; i < list->model()->rowCount(); ++i) {
+    texts << list->model()->index(i, 0).data().toString();
+  }
+  return texts;
+}
+
+// Clicks the entry `text` of a list where it is drawn.
+bool ClickEntry(QAbstractItemView* list, const QString& text) {
+  const int row = static_cast<int>(Texts(list).indexOf(text));
+  if (row < 0) return false;
+  const QRect place = list->visualRect(list->model()->index(row, 0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+  return true;
+}
+
+QString CaptionOf(QWidget* window, const char* name) {
+  if (auto* label = Control<QLabel>(window, name)) return label->text();
+  if (auto* button = Control<QPushButton>(window, name)) return ShownText(button->text());
+  return "<none>";
+}
+
+// A "WWF" slot of March 2001.
+void WriteSlot(const GuiGame& game) {
+  Lines saved = SavedGameLines("WWF");
+  saved[5] = "2001";
+  game.writeSavedGame(saved);
+  game.writeRoster({Header(), Wrestler("Rex Granite")});
+  Lines masked = BackgroundWrestler("Dino Mite");
+  masked[8] = "The Mask";
+  game.writeBackground("ecw.pw1", {BackgroundHeader(), masked, BackgroundWrestler("Al Sabu")});
+  game.writeBackground("wcw.pw1", {BackgroundWrestler("Cy Storm")});
+  game.writeBackground("otherbig.pw1", {BackgroundWrestler("Indy Ian")});
+}
+
+}  // namespace
+
+class TradingScreenTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { pwedit::gui::SilenceOffscreenNotices(); }
+  void captionsFollowTheSlotsFederation();
+  void anEcwWrestlerArrivesUnderHisAlterEgo();
+  void theAlterEgoEditorOpensBesideTheScreenAndAdds();
+};
+
+void TradingScreenTest::captionsFollowTheSlotsFederation() {
+  GuiGame game;
+  WriteSlot(game);
+  auto windows = StartEditor(game);
+  QWidget* screen = OpenFromMain(*windows, "Command7", WindowKind::TradingScreen);
+  QVERIFY(screen);
+  QCOMPARE(screen->windowTitle(), QString("Trading Rosters"));
+  const std::pair<const char*, const char*> captions[] = {{"Label1", "WWF"},
+                                                          {"Label2", "WCW"},
+                                                          {"Label3", "ECW"},
+                                                          {"Label4", "Other/Indy"},
+                                                          {"Command1", "Alter Ego Editor"},
+                                                          {"ecwtran1", "ECW"},
+                                                          {"wwtran1", "WCW"},
+                                                          {"indytran1", "Indy/Other"},
+                                                          {"yftran1", "WWF"},
+                                                          {"ecwtran2", "ECW"},
+                                                          {"indytran2", "Indy/Other"},
+                                                          {"yftran2", "WWF"},
+                                                          {"wwtran2", "WCW"},
+                                                          {"indytran3", "Indy/Other"},
+                                                          {"yftran3", "WWF"},
+                                                          {"wwtran3", "WCW"},
+                                                          {"ecwtran3", "ECW"},
+                                                          {"Label7", "How many years?"},
+                                                          {"Label5", "How many years?"},
+                                                          {"Label6", "How many years?"}};
+  for (const auto& [name, caption] : captions) QCOMPARE(CaptionOf(screen, name), QString(caption));
+  QCOMPARE(Texts(ListNamed(screen, "List2")), QStringList{"Cy Storm"});
+  QCOMPARE(Texts(ListNamed(screen, "List3")), (QStringList{"Al Sabu", "Dino Mite"}));
+  for (const char* years : {"cont0", "cont1", "cont2"}) {
+    QCOMPARE(Control<QLineEdit>(screen, years)->text(), QString("5"));
+    QVERIFY(!Control<QLineEdit>(screen, years)->accessibleName().isEmpty());
+  }
+  QCOMPARE(Control<QComboBox>(screen, "Combo3")->accessibleName(), QString("Name to use, ECW"));
+  QCOMPARE(Control<QLineEdit>(screen, "hid")->text(), QString("save1"));
+}
+
+void TradingScreenTest::anEcwWrestlerArrivesUnderHisAlterEgo() {
+  GuiGame game;
+  WriteSlot(game);
+  auto windows = StartEditor(game);
+  QWidget* screen = OpenFromMain(*windows, "Command7", WindowKind::TradingScreen);
+  QVERIFY(screen);
+  QVERIFY(ClickEntry(ListNamed(screen, "List3"), "Dino Mite"));
+  auto* name = Control<QComboBox>(screen, "Combo3");
+  QCOMPARE(name->currentText(), QString("Dino Mite"));
+  QCOMPARE(name->count(), 2);
+  QCOMPARE(name->itemText(1), QString("The Mask"));
+  // The alter ego chosen with the arrow key, as a player would.
+  name->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(name, Qt::Key_Down);
+  QCOMPARE(name->currentText(), QString("The Mask"));
+  auto* years = Control<QLineEdit>(screen, "cont1");
+  years->setFocus(Qt::TabFocusReason);
+  years->selectAll();
+  QTest::keyClicks(years, "3");
+  QVERIFY(Click(screen, "yftran2"));
+
+  QCOMPARE(MessageOf(screen), QString());
+  QCOMPARE(Texts(ListNamed(screen, "List1")), (QStringList{"Rex Granite", "The Mask"}));
+  QCOMPARE(Texts(ListNamed(screen, "List2")), QStringList{"Cy Storm"});
+  QCOMPARE(Texts(ListNamed(screen, "List3")), QStringList{"Al Sabu"});
+  QCOMPARE(Texts(ListNamed(screen, "List4")), QStringList{"Indy Ian"});
+  QCOMPARE(name->currentText(), QString());
+  QCOMPARE(years->text(), QString("3"));
+  Lines masked = BackgroundWrestler("Dino Mite");
+  masked[8] = "The Mask";
+  const Lines& b = masked;
+  const Lines arrived = {"The Mask", b[1],         b[2],  b[3],  b[4],  b[5],   b[6],
+                         b[9],       "March 2004", b[10], b[11], " 0 ", " 80 ", "no",
+                         "no",       b[12],        b[13], b[14], b[15]};
+  QCOMPARE(Bytes(ReadBytes(game.roster())),
+           Bytes(JoinRecords({Header(), Wrestler("Rex Granite"), arrived})));
+  QCOMPARE(Bytes(ReadBytes(game.slotFile(1, "Background/ecw.pw1"))),
+           Bytes(JoinRecords({BackgroundHeader(), BackgroundWrestler("Al Sabu")})));
+}
+
+void TradingScreenTest::theAlterEgoEditorOpensBesideTheScreenAndAdds() {
+  GuiGame game;
+  WriteSlot(game);
+  game.writeAlterEgos({{"Zed", "Z"}});
+  auto windows = StartEditor(game);
+  QWidget* screen = OpenFromMain(*windows, "Command7", WindowKind::TradingScreen);
+  QVERIFY(Click(screen, "Command1"));
+  QWidget* editor = windows->window(WindowKind::AlterEgoEditor);
+  QVERIFY(editor && editor->isVisible());
+  QVERIFY(screen->isVisible() && !editor->isModal());
+  QCOMPARE(editor->windowTitle(), QString("Form1"));
+  QCOMPARE(Texts(ListNamed(editor, "List2")),
+           (QStringList{"Al Sabu", "Cy Storm", "Dino Mite", "Indy Ian", "Rex Granite"}));
+  QVERIFY(ClickEntry(ListNamed(editor, "List2"), "Rex Granite"));
+  auto* newEgo = Control<QLineEdit>(editor, "Text1");
+  newEgo->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(newEgo, "Stone Cold");
+  QVERIFY(Click(editor, "Command1"));
+  QCOMPARE(MessageOf(editor), QString());
+  QCOMPARE(Texts(ListNamed(editor, "List1")), (QStringList{"Rex Granite", "Zed"}));
+  QCOMPARE(Bytes(ReadBytes(game.work() / "alterego.dat")),
+           Bytes(pwtest::JoinLines({"Zed", "Z", "Rex Granite", "Stone Cold"})));
+  // A click on a name shows its alter ego; a changed one is written.
+  QVERIFY(ClickEntry(ListNamed(editor, "List1"), "Zed"));
+  auto* ego = Control<QLineEdit>(editor, "Text2");
+  QCOMPARE(ego->text(), QString("Z"));
+  ego->setFocus(Qt::TabFocusReason);
+  ego->selectAll();
+  QTest::keyClicks(ego, "Zorro");
+  QVERIFY(Click(editor, "Command2"));
+  QCOMPARE(Bytes(ReadBytes(game.work() / "alterego.dat")),
+           Bytes(pwtest::JoinLines({"Zed", "Zorro", "Rex Granite", "Stone Cold"})));
+  QVERIFY(Click(editor, "Command3"));
+  QCOMPARE(Texts(ListNamed(editor, "List1")), QStringList{"Rex Granite"});
+  QCOMPARE(Bytes(ReadBytes(game.work() / "alterego.dat")),
+           Bytes(pwtest::JoinLines({"Rex Granite", "Stone Cold"})));
+}
+
+PWEDIT_GUI_TEST_MAIN(TradingScreenTest)
+#include "trading_screen_test.moc"
