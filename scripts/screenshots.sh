@@ -3,7 +3,7 @@
 # pwedit-screenshots if needed, writes the demo game into a temporary
 # folder, points a fresh working folder at it and grabs the windows (main,
 # save, doctor, pathfind, impsave, yesno, reorder, titles, fededit, mansave,
-# fuededit, html22) on the offscreen platform; the HTML page of the demo game
+# fuededit, html22, traderos, alterego) on the offscreen platform; the HTML page of the demo game
 # as headless Chromium shows it (report-page.png) where chromium is installed.
 #
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build)
@@ -31,6 +31,9 @@ mkdir -p "$scratch/run"
 "$cli" -C "$scratch/run" path set "$scratch/Promotion Wars"
 # An export of the second wrestler, dropped on the export and import screen.
 "$cli" -C "$scratch/run" export "$("$cli" -C "$scratch/run" roster list | sed -n 2p)"
+# An alter ego for the alter-ego editor, given as its "Add Alter Ego" does.
+"$cli" -C "$scratch/run" alterego add "$("$cli" -C "$scratch/run" roster list | sed -n 1p)" \
+  "The Masked Marvel"
 
 # A screen large enough for every window at the size it asks for.
 cat > "$scratch/screen.json" <<'JSON'

@@ -3,7 +3,8 @@
 // chooser, the export and import screen (with the first export file of
 // RUNDIR dropped on it and imported, which opens the name-conflict dialog),
 // the roster reordering, the titles, federation settings, managers (with a
-// manager selected) and feud editors, and the HTML Roster screen, on the
+// manager selected) and feud editors, the HTML Roster screen, the trading
+// screen (an ECW wrestler clicked) and the alter-ego editor it opens, on the
 // game that RUNDIR's options.dat points at, and saves each as a PNG named
 // after its form in OUTDIR.
 
@@ -29,8 +30,8 @@ using pwedit::WindowKind;
 using pwedit::gui::WindowManager;
 
 // Selects the entry `row` of the window's list, as a click would.
-void SelectRow(QWidget* window, int row) {
-  auto* list = window ? window->findChild<pwedit::gui::NameList*>("List1") : nullptr;
+void SelectRow(QWidget* window, int row, const char* name = "List1") {
+  auto* list = window ? window->findChild<pwedit::gui::NameList*>(name) : nullptr;
   if (list && list->count() > row) list->setCurrentIndex(list->model()->index(row, 0));
 }
 
@@ -100,12 +101,19 @@ int main(int argc, char** argv) {
   }
   SelectRow(windows.window(WindowKind::ManagersEditor), 1);
   windows.open(WindowKind::ReportSettings);
+  // The trading screen with an ECW wrestler clicked, and the alter-ego
+  // editor its button opens.
+  windows.open(WindowKind::TradingScreen);
+  SelectRow(windows.window(WindowKind::TradingScreen), 1, "List3");
+  Click(windows.window(WindowKind::TradingScreen), "Command1");
+  SelectRow(windows.window(WindowKind::AlterEgoEditor), 0);
   bool saved = Save(windows.mainWindow(), out);
   for (WindowKind kind :
        {WindowKind::RosterEditor, WindowKind::InjuryClinic, WindowKind::FolderChooser,
         WindowKind::ExportImport, WindowKind::NameConflict, WindowKind::RosterReorder,
         WindowKind::TitlesEditor, WindowKind::FedEditor, WindowKind::ManagersEditor,
-        WindowKind::FeudEditor, WindowKind::ReportSettings}) {
+        WindowKind::FeudEditor, WindowKind::ReportSettings, WindowKind::TradingScreen,
+        WindowKind::AlterEgoEditor}) {
     saved = Save(windows.window(kind), out) && saved;
   }
   return saved ? 0 : 1;
