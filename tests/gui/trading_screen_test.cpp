@@ -7,7 +7,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "gui_probe.h"
 
@@ -69,6 +71,7 @@ class TradingScreenTest : public QObject {
   void captionsFollowTheSlotsFederation();
   void anEcwWrestlerArrivesUnderHisAlterEgo();
   void theAlterEgoEditorOpensBesideTheScreenAndAdds();
+  void aSlotChangeLeavesTheScreenOnItsSlot();
 };
 
 void TradingScreenTest::captionsFollowTheSlotsFederation() {
@@ -107,6 +110,9 @@ void TradingScreenTest::captionsFollowTheSlotsFederation() {
   }
   QCOMPARE(Control<QComboBox>(screen, "Combo3")->accessibleName(), QString("Name to use, ECW"));
   QCOMPARE(Control<QLineEdit>(screen, "hid")->text(), QString("save1"));
+  // A button with nothing selected in its column says so on the message line.
+  QVERIFY(Click(screen, "yftran2"));
+  QCOMPARE(MessageOf(screen), QString("Nothing was moved: no wrestler of ECW is selected."));
 }
 
 void TradingScreenTest::anEcwWrestlerArrivesUnderHisAlterEgo() {
@@ -185,6 +191,28 @@ void TradingScreenTest::theAlterEgoEditorOpensBesideTheScreenAndAdds() {
   QCOMPARE(Texts(ListNamed(editor, "List1")), QStringList{"Rex Granite"});
   QCOMPARE(Bytes(ReadBytes(game.work() / "alterego.dat")),
            Bytes(pwtest::JoinLines({"Rex Granite", "Stone Cold"})));
+}
+
+// The main window moves to slot 3; the screen stays open and goes on
+// trading the wrestlers of slot 1.
+void TradingScreenTest::aSlotChangeLeavesTheScreenOnItsSlot() {
+  GuiGame game;
+  WriteSlot(game);
+  game.writeRoster({Header(), Wrestler("Otto Third")}, 3);
+  auto windows = StartEditor(game);
+  QPointer<QWidget> screen = OpenFromMain(*windows, "Command7", WindowKind::TradingScreen);
+  QVERIFY(screen);
+  ClickOption(windows->mainWindow()->findChild<QRadioButton*>("Option3"));
+  QCOMPARE(windows->mainLogic().currentSlot().get().name(), std::string("save3"));
+  QVERIFY(screen && screen->isVisible());
+  QCOMPARE(Control<QLineEdit>(screen, "hid")->text(), QString("save1"));
+  QVERIFY(ClickEntry(ListNamed(screen, "List1"), "Rex Granite"));
+  QVERIFY(Click(screen, "indytran1"));
+  QCOMPARE(MessageOf(screen), QString());
+  QCOMPARE(Texts(ListNamed(screen, "List4")), (QStringList{"Indy Ian", "Rex Granite"}));
+  QCOMPARE(Bytes(ReadBytes(game.roster(1))), Bytes(JoinRecords({Header()})));
+  QCOMPARE(Bytes(ReadBytes(game.roster(3))),
+           Bytes(JoinRecords({Header(), Wrestler("Otto Third")})));
 }
 
 PWEDIT_GUI_TEST_MAIN(TradingScreenTest)
