@@ -228,7 +228,9 @@ TEST_F(TransferTest, AYearThatIsNoNumberFailsBeforeAnythingIsWritten) {
   game.writeRoster({Header()});
   game.writeBackground("ecw.pw1", {BackgroundWrestler("Cal")});
   const auto report = transfer(TradeFed::Ecw, TradeFed::YourFed, "Cal");
-  EXPECT_FALSE(report);
+  ASSERT_FALSE(report);
+  EXPECT_NE(report.error().find("year \"two thousand\" is not a whole number"), std::string::npos)
+      << report.error();
   EXPECT_EQ(game.rosterBytes(), JoinRecords({Header()}));
   EXPECT_EQ(background("ecw.pw1"), JoinRecords({BackgroundWrestler("Cal")}));
 }
