@@ -56,6 +56,7 @@ class ManagersEditor {
   const std::string& key() const { return key_; }    // Text1, never shown
   const std::string& name() const { return name_; }  // Text2
   const std::string& sex() const { return sex_; }    // Combo1
+  SlotId slot() const { return context_.slot.slot(); }
 
  private:
   Status reloadNames();

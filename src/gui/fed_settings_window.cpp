@@ -9,7 +9,9 @@
 #include <limits>
 
 #include "gui/choice_box.h"
+#include "gui/hidden_box.h"
 #include "gui/screen_text.h"
+#include "gui/shortcut_letters.h"
 #include "gui/typed_text.h"
 
 namespace pwedit::gui {
@@ -60,15 +62,19 @@ FedSettingsWindow::FedSettingsWindow(FedSettingsEditor logic, QWidget* parent)
     : TaskWindow(WindowKind::FedEditor, parent), logic_(std::move(logic)) {
   setWindowTitle(ScreenText(kFedSettingsCaption));
   auto* grid = new QGridLayout(content());
+  QStringList plain;
+  for (const BoxPlace& place : kPlaces) plain << ScreenText(place.label);
+  plain << ScreenText(kFedSettingsApplyCaption);
+  // Alt and a letter of a label goes to its box.
+  const QStringList captions = WithShortcutLetters(plain);
   for (const BoxPlace& place : kPlaces) {
     QWidget* box = makeBox(place.box);
-    auto* label = new QLabel(content());
+    auto* label = new QLabel(captions[static_cast<int>(place.box)], content());
     label->setBuddy(box);
-    ShowCaption(label, place.label);
     grid->addWidget(label, 2 * place.row, place.column, 1, place.span);
     grid->addWidget(box, 2 * place.row + 1, place.column, 1, place.span);
   }
-  auto* apply = new QPushButton(ScreenText(kFedSettingsApplyCaption), content());
+  auto* apply = new QPushButton(captions.back(), content());
   apply->setObjectName("Command1");
   connect(apply, &QPushButton::clicked, this, &FedSettingsWindow::onApply);
   grid->setRowMinimumHeight(grid->rowCount(), 6);
@@ -76,6 +82,7 @@ FedSettingsWindow::FedSettingsWindow(FedSettingsEditor logic, QWidget* parent)
   grid->setRowStretch(grid->rowCount(), 1);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 1);
+  slot_ = HiddenBox("hid", content());
   setPreferredSize({380, 350});
 }
 
@@ -125,6 +132,7 @@ void FedSettingsWindow::onTyped(FedBox box, const QString& text) {
 void FedSettingsWindow::onApply() { settle(logic_.ApplyFederationSettings()); }
 
 void FedSettingsWindow::showState() {
+  slot_->setText(ScreenText(logic_.slot().name()));
   for (const BoxPlace& place : kPlaces) {
     QWidget* widget = boxes_[static_cast<std::size_t>(place.box)];
     const std::string& text = logic_.box(place.box);

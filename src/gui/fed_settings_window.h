@@ -8,6 +8,8 @@
 #include "federation/fed_settings_editor.h"
 #include "gui/task_window.h"
 
+class QLineEdit;
+
 namespace pwedit::gui {
 
 class FedSettingsWindow : public TaskWindow {
@@ -26,6 +28,7 @@ class FedSettingsWindow : public TaskWindow {
 
   FedSettingsEditor logic_;
   std::array<QWidget*, kFedBoxCount> boxes_{};
+  QLineEdit* slot_ = nullptr;  // hid
 };
 
 }  // namespace pwedit::gui

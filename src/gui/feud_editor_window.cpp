@@ -7,6 +7,7 @@
 
 #include "gui/clickable_label.h"
 #include "gui/screen_text.h"
+#include "gui/shortcut_letters.h"
 #include "gui/show_after_answers.h"
 
 namespace pwedit::gui {
@@ -48,7 +49,8 @@ FeudEditorWindow::FeudEditorWindow(FeudEditor logic, QWidget* parent)
     names_[static_cast<std::size_t>(row)] = name;
     bars_[static_cast<std::size_t>(row)] = bar;
   }
-  auto* apply = new QPushButton(ScreenText(kFeudApplyCaption), content());
+  auto* apply =
+      new QPushButton(WithShortcutLetters({ScreenText(kFeudApplyCaption)}).front(), content());
   apply->setObjectName("Command1");
   connect(apply, &QPushButton::clicked, this, &FeudEditorWindow::onApply);
   column->addSpacing(6);

@@ -11,24 +11,35 @@
 #include <limits>
 
 #include "gui/choice_box.h"
+#include "gui/hidden_box.h"
 #include "gui/name_list.h"
 #include "gui/screen_text.h"
+#include "gui/shortcut_letters.h"
 #include "gui/typed_text.h"
 
 namespace pwedit::gui {
 
 namespace {
 
-QPushButton* MakeButton(QWidget* parent, const char* control, std::string_view caption) {
-  auto* button = new QPushButton(ScreenText(caption), parent);
+// The captions of the window's own, each with its shortcut letter.
+enum Caption { kAdd, kDelete, kName, kSex, kApply };
+
+const QStringList& Captions() {
+  static const QStringList captions =
+      WithShortcutLetters({ScreenText(kAddManagerCaption), ScreenText(kDeleteManagerCaption),
+                           "Name", "Sex", ScreenText(kManagersApplyCaption)});
+  return captions;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* control, Caption caption) {
+  auto* button = new QPushButton(Captions()[caption], parent);
   button->setObjectName(QString::fromLatin1(control));
   return button;
 }
 
-QLabel* MakeLabel(QWidget* parent, QWidget* buddy, std::string_view caption) {
-  auto* label = new QLabel(parent);
+QLabel* MakeLabel(QWidget* parent, QWidget* buddy, Caption caption) {
+  auto* label = new QLabel(Captions()[caption], parent);
   label->setBuddy(buddy);
-  ShowCaption(label, caption);
   return label;
 }
 
@@ -44,6 +55,8 @@ ManagersEditorWindow::ManagersEditorWindow(ManagersEditor logic, QWidget* parent
   line->setFrameShadow(QFrame::Sunken);
   row->addWidget(line);
   row->addWidget(makeEditSide(), 1);
+  key_ = HiddenBox("Text1", content());
+  slot_ = HiddenBox("hid", content());
   setPreferredSize({420, 300});
 }
 
@@ -55,10 +68,10 @@ QWidget* ManagersEditorWindow::makeListSide() {
   connect(list_, &NameList::rowChosen, this, &ManagersEditorWindow::onChosen);
   connect(list_, &NameList::selectionCleared, this, [this] { logic_.ClearSelection(); });
   column->addWidget(list_, 1);
-  QPushButton* add = MakeButton(side, "Command1", kAddManagerCaption);
+  QPushButton* add = MakeButton(side, "Command1", kAdd);
   connect(add, &QPushButton::clicked, this, [this] { run(&ManagersEditor::AddManager, false); });
   column->addWidget(add);
-  QPushButton* remove = MakeButton(side, "Command3", kDeleteManagerCaption);
+  QPushButton* remove = MakeButton(side, "Command3", kDelete);
   connect(remove, &QPushButton::clicked, this,
           [this] { run(&ManagersEditor::DeleteManager, true); });
   column->addWidget(remove);
@@ -86,12 +99,12 @@ QWidget* ManagersEditorWindow::makeEditSide() {
         sex_, text, [&](std::string bytes) { logic_.TypeSex(std::move(bytes)); },
         [&](std::string why) { logic_.TypeUnwritable(1, std::move(why)); });
   });
-  column->addWidget(MakeLabel(side, name_, "Name"));
+  column->addWidget(MakeLabel(side, name_, kName));
   column->addWidget(name_);
-  column->addWidget(MakeLabel(side, sex_, "Sex"));
+  column->addWidget(MakeLabel(side, sex_, kSex));
   column->addWidget(sex_);
   column->addSpacing(6);
-  QPushButton* apply = MakeButton(side, "Command2", kManagersApplyCaption);
+  QPushButton* apply = MakeButton(side, "Command2", kApply);
   connect(apply, &QPushButton::clicked, this,
           [this] { run(&ManagersEditor::ApplyManagerChanges, true); });
   column->addWidget(apply);
@@ -120,7 +133,10 @@ void ManagersEditorWindow::run(Outcome (ManagersEditor::*operation)(), bool empt
   settle(done);
 }
 
-void ManagersEditorWindow::showList() { list_->showNames(logic_.names(), logic_.selected()); }
+void ManagersEditorWindow::showList() {
+  list_->showNames(logic_.names(), logic_.selected());
+  slot_->setText(ScreenText(logic_.slot().name()));
+}
 
 void ManagersEditorWindow::showBoxes() {
   {
@@ -128,6 +144,7 @@ void ManagersEditorWindow::showBoxes() {
     name_->setText(ScreenText(logic_.name()));
   }
   ShowChoiceText(sex_, logic_.sex());
+  key_->setText(ScreenText(logic_.key()));
 }
 
 }  // namespace pwedit::gui

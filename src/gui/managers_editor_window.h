@@ -35,6 +35,8 @@ class ManagersEditorWindow : public TaskWindow {
   NameList* list_ = nullptr;
   QLineEdit* name_ = nullptr;
   QComboBox* sex_ = nullptr;
+  QLineEdit* key_ = nullptr;   // Text1
+  QLineEdit* slot_ = nullptr;  // hid
 };
 
 }  // namespace pwedit::gui

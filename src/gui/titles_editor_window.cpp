@@ -2,11 +2,14 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "gui/choice_box.h"
+#include "gui/hidden_box.h"
 #include "gui/screen_text.h"
+#include "gui/shortcut_letters.h"
 #include "gui/typed_text.h"
 
 namespace pwedit::gui {
@@ -37,12 +40,14 @@ TitlesEditorWindow::TitlesEditorWindow(TitlesEditor logic, QWidget* parent)
     captions_[static_cast<std::size_t>(title)] = caption;
     holders_[static_cast<std::size_t>(title)] = holder;
   }
-  auto* apply = new QPushButton(ScreenText(kTitlesApplyCaption), content());
+  auto* apply =
+      new QPushButton(WithShortcutLetters({ScreenText(kTitlesApplyCaption)}).front(), content());
   apply->setObjectName("Command1");
   connect(apply, &QPushButton::clicked, this, &TitlesEditorWindow::onApply);
   column->addSpacing(6);
   column->addWidget(apply);
   column->addStretch(1);
+  slot_ = HiddenBox("hid", content());
   setPreferredSize({320, 340});
   showState();
 }
@@ -66,6 +71,7 @@ void TitlesEditorWindow::onApply() { settle(logic_.ApplyTitles()); }
 // A box without a caption (a federation the game does not run) is named
 // by its number, so a screen reader still tells the five apart.
 void TitlesEditorWindow::showState() {
+  slot_->setText(ScreenText(logic_.slot().name()));
   for (int title = 0; title < kTitleCount; ++title) {
     const auto index = static_cast<std::size_t>(title);
     const std::string_view caption = logic_.captions()[index];

@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 
 namespace pwedit::gui {
 
@@ -28,6 +29,7 @@ class TitlesEditorWindow : public TaskWindow {
   TitlesEditor logic_;
   std::array<QLabel*, kTitleCount> captions_{};
   std::array<QComboBox*, kTitleCount> holders_{};
+  QLineEdit* slot_ = nullptr;  // hid
 };
 
 }  // namespace pwedit::gui

@@ -120,6 +120,8 @@ void FedSettingsTest::applyReloadsTheMainWindowAndKeepsItsSlot() {
   QVERIFY(settings && settings->isVisible());
   QCOMPARE(TextOf(settings, "Text1"), QString::fromUtf8("Caf\u00e9, \"late\""));
   QCOMPARE(MessageOf(settings), QString());
+  QCOMPARE(TextOf(settings, "hid"), QString("save2"));
+  QVERIFY(!Control<QLineEdit>(settings, "hid")->isVisible());
 
   // Still slot 2: a second apply writes there.
   Retype(Control<QWidget>(settings, "Text4"), "7");

@@ -54,6 +54,9 @@ void ManagersEditorTest::addRenameAndDelete() {
 
   SelectRow(managers, 1);
   QCOMPARE(name->text(), QString("manager"));
+  auto* key = Control<QLineEdit>(managers, "Text1");
+  QCOMPARE(key->text(), QString("manager"));
+  QVERIFY(!key->isVisible());
   QCOMPARE(sex->currentText(), QString("male"));
   name->setFocus();
   name->selectAll();
@@ -65,6 +68,7 @@ void ManagersEditorTest::addRenameAndDelete() {
   QCOMPARE(ListTexts(managers), (QStringList{"Al", QString::fromUtf8("Jos\u00e9, Jr")}));
   QCOMPARE(name->text(), QString());
   QCOMPARE(sex->currentText(), QString());
+  QCOMPARE(key->text(), QString());
   QCOMPARE(Bytes(ManagersBytes(game)),
            Bytes(pwtest::JoinLines({"Al", "f", "\"Jos\xE9, Jr\"", "f"})));
 
