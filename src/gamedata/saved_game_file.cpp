@@ -86,6 +86,7 @@ class LeadingLines {
   explicit LeadingLines(Lines read) : lines_(std::move(read)), set_(lines_.size(), false) {}
 
   void set(std::size_t number, std::string_view value) {
+    if (lines_[number - 1] == value) return;  // unchanged: copied as read, a lone LF kept
     lines_[number - 1] = value;
     set_[number - 1] = true;
   }

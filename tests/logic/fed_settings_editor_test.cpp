@@ -219,5 +219,19 @@ TEST_F(FedSettingsEditorTest, TextTheFilesCannotHoldIsRefusedUntilTheBoxIsTypedA
   EXPECT_EQ(ReadBytes(savedGame()), JoinLines(expected));
 }
 
+// A lone LF is a byte of its line: an unchanged commissioner holding one
+// keeps it when another box is applied.
+TEST_F(FedSettingsEditorTest, ALoneLineFeedInAnUnchangedBoxIsKept) {
+  Lines lines = SavedGameLines();
+  lines[0] = "Cole\nJr";
+  game.writeSavedGame(lines);
+  FedSettingsEditor editor = open();
+  ASSERT_TRUE(editor.LoadFederationSettings());
+  editor.TypeBox(FedBox::year, "2000");
+  ASSERT_TRUE(editor.ApplyFederationSettings());
+  lines[5] = "2000";
+  EXPECT_EQ(ReadBytes(savedGame()), JoinLines(lines));
+}
+
 }  // namespace
 }  // namespace pwedit

@@ -228,5 +228,22 @@ TEST_F(FeudEditorTest, ReadsTheMainWindowsSlotAtEachOperation) {
   EXPECT_TRUE(pwtest::Mentions(ReadBytes(savedGame(2)), "Partner B\r\n\r\nFeud 2\r\n"));
 }
 
+// A lone LF is a byte of its line: a feud name holding one, written back
+// unchanged, keeps it.
+TEST_F(FeudEditorTest, ALoneLineFeedInAnUnchangedLineIsKept) {
+  Lines lines = SavedGameLines();
+  lines[NameLine(1) - 1] = "Ann\nvs Bo";
+  game.writeSavedGame(lines);
+  FeudEditor editor = open();
+  ASSERT_TRUE(editor.LoadFeuds());
+  EXPECT_EQ(editor.name(1), "Ann\nvs Bo");
+  editor.DeleteFeud(0);
+  ASSERT_TRUE(editor.ApplyFeuds());
+  Lines expected = lines;
+  expected[NameLine(0) - 1] = "";
+  expected[LevelLine(0) - 1] = " 15 ";
+  EXPECT_EQ(ReadBytes(savedGame()), JoinLines(expected));
+}
+
 }  // namespace
 }  // namespace pwedit
