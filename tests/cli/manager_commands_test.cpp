@@ -99,11 +99,16 @@ TEST(ManagerCommands, ListsTheDemoGame) {
 
 // add, set, show and delete run the managers window: a doubled name changes
 // as one, a sex word other than "male" or "female" keeps the code, a name
-// with a comma is written so that it reads back whole.
-TEST(ManagerCommands, AddSetShowAndDeleteAsTheWindowDoes) {
+// with a comma is written so that it reads back whole. The file is as the
+// game may leave it, CR LF or CR alone and no end after the last line;
+// every change writes CR LF.
+class ManagerChanges : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ManagerChanges, AddSetShowAndDeleteAsTheWindowDoes) {
   CliGame game;
   game.putFedKey(1, "WCW");
-  game.put(1, "Background/wcwmanagers.pw1", "Al,f\r\nBo\r\nm\r\nAl\r\nm");
+  game.put(1, "Background/wcwmanagers.pw1",
+           JoinLines({"Al,f", "Bo", "m", "Al", "m"}, GetParam(), false));
   const std::string file = "Background/wcwmanagers.pw1";
   auto bytes = [&] { return ReadBytes(game.slotFile(1, file)); };
 
@@ -131,6 +136,8 @@ TEST(ManagerCommands, AddSetShowAndDeleteAsTheWindowDoes) {
   EXPECT_TRUE(IsSilentSuccess(game.run({"managers", "delete", name})));
   EXPECT_EQ(bytes(), CrLf({"Bo", "m", "manager", "m"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(LineEnds, ManagerChanges, ::testing::Values("\r\n", "\r"));
 
 TEST(ManagerCommands, ChangesRefuseNamesTheListLacksAndSlotsWithoutAFile) {
   CliGame game;
