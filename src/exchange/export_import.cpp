@@ -54,6 +54,12 @@ Outcome ExportImport::ShowChosenFile(std::optional<std::string> path) {
   return {};
 }
 
+bool ExportImport::AddImportedName(std::optional<SlotId> slot, std::string name) {
+  if (slot != this->slot()) return false;
+  names_.push_back(std::move(name));
+  return true;
+}
+
 Outcome ExportImport::ImportWrestler() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   if (!chosen_) return Fail("Choose an export file first; nothing was imported.");

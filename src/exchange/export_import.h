@@ -41,8 +41,10 @@ class ExportImport {
   // Imports the chosen file: appended when its name is new, else the
   // name-conflict dialog opens on it and nothing is written here.
   Outcome ImportWrestler();
-  // A name the name-conflict dialog imported, added at the end of the list.
-  void AddImportedName(std::string name) { names_.push_back(std::move(name)); }
+  // A name the name-conflict dialog imported into `slot`, added at the end
+  // of the list when that is this screen's slot; false when it is not (the
+  // screen was opened again on another slot while the dialog stayed open).
+  bool AddImportedName(std::optional<SlotId> slot, std::string name);
 
   const std::vector<std::string>& names() const { return names_; }
   std::optional<std::size_t> selected() const { return selected_; }

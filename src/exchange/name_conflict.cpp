@@ -58,7 +58,7 @@ Outcome NameConflict::ImportUnderNewName() {
   record[RosterField::name] = OneLine(newName_);
   PW_TRY(AppendRosterRecord(context_.workspace, *context_.args.slot, record));
   return Outcome()
-      .then(HandBack{WindowKind::ExportImport, record[RosterField::name]})
+      .then(HandBack{WindowKind::ExportImport, record[RosterField::name], context_.args.slot})
       .then(CloseThisWindow{});
 }
 

@@ -107,8 +107,8 @@ Outcome ExportImportWindow::load() {
 }
 
 // An imported name comes last in the list, where the player is shown it.
-Outcome ExportImportWindow::receive(const std::string& value) {
-  logic_.AddImportedName(value);
+Outcome ExportImportWindow::receive(const HandBack& value) {
+  if (!logic_.AddImportedName(value.slot, value.value)) return {};
   showState();
   list_->scrollToBottom();
   return {};

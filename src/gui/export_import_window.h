@@ -22,7 +22,7 @@ class ExportImportWindow : public TaskWindow {
 
   Outcome load() override;
   // The name the name-conflict dialog imported under.
-  Outcome receive(const std::string& value) override;
+  Outcome receive(const HandBack& value) override;
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;

@@ -36,7 +36,7 @@ TaskWindow::TaskWindow(WindowKind kind, QWidget* parent) : QWidget(parent), kind
 
 QSize TaskWindow::sizeHint() const { return QWidget::sizeHint().expandedTo(preferred_); }
 
-Outcome TaskWindow::receive(const std::string&) { return {}; }
+Outcome TaskWindow::receive(const HandBack&) { return {}; }
 
 void TaskWindow::say(const std::string& message) { message_->say(message); }
 

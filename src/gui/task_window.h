@@ -36,7 +36,7 @@ class TaskWindow : public QWidget {
   virtual Outcome load() = 0;
   // A value another window hands this one; nothing to do unless the window
   // says otherwise.
-  virtual Outcome receive(const std::string& value);
+  virtual Outcome receive(const HandBack& value);
 
   // Shows `message` (UTF-8) on the message line, or clears it.
   void say(const std::string& message);

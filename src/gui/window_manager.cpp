@@ -200,7 +200,7 @@ void WindowManager::chooseFile(From from, const ChooseFile& choice) {
 
 // A value for a window that is not open goes nowhere.
 void WindowManager::handBack(const HandBack& value) {
-  if (TaskWindow* window = taskWindow(value.to)) run(value.to, window->receive(value.value));
+  if (TaskWindow* window = taskWindow(value.to)) run(value.to, window->receive(value));
 }
 
 QWidget* WindowManager::window(WindowKind kind) const { return taskWindow(kind); }

@@ -61,9 +61,13 @@ struct ChooseFile {
   std::function<Outcome(std::optional<std::string> path)> chosen;
 };
 // A value for the window of `to` (a name the name-conflict dialog chose).
+// A value that belongs to a slot (a wrestler added to its roster) is taken
+// only by a window that works on that slot: the window that asked may have
+// been closed and opened again on another one.
 struct HandBack {
   WindowKind to;
   std::string value;
+  std::optional<SlotId> slot;
 };
 
 using Step = std::variant<CloseWindows, CloseThisWindow, ReloadMainWindow, ShowThisWindow,

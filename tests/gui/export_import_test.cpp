@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QUrl>
 
 #include "exchange/export_preview.h"
@@ -71,6 +72,7 @@ class ExportImportTest : public QObject {
   void aDroppedExportFileIsChosen();
   void noThenApplyImportsUnderTheTypedName();
   void yesReplacesAndTheFrameWritesNothing();
+  void aNameAppliedAfterTheScreenMovedToAnotherSlotStaysOffItsList();
 };
 
 void ExportImportTest::exportWritesTheSelectedWrestler() {
@@ -224,6 +226,42 @@ void ExportImportTest::yesReplacesAndTheFrameWritesNothing() {
   QTRY_VERIFY(!ConflictDialog(*windows));
   QCOMPARE(Bytes(game.rosterBytes()), Bytes(JoinRecords({Header(), kRex, Wrestler("Ace")})));
   QCOMPARE(ListTexts(screen), (QStringList{"Rex Granite", "Ace"}));
+}
+
+// The dialog writes to the slot of the import that opened it; a screen
+// opened again on another slot meanwhile shows that slot's roster, which
+// the name did not join.
+void ExportImportTest::aNameAppliedAfterTheScreenMovedToAnotherSlotStaysOffItsList() {
+  GuiGame game;
+  game.writeRoster({Header(), Wrestler("Rex Granite")});
+  game.writeRoster({Header(), Wrestler("Otto Third")}, 3);
+  const fs::path file = game.root() / "Rex Granite.pwe";
+  WriteBytes(file, JoinRecords({kRex}));
+  auto windows = StartEditor(game);
+  QWidget* screen = OpenExportImport(*windows);
+  QVERIFY(Drop(screen, file));
+  QVERIFY(Click(screen, "Command2"));
+  QWidget* dialog = ConflictDialog(*windows);
+  QVERIFY(dialog);
+  screen->close();
+  auto* third = windows->mainWindow()->findChild<QRadioButton*>("Option3");
+  QVERIFY(third);
+  ClickOption(third);
+  QCOMPARE(windows->mainLogic().currentSlot().get().name(), std::string("save3"));
+  QVERIFY(ConflictDialog(*windows));
+  screen = OpenExportImport(*windows);
+  QCOMPARE(Control<QLineEdit>(screen, "hid")->text(), QString("save3"));
+
+  QVERIFY(Click(dialog, "Command2"));
+  Type(Control<QLineEdit>(dialog, "Text5"), "Rex Again");
+  QVERIFY(Click(dialog, "Command3"));
+  QTRY_VERIFY(!ConflictDialog(*windows));
+  Lines renamed = kRex;
+  renamed[0] = "Rex Again";
+  QCOMPARE(Bytes(game.rosterBytes()),
+           Bytes(JoinRecords({Header(), Wrestler("Rex Granite"), renamed})));
+  QCOMPARE(Bytes(game.rosterBytes(3)), Bytes(JoinRecords({Header(), Wrestler("Otto Third")})));
+  QCOMPARE(ListTexts(screen), QStringList{"Otto Third"});
 }
 
 PWEDIT_GUI_TEST_MAIN(ExportImportTest)

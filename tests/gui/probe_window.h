@@ -17,9 +17,9 @@ class ProbeWindow : public pwedit::gui::TaskWindow {
       : TaskWindow(kind), onLoad_(std::move(onLoad)) {}
 
   pwedit::Outcome load() override { return onLoad_; }
-  pwedit::Outcome receive(const std::string& value) override {
-    received.push_back(value);
-    return pwedit::Outcome().warn("received " + value);
+  pwedit::Outcome receive(const pwedit::HandBack& value) override {
+    received.push_back(value.value);
+    return pwedit::Outcome().warn("received " + value.value);
   }
   // An event of this window whose logic returned `outcome`.
   void fire(const pwedit::Outcome& outcome) { settle(outcome); }

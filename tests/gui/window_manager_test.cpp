@@ -280,7 +280,7 @@ void WindowManagerTest::choosesWithARealFileDialog() {
 void WindowManagerTest::handsAValueToTheOpenWindowOfItsKind() {
   ManagedGame fixture;
   ProbeWindow* exporter = fixture.adopt(WindowKind::ExportImport);
-  fixture.probe->fire(Outcome().then(HandBack{WindowKind::ExportImport, "Rex Granite II"}));
+  fixture.probe->fire(Outcome().then(HandBack{WindowKind::ExportImport, "Rex Granite II", std::nullopt}));
   QCOMPARE(exporter->received, std::vector<std::string>{"Rex Granite II"});
   // The receiver's outcome is its own: its message shows on it.
   QCOMPARE(MessageOf(exporter), QString("received Rex Granite II"));
@@ -289,7 +289,7 @@ void WindowManagerTest::handsAValueToTheOpenWindowOfItsKind() {
 
   // A value for a window that is not open goes nowhere.
   exporter->close();
-  fixture.probe->fire(Outcome().then(HandBack{WindowKind::ExportImport, "again"}));
+  fixture.probe->fire(Outcome().then(HandBack{WindowKind::ExportImport, "again", std::nullopt}));
   QVERIFY(!fixture.windows->window(WindowKind::ExportImport));
 }
 

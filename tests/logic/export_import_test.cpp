@@ -287,6 +287,25 @@ TEST_F(ExportImportTest, TheSlotIsTheOneCopiedOnLoad) {
   EXPECT_EQ(game.rosterBytes(3), JoinRecords({Header()}));
 }
 
+TEST_F(ExportImportTest, ANameHandedBackJoinsTheListOnlyOnTheSlotItWasImportedInto) {
+  ExportImport screen = open({Header(), Wrestler("Ace")});
+  const struct {
+    const char* label;
+    std::optional<SlotId> slot;
+    bool taken;
+  } cases[] = {
+      {"this screen's slot", kFirstSlot, true},
+      {"another slot", SlotId::FromNumber(3), false},
+      {"no slot", std::nullopt, false},
+  };
+  Names expected = {"Ace"};
+  for (const auto& c : cases) {
+    EXPECT_EQ(screen.AddImportedName(c.slot, std::string("Bo ") + c.label), c.taken) << c.label;
+    if (c.taken) expected.push_back(std::string("Bo ") + c.label);
+    EXPECT_EQ(screen.names(), expected) << c.label;
+  }
+}
+
 TEST_F(ExportImportTest, AFailureAtAnyStepOfTheImportLeavesTheRoster) {
   const std::string before = JoinRecords({Header(), Wrestler("Ace")});
   game.writeRoster({Header(), Wrestler("Ace")});

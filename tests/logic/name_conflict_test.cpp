@@ -108,6 +108,7 @@ TEST_F(NameConflictTest, ApplyAppendsUnderTheTypedNameAndHandsItBack) {
     ASSERT_NE(back, nullptr) << c.label;
     EXPECT_EQ(back->to, WindowKind::ExportImport) << c.label;
     EXPECT_EQ(back->value, c.written) << c.label;
+    EXPECT_EQ(back->slot, kFirstSlot) << c.label;
     EXPECT_TRUE(std::holds_alternative<CloseThisWindow>(applied.steps()[1])) << c.label;
   }
 }
@@ -185,11 +186,25 @@ TEST_F(NameConflictTest, ARosterThatEndsInsideARecordKeepsItsTail) {
 
 TEST_F(NameConflictTest, TheSlotIsTheImportsNotTheMainWindows) {
   game.writeRoster({Header(), kFirst}, 2);
-  NameConflict dialog =
-      open({Header(), kFirst}, WindowArgs{SlotId::FromNumber(2), "Twin", exportPath().string()});
+  const WindowArgs second{SlotId::FromNumber(2), "Twin", exportPath().string()};
+  NameConflict dialog = open({Header(), kFirst}, second);
   ASSERT_TRUE(dialog.ReplaceFromExport());
   EXPECT_EQ(game.rosterBytes(2), JoinRecords({Header(), kExported}));
   EXPECT_EQ(game.rosterBytes(1), JoinRecords({Header(), kFirst}));
+
+  // The name goes back marked with the slot it joined.
+  NameConflict renaming = open({Header(), kFirst}, second);
+  renaming.PressNo();
+  renaming.TypeNewName("Twin Two");
+  const Outcome applied = renaming.ImportUnderNewName();
+  ASSERT_TRUE(applied);
+  Lines renamed = kExported;
+  renamed[0] = "Twin Two";
+  EXPECT_EQ(game.rosterBytes(2), JoinRecords({Header(), kExported, renamed}));
+  EXPECT_EQ(game.rosterBytes(1), JoinRecords({Header(), kFirst}));
+  const auto* back = applied.find<HandBack>();
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->slot, SlotId::FromNumber(2));
 }
 
 TEST_F(NameConflictTest, OpenedWithoutAnImportItWritesNothing) {
