@@ -30,13 +30,24 @@ void NameConflict::TypeNewName(std::string name) {
   unwritable_.clear();
 }
 
-// The export file is read again at the answer: it may have been removed or
-// shortened since it was chosen, and then nothing is written.
+// The export file is read again at the answer: it may have been removed,
+// shortened or written over with another wrestler since it was chosen, and
+// then nothing is written.
+Result<RosterRecord> NameConflict::ReadExported() const {
+  PW_ASSIGN(RosterRecord exported, ReadExportFile(context_.workspace, exportPath()));
+  const std::string& now = exported[RosterField::name];
+  if (now != name()) {
+    return Fail(exportPath() + ": now holds \"" + now + "\", not \"" + name() +
+                "\"; choose it and import it again. Nothing was written.");
+  }
+  return exported;
+}
+
 Outcome NameConflict::ReplaceFromExport() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(CheckOpened());
   const SlotId slot = *context_.args.slot;
-  PW_ASSIGN(const RosterRecord exported, ReadExportFile(context_.workspace, exportPath()));
+  PW_ASSIGN(const RosterRecord exported, ReadExported());
   PW_ASSIGN(const auto existing, FindRosterRecord(context_.workspace, slot, name()));
   if (!existing) {
     return Fail("No wrestler named \"" + name() +
@@ -53,9 +64,16 @@ Outcome NameConflict::ImportUnderNewName() {
   PW_TRY(CheckOpened());
   if (!unlocked_) return Fail("Press \"No\" before \"Apply\"; nothing was written.");
   if (!unwritable_.empty()) return Fail(unwritable_ + ". Nothing was written.");
-  PW_ASSIGN(RosterRecord record, ReadExportFile(context_.workspace, exportPath()));
-  // The name is typed, so it is written as one line.
-  record[RosterField::name] = OneLine(newName_);
+  // The name is typed, so it is written as one line. A record of the
+  // header's name would be listed nowhere.
+  const std::string typed = OneLine(newName_);
+  if (typed == kHeaderName) {
+    return Fail("\"" + typed +
+                "\" marks the roster's header record and cannot be a wrestler's name; nothing "
+                "was written.");
+  }
+  PW_ASSIGN(RosterRecord record, ReadExported());
+  record[RosterField::name] = typed;
   PW_TRY(AppendRosterRecord(context_.workspace, *context_.args.slot, record));
   return Outcome()
       .then(HandBack{WindowKind::ExportImport, record[RosterField::name], context_.args.slot})

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "gamedata/roster_file.h"
 #include "mainwindow/outcome.h"
 #include "mainwindow/window_context.h"
 
@@ -40,7 +41,8 @@ class NameConflict {
   // name is typed again. `why` names the problem.
   void TypeUnwritable(std::string why) { unwritable_ = std::move(why); }
   // "Apply": the export file's wrestler is added under the new name, which
-  // goes back to the export and import screen; then the dialog closes.
+  // goes back to the export and import screen; then the dialog closes. The
+  // header's name "name" is refused: no list would show the wrestler.
   Outcome ImportUnderNewName();
 
   bool applyEnabled() const { return unlocked_; }
@@ -52,6 +54,8 @@ class NameConflict {
 
  private:
   Status CheckOpened() const;
+  // The export file's wrestler, while it is still the one of the name.
+  Result<RosterRecord> ReadExported() const;
 
   WindowContext context_;
   std::string newName_;

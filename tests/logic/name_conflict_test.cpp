@@ -90,6 +90,7 @@ TEST_F(NameConflictTest, ApplyAppendsUnderTheTypedNameAndHandsItBack) {
       {"the name unchanged", "Twin", "Twin"},
       {"empty", "", ""},
       {"a line end typed", "Two\r\nLines", "Two Lines"},
+      {"the header's word in capitals", "Name", "Name"},
   };
   for (const auto& c : cases) {
     const std::vector<Lines> roster = {Header(), kFirst, kOther, kSecond};
@@ -113,6 +114,17 @@ TEST_F(NameConflictTest, ApplyAppendsUnderTheTypedNameAndHandsItBack) {
   }
 }
 
+TEST_F(NameConflictTest, TheHeadersNameIsRefusedAsTheNewName) {
+  NameConflict dialog = open({Header(), kFirst});
+  dialog.PressNo();
+  dialog.TypeNewName("name");
+  const Outcome refused = dialog.ImportUnderNewName();
+  EXPECT_FALSE(refused);
+  EXPECT_TRUE(pwtest::Mentions(refused.message(), "header"));
+  EXPECT_TRUE(refused.steps().empty());
+  EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), kFirst}));
+}
+
 TEST_F(NameConflictTest, ANameTheFilesCannotHoldIsRefusedUntilTypedAgain) {
   NameConflict dialog = open({Header(), kFirst});
   dialog.PressNo();
@@ -126,7 +138,7 @@ TEST_F(NameConflictTest, ANameTheFilesCannotHoldIsRefusedUntilTypedAgain) {
   ASSERT_TRUE(dialog.ImportUnderNewName());
 }
 
-TEST_F(NameConflictTest, AnExportFileGoneOrShortenedSinceTheChoiceWritesNothing) {
+TEST_F(NameConflictTest, AnExportFileGoneShortenedOrChangedSinceTheChoiceWritesNothing) {
   const std::string roster = JoinRecords({Header(), kFirst});
   const struct {
     const char* label;
@@ -138,6 +150,9 @@ TEST_F(NameConflictTest, AnExportFileGoneOrShortenedSinceTheChoiceWritesNothing)
       {"removed, Apply", std::nullopt, false, "Twin.pwe"},
       {"shortened, Yes", JoinRecords({Cut(kExported, 10)}), true, "holds 10 lines"},
       {"shortened, Apply", JoinRecords({Cut(kExported, 10)}), false, "holds 10 lines"},
+      {"another wrestler now, Yes", JoinRecords({kOther}), true, "now holds \"Other\""},
+      {"another wrestler now, Apply", JoinRecords({kOther}), false, "now holds \"Other\""},
+      {"the header now, Yes", JoinRecords({Header()}), true, "now holds \"name\""},
   };
   for (const auto& c : cases) {
     NameConflict dialog = open({Header(), kFirst});
