@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "logic/game_fixture.h"
@@ -30,11 +32,26 @@ TEST(ContractEndText, TheMonthThenTheYearWithItsSignPosition) {
     long long year;
     const char* years;
     const char* text;
-  } cases[] = {{2001, "3", "March 2004"},      {2001, "0", "March 2001"},
-               {2001, " 3 ", "March 2004"},    {2001, "1.5", "March 2002.5"},
-               {2001, "1.50", "March 2002.5"}, {2001, "-2005", "March-4"},
-               {2001, "-2001", "March 0"},     {0, "-0.25", "March-0.25"},
-               {2001, "+2", "March 2003"},     {2001, "2.0", "March 2003"}};
+  } cases[] = {{2001, "3", "March 2004"},
+               {2001, "0", "March 2001"},
+               {2001, " 3 ", "March 2004"},
+               {2001, "1.5", "March 2002.5"},
+               {2001, "1.50", "March 2002.5"},
+               {2001, "-2005", "March-4"},
+               {2001, "-2001", "March 0"},
+               {0, "-0.25", "March-0.25"},
+               {2001, "+2", "March 2003"},
+               {2001, "2.0", "March 2003"},
+               // Leading and trailing zeros, and sums no machine number holds.
+               {2001, "0000000003", "March 2004"},
+               {2001, "3.0000000000", "March 2004"},
+               {2001, "-0", "March 2001"},
+               {2001, ".5", "March 2001.5"},
+               {2001, "-2001.5", "March-0.5"},
+               {1000000000, "5", "March 1000000005"},
+               {9223372036854775807LL, "1", "March 9223372036854775808"},
+               {-9223372036854775807LL - 1, "-1", "March-9223372036854775809"},
+               {2001, "99999999999999999999.125", "March 100000000000000002000.125"}};
   for (const auto& c : cases) {
     EXPECT_EQ(ContractEndText("March", c.year, c.years), std::optional<std::string>(c.text))
         << c.years;
@@ -352,19 +369,34 @@ TEST_F(TwelveTransfers, EachMovesTheFirstAceInTheDestinationsFormAndTouchesNothi
 }
 
 // The destination is written first: a failure of the source's rewrite (the
-// second file made) leaves the wrestler in both; a failure of the
-// destination's write (the first) leaves both files as they were.
+// second file made and renamed) leaves the wrestler in both; a failure of
+// the destination's write (the first) leaves both files as they were,
+// whether the temporary cannot be made or cannot be renamed onto the file.
 TEST_F(TwelveTransfers, TheDestinationIsWrittenBeforeTheSource) {
+  const struct {
+    const char* step;
+    int write;  // 1: the destination's, 2: the source's
+    std::function<std::unique_ptr<pwtest::FailingFileSystem>()> files;
+  } failures[] = {
+      {"create", 1,
+       [] { return std::make_unique<pwtest::FailingFileSystem>(pwtest::NthCreate{1}); }},
+      {"create", 2,
+       [] { return std::make_unique<pwtest::FailingFileSystem>(pwtest::NthCreate{2}); }},
+      {"rename", 1,
+       [] { return std::make_unique<pwtest::FailingFileSystem>(pwtest::NthReplace{1}); }},
+      {"rename", 2,
+       [] { return std::make_unique<pwtest::FailingFileSystem>(pwtest::NthReplace{2}); }},
+  };
   for (const auto& [from, to] : AllTransfers()) {
-    for (int failing : {1, 2}) {
+    for (const auto& failure : failures) {
       const std::string trace = "from " + std::to_string(static_cast<int>(from)) + " to " +
-                                std::to_string(static_cast<int>(to)) + ", failing write " +
-                                std::to_string(failing);
+                                std::to_string(static_cast<int>(to)) + ", failing " + failure.step +
+                                " of write " + std::to_string(failure.write);
       writeEveryFile();
-      pwtest::FailingFileSystem files(pwtest::NthCreate{failing});
-      const Workspace ws{game.work(), &files};
+      const auto files = failure.files();
+      const Workspace ws{game.work(), files.get()};
       EXPECT_FALSE(transfer(from, to, "Ace", "", "5", &ws)) << trace;
-      if (failing == 1) {
+      if (failure.write == 1) {
         expectUntouched(to, trace);
       } else {
         EXPECT_EQ(ReadBytes(fileOf(to)), arrived(from, to)) << trace;

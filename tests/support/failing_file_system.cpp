@@ -107,7 +107,10 @@ Status FailingFileSystem::remove(const fs::path& path) {
 }
 
 Status FailingFileSystem::replace(const fs::path& from, const fs::path& to) {
-  if (step_ == FailAt::Replace) return Fail(to.string() + ": injected rename failure");
+  ++replaces_;
+  if (step_ == FailAt::Replace || replaces_ == failingReplace_) {
+    return Fail(to.string() + ": injected rename failure");
+  }
   return pwedit::SystemFileSystem().replace(from, to);
 }
 

@@ -26,6 +26,12 @@ struct NthCreate {
   int number;
 };
 
+// Fails only the rename onto the target of this number (from 1): the
+// temporary was written whole, and the last step of its rewrite fails.
+struct NthReplace {
+  int number;
+};
+
 // Fails the reading of one file (compared as the same file on disk): its
 // opening, or a read once `goodBytes` bytes of it have been given, as a
 // failing disk does part-way. Every other file reads as it is.
@@ -38,6 +44,8 @@ class FailingFileSystem final : public pwedit::FileSystem {
  public:
   explicit FailingFileSystem(FailAt step) : step_(step) {}
   explicit FailingFileSystem(NthCreate nth) : step_(FailAt::Nothing), failingCreate_(nth.number) {}
+  explicit FailingFileSystem(NthReplace nth)
+      : step_(FailAt::Nothing), failingReplace_(nth.number) {}
   explicit FailingFileSystem(ReadFault fault)
       : step_(FailAt::Nothing), readFault_(std::move(fault)) {}
 
@@ -62,6 +70,8 @@ class FailingFileSystem final : public pwedit::FileSystem {
   FailAt step_;
   int failingCreate_ = 0;
   int creates_ = 0;
+  int failingReplace_ = 0;
+  int replaces_ = 0;
   std::optional<ReadFault> readFault_;
   std::vector<pwedit::fs::path> created_;
   std::vector<pwedit::fs::path> opened_;
