@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "gamedata/backup_guard.h"
 #include "gamedata/change.h"
 
 namespace pwedit::cli {
@@ -39,6 +40,9 @@ int RunCli(const std::vector<std::string>& args, const std::filesystem::path& st
 
   if (!folder.empty()) ctx.workspace.folder = startFolder / std::filesystem::path(folder);
   ctx.slot = *SlotId::FromNumber(slotNumber);
+  // Every change the command makes is preceded by its slot's backup.
+  BackupGuard guard(ctx.workspace.folder, *ctx.workspace.files);
+  ctx.workspace = guard.workspace();
   const Action* action = table.chosen();
   if (action == nullptr) {
     err << app.help();

@@ -22,6 +22,7 @@ void RegisterTradeCommands(CommandTable& table);
 void RegisterHeaderCommands(CommandTable& table);
 void RegisterTitleCommands(CommandTable& table);
 void RegisterFeudCommands(CommandTable& table);
+void RegisterBackupCommands(CommandTable& table);
 
 // "roster set", registered by the roster group in the group it makes.
 void AddRosterSetCommand(CommandTable& table, CLI::App& roster);
@@ -39,6 +40,7 @@ inline constexpr RegisterCommands kCommandGroups[] = {
     RegisterHeaderCommands,
     RegisterTitleCommands,
     RegisterFeudCommands,
+    RegisterBackupCommands,
 };
 
 }  // namespace pwedit::cli

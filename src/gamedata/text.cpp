@@ -209,6 +209,12 @@ void LineWriter::append(std::string_view text) {
   if (buffer_.size() >= kFlushSize) (void)flush();
 }
 
+void LineWriter::bytes(std::string_view raw) {
+  if (!status_.ok()) return;
+  buffer_.append(raw);
+  if (buffer_.size() >= kFlushSize) (void)flush();
+}
+
 Status LineWriter::flush() {
   if (!status_.ok()) return status_;
   if (!buffer_.empty()) {

@@ -98,6 +98,9 @@ class LineWriter {
   void copyLines(const auto& readLines) {
     for (const auto& readLine : readLines) copy(readLine);
   }
+  // Bytes that are already a file's content (a file put back from a
+  // backup), written exactly as they are.
+  void bytes(std::string_view raw);
   // Hands everything buffered to the file.
   Status flush();
   const Status& status() const { return status_; }

@@ -81,7 +81,8 @@ struct Visitor : Takes... {
 
 WindowManager::WindowManager(Workspace ws, QObject* parent)
     : QObject(parent),
-      ws_(std::move(ws)),
+      guard_(std::make_unique<BackupGuard>(ws.folder, *ws.files)),
+      ws_(guard_->workspace()),
       logic_(ws_, random_),
       view_(std::make_unique<MainWindowView>(logic_)) {
   connect(view_.get(), &MainWindowView::slotChosen, this, &WindowManager::chooseSlot);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "gamedata/backup_guard.h"
 #include "gui/task_window.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/outcome.h"
@@ -77,6 +78,8 @@ class WindowManager : public QObject, public OutcomeSink {
   // applies what the load asks.
   void track(TaskWindow* window);
 
+  // Every change of the run passes it, and is preceded by its slot's backup.
+  std::unique_ptr<BackupGuard> guard_;
   Workspace ws_;
   RandomSource random_;
   MainWindow logic_;

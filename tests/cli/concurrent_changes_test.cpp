@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,23 @@ int Finish(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// The folder as the changes left it: its files, then what the backups made
+// before them hold, since their names tell only the time they were made.
+std::string Settled(const fs::path& folder) {
+  const fs::path kept = folder / "backups";
+  std::vector<std::string> backups;
+  if (fs::exists(kept)) {
+    for (const auto& backup : fs::directory_iterator(kept)) {
+      backups.push_back(Snapshot(backup.path()));
+    }
+  }
+  std::sort(backups.begin(), backups.end());
+  fs::remove_all(kept);
+  std::string settled = Snapshot(folder);
+  for (const std::string& backup : backups) settled += "\n-- a backup:\n" + backup;
+  return settled;
+}
+
 struct Pair {
   std::string what;
   Args first;
@@ -85,7 +103,7 @@ class ConcurrentChanges : public ::testing::Test {
     const fs::path folder = copy(name);
     EXPECT_EQ(Finish(Start(folder, firstFirst ? pair.first : pair.second)), 0) << pair.what;
     EXPECT_EQ(Finish(Start(folder, firstFirst ? pair.second : pair.first)), 0) << pair.what;
-    return Snapshot(folder);
+    return Settled(folder);
   }
 
   TempFolder tmp_;
@@ -122,7 +140,7 @@ TEST_F(ConcurrentChanges, EveryPairThatSharesAFileEndsAsIfRunOneAfterTheOther) {
       const int secondCode = Finish(second);
       EXPECT_EQ(firstCode, 0) << pair.what << ", round " << i;
       EXPECT_EQ(secondCode, 0) << pair.what << ", round " << i;
-      const std::string after = Snapshot(folder);
+      const std::string after = Settled(folder);
       EXPECT_TRUE(after == oneWay || after == otherWay)
           << pair.what << ", round " << i << ": a change was lost or a file is neither";
       fs::remove_all(folder);

@@ -1,0 +1,74 @@
+#include "gamedata/backup_guard.h"
+
+#include <system_error>
+#include <vector>
+
+#include "gamedata/game_folder.h"
+
+namespace pwedit {
+
+namespace {
+
+fs::path Canonical(const fs::path& path) {
+  std::error_code ec;
+  fs::path canonical = fs::weakly_canonical(path, ec);
+  return ec ? path.lexically_normal() : canonical;
+}
+
+// True when `path` is `folder` or lies below it, letter case aside.
+bool Below(const fs::path& path, const fs::path& folder) {
+  auto part = path.begin();
+  for (const fs::path& name : folder) {
+    if (name.empty()) continue;
+    if (part == path.end() || !SameNameIgnoringCase(part->string(), name.string())) return false;
+    ++part;
+  }
+  return true;
+}
+
+}  // namespace
+
+BackupGuard::BackupGuard(fs::path workFolder, FileSystem& inner, BackupClock clock)
+    : work_(std::move(workFolder)), inner_(inner), clock_(std::move(clock)) {}
+
+Result<std::unique_ptr<InputFile>> BackupGuard::openForReading(const fs::path& path) {
+  return inner_.openForReading(path);
+}
+
+Result<bool> BackupGuard::isReadOnly(const fs::path& path) { return inner_.isReadOnly(path); }
+
+Result<std::unique_ptr<OutputFile>> BackupGuard::createNew(const fs::path& path, fs::perms perms) {
+  return inner_.createNew(path, perms);
+}
+
+Status BackupGuard::remove(const fs::path& path) { return inner_.remove(path); }
+
+Status BackupGuard::replace(const fs::path& from, const fs::path& to) {
+  PW_TRY(backUpBefore(to));
+  return inner_.replace(from, to);
+}
+
+Status BackupGuard::syncFolder(const fs::path& folder) { return inner_.syncFolder(folder); }
+
+Status BackupGuard::backUpBefore(const fs::path& target) {
+  const Workspace ws{work_, &inner_};
+  // Without a game folder no slot can be changed: the write is one of the
+  // editor's own files.
+  const auto gamePath = ReadGamePath(ws);
+  if (!gamePath) return Ok();
+  const fs::path game = Canonical(ResolvePath(*gamePath, work_));
+  const fs::path file = Canonical(target);
+  const bool titles =
+      file.parent_path() == game && SameNameIgnoringCase(file.filename().string(), kSlotTitlesFile);
+  for (int number = 1; number <= 4; ++number) {
+    const SlotId slot = *SlotId::FromNumber(number);
+    const fs::path folder = Canonical(ResolveBelow(game, slot.name()));
+    if (!titles && !Below(file, folder)) continue;
+    if (backedUp_.contains(folder.string())) continue;
+    PW_TRY(BackUpSlot(ws, slot, clock_()));
+    backedUp_.insert(folder.string());
+  }
+  return Ok();
+}
+
+}  // namespace pwedit

@@ -1,0 +1,44 @@
+#pragma once
+// The file system of a run of the program: every change of a game file
+// reaches it as the rename of a finished temporary onto the file, and
+// before the first such change to a save slot in the run, the slot is
+// backed up (backups.h). When the backup cannot be made the rename is
+// refused, and the file stays as it was.
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "gamedata/backups.h"
+#include "gamedata/file_system.h"
+
+namespace pwedit {
+
+class BackupGuard final : public FileSystem {
+ public:
+  // `workFolder` holds options.dat and backups/; every call goes on to `inner`.
+  BackupGuard(fs::path workFolder, FileSystem& inner, BackupClock clock = LocalTimeNow);
+
+  Result<std::unique_ptr<InputFile>> openForReading(const fs::path& path) override;
+  Result<bool> isReadOnly(const fs::path& path) override;
+  Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path, fs::perms perms) override;
+  Status remove(const fs::path& path) override;
+  Status replace(const fs::path& from, const fs::path& to) override;
+  Status syncFolder(const fs::path& folder) override;
+
+  // The workspace whose writes go through this guard.
+  Workspace workspace() { return Workspace{work_, this}; }
+
+ private:
+  // Backs up each slot that `target` belongs to and this run has not backed
+  // up yet: the slot whose folder holds it, or every slot for the titles
+  // file, which they share.
+  Status backUpBefore(const fs::path& target);
+
+  fs::path work_;
+  FileSystem& inner_;
+  BackupClock clock_;
+  std::set<std::string> backedUp_;  // slot folders, as found on disk
+};
+
+}  // namespace pwedit

@@ -1,0 +1,74 @@
+#pragma once
+// Backups of a save slot, kept in backups/ in the working folder: one
+// folder per backup, named by the slot and the time it was made (such as
+// save1-20261222-101500), holding byte for byte every file of the slot that
+// the editor can write, saveslots.pw1, options.dat and alterego.dat.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gamedata/game_folder.h"
+#include "gamedata/paths.h"
+#include "gamedata/result.h"
+
+namespace pwedit {
+
+inline constexpr std::string_view kBackupsFolder = "backups";
+inline constexpr std::size_t kBackupsKeptPerSlot = 20;
+
+// A file the editor can write and the temporary a restore writes it through.
+struct BackedUpFile {
+  std::string_view path;  // below the slot folder, in the game's names
+  std::string_view temporary;
+};
+
+// The files of a slot that the editor can write.
+inline constexpr std::array<BackedUpFile, 8> kSlotFiles = {{
+    {"Controlled/yourfed.pw1", "yourfed.tmp"},
+    {"Saved Game/save1.pw1", "save1.tmp"},
+    {"Background/wwf.pw1", "wwf.tmp"},
+    {"Background/wcw.pw1", "wcw.tmp"},
+    {"Background/ecw.pw1", "ecw.tmp"},
+    {"Background/otherbig.pw1", "otherbig.tmp"},
+    {"Background/wwfmanagers.pw1", "temp"},
+    {"Background/wcwmanagers.pw1", "temp"},
+}};
+
+// A moment on the player's clock, to the second.
+struct BackupTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+using BackupClock = std::function<BackupTime()>;
+// The local time now.
+BackupTime LocalTimeNow();
+
+struct Backup {
+  std::string name;  // the folder's name: "save1-20261222-101500", "-2" on for a second that second
+  SlotId slot = kFirstSlot;
+  std::string time;         // "2026-12-22 10:15:00"
+  std::uintmax_t size = 0;  // bytes of all its files
+};
+
+// The backups of every slot, newest first; none when there is no backups
+// folder. Folders of other names are not backups and are left out.
+Result<std::vector<Backup>> ListBackups(const Workspace& ws);
+
+// Backs up `slot` as it is now, unless a backup of the slot with the very
+// same bytes is kept already, or the slot holds none of its files. Gives the
+// new backup's name, or nothing. Only the newest kBackupsKeptPerSlot of the
+// slot are kept. A backup that cannot be made completely leaves nothing.
+Result<std::optional<std::string>> BackUpSlot(const Workspace& ws, SlotId slot, BackupTime now);
+
+// Puts the backup `name` back: first backs up the slot as it is now, then
+// writes each of the slot's files the backup holds through the safe rewrite,
+// and gives the slot's line of saveslots.pw1 the title it had. Files the
+// backup does not hold, the other slots' titles, options.dat and
+// alterego.dat are left as they are.
+Status RestoreBackup(const Workspace& ws, std::string_view name, BackupTime now);
+
+}  // namespace pwedit
