@@ -15,6 +15,9 @@ int main(int argc, char** argv) {
   // Listings end their lines with a line feed alone, and bytes pass as they are.
   _setmode(_fileno(stdout), _O_BINARY);
 #endif
+  // Long listings go out through the stream's own buffer, not a C call per
+  // insertion; nothing here writes through C's stdio.
+  std::ios::sync_with_stdio(false);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::error_code ec;
   const std::filesystem::path start = std::filesystem::current_path(ec);

@@ -12,11 +12,15 @@ namespace pwedit::cli {
 
 namespace {
 
+// Each name is printed as it is read, so that no roster is held whole.
 int ListRoster(CommandContext& ctx) {
-  auto names = ListRosterNames(ctx.workspace, ctx.slot);
-  if (!names) return ctx.fail(names.error());
-  ctx.list(*names);
-  return kExitOk;
+  return ctx.check(ReadRoster(
+      ctx.workspace, ctx.slot,
+      [&](const RosterRecord& record) {
+        if (!IsHeaderRecord(record)) ctx.out << record[RosterField::name] << '\n';
+        return true;
+      },
+      RosterFields({RosterField::name})));
 }
 
 int ShowWrestler(CommandContext& ctx, const std::string& name) {

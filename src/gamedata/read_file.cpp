@@ -26,19 +26,31 @@ class InputStream final : public std::istream {
 
    protected:
     int_type underflow() override {
-      if (file_ == nullptr || !status) return traits_type::eof();
-      auto read = file_->read(bytes_.data(), bytes_.size());
-      if (!read) {
-        status = read.takeError();
-        stream_.setstate(std::ios::badbit);
-        return traits_type::eof();
-      }
-      if (*read == 0) return traits_type::eof();
-      setg(bytes_.data(), bytes_.data(), bytes_.data() + *read);
+      const std::size_t got = readInto(bytes_.data(), bytes_.size());
+      if (got == 0) return traits_type::eof();
+      setg(bytes_.data(), bytes_.data(), bytes_.data() + got);
       return traits_type::to_int_type(bytes_[0]);
+    }
+    // The line reader asks for whole blocks: once the buffer is used up they
+    // go straight from the file into its block, without a second copy.
+    std::streamsize xsgetn(char* into, std::streamsize count) override {
+      if (gptr() != egptr() || count <= 0) return std::streambuf::xsgetn(into, count);
+      return static_cast<std::streamsize>(readInto(into, static_cast<std::size_t>(count)));
     }
 
    private:
+    // Up to `size` bytes of the file; 0 at its end or after a failed read.
+    std::size_t readInto(char* into, std::size_t size) {
+      if (file_ == nullptr || !status) return 0;
+      auto read = file_->read(into, size);
+      if (!read) {
+        status = read.takeError();
+        stream_.setstate(std::ios::badbit);
+        return 0;
+      }
+      return *read;
+    }
+
     InputFile* file_;
     std::istream& stream_;
     std::vector<char> bytes_ = std::vector<char>(64 * 1024);

@@ -14,7 +14,7 @@ Error EndsInside(const fs::path& file, std::size_t leftOver, std::string_view do
               " lines left over); nothing can be " + std::string(done) + " until it is repaired");
 }
 
-Status WriteRecord(LineWriter& out, const RecordFile& file, const Record& record) {
+Status WriteRecord(LineWriter& out, const RecordFile& file, std::span<const std::string> record) {
   for (const std::string& field : record) {
     if (file.format.fields == Fields::Lines) {
       out.copy(field);
@@ -26,22 +26,32 @@ Status WriteRecord(LineWriter& out, const RecordFile& file, const Record& record
   return Ok();
 }
 
-// The one rewrite of a record file: every record through `edit` (a
-// protected header past it), the tail as it stands, then `added`.
-Status Rewrite(const RecordFile& file, std::string_view temporary, const RecordEdit& edit,
+// The next record into a Record, an incomplete last entry completed.
+bool ReadNext(RecordReader& records, Record& record, const RecordFormat& format) {
+  if (!records.next(record)) return false;
+  record.resize(format.size, std::string(format.completeWith));
+  return true;
+}
+
+bool ReadNext(RecordReader& records, std::span<std::string> fields, const RecordFormat&) {
+  return records.next(fields);
+}
+
+// The one rewrite of a record file: every record read into `fields` and
+// handed to `edit` (a protected header past it), the tail as it stands,
+// then `added`.
+template <class Holder, class Edit>
+Status Rewrite(const RecordFile& file, std::string_view temporary, Holder& fields, const Edit& edit,
                const std::optional<Record>& added, WhenMissing missing) {
   const RecordFormat& format = file.format;
   return SafeRewrite(
       *file.files, file.path, temporary,
       [&](LineReader& in, LineWriter& out) -> Status {
         RecordReader records(in, format);
-        Record record;
-        while (records.next(record)) {
-          // Completes an incomplete last entry.
-          record.resize(format.size, std::string(format.completeWith));
-          const bool protectedHeader = format.protectHeaders && IsHeaderRecord(record);
-          if (!protectedHeader && edit(record) == RecordFate::Drop) continue;
-          PW_TRY(WriteRecord(out, file, record));
+        while (ReadNext(records, fields, format)) {
+          const bool protectedHeader = format.protectHeaders && IsHeaderRecord(fields);
+          if (!protectedHeader && edit() == RecordFate::Drop) continue;
+          PW_TRY(WriteRecord(out, file, fields));
         }
         if (added && !records.tail().empty()) {
           return EndsInside(file.path, records.tail().size(), "added");
@@ -51,6 +61,15 @@ Status Rewrite(const RecordFile& file, std::string_view temporary, const RecordE
         return Ok();
       },
       missing);
+}
+
+// A rewrite through an edit of a whole Record.
+Status RewriteRecordsThen(const RecordFile& file, std::string_view temporary,
+                          const RecordEdit& edit, const std::optional<Record>& added,
+                          WhenMissing missing) {
+  Record record;
+  return Rewrite(
+      file, temporary, record, [&] { return edit(record); }, added, missing);
 }
 
 RecordFate KeepEvery(Record&) { return RecordFate::Keep; }
@@ -87,29 +106,57 @@ bool IsHeaderRecord(std::span<const std::string> record) {
   return !record.empty() && record.front() == kHeaderName;
 }
 
-RecordReader::RecordReader(LineReader& lines, const RecordFormat& format)
-    : lines_(lines), items_(lines), format_(format) {}
+FieldSet FieldsAt(std::initializer_list<std::size_t> positions) {
+  FieldSet set;
+  for (const std::size_t position : positions) set.set(position);
+  return set;
+}
+
+RecordReader::RecordReader(LineReader& lines, const RecordFormat& format, FieldSet wanted)
+    : lines_(lines), items_(lines), format_(format), wanted_(wanted) {}
 
 RecordReader::RecordReader(LineReader& lines, std::size_t recordSize)
     : RecordReader(lines, RecordFormat{recordSize}) {}
 
-bool RecordReader::nextField(std::string& field) {
-  return format_.fields == Fields::Lines ? lines_.next(field) : items_.next(field);
+bool RecordReader::nextField(std::size_t position, std::string& field) {
+  if (format_.fields == Fields::Items) return items_.next(field);
+  if (position < wanted_.size() && wanted_.test(position)) return lines_.next(field);
+  field.clear();
+  return lines_.skip();
+}
+
+std::size_t RecordReader::readFields(std::span<std::string> fields) {
+  for (std::size_t i = 0; i < format_.size; ++i) {
+    if (nextField(i, fields[i])) continue;
+    ended_ = true;
+    return i;
+  }
+  return format_.size;
 }
 
 bool RecordReader::next(Record& record) {
   if (ended_) return false;
   record.resize(format_.size);
-  for (std::size_t i = 0; i < format_.size; ++i) {
-    if (nextField(record[i])) continue;
-    ended_ = true;
-    record.resize(i);
-    if (i == 0) return false;
-    if (format_.last == LastRecord::Complete) return true;
-    tail_ = std::move(record);
-    return false;
+  const std::size_t read = readFields(record);
+  if (read == format_.size) return true;
+  record.resize(read);
+  if (read == 0) return false;
+  if (format_.last == LastRecord::Complete) return true;
+  tail_ = std::move(record);
+  return false;
+}
+
+bool RecordReader::next(std::span<std::string> fields) {
+  if (ended_) return false;
+  const std::size_t read = readFields(fields);
+  if (read == format_.size) return true;
+  if (read == 0) return false;
+  if (format_.last == LastRecord::Complete) {
+    for (std::size_t i = read; i < format_.size; ++i) fields[i] = format_.completeWith;
+    return true;
   }
-  return true;
+  tail_.assign(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(read));
+  return false;
 }
 
 Status VisitRecords(const RecordFile& file, const RecordVisit& visit, WhenMissing missing) {
@@ -126,14 +173,33 @@ Status VisitRecords(const RecordFile& file, const RecordVisit& visit, WhenMissin
       missing);
 }
 
+Status VisitFields(const RecordFile& file, std::span<std::string> fields, FieldSet wanted,
+                   const FieldsVisit& visit, WhenMissing missing) {
+  return ReadFile(
+      *file.files, file.path,
+      [&](LineReader& in) {
+        RecordReader records(in, file.format, wanted);
+        while (records.next(fields)) {
+          if (!visit()) break;
+        }
+        return Ok();
+      },
+      missing);
+}
+
 Status RewriteRecords(const RecordFile& file, std::string_view temporary, const RecordEdit& edit,
                       WhenMissing missing) {
-  return Rewrite(file, temporary, edit, std::nullopt, missing);
+  return RewriteRecordsThen(file, temporary, edit, std::nullopt, missing);
+}
+
+Status RewriteFields(const RecordFile& file, std::string_view temporary,
+                     std::span<std::string> fields, const FieldsEdit& edit, WhenMissing missing) {
+  return Rewrite(file, temporary, fields, edit, std::nullopt, missing);
 }
 
 Status AppendRecord(const RecordFile& file, std::string_view temporary, const Record& added,
                     WhenMissing missing) {
-  return Rewrite(file, temporary, KeepEvery, added, missing);
+  return RewriteRecordsThen(file, temporary, KeepEvery, added, missing);
 }
 
 Status RemoveFirstRecord(const RecordFile& file, std::string_view temporary,
@@ -144,7 +210,7 @@ Status RemoveFirstRecord(const RecordFile& file, std::string_view temporary,
     removed = true;
     return RecordFate::Drop;
   };
-  return Rewrite(file, temporary, removeFirst, std::nullopt, missing);
+  return RewriteRecordsThen(file, temporary, removeFirst, std::nullopt, missing);
 }
 
 Result<bool> SwapRecords(const RecordFile& file, std::string_view temporary,

@@ -6,9 +6,11 @@
 // by record, except SwapRecords, which holds the table it reorders.
 
 #include <algorithm>
+#include <bitset>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -61,6 +63,12 @@ struct RecordFormat {
   std::string_view completeWith = "";
 };
 
+// The fields of a record a reading keeps, by position from 0; the others are
+// passed over without their bytes being copied and read as empty.
+using FieldSet = std::bitset<64>;
+inline constexpr FieldSet kEveryField{~0ULL};
+FieldSet FieldsAt(std::initializer_list<std::size_t> positions);
+
 // A file of records and the file system it is read and written through.
 struct RecordFile {
   FileSystem* files;
@@ -71,28 +79,44 @@ struct RecordFile {
 // Reads the records of a file from its lines.
 class RecordReader {
  public:
-  RecordReader(LineReader& lines, const RecordFormat& format);
+  RecordReader(LineReader& lines, const RecordFormat& format, FieldSet wanted = kEveryField);
   // Records of `recordSize` lines with a tail.
   RecordReader(LineReader& lines, std::size_t recordSize);
 
   // Reads the next record; false at the end of the file. An incomplete last
   // record is left in tail() (LastRecord::KeepAsTail) or given as read.
   bool next(Record& record);
+  // The same into the format's count of `fields`, the strings of a record
+  // read before reused; an incomplete last entry's missing fields come back
+  // as a rewrite completes them (RecordFormat::completeWith).
+  bool next(std::span<std::string> fields);
   const Record& tail() const { return tail_; }
 
  private:
-  bool nextField(std::string& field);
+  // Reads into `fields` until the file ends; how many were read.
+  std::size_t readFields(std::span<std::string> fields);
+  bool nextField(std::size_t position, std::string& field);
 
   LineReader& lines_;
   ItemReader items_;
   RecordFormat format_;
+  FieldSet wanted_;
   Record tail_;
   bool ended_ = false;
 };
 
 // Hands the records of the file to `visit` in order, until it returns false.
-using RecordVisit = std::function<bool(const Record& record)>;
+// Each record is read into the same lines, so that a visit costs no new
+// strings.
+using RecordVisit = std::function<bool(Record& record)>;
 Status VisitRecords(const RecordFile& file, const RecordVisit& visit, WhenMissing missing);
+
+// Hands the records of the file to `visit` in order, each read into the
+// same `fields` (the format's count of them), keeping only the `wanted`
+// ones, until it returns false.
+using FieldsVisit = std::function<bool()>;
+Status VisitFields(const RecordFile& file, std::span<std::string> fields, FieldSet wanted,
+                   const FieldsVisit& visit, WhenMissing missing);
 
 // What a rewrite does with a record. A record the edit has changed is kept
 // changed: it replaces the one read.
@@ -102,6 +126,13 @@ using RecordEdit = std::function<RecordFate(Record& record)>;
 // Rewrites the file through `temporary`, record by record through `edit`.
 Status RewriteRecords(const RecordFile& file, std::string_view temporary, const RecordEdit& edit,
                       WhenMissing missing);
+
+// The same, each record read into the same `fields` (the format's count of
+// them), which `edit` changes in place: a rewrite without a string copied
+// for a record it leaves alone.
+using FieldsEdit = std::function<RecordFate()>;
+Status RewriteFields(const RecordFile& file, std::string_view temporary,
+                     std::span<std::string> fields, const FieldsEdit& edit, WhenMissing missing);
 
 // Rewrites the file with `added` after its last record. Refuses a file that
 // ends inside a record (LastRecord::KeepAsTail).

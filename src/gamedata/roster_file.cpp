@@ -21,6 +21,12 @@ std::optional<RosterField> RosterFieldByName(std::string_view name) {
   return std::nullopt;
 }
 
+FieldSet RosterFields(std::initializer_list<RosterField> fields) {
+  FieldSet set;
+  for (const RosterField field : fields) set.set(static_cast<std::size_t>(field));
+  return set;
+}
+
 RosterRecord BlankRosterRecord() {
   RosterRecord record;
   record[RosterField::name] = "Your Wrestler";
@@ -35,19 +41,22 @@ Result<fs::path> RosterFilePath(const Workspace& ws, SlotId slot) {
   return LocateSlotFile(ws, slot, kRosterFile);
 }
 
-Status ReadRoster(const Workspace& ws, SlotId slot, const RosterVisit& visit) {
+Status ReadRoster(const Workspace& ws, SlotId slot, const RosterVisit& visit, FieldSet wanted) {
   PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
-  return VisitRecords(
-      file, [&](const Record& record) { return visit(FromRecord<RosterRecord>(record)); },
-      WhenMissing::Fail);
+  RosterRecord record;
+  return VisitFields(
+      file, record.lines, wanted, [&] { return visit(record); }, WhenMissing::Fail);
 }
 
 Result<std::vector<std::string>> ListRosterNames(const Workspace& ws, SlotId slot) {
   std::vector<std::string> names;
-  PW_TRY(ReadRoster(ws, slot, [&](const RosterRecord& record) {
-    if (!IsHeaderRecord(record)) names.push_back(record[RosterField::name]);
-    return true;
-  }));
+  PW_TRY(ReadRoster(
+      ws, slot,
+      [&](const RosterRecord& record) {
+        if (!IsHeaderRecord(record)) names.push_back(record[RosterField::name]);
+        return true;
+      },
+      RosterFields({RosterField::name})));
   return names;
 }
 
@@ -66,13 +75,12 @@ Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit) {
   PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
   // The header is never handed over, so it is never changed or removed,
   // whatever the key.
-  return RewriteRecords(
-      file, kRosterTemporary,
-      [&](Record& lines) {
-        RosterRecord record = FromRecord<RosterRecord>(std::move(lines));
+  RosterRecord record;
+  return RewriteFields(
+      file, kRosterTemporary, record.lines,
+      [&] {
         bool keep = true;
         edit(record, keep);
-        lines = ToRecord(record);
         return keep ? RecordFate::Keep : RecordFate::Drop;
       },
       WhenMissing::Fail);

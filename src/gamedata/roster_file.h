@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,9 +88,12 @@ using RosterEdit = std::function<void(RosterRecord& record, bool& keep)>;
 Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit);
 
 // Reads every whole record of the roster file in order; `visit` returns
-// false to stop early.
+// false to stop early. Only the `wanted` lines are read, the others are
+// empty: a listing of names copies no other bytes.
 using RosterVisit = std::function<bool(const RosterRecord& record)>;
-Status ReadRoster(const Workspace& ws, SlotId slot, const RosterVisit& visit);
+Status ReadRoster(const Workspace& ws, SlotId slot, const RosterVisit& visit,
+                  FieldSet wanted = kEveryField);
+FieldSet RosterFields(std::initializer_list<RosterField> fields);
 
 // Exchanges the two records that `choose` picks from the whole roster (the
 // header included, positions from 0), every line as read; nothing is written

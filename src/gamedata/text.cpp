@@ -30,6 +30,14 @@ std::string BlanksForLineEnds(std::string_view value, LineEnds ends) {
   return out;
 }
 
+// Whether `value` holds a CR or an LF, in one pass without a branch per
+// byte, which the compiler turns into a vector scan.
+bool HoldsLineEnd(std::string_view value) {
+  bool found = false;
+  for (const char c : value) found |= (c == '\r') | (c == '\n');
+  return found;
+}
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool AllDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), IsDigit); }
@@ -110,10 +118,10 @@ Result<std::string> ItemLine(const std::filesystem::path& file, std::string_view
 }
 
 bool LineReader::fill() const {
-  if (pos_ < block_.size()) return true;
+  if (pos_ < size_) return true;
   if (ended_ || failed_) return false;
   std::streambuf* buf = in_.rdbuf();
-  block_.resize(kBlockSize);
+  if (block_.empty()) block_.resize(kBlockSize);
   pos_ = 0;
   std::streamsize got = 0;
   // The file buffer reports a failed read by throwing; it is kept as a flag
@@ -124,9 +132,9 @@ bool LineReader::fill() const {
   } catch (...) {
     failed_ = true;
   }
-  block_.resize(static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
-  if (block_.empty()) ended_ = true;
-  return !block_.empty();
+  size_ = static_cast<std::size_t>(std::max<std::streamsize>(got, 0));
+  if (size_ == 0) ended_ = true;
+  return size_ != 0;
 }
 
 const char* LineReader::findLineEnd(const char* from, const char* to) const {
@@ -141,15 +149,24 @@ bool LineReader::atEnd() const { return !fill(); }
 
 bool LineReader::next(std::string& line) {
   line.clear();
+  return take(&line);
+}
+
+bool LineReader::skip() { return take(nullptr); }
+
+bool LineReader::take(std::string* line) {
   if (!fill()) return false;
   // A line may run over several blocks: each block's part is added whole.
-  while (fill()) {
+  for (;;) {
     const char* begin = block_.data() + pos_;
-    const char* stop = block_.data() + block_.size();
+    const char* stop = block_.data() + size_;
     const char* end = findLineEnd(begin, stop);
-    line.append(begin, end);
+    if (line != nullptr) line->append(begin, end);
     pos_ = static_cast<std::size_t>(end - block_.data());
-    if (end == stop) continue;
+    if (end == stop) {
+      if (fill()) continue;
+      break;  // the last line, without an end
+    }
     ++pos_;
     // CR LF is one line end, also when the LF opens the next block.
     if (*end == '\r' && fill() && block_[pos_] == '\n') ++pos_;
@@ -187,7 +204,7 @@ bool ItemReader::next(std::string& item) {
 }
 
 void LineWriter::line(std::string_view value) {
-  if (value.find_first_of("\r\n") == std::string_view::npos) {
+  if (!HoldsLineEnd(value)) {
     append(value);
   } else {
     append(OneLine(value));

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gamedata/result.h"
 
@@ -37,6 +38,9 @@ class LineReader {
   bool atEnd() const;
   // Reads the next line into `line`; false at the end of the file.
   bool next(std::string& line);
+  // Passes over the next line without keeping its bytes, for a line nobody
+  // looks at; false at the end of the file.
+  bool skip();
   // Number of lines read so far.
   std::size_t lineCount() const { return count_; }
   // True when reading failed for a reason other than the end of the file
@@ -49,12 +53,15 @@ class LineReader {
   bool fill() const;
   // Where the next line end by the rule stands in [from, to), or `to`.
   const char* findLineEnd(const char* from, const char* to) const;
+  // Moves past the next line, adding its bytes to `line` when there is one.
+  bool take(std::string* line);
 
   std::istream& in_;
   LineEnds ends_;
   std::size_t count_ = 0;
   // The file is read a block at a time; lines are cut out of the block.
-  mutable std::string block_;
+  mutable std::vector<char> block_;
+  mutable std::size_t size_ = 0;  // bytes of the block that hold the file
   mutable std::size_t pos_ = 0;
   mutable bool ended_ = false;
   mutable bool failed_ = false;

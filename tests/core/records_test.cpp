@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
+#include <sstream>
 #include <utility>
 
 #include "gamedata/background_file.h"
@@ -56,6 +58,37 @@ TEST(IsHeaderRecord, OnlyAFirstLineOfExactlyName) {
   BackgroundRecord background;
   background[BackgroundField::name] = "name";
   EXPECT_TRUE(IsHeaderRecord(background));
+}
+
+// Reading into the same fields with only some of them wanted: the others
+// come back empty, the lines stay in step, the tail is what the file ends
+// inside, and an incomplete entry is completed as a rewrite completes it.
+TEST(RecordReader, ReadsTheWantedFieldsIntoTheSameStrings) {
+  const std::string bytes = "a1\r\na2\r\na3\r\nb1\r\nb2 \n\r\nb3\r\nc1\r\nc2";
+  const struct {
+    RecordFormat format;
+    FieldSet wanted;
+    std::vector<Lines> records;
+    Lines tail;
+  } cases[] = {
+      {RecordFormat{3}, kEveryField, {{"a1", "a2", "a3"}, {"b1", "b2 \n", "b3"}}, {"c1", "c2"}},
+      {RecordFormat{3}, FieldsAt({0, 2}), {{"a1", "", "a3"}, {"b1", "", "b3"}}, {"c1", ""}},
+      {RecordFormat{3}, FieldsAt({1}), {{"", "a2", ""}, {"", "b2 \n", ""}}, {"", "c2"}},
+      {RecordFormat{3, LastRecord::Complete, Fields::Lines, false, "0"},
+       kEveryField,
+       {{"a1", "a2", "a3"}, {"b1", "b2 \n", "b3"}, {"c1", "c2", "0"}},
+       {}},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(bytes);
+    LineReader lines(in);
+    RecordReader reader(lines, c.format, c.wanted);
+    std::array<std::string, 3> fields;
+    std::vector<Lines> read;
+    while (reader.next(fields)) read.emplace_back(fields.begin(), fields.end());
+    EXPECT_EQ(read, c.records);
+    EXPECT_EQ(reader.tail(), c.tail);
+  }
 }
 
 // A file of three-line records, with a lone LF and odd bytes in its lines.

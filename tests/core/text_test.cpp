@@ -65,6 +65,46 @@ TEST(LineReader, EveryLineEndAndNoEnd) {
   }
 }
 
+// The reader takes the file 64 KiB at a time: a line, or the CR LF that
+// ends it, may stand across the edge of a block.
+TEST(LineReader, LinesAndLineEndsAcrossTheEdgeOfABlock) {
+  constexpr std::size_t kBlock = 64 * 1024;
+  for (const std::size_t length : {kBlock - 2, kBlock - 1, kBlock, kBlock + 1, 3 * kBlock}) {
+    const std::string longLine(length, 'x');
+    const struct {
+      std::string bytes;
+      Lines game;
+    } cases[] = {
+        {longLine + "\r\nnext", {longLine, "next"}},
+        {longLine + "\rnext\r\n", {longLine, "next"}},
+        {longLine + "\r\n\nnext", {longLine, "\nnext"}},
+        {longLine + "\r\r\n", {longLine, ""}},
+        {longLine, {longLine}},
+        {"a\r\n" + longLine + "\n\r\n", {"a", longLine + "\n"}},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE("line of " + std::to_string(length) + " bytes, then " +
+                   std::to_string(c.bytes.size() - length) + " more");
+      EXPECT_EQ(ReadAllLines(c.bytes, LineEnds::Game), c.game);
+    }
+  }
+}
+
+// Passing over a line moves exactly as reading it does: every other line
+// skipped leaves the others read as they are, across blocks too.
+TEST(LineReader, SkipPassesOverALineAsReadingItWould) {
+  const std::string longLine(64 * 1024 - 1, 'x');
+  const std::string bytes = "one\r\n" + longLine + "\r\nthree\rfour\n\r\n\r\nsix";
+  std::istringstream in(bytes);
+  LineReader reader(in);
+  Lines kept;
+  std::string line;
+  while (reader.skip() && reader.next(line)) kept.push_back(line);
+  EXPECT_EQ(kept, (Lines{longLine, "four\n", "six"}));
+  EXPECT_EQ(reader.lineCount(), 6u);
+  EXPECT_FALSE(reader.skip());
+}
+
 TEST(LineReader, CountsLinesAndSeesTheEndBeforeEachLine) {
   std::istringstream in("one\r\ntwo\r\n");
   LineReader reader(in);
