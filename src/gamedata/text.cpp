@@ -149,6 +149,11 @@ bool LineReader::next(std::string& line) {
     const char* end = findLineEnd(begin, stop);
     line.append(begin, end);
     pos_ = static_cast<std::size_t>(end - block_.data());
+    if (line.size() > kMaxLineLength) {
+      tooLong_ = failed_ = true;
+      line.clear();
+      return false;
+    }
     if (end == stop) continue;
     ++pos_;
     // CR LF is one line end, also when the LF opens the next block.
@@ -237,7 +242,11 @@ std::string NumberForm(long long number) {
 
 std::optional<long long> ParseNumber(std::string_view line) {
   std::string_view text = TrimBlanks(line);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    // One sign only: "+-5" is no number.
+    if (!text.empty() && !IsDigit(text.front())) return std::nullopt;
+  }
   if (text.empty()) return std::nullopt;
   long long value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
