@@ -8,7 +8,8 @@ namespace pwedit {
 
 Result<fs::path> SlotTitlesPath(const Workspace& ws) {
   PW_ASSIGN(const std::string gameFolder, ReadGamePath(ws));
-  return MatchInFolder(ResolvePath(gameFolder, ws.folder), kSlotTitlesFile);
+  PW_ASSIGN(const fs::path folder, GameFolderPath(ws, gameFolder));
+  return MatchInFolder(folder, kSlotTitlesFile);
 }
 
 Status WriteSlotTitle(const Workspace& ws, SlotId slot, std::string_view title) {
@@ -19,7 +20,7 @@ Status WriteSlotTitle(const Workspace& ws, SlotId slot, std::string_view title) 
                        std::string line;
                        for (int number = 1; number <= static_cast<int>(none.size()); ++number) {
                          if (!in.next(line)) {
-                           if (in.failed()) return Fail(file.string() + ": read error");
+                           if (in.failed()) return LinesRead(file, in).takeError();
                            return Fail(file.string() + ": holds fewer than four slot titles");
                          }
                          if (number == slot.number()) {

@@ -15,12 +15,27 @@ namespace {
 // The working folder's one temporary, shared with options.dat.
 constexpr std::string_view kExportTemporary = "temp";
 constexpr std::string_view kForbidden = "/\\:*?\"<>|";
-constexpr std::string_view kDeviceNames[] = {"CON", "PRN", "AUX", "NUL"};
+constexpr std::string_view kDeviceNames[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
 constexpr std::string_view kNumberedDevices[] = {"COM", "LPT"};
+// The digits a numbered device takes: 0 to 9 and the superscripts one to
+// three, in the files' Windows-1252 bytes and in UTF-8.
+constexpr std::string_view kDeviceDigits[] = {
+    "0", "1", "2",    "3",    "4",    "5",        "6",        "7",
+    "8", "9", "\xB9", "\xB2", "\xB3", "\xC2\xB9", "\xC2\xB2", "\xC2\xB3"};
 
 bool IsForbidden(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return byte < 32 || byte == 127 || kForbidden.find(c) != std::string_view::npos;
+}
+
+bool IsNumberedDevice(std::string_view stem) {
+  if (stem.size() < 4) return false;
+  const auto prefix = [&](std::string_view device) {
+    return SameNameIgnoringCase(stem.substr(0, 3), device);
+  };
+  const auto digit = [&](std::string_view digits) { return stem.substr(3) == digits; };
+  return std::any_of(std::begin(kNumberedDevices), std::end(kNumberedDevices), prefix) &&
+         std::any_of(std::begin(kDeviceDigits), std::end(kDeviceDigits), digit);
 }
 
 // Windows opens the device instead of a file for these stems, whatever the
@@ -29,12 +44,8 @@ bool IsDeviceName(std::string_view name) {
   std::string_view stem = name.substr(0, name.find('.'));
   while (!stem.empty() && (stem.back() == ' ' || stem.back() == '.')) stem.remove_suffix(1);
   const auto same = [&](std::string_view device) { return SameNameIgnoringCase(stem, device); };
-  if (std::any_of(std::begin(kDeviceNames), std::end(kDeviceNames), same)) return true;
-  if (stem.size() != 4 || stem[3] < '1' || stem[3] > '9') return false;
-  const auto prefix = [&](std::string_view device) {
-    return SameNameIgnoringCase(stem.substr(0, 3), device);
-  };
-  return std::any_of(std::begin(kNumberedDevices), std::end(kNumberedDevices), prefix);
+  return std::any_of(std::begin(kDeviceNames), std::end(kDeviceNames), same) ||
+         IsNumberedDevice(stem);
 }
 
 }  // namespace

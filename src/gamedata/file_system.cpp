@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #ifdef _WIN32
@@ -32,6 +33,11 @@ bool NothingUnder(const fs::path& path) {
 }
 
 #ifndef _WIN32
+Error NotAFile(const fs::path& path, mode_t mode) {
+  if (S_ISDIR(mode)) return Fail(path.string() + ": is a folder, not a file");
+  return Fail(path.string() + ": is not a regular file (a device, a pipe or a socket)");
+}
+
 class PosixInputFile final : public InputFile {
  public:
   PosixInputFile(int fd, fs::path path) : fd_(fd), path_(std::move(path)) {}
@@ -89,13 +95,33 @@ class PosixFile final : public OutputFile {
 class PosixFileSystem final : public FileSystem {
  public:
   Result<std::unique_ptr<InputFile>> openForReading(const fs::path& path) override {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking on a pipe while it is looked at; a regular file reads the
+    // same either way.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
       const int err = errno;
       if (NothingUnder(path)) return std::unique_ptr<InputFile>();
       return FileError(path, "cannot be read", err);
     }
-    return std::unique_ptr<InputFile>(new PosixInputFile(fd, path));
+    auto file = std::make_unique<PosixInputFile>(fd, path);
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return FileError(path, "cannot be read", errno);
+    if (!S_ISREG(st.st_mode)) return NotAFile(path, st.st_mode);
+    return std::unique_ptr<InputFile>(std::move(file));
+  }
+
+  Result<std::optional<FileMode>> modeOf(const fs::path& path) override {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+      const int err = errno;
+      if (err == ENOENT) return std::optional<FileMode>();
+      return FileError(path, "cannot be looked up", err);
+    }
+    if (!S_ISREG(st.st_mode)) return NotAFile(path, st.st_mode);
+    FileMode mode(static_cast<fs::perms>(st.st_mode) & fs::perms::mask);
+    mode.owner = st.st_uid;
+    mode.group = st.st_gid;
+    return std::optional<FileMode>(mode);
   }
 
   Result<bool> isReadOnly(const fs::path& path) override {
@@ -113,15 +139,28 @@ class PosixFileSystem final : public FileSystem {
     return FileError(path, "cannot be looked up", errno);
   }
 
-  Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path, fs::perms perms) override {
+  Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path,
+                                                const FileMode& mode) override {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return FileError(path, "cannot create", errno);
-    // The mode given to open is cut by the umask; set the bits exactly.
-    if (::fchmod(fd, static_cast<mode_t>(perms)) != 0) {
-      const int err = errno;
+    const auto undo = [&](std::string_view what, int err) {
       ::close(fd);
       ::unlink(path.c_str());
-      return FileError(path, "cannot set permissions", err);
+      return FileError(path, what, err);
+    };
+    // Run as root, the editor must not hand the player's file to root; run
+    // as the player, it keeps at least a group of the player's.
+    if (mode.owner >= 0 &&
+        ::fchown(fd, static_cast<uid_t>(mode.owner), static_cast<gid_t>(mode.group)) != 0) {
+      if (errno != EPERM) return undo("cannot set the owner", errno);
+      if (::fchown(fd, static_cast<uid_t>(-1), static_cast<gid_t>(mode.group)) != 0 &&
+          errno != EPERM) {
+        return undo("cannot set the group", errno);
+      }
+    }
+    // The mode given to open is cut by the umask; set the bits exactly.
+    if (::fchmod(fd, static_cast<mode_t>(mode.perms)) != 0) {
+      return undo("cannot set permissions", errno);
     }
     return std::unique_ptr<OutputFile>(new PosixFile(fd, path));
   }
@@ -217,7 +256,24 @@ class WindowsFileSystem final : public FileSystem {
       if (NothingUnder(path)) return std::unique_ptr<InputFile>();
       return error;
     }
-    return std::unique_ptr<InputFile>(new WindowsInputFile(h, path));
+    auto file = std::make_unique<WindowsInputFile>(h, path);
+    if (GetFileType(h) != FILE_TYPE_DISK) {
+      return Fail(path.string() + ": is not a regular file (a device, a pipe or a socket)");
+    }
+    return std::unique_ptr<InputFile>(std::move(file));
+  }
+  Result<std::optional<FileMode>> modeOf(const fs::path& path) override {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) return std::optional<FileMode>();
+    if (ec) return Fail(path.string() + ": cannot be looked up: " + ec.message());
+    if (status.type() == fs::file_type::directory) {
+      return Fail(path.string() + ": is a folder, not a file");
+    }
+    if (status.type() != fs::file_type::regular) {
+      return Fail(path.string() + ": is not a regular file (a device, a pipe or a socket)");
+    }
+    return std::optional<FileMode>(FileMode(status.permissions() & fs::perms::mask));
   }
   Result<bool> isReadOnly(const fs::path& path) override {
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -228,7 +284,7 @@ class WindowsFileSystem final : public FileSystem {
     }
     return (attributes & FILE_ATTRIBUTE_READONLY) != 0;
   }
-  Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path, fs::perms) override {
+  Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path, const FileMode&) override {
     // CREATE_NEW fails on anything already there, a link included.
     HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);

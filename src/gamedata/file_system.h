@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "gamedata/result.h"
@@ -32,11 +33,24 @@ class InputFile {
   virtual Result<std::size_t> read(char* buffer, std::size_t size) = 0;
 };
 
+// What a new file takes over from the one it replaces: the permission bits
+// and, on systems that have them, the owner and group (-1: none to keep).
+struct FileMode {
+  FileMode(fs::perms bits = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read)
+      : perms(bits) {}
+  fs::perms perms;
+  long long owner = -1;
+  long long group = -1;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
   // Opens a file for reading; nullptr when nothing at all stands under the
-  // name (a link that leads nowhere is there, and fails). The file is closed
+  // name (a link that leads nowhere is there, and fails). A folder, a
+  // device, a pipe or a socket under the name is refused: only a regular
+  // file is read, so nothing blocks or runs without end. The file is closed
   // when the pointer goes.
   virtual Result<std::unique_ptr<InputFile>> openForReading(const fs::path& path) = 0;
   // True when a file stands under `path` that the user may not change: no
@@ -44,9 +58,16 @@ class FileSystem {
   // this user, or the read-only attribute on Windows. A missing file (or a
   // link that leads nowhere) is not.
   virtual Result<bool> isReadOnly(const fs::path& path) = 0;
-  // Creates a new, empty file with the given permission bits. Fails when
-  // anything, a symbolic link included, already stands under that name.
-  virtual Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path, fs::perms perms) = 0;
+  // The mode of the file under `path`, links followed; nothing when no file
+  // is there (a link that leads nowhere included). Fails when it cannot be
+  // looked up, and for anything but a regular file, which no rewrite may
+  // replace.
+  virtual Result<std::optional<FileMode>> modeOf(const fs::path& path) = 0;
+  // Creates a new, empty file with the permission bits of `mode`, and its
+  // owner and group where this process may give them. Fails when anything,
+  // a symbolic link included, already stands under that name.
+  virtual Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path,
+                                                        const FileMode& mode) = 0;
   // Removes a file or a link (never what a link points to); a missing name
   // is not an error.
   virtual Status remove(const fs::path& path) = 0;

@@ -1,5 +1,7 @@
 #include "gamedata/game_folder.h"
 
+#include <system_error>
+
 #include "gamedata/read_file.h"
 #include "gamedata/safe_rewrite.h"
 #include "gamedata/text.h"
@@ -47,8 +49,19 @@ Status WriteGamePath(const Workspace& ws, std::string_view folder) {
       WhenMissing::ReadAsEmpty);
 }
 
+Result<fs::path> GameFolderPath(const Workspace& ws, std::string_view gameFolder) {
+  fs::path folder = ResolvePath(gameFolder, ws.folder);
+  std::error_code ec;
+  const fs::file_status status = fs::status(folder, ec);
+  if (fs::exists(status) && !fs::is_directory(status)) {
+    return Fail(folder.string() + ": the game folder is a file, not a folder");
+  }
+  return folder;
+}
+
 Result<SlotTitles> ReadSlotTitles(const Workspace& ws, std::string_view gameFolder) {
-  const fs::path titlesFile = MatchInFolder(ResolvePath(gameFolder, ws.folder), kSlotTitlesFile);
+  PW_ASSIGN(const fs::path folder, GameFolderPath(ws, gameFolder));
+  const fs::path titlesFile = MatchInFolder(folder, kSlotTitlesFile);
   SlotTitles titles;
   PW_TRY(ReadFile(*ws.files, titlesFile, [&](LineReader& lines) -> Status {
     for (std::string& title : titles) {
@@ -69,6 +82,7 @@ fs::path SlotPath(const Workspace& ws, std::string_view gameFolder, SlotId slot,
 
 Result<fs::path> LocateSlotFile(const Workspace& ws, SlotId slot, std::string_view relative) {
   PW_ASSIGN(const std::string gameFolder, ReadGamePath(ws));
+  PW_TRY(GameFolderPath(ws, gameFolder));
   return SlotPath(ws, gameFolder, slot, relative);
 }
 

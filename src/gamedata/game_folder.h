@@ -53,6 +53,11 @@ Status WriteGamePath(const Workspace& ws, std::string_view folder);
 // The four lines of saveslots.pw1 in `gameFolder`.
 Result<SlotTitles> ReadSlotTitles(const Workspace& ws, std::string_view gameFolder);
 
+// The game folder `gameFolder` (taken below the working folder when
+// relative); a file that stands under its name is said as such, not as a
+// missing slot file.
+Result<fs::path> GameFolderPath(const Workspace& ws, std::string_view gameFolder);
+
 // The file `relative` (such as "Controlled/yourfed.pw1") of `slot` in
 // `gameFolder`, looked up by the rules of ResolvePath. A relative game folder
 // is taken below the working folder.

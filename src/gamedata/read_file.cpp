@@ -1,6 +1,8 @@
 #include "gamedata/read_file.h"
 
+#include <exception>
 #include <istream>
+#include <new>
 #include <streambuf>
 #include <vector>
 
@@ -70,10 +72,28 @@ Status ReadFile(FileSystem& files, const fs::path& file, const Reader& read, Whe
   // A missing file read as empty is a stream without bytes.
   InputStream source(opened.get());
   LineReader lines(source, LineEnds::Game);
-  const Status result = read(lines);
+  Status result;
+  // No exception leaves the library: one thrown while the file is read (no
+  // memory left) fails the operation like any other failure.
+  try {
+    result = read(lines);
+  } catch (const std::bad_alloc&) {
+    return Fail(file.string() + ": not enough memory to read it");
+  } catch (const std::exception& error) {
+    return Fail(file.string() + ": " + error.what());
+  }
   if (!source.status()) return source.status();
-  if (lines.failed()) return Fail(file.string() + ": read error");
+  PW_TRY(LinesRead(file, lines));
   return result;
+}
+
+Status LinesRead(const fs::path& file, const LineReader& lines) {
+  if (lines.tooLong()) {
+    return Fail(file.string() + ": line " + std::to_string(lines.lineCount() + 1) +
+                " is longer than 16 MiB, which no file of the game has");
+  }
+  if (lines.failed()) return Fail(file.string() + ": read error");
+  return Ok();
 }
 
 }  // namespace pwedit

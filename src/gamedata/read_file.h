@@ -29,4 +29,8 @@ using Reader = std::function<Status(LineReader& in)>;
 Status ReadFile(FileSystem& files, const fs::path& file, const Reader& read,
                 WhenMissing missing = WhenMissing::Fail);
 
+// Whether the lines of `file` were read without a failure: "<file>: read
+// error", or the line that was too long.
+Status LinesRead(const fs::path& file, const LineReader& lines);
+
 }  // namespace pwedit

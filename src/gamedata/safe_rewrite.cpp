@@ -1,23 +1,14 @@
 #include "gamedata/safe_rewrite.h"
 
-#include "gamedata/change.h"
-
+#include <exception>
 #include <optional>
 #include <system_error>
+
+#include "gamedata/change.h"
 
 namespace pwedit {
 
 namespace {
-
-constexpr fs::perms kNewFilePerms =
-    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
-
-fs::perms PermsOf(const fs::path& target) {
-  std::error_code ec;
-  const fs::file_status status = fs::status(target, ec);
-  if (ec || !fs::exists(status)) return kNewFilePerms;
-  return status.permissions() & fs::perms::mask;
-}
 
 // The player knows the target, not its temporary: a failure on the
 // temporary is said for the target, with the temporary's as the cause.
@@ -33,20 +24,41 @@ Status RefuseReadOnly(FileSystem& files, const fs::path& target) {
   return Ok();
 }
 
+// A temporary left by an earlier failure, or a link planted under its name,
+// is removed rather than written through: no other change is running, so it
+// is nobody's. Only the exact name: "Temp" beside "temp" is another file
+// where names tell case apart. A folder or anything else that is no file is
+// no leftover, and stays.
+Status ClearLeftover(FileSystem& files, const fs::path& target, const fs::path& temporary) {
+  std::error_code ec;
+  const fs::file_type type = fs::symlink_status(temporary, ec).type();
+  if (type == fs::file_type::not_found) return Ok();
+  if (type == fs::file_type::directory) {
+    return NotSaved(target, Fail(temporary.string() +
+                                 ": is a folder where the temporary goes; it is left as it is"));
+  }
+  if (type != fs::file_type::regular && type != fs::file_type::symlink) {
+    return NotSaved(target, Fail(temporary.string() +
+                                 ": is no file, where the temporary goes; it is left as it is"));
+  }
+  if (Status cleared = files.remove(temporary); !cleared) {
+    return NotSaved(target, cleared.takeError());
+  }
+  return Ok();
+}
+
 // Writes the whole new content to a fresh temporary beside `target` and
 // closes it. On failure nothing is left behind.
 Result<fs::path> WriteTemporary(FileSystem& files, const fs::path& target,
                                 std::string_view temporaryName, const Producer& produce) {
   PW_TRY(RefuseReadOnly(files, target));
-  const fs::path folder = target.parent_path();
-  // A temporary left by an earlier failure (in any letter case), or anything
-  // planted under its name, is removed rather than written through.
-  if (Status cleared = files.remove(MatchInFolder(folder, temporaryName)); !cleared) {
-    return NotSaved(target, cleared.takeError());
-  }
-  const fs::path temporary = folder / fs::path(std::string(temporaryName));
+  // The new file keeps the old one's permissions and owner; one whose mode
+  // cannot be read is not replaced by a file of other permissions.
+  PW_ASSIGN(const std::optional<FileMode> mode, files.modeOf(target));
+  const fs::path temporary = target.parent_path() / fs::path(std::string(temporaryName));
+  PW_TRY(ClearLeftover(files, target, temporary));
 
-  auto created = files.createNew(temporary, PermsOf(target));
+  auto created = files.createNew(temporary, mode.value_or(FileMode()));
   if (!created) return NotSaved(target, created.takeError());
   std::unique_ptr<OutputFile> out = std::move(created).value();
 
@@ -58,7 +70,13 @@ Result<fs::path> WriteTemporary(FileSystem& files, const fs::path& target,
 
   LineWriter writer(*out);
   // The content's own refusals name the target already.
-  if (Status produced = produce(writer); !produced) return abandon(produced.takeError());
+  Status produced;
+  try {
+    produced = produce(writer);
+  } catch (const std::exception& error) {
+    produced = NotSaved(target, Fail(error.what()));
+  }
+  if (!produced) return abandon(produced.takeError());
   if (Status flushed = writer.flush(); !flushed) {
     return abandon(NotSaved(target, flushed.takeError()));
   }
@@ -87,8 +105,7 @@ Status Commit(FileSystem& files, const fs::path& temporary, const fs::path& targ
 Producer Transforming(const fs::path& target, LineReader& in, const Transform& transform) {
   return [&target, &in, &transform](LineWriter& out) -> Status {
     PW_TRY(transform(in, out));
-    if (in.failed()) return Fail(target.string() + ": read error");
-    return Ok();
+    return LinesRead(target, in);
   };
 }
 

@@ -49,7 +49,7 @@ Result<Lines> TakeLines(LineReader& in, const fs::path& file, std::size_t needed
   Lines lines(needed);
   for (std::size_t i = 0; i < needed; ++i) {
     if (in.next(lines[i])) continue;
-    if (in.failed()) return Fail(file.string() + ": read error");
+    if (in.failed()) return LinesRead(file, in).takeError();
     return Fail(file.string() + ": has " + LineCount(i) + ", needs at least " +
                 std::to_string(needed));
   }

@@ -157,12 +157,19 @@ bool LineReader::skip() { return take(nullptr); }
 bool LineReader::take(std::string* line) {
   if (!fill()) return false;
   // A line may run over several blocks: each block's part is added whole.
+  std::size_t taken = 0;
   for (;;) {
     const char* begin = block_.data() + pos_;
     const char* stop = block_.data() + size_;
     const char* end = findLineEnd(begin, stop);
     if (line != nullptr) line->append(begin, end);
     pos_ = static_cast<std::size_t>(end - block_.data());
+    taken += static_cast<std::size_t>(end - begin);
+    if (taken > kMaxLineLength) {
+      tooLong_ = failed_ = true;
+      if (line != nullptr) line->clear();
+      return false;
+    }
     if (end == stop) {
       if (fill()) continue;
       break;  // the last line, without an end
@@ -260,7 +267,11 @@ std::string NumberForm(long long number) {
 
 std::optional<long long> ParseNumber(std::string_view line) {
   std::string_view text = TrimBlanks(line);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    // One sign only: "+-5" is no number.
+    if (!text.empty() && !IsDigit(text.front())) return std::nullopt;
+  }
   if (text.empty()) return std::nullopt;
   long long value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

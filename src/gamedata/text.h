@@ -27,6 +27,11 @@ enum class LineEnds {
   AlsoLoneLf,
 };
 
+// No line of any file of the game comes near this length; a longer one (a
+// file without line ends, a link to an endless device) stops the reading
+// as failed, so memory never grows with the input.
+inline constexpr std::size_t kMaxLineLength = 16 * 1024 * 1024;
+
 // Reads lines by the rule of `ends`; a last line without an end is still a
 // line. Bytes other than line ends come back unchanged. Every file of the
 // game is read by ReadFile, which asks for LineEnds::Game.
@@ -44,8 +49,10 @@ class LineReader {
   // Number of lines read so far.
   std::size_t lineCount() const { return count_; }
   // True when reading failed for a reason other than the end of the file
-  // (a folder in a file's place, a device error).
+  // (a device error, a line too long).
   bool failed() const { return failed_ || in_.bad(); }
+  // True when reading stopped at a line longer than kMaxLineLength.
+  bool tooLong() const { return tooLong_; }
 
  private:
   // Makes sure a byte is waiting in the block, reading the next block when
@@ -65,6 +72,7 @@ class LineReader {
   mutable std::size_t pos_ = 0;
   mutable bool ended_ = false;
   mutable bool failed_ = false;
+  bool tooLong_ = false;
 };
 
 // Reads comma-separated items over the lines of a LineReader.

@@ -300,15 +300,18 @@ TEST_F(BackgroundFileTest, FoundInAnyLetterCaseAndRewrittenUnderItsOwnName) {
   const fs::path lower = tmp.path() / "game/save2/background";
   fs::create_directories(lower);
   WriteBytes(lower / "OTHERBIG.PW1", JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), BackgroundWrestler("Bravo")}));
-  // A temporary left over by a crash, in another case, must not survive.
-  WriteBytes(lower / "OtherBig.TMP", "left over");
+  // A leftover of the temporary's exact name goes; one in another case is
+  // another file where names tell case apart, and stays.
+  WriteBytes(lower / "otherbig.tmp", "left over");
+  WriteBytes(lower / "OtherBig.TMP", "another file");
   const SlotId slot = *SlotId::FromNumber(2);
   auto names = ListBackgroundNames(ws, slot, kIndependentsFile);
   ASSERT_TRUE(names) << names.error();
   EXPECT_EQ(*names, (std::vector<std::string>{"Alpha", "Bravo"}));
   ASSERT_TRUE(RemoveBackgroundRecord(ws, slot, kIndependentsFile, "Alpha"));
   ASSERT_TRUE(AppendBackgroundRecord(ws, slot, kIndependentsFile, ToRecord(BackgroundWrestler("Charlie"))));
-  EXPECT_EQ(ListFolder(lower), "OTHERBIG.PW1\n");
+  EXPECT_EQ(ListFolder(lower), "OTHERBIG.PW1\nOtherBig.TMP\n");
+  EXPECT_EQ(ReadBytes(lower / "OtherBig.TMP"), "another file");
   EXPECT_EQ(ReadBytes(lower / "OTHERBIG.PW1"),
             JoinRecords({BackgroundHeader(), BackgroundWrestler("Bravo"), BackgroundWrestler("Charlie")}));
 }

@@ -312,12 +312,15 @@ TEST_F(RosterFileTest, FoundInAnyLetterCaseAndRewrittenUnderItsOwnName) {
   const fs::path lower = tmp.path() / "game/SAVE2/controlled";
   fs::create_directories(lower);
   WriteBytes(lower / "YourFed.PW1", JoinRecords({RosterHeader(), Wrestler("Alpha")}));
-  WriteBytes(lower / "YOURFED.TMP", "left over by a crash");
+  // Not the temporary's exact name: where names tell case apart it is
+  // another file, and stays.
+  WriteBytes(lower / "YOURFED.TMP", "another file");
   const SlotId slot = *SlotId::FromNumber(2);
   EXPECT_EQ(ListRosterNames(ws, slot).value(), (Names{"Alpha"}));
   ASSERT_TRUE(AppendBlankWrestler(ws, slot));
   ASSERT_TRUE(DeleteRosterRecords(ws, slot, "Alpha"));
-  EXPECT_EQ(ListFolder(lower), "YourFed.PW1\n");
+  EXPECT_EQ(ListFolder(lower), "YOURFED.TMP\nYourFed.PW1\n");
+  EXPECT_EQ(ReadBytes(lower / "YOURFED.TMP"), "another file");
   EXPECT_EQ(ReadBytes(lower / "YourFed.PW1"),
             JoinRecords({RosterHeader(), ToLines(BlankRosterRecord())}));
 }

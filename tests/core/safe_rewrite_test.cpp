@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/failing_file_system.h"
 #include "support/temp_folder.h"
@@ -120,12 +121,49 @@ TEST_F(SafeRewriteTest, MissingTargetCanBeReadAsEmpty) {
   EXPECT_EQ(ReadBytes(fresh), "added\r\n");
 }
 
+// A leftover of the exact name is removed; one in another letter case is
+// another file where names tell case apart, and stays as it was.
 TEST_F(SafeRewriteTest, LeftoverTemporaryNeitherBlocksNorLeaks) {
-  for (const char* leftover : {"yourfed.tmp", "YourFed.TMP"}) {
-    WriteBytes(target.parent_path() / leftover, "left by a crash, longer than the new content");
-    ASSERT_TRUE(SafeRewrite(SystemFileSystem(), target, "yourfed.tmp", CopyLines)) << leftover;
-    EXPECT_EQ(ReadBytes(target), "one\r\ntwo\r\nthree\r\n") << leftover;
-    EXPECT_EQ(pwtest::ListFolder(target.parent_path()), "yourfed.pw1\n") << leftover;
+  const std::string other = "someone else's, longer than the new content";
+  const struct {
+    const char* leftover;
+    const char* listing;
+  } cases[] = {{"yourfed.tmp", "yourfed.pw1\n"}, {"YourFed.TMP", "YourFed.TMP\nyourfed.pw1\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.leftover);
+    WriteBytes(target.parent_path() / c.leftover, other);
+    ASSERT_TRUE(SafeRewrite(SystemFileSystem(), target, "yourfed.tmp", CopyLines));
+    EXPECT_EQ(ReadBytes(target), "one\r\ntwo\r\nthree\r\n");
+    EXPECT_EQ(pwtest::ListFolder(target.parent_path()), c.listing);
+    fs::remove(target.parent_path() / "YourFed.TMP");
+  }
+  EXPECT_EQ(ReadBytes(target), "one\r\ntwo\r\nthree\r\n");
+}
+
+// A folder or a pipe under the temporary's name is no leftover: the rewrite
+// says so and touches neither it nor the target.
+TEST_F(SafeRewriteTest, AFolderOrAPipeUnderTheTemporaryNameStaysAndIsSaid) {
+  const fs::path temporary = target.parent_path() / "yourfed.tmp";
+  const std::string before = ReadBytes(target);
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    const char* said;
+  } cases[] = {
+      {"folder", [&] { fs::create_directory(temporary); }, "is a folder where the temporary goes"},
+      {"pipe", [&] { ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0); }, "is no file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    const Status saved = SafeRewrite(SystemFileSystem(), target, "yourfed.tmp", AppendLine);
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.error().find(c.said), std::string::npos) << saved.error();
+    EXPECT_EQ(saved.error().rfind(target.string() + ": cannot be saved: ", 0), 0u) << saved.error();
+    EXPECT_EQ(ReadBytes(target), before);
+    const auto type = fs::symlink_status(temporary).type();
+    EXPECT_TRUE(type == fs::file_type::directory || type == fs::file_type::fifo);
+    fs::remove(temporary);
   }
 }
 
@@ -148,6 +186,18 @@ TEST_F(SafeRewriteTest, TargetKeepsItsNameOnDiskAndItsPermissions) {
   EXPECT_EQ(pwtest::ListFolder(upper.parent_path()), "YOURFED.PW1\n");
   EXPECT_EQ(fs::status(upper).permissions() & fs::perms::mask,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// Run as root, a rewrite must not hand the player's file to root: the game,
+// run as the player, could no longer open it.
+TEST_F(SafeRewriteTest, TargetKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file to another user";
+  ASSERT_EQ(::chown(target.c_str(), 4242, 4343), 0);
+  ASSERT_TRUE(SafeRewrite(SystemFileSystem(), target, "yourfed.tmp", AppendLine));
+  struct stat st;
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4242u);
+  EXPECT_EQ(st.st_gid, 4343u);
 }
 
 TEST_F(SafeRewriteTest, ManyFlushesStillGiveTheWholeFile) {
@@ -192,7 +242,11 @@ class OpenFileWatcher final : public FileSystem {
   Result<bool> isReadOnly(const fs::path& path) override {
     return SystemFileSystem().isReadOnly(path);
   }
-  Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path, fs::perms perms) override {
+  Result<std::optional<FileMode>> modeOf(const fs::path& path) override {
+    return SystemFileSystem().modeOf(path);
+  }
+  Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path,
+                                                const FileMode& perms) override {
     return SystemFileSystem().createNew(path, perms);
   }
   Status remove(const fs::path& path) override { return SystemFileSystem().remove(path); }

@@ -91,8 +91,13 @@ pwedit::Result<bool> FailingFileSystem::isReadOnly(const fs::path& path) {
   return fs::exists(path, ec);
 }
 
+pwedit::Result<std::optional<pwedit::FileMode>> FailingFileSystem::modeOf(const fs::path& path) {
+  if (step_ == FailAt::ModeOf) return Fail(path.string() + ": injected look-up failure");
+  return pwedit::SystemFileSystem().modeOf(path);
+}
+
 pwedit::Result<std::unique_ptr<pwedit::OutputFile>> FailingFileSystem::createNew(
-    const fs::path& path, fs::perms perms) {
+    const fs::path& path, const pwedit::FileMode& perms) {
   ++creates_;
   if (step_ == FailAt::Create || creates_ == failingCreate_) {
     return Fail(path.string() + ": injected create failure");

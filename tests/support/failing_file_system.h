@@ -13,12 +13,14 @@ namespace pwtest {
 
 // ReadOnly fails no step: every file that is there is said to be marked
 // read-only, as the player or the game may have done.
-enum class FailAt { Nothing, Create, Write, Sync, Close, Replace, SyncFolder, ReadOnly };
+// ModeOf fails the look-up of the permissions and owner of the file a
+// rewrite replaces.
+enum class FailAt { Nothing, Create, Write, Sync, Close, Replace, SyncFolder, ReadOnly, ModeOf };
 
 // Every step of a rewrite up to and including the rename onto the file;
 // a failure at any of them must leave the file as it was.
-inline constexpr FailAt kStepsBeforeRename[] = {FailAt::Create, FailAt::Write, FailAt::Sync,
-                                                FailAt::Close, FailAt::Replace};
+inline constexpr FailAt kStepsBeforeRename[] = {FailAt::ModeOf, FailAt::Create, FailAt::Write,
+                                                FailAt::Sync,   FailAt::Close,  FailAt::Replace};
 
 // Fails only the file creation of this number (from 1); every call before
 // and after it passes.
@@ -52,8 +54,9 @@ class FailingFileSystem final : public pwedit::FileSystem {
   pwedit::Result<std::unique_ptr<pwedit::InputFile>> openForReading(
       const pwedit::fs::path& path) override;
   pwedit::Result<bool> isReadOnly(const pwedit::fs::path& path) override;
-  pwedit::Result<std::unique_ptr<pwedit::OutputFile>> createNew(const pwedit::fs::path& path,
-                                                                pwedit::fs::perms perms) override;
+  pwedit::Result<std::optional<pwedit::FileMode>> modeOf(const pwedit::fs::path& path) override;
+  pwedit::Result<std::unique_ptr<pwedit::OutputFile>> createNew(
+      const pwedit::fs::path& path, const pwedit::FileMode& mode) override;
   pwedit::Status remove(const pwedit::fs::path& path) override;
   pwedit::Status replace(const pwedit::fs::path& from, const pwedit::fs::path& to) override;
   pwedit::Status syncFolder(const pwedit::fs::path& folder) override;
