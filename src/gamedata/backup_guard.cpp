@@ -37,8 +37,13 @@ Result<std::unique_ptr<InputFile>> BackupGuard::openForReading(const fs::path& p
 
 Result<bool> BackupGuard::isReadOnly(const fs::path& path) { return inner_.isReadOnly(path); }
 
-Result<std::unique_ptr<OutputFile>> BackupGuard::createNew(const fs::path& path, fs::perms perms) {
-  return inner_.createNew(path, perms);
+Result<std::optional<FileMode>> BackupGuard::modeOf(const fs::path& path) {
+  return inner_.modeOf(path);
+}
+
+Result<std::unique_ptr<OutputFile>> BackupGuard::createNew(const fs::path& path,
+                                                           const FileMode& mode) {
+  return inner_.createNew(path, mode);
 }
 
 Status BackupGuard::remove(const fs::path& path) { return inner_.remove(path); }

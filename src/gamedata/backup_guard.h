@@ -21,7 +21,9 @@ class BackupGuard final : public FileSystem {
 
   Result<std::unique_ptr<InputFile>> openForReading(const fs::path& path) override;
   Result<bool> isReadOnly(const fs::path& path) override;
-  Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path, fs::perms perms) override;
+  Result<std::optional<FileMode>> modeOf(const fs::path& path) override;
+  Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path,
+                                                const FileMode& mode) override;
   Status remove(const fs::path& path) override;
   Status replace(const fs::path& from, const fs::path& to) override;
   Status syncFolder(const fs::path& folder) override;

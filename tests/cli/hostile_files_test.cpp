@@ -64,7 +64,10 @@ TEST_F(HostileFiles, ALineLongerThan16MiBIsSaidAndTheRosterStaysAsItWas) {
   for (const Args& args : kRosterCommands) {
     SCOPED_TRACE(args[0] + " " + args.back());
     const CliRun run = this->run(args);
-    EXPECT_TRUE(IsFailure(run));
+    // A listing streams: the names before the long line are out already,
+    // and the exit code and the message say it stopped.
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.out.find(huge.substr(0, 64)), std::string::npos);
     EXPECT_NE(run.err.find(roster().string() + ": line 39 is longer than 16 MiB"),
               std::string::npos)
         << run.err;
