@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cli/commands.h"
+#include "cli/decimal_number.h"
 #include "cli/window_runner.h"
 #include "federation/feud_editor.h"
 
@@ -43,6 +44,7 @@ struct FeudArguments {
 void AddFeudNumber(CLI::App& command, int& feud) {
   command.add_option("N", feud, "The feud, 1 to 5 from the top")
       ->required()
+      ->transform(DecimalNumber())
       ->check(CLI::Range(1, kFeudCount));
 }
 
@@ -66,13 +68,13 @@ void RegisterFeudCommands(CommandTable& table) {
       table.add(*feuds, "level", "Set feud N's level bar to LEVEL, then \"Apply Change\"",
                 [level](CommandContext& ctx) {
                   return ChangeFeuds(ctx, [&](FeudEditor& editor) {
-                    editor.MoveLevel(level->feud - 1, level->level);
-                    return Outcome();
+                    return editor.MoveLevel(level->feud - 1, level->level);
                   });
                 });
   AddFeudNumber(*setLevel, level->feud);
   setLevel->add_option("LEVEL", level->level, "The level, 15 to 10600")
       ->required()
+      ->transform(DecimalNumber())
       ->check(CLI::Range(kMinFeudLevel, kMaxFeudLevel));
 
   auto deleted = std::make_shared<FeudArguments>();

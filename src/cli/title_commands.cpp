@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/decimal_number.h"
 #include "cli/window_runner.h"
 #include "federation/titles_editor.h"
 
@@ -57,6 +58,7 @@ void RegisterTitleCommands(CommandTable& table) {
                             });
   set->add_option("N", args->title, "The title, 1 to 5 from the top")
       ->required()
+      ->transform(DecimalNumber())
       ->check(CLI::Range(1, kTitleCount));
   set->add_option("HOLDER", args->holder, "The holder's name, written as given")->required();
   set->footer("A HOLDER that begins with \"-\" goes after \"--\".");

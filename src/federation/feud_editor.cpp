@@ -40,8 +40,14 @@ Outcome FeudEditor::LoadFeuds() {
   return said.empty() ? Outcome() : Outcome().warn(said);
 }
 
-void FeudEditor::MoveLevel(int row, long long level) {
-  if (IsRow(row)) rows_[Index(row)].feudLevel = BarLevel(level);
+Outcome FeudEditor::MoveLevel(int row, long long level) {
+  if (!IsRow(row)) return {};
+  if (!enabled(row)) {
+    return Fail("Feud " + std::to_string(row + 1) +
+                " is empty, so its level bar is disabled. Nothing was changed.");
+  }
+  rows_[Index(row)].feudLevel = BarLevel(level);
+  return {};
 }
 
 Outcome FeudEditor::ClickFeud(int row) {

@@ -31,8 +31,9 @@ class FeudEditor {
   // number included) is said, the rows stay empty and "Apply Change"
   // refuses.
   Outcome LoadFeuds();
-  // The user moved bar `row` (0 to 4) to `level`.
-  void MoveLevel(int row, long long level);
+  // The user moved bar `row` (0 to 4) to `level`. The bar of a row without
+  // a name is disabled: it cannot move, and is refused.
+  Outcome MoveLevel(int row, long long level);
   // The user clicked label `row`: the question "Do you want to delete
   // <name>?", whose "Yes" deletes the feud on the screen.
   Outcome ClickFeud(int row);

@@ -17,6 +17,8 @@ class UnwritableBoxes {
   void typed(int box) { why_.erase(box); }
   void unwritable(int box, std::string why) { why_[box] = std::move(why); }
   void clear() { why_.clear(); }
+  // Whether box `box` holds such text, which its window then leaves shown.
+  bool holds(int box) const { return why_.count(box) != 0; }
   Status check() const {
     if (why_.empty()) return Ok();
     return Fail(why_.begin()->second + ". Nothing was written.");

@@ -14,8 +14,9 @@ constexpr std::string_view kDeleteTemporary = "alterego.tmp";
 constexpr std::string_view kNoAlterEgo = "no";
 
 // Two lines make an entry. A last name without its partner is an entry
-// without an alter ego; a rewrite completes it with "no", so that an entry
-// added after it is read in step and the name still has no alter ego.
+// whose alter ego is "no": it is read so, and a rewrite completes it so,
+// which keeps an entry added after it in step and gives the name the same
+// alter ego before the rewrite and after it.
 constexpr RecordFormat kAlterEgoFormat{2, LastRecord::Complete, Fields::Lines, false, "no"};
 constexpr std::size_t kNameLine = 0;
 constexpr std::size_t kAlterEgoLine = 1;
@@ -24,20 +25,14 @@ RecordFile AlterEgoFile(const Workspace& ws) {
   return RecordFile{ws.files, ws.file(kAlterEgoFile), kAlterEgoFormat};
 }
 
-// An entry as read, and whether it had its second line.
-struct ReadEntry {
-  AlterEgoEntry entry;
-  bool whole;
-};
-
 // Hands the entries to `visit` one at a time, until it returns false. A
 // missing alterego.dat holds no entries.
-Status VisitEntries(const Workspace& ws, const std::function<bool(const ReadEntry&)>& visit) {
+Status VisitEntries(const Workspace& ws, const std::function<bool(const AlterEgoEntry&)>& visit) {
   return VisitRecords(
       AlterEgoFile(ws),
       [&](const Record& record) {
         const bool whole = record.size() > kAlterEgoLine;
-        return visit({{record[kNameLine], whole ? record[kAlterEgoLine] : ""}, whole});
+        return visit({record[kNameLine], whole ? record[kAlterEgoLine] : std::string(kNoAlterEgo)});
       },
       WhenMissing::ReadAsEmpty);
 }
@@ -52,20 +47,18 @@ Status RewriteEntries(const Workspace& ws, std::string_view temporary, const Rec
 
 Result<std::vector<AlterEgoEntry>> ReadAlterEgos(const Workspace& ws) {
   std::vector<AlterEgoEntry> entries;
-  PW_TRY(VisitEntries(ws, [&](const ReadEntry& read) {
-    entries.push_back(read.entry);
+  PW_TRY(VisitEntries(ws, [&](const AlterEgoEntry& entry) {
+    entries.push_back(entry);
     return true;
   }));
   return entries;
 }
 
 Result<std::string> LookupAlterEgo(const Workspace& ws, std::string_view name) {
-  // The whole file is read: the last entry for the name wins. One without
-  // its second line gives no alter ego, which a transfer would otherwise
-  // write as an empty line where a name or "no" belongs.
+  // The whole file is read: the last entry for the name wins.
   std::string found(kNoAlterEgo);
-  PW_TRY(VisitEntries(ws, [&](const ReadEntry& read) {
-    if (read.whole && read.entry.name == name) found = read.entry.alterEgo;
+  PW_TRY(VisitEntries(ws, [&](const AlterEgoEntry& entry) {
+    if (entry.name == name) found = entry.alterEgo;
     return true;
   }));
   return found;
@@ -73,8 +66,8 @@ Result<std::string> LookupAlterEgo(const Workspace& ws, std::string_view name) {
 
 Result<std::vector<std::string>> ListAlterEgoNames(const Workspace& ws) {
   std::vector<std::string> names;
-  PW_TRY(VisitEntries(ws, [&](const ReadEntry& read) {
-    names.push_back(read.entry.name);
+  PW_TRY(VisitEntries(ws, [&](const AlterEgoEntry& entry) {
+    names.push_back(entry.name);
     return true;
   }));
   return names;
@@ -82,9 +75,9 @@ Result<std::vector<std::string>> ListAlterEgoNames(const Workspace& ws) {
 
 Result<std::optional<std::string>> AlterEgoOf(const Workspace& ws, std::string_view name) {
   std::optional<std::string> found;
-  PW_TRY(VisitEntries(ws, [&](const ReadEntry& read) {
-    if (read.entry.name != name) return true;
-    found = read.entry.alterEgo;
+  PW_TRY(VisitEntries(ws, [&](const AlterEgoEntry& entry) {
+    if (entry.name != name) return true;
+    found = entry.alterEgo;
     return false;
   }));
   return found;

@@ -113,11 +113,12 @@ void AlterEgoWindow::settleShown(const Outcome& outcome) {
 void AlterEgoWindow::showState() {
   entries_->showNames(logic_.entryNames(), Row(logic_.selectedEntry()));
   wrestlers_->showNames(logic_.wrestlers(), Row(logic_.selectedWrestler()));
-  // Set only when it changed, so the cursor stays where the user typed.
+  // Set only when it changed, so the cursor stays where the user typed,
+  // and never over text the files cannot hold, which the user is to mend.
   for (auto [box, widget] : {std::pair{AlterEgoEditor::Text1, newAlterEgo_},
                              std::pair{AlterEgoEditor::Text2, alterEgo_}}) {
     const QString text = ScreenText(logic_.text(box));
-    if (widget->text() != text) widget->setText(text);
+    if (widget->text() != text && !logic_.HoldsUnwritable(box)) widget->setText(text);
   }
 }
 

@@ -41,8 +41,10 @@ FeudEditorWindow::FeudEditorWindow(FeudEditor logic, QWidget* parent)
     // A scroll bar takes no focus of its own; the level bar is reached by Tab.
     bar->setFocusPolicy(Qt::StrongFocus);
     bar->setAccessibleName("Level of feud " + QString::number(row + 1));
-    connect(bar, &QScrollBar::valueChanged, this,
-            [this, row](int value) { logic_.MoveLevel(row, value); });
+    connect(bar, &QScrollBar::valueChanged, this, [this, row](int value) {
+      // A disabled bar does not move; should it, the refusal is said.
+      if (const Outcome moved = logic_.MoveLevel(row, value); !moved) settle(moved);
+    });
     column->addWidget(name);
     column->addWidget(bar);
     column->addSpacing(4);

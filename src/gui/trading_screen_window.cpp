@@ -146,10 +146,15 @@ void TradingScreenWindow::showState() {
     if (column.name == nullptr) continue;
     column.name->setAccessibleName("Name to use, " + heading);
     SetChoices(column.name, state.nameChoices);
-    ShowChoiceText(column.name, state.nameToUse);
+    // A box holding text the files cannot hold shows it until it is mended.
+    if (!logic_.HoldsUnwritable(fed, TradingScreen::Box::Name)) {
+      ShowChoiceText(column.name, state.nameToUse);
+    }
     column.years->setAccessibleName("How many years, " + heading);
     const QString years = ScreenText(state.years);
-    if (column.years->text() != years) column.years->setText(years);
+    if (column.years->text() != years && !logic_.HoldsUnwritable(fed, TradingScreen::Box::Years)) {
+      column.years->setText(years);
+    }
   }
   for (std::size_t b = 0; b < kTransferButtons.size(); ++b) {
     const TransferButton& button = kTransferButtons[b];

@@ -46,6 +46,9 @@ class AlterEgoEditor {
   // has no byte, why the box cannot be written.
   void Type(Box box, std::string text);
   void TypeUnwritable(Box box, std::string why);
+  // Whether the box holds such text: the window keeps it shown as typed,
+  // for the user to mend, instead of the last text the files can hold.
+  bool HoldsUnwritable(Box box) const { return unwritable_[box].holds(box); }
 
   // "Add Alter Ego": the selected wrestler (none: an empty name) and Text1.
   Outcome AddAlterEgo();

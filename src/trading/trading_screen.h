@@ -91,6 +91,11 @@ class TradingScreen {
   // again. `why` names the box and the problem.
   enum class Box { Name, Years };
   void TypeUnwritable(TradeFed column, Box box, std::string why);
+  // Whether the box holds such text: the window keeps it shown as typed,
+  // for the user to mend, instead of the last text the files can hold.
+  bool HoldsUnwritable(TradeFed column, Box box) const {
+    return unwritable_[ColumnOf(column)].holds(static_cast<int>(box));
+  }
 
   // The button's transfer, of the selected wrestler of its column; the
   // screen refreshes when he moved. Nothing moved is said and is a failure.

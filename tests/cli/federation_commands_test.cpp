@@ -165,6 +165,30 @@ TEST_F(FederationCommands, FeudsRefuseLevelsOutsideTheBarAndFilesTheyCannotRead)
   EXPECT_EQ(savedGame(), JoinLines(lettered));
 }
 
+// LEVEL and N are read as the decimals typed: a leading zero is no octal,
+// "0x" no hexadecimal. An empty feud's bar is disabled in the window, so
+// its level is refused and nothing is written.
+TEST_F(FederationCommands, FeudsLevelReadsDecimalsAndRefusesAnEmptyFeud) {
+  Lines lines = SavedGameLines();
+  lines[17] = "";  // feud 3 is empty
+  game.put(1, kSavedGame, JoinLines(lines));
+  const CliRun empty = game.run({"feuds", "level", "3", "500"});
+  EXPECT_TRUE(IsFailure(empty));
+  EXPECT_NE(empty.err.find("Feud 3 is empty"), std::string::npos);
+  EXPECT_EQ(savedGame(), JoinLines(lines));
+  for (const char* typed : {"0x20", "0b111", "20x", "1e3"}) {
+    EXPECT_EQ(game.run({"feuds", "level", "1", typed}).code, 2) << typed;
+    EXPECT_EQ(savedGame(), JoinLines(lines)) << typed;
+  }
+  EXPECT_EQ(game.run({"titles", "set", "0x2", "Ann"}).code, 2);
+  EXPECT_TRUE(IsSilentSuccess(game.run({"feuds", "level", "02", "020"})));
+  EXPECT_TRUE(IsSilentSuccess(game.run({"feuds", "delete", "04"})));
+  lines[23] = " 20 ";
+  lines[18] = "";
+  lines[27] = " 15 ";
+  EXPECT_EQ(savedGame(), JoinLines(lines));
+}
+
 // On the demo game the commands print what the files hold.
 TEST_F(FederationCommands, PrintTheDemoGameAsTheLibraryReadsIt) {
   CliGame demo;

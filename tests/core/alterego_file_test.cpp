@@ -136,7 +136,7 @@ TEST_F(AlterEgoTest, ChangesRewriteEveryEntryOfTheNameAndNoOther) {
 
 TEST_F(AlterEgoTest, ALastNameWithoutPartnerIsCompletedSoLaterEntriesStayInStep) {
   write(CrLf({kA, "X"}) + kB);
-  EXPECT_EQ(read(), (Entries{{kA, "X"}, {kB, ""}}));
+  EXPECT_EQ(read(), (Entries{{kA, "X"}, {kB, "no"}}));
 
   ASSERT_TRUE(AddAlterEgo(ws, kC, "Z"));
 
@@ -149,25 +149,29 @@ TEST_F(AlterEgoTest, ALastNameWithoutPartnerIsCompletedSoLaterEntriesStayInStep)
   }
 }
 
-// An entry that lacks its second line has no alter ego: the lookup a
-// transfer makes gives "no" for it, as for a name without an entry, and an
-// earlier whole entry of the name still counts.
+// An entry that lacks its second line is an entry whose alter ego is "no",
+// as the rewrite completes it: the lookup a transfer makes gives "no" for
+// it, also after an earlier whole entry of the name, and gives the same
+// before and after an unrelated entry is added behind it.
 TEST_F(AlterEgoTest, AnEntryWithoutItsSecondLineHasNoAlterEgo) {
   const struct {
     const char* label;
     std::string bytes;
-    std::string lookup;
   } cases[] = {
-      {"the only line", kB, "no"},
-      {"after whole entries", CrLf({kA, "X"}) + kB, "no"},
-      {"after a whole entry of the name", CrLf({kB, "Y", kA, "X"}) + kB, "Y"},
+      {"the only line", kB},
+      {"after whole entries", CrLf({kA, "X"}) + kB},
+      {"after a whole entry of the name", CrLf({kB, "Y", kA, "X"}) + kB},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     write(c.bytes);
-    auto lookup = LookupAlterEgo(ws, kB);
-    ASSERT_TRUE(lookup) << lookup.error();
-    EXPECT_EQ(*lookup, c.lookup);
+    for (const char* when : {"as read", "after an addition"}) {
+      SCOPED_TRACE(when);
+      auto lookup = LookupAlterEgo(ws, kB);
+      ASSERT_TRUE(lookup) << lookup.error();
+      EXPECT_EQ(*lookup, "no");
+      ASSERT_TRUE(AddAlterEgo(ws, kC, "Z"));
+    }
   }
 }
 

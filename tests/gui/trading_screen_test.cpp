@@ -72,6 +72,7 @@ class TradingScreenTest : public QObject {
   void anEcwWrestlerArrivesUnderHisAlterEgo();
   void theAlterEgoEditorOpensBesideTheScreenAndAdds();
   void aSlotChangeLeavesTheScreenOnItsSlot();
+  void textTheFilesCannotHoldStaysShownUntilMended();
 };
 
 void TradingScreenTest::captionsFollowTheSlotsFederation() {
@@ -213,6 +214,59 @@ void TradingScreenTest::aSlotChangeLeavesTheScreenOnItsSlot() {
   QCOMPARE(Bytes(ReadBytes(game.roster(1))), Bytes(JoinRecords({Header()})));
   QCOMPARE(Bytes(ReadBytes(game.roster(3))),
            Bytes(JoinRecords({Header(), Wrestler("Otto Third")})));
+}
+
+// A refused button leaves a box with a character the files have no byte
+// for (U+0100) as the user typed it, to be mended, in both windows.
+void TradingScreenTest::textTheFilesCannotHoldStaysShownUntilMended() {
+  GuiGame game;
+  WriteSlot(game);
+  game.writeAlterEgos({{"Zed", "Z"}, {"Ace", "A"}});
+  auto windows = StartEditor(game);
+  QWidget* screen = OpenFromMain(*windows, "Command7", WindowKind::TradingScreen);
+  QVERIFY(screen);
+  const std::string roster = ReadBytes(game.roster());
+  const QString unwritable(QChar(0x100));
+  QVERIFY(ClickEntry(ListNamed(screen, "List3"), "Al Sabu"));
+  auto* name = Control<QComboBox>(screen, "Combo3");
+  auto* years = Control<QLineEdit>(screen, "cont1");
+  for (QWidget* box : {static_cast<QWidget*>(name), static_cast<QWidget*>(years)}) {
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_End);
+    Type(box, unwritable);
+  }
+  for (int press = 0; press < 2; ++press) {
+    QVERIFY(Click(screen, "yftran2"));
+    QVERIFY(MessageOf(screen).contains("U+0100"));
+    QCOMPARE(name->currentText(), "Al Sabu" + unwritable);
+    QCOMPARE(years->text(), "5" + unwritable);
+  }
+  QCOMPARE(Bytes(ReadBytes(game.roster())), Bytes(roster));
+  // Mended, the move goes ahead under the mended name and years.
+  for (QWidget* box : {static_cast<QWidget*>(name), static_cast<QWidget*>(years)}) {
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Backspace);
+  }
+  QVERIFY(Click(screen, "yftran2"));
+  QCOMPARE(MessageOf(screen), QString());
+  QCOMPARE(Texts(ListNamed(screen, "List1")), (QStringList{"Al Sabu", "Rex Granite"}));
+
+  QVERIFY(Click(screen, "Command1"));
+  QWidget* editor = windows->window(WindowKind::AlterEgoEditor);
+  QVERIFY(editor);
+  QVERIFY(ClickEntry(ListNamed(editor, "List1"), "Zed"));
+  auto* ego = Control<QLineEdit>(editor, "Text2");
+  ego->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(ego, Qt::Key_End);
+  Type(ego, unwritable);
+  QVERIFY(Click(editor, "Command2"));
+  QVERIFY(MessageOf(editor).contains("U+0100"));
+  QCOMPARE(ego->text(), "Z" + unwritable);
+  QCOMPARE(Bytes(ReadBytes(game.work() / "alterego.dat")),
+           Bytes(pwtest::JoinLines({"Zed", "Z", "Ace", "A"})));
+  // A click on a name shows its alter ego from the file again.
+  QVERIFY(ClickEntry(ListNamed(editor, "List1"), "Ace"));
+  QCOMPARE(ego->text(), QString("A"));
 }
 
 PWEDIT_GUI_TEST_MAIN(TradingScreenTest)

@@ -120,7 +120,7 @@ TEST_F(FeudEditorTest, DeletingAfterYesEmptiesTheRowAndApplyWritesIt) {
   EXPECT_TRUE(Answer(editor.ClickFeud(1), false));
   EXPECT_EQ(editor.name(1), "Feud 2");
   EXPECT_EQ(editor.level(1), 20);
-  editor.MoveLevel(4, 9000);
+  EXPECT_TRUE(editor.MoveLevel(4, 9000));
   EXPECT_EQ(ReadBytes(savedGame()), JoinLines(SavedGameLines()));  // only the screen changed
 
   ASSERT_TRUE(editor.ApplyFeuds());
@@ -137,6 +137,33 @@ TEST_F(FeudEditorTest, DeletingAfterYesEmptiesTheRowAndApplyWritesIt) {
   EXPECT_FALSE(again.enabled(2));
   // An empty row is asked about too, with nothing between the words.
   EXPECT_EQ(again.ClickFeud(2).find<AskYesNo>()->question, "Do you want to delete ?");
+}
+
+// The bar of an empty row is disabled: a move of it is refused, before and
+// after a deletion, and "Apply Change" writes the level as it stood.
+TEST_F(FeudEditorTest, TheDisabledBarOfAnEmptyRowDoesNotMove) {
+  game.writeSavedGame(WithFeuds({{{"Ann vs Bo", " 100 "},
+                                  {"", " 300 "},
+                                  {"Cy vs Di", " 200 "},
+                                  {"Ed vs Fe", " 400 "},
+                                  {"Gus vs Hal", " 500 "}}}));
+  FeudEditor editor = open();
+  ASSERT_TRUE(editor.LoadFeuds());
+  const Outcome empty = editor.MoveLevel(1, 9000);
+  EXPECT_FALSE(empty);
+  EXPECT_TRUE(pwtest::Mentions(empty.message(), "Feud 2 is empty"));
+  EXPECT_EQ(editor.level(1), 300);
+  ASSERT_TRUE(Answer(editor.ClickFeud(3), true));
+  EXPECT_FALSE(editor.MoveLevel(3, 9000));
+  EXPECT_EQ(editor.level(3), 15);
+  ASSERT_TRUE(editor.ApplyFeuds());
+  Lines expected = WithFeuds({{{"Ann vs Bo", " 100 "},
+                               {"", " 300 "},
+                               {"Cy vs Di", " 200 "},
+                               {"", " 15 "},
+                               {"Gus vs Hal", " 500 "}}});
+  for (int row = 0; row < 5; ++row) expected[MarkLine(row) - 1] = " 33023 ";
+  EXPECT_EQ(ReadBytes(savedGame()), JoinLines(expected));
 }
 
 // A stored level outside the bar's range shows at the bar's nearer end and
@@ -157,8 +184,8 @@ TEST_F(FeudEditorTest, ALevelOutsideTheBarIsShownClampedAndKeptUntilMoved) {
   EXPECT_EQ(editor.bar(0), 15);
   EXPECT_EQ(editor.bar(1), 10600);
   EXPECT_EQ(editor.bar(2), 15);
-  editor.MoveLevel(2, 100);
-  editor.MoveLevel(3, 99999);  // a bar never goes past its end
+  EXPECT_TRUE(editor.MoveLevel(2, 100));
+  EXPECT_TRUE(editor.MoveLevel(3, 99999));  // a bar never goes past its end
   ASSERT_TRUE(editor.ApplyFeuds());
   Lines expected = WithFeuds({{{"Low", " 3 "},
                                {"High", " 20000 "},
