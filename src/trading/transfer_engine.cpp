@@ -45,6 +45,17 @@ Result<std::optional<RosterRecord>> FindRosterWrestler(const Workspace& ws, Slot
   return found;
 }
 
+// The source's rewrite failed after the destination took the wrestler: he
+// is in both files now, which the player must know before he tries again,
+// or a second move would add him to the destination twice.
+Status StillInSource(Status removed, std::string_view name, std::string_view source,
+                     std::string_view destination) {
+  if (removed.ok()) return removed;
+  return Fail("\"" + std::string(name) + "\" was added to " + std::string(destination) +
+              " but is still in " + std::string(source) +
+              ", which could not be rewritten: " + removed.error());
+}
+
 Status RemoveFirstRosterWrestler(const Workspace& ws, SlotId slot, std::string_view name) {
   bool removed = false;
   return RewriteRoster(ws, slot, [&](RosterRecord& record, bool& keep) {
@@ -62,7 +73,8 @@ Result<TransferReport> RosterToBackground(const Workspace& ws, SlotId slot,
   if (!found) return NotMoved(NoWrestler(request.selected, kRosterFile));
   PW_TRY(AppendBackgroundRecord(ws, slot, destination,
                                 ToBackgroundRecord(*found, RandomPotential(random), alterEgo)));
-  PW_TRY(RemoveFirstRosterWrestler(ws, slot, request.selected));
+  PW_TRY(StillInSource(RemoveFirstRosterWrestler(ws, slot, request.selected), request.selected,
+                       kRosterFile, destination));
   return TransferReport{true, {}};
 }
 
@@ -79,7 +91,8 @@ Result<TransferReport> BackgroundToRoster(const Workspace& ws, SlotId slot, std:
   const auto contract = ContractEndText(calendar.month, calendar.year, request.years);
   if (!contract) return NotMoved("\"" + request.years + "\" is not a number of years");
   PW_TRY(AppendRosterRecord(ws, slot, ToRosterRecord(*found, request.nameToUse, *contract)));
-  PW_TRY(RemoveBackgroundRecord(ws, slot, source, request.selected));
+  PW_TRY(StillInSource(RemoveBackgroundRecord(ws, slot, source, request.selected), request.selected,
+                       source, kRosterFile));
   return TransferReport{true, {}};
 }
 
@@ -89,7 +102,8 @@ Result<TransferReport> BackgroundToBackground(const Workspace& ws, SlotId slot,
   PW_ASSIGN(const auto found, FindBackgroundRecord(ws, slot, source, request.selected));
   if (!found) return NotMoved(NoWrestler(request.selected, source));
   PW_TRY(AppendBackgroundRecord(ws, slot, destination, *found));
-  PW_TRY(RemoveBackgroundRecord(ws, slot, source, request.selected));
+  PW_TRY(StillInSource(RemoveBackgroundRecord(ws, slot, source, request.selected), request.selected,
+                       source, destination));
   return TransferReport{true, {}};
 }
 

@@ -54,9 +54,9 @@ struct TransferReport {
 // picks the other big federation's file. A transfer that cannot be made
 // (no such wrestler, no file for the key, a contract end that cannot be
 // formed, an empty name to use or the header's "name") writes nothing and
-// says why; a file that
-// cannot be read or written is a failure. A failure of the source's rewrite
-// leaves the wrestler in both files.
+// says why; a file that cannot be read or written is a failure. A failure
+// of the source's rewrite leaves the wrestler in both files, and its
+// message says so.
 Result<TransferReport> TransferWrestler(const Workspace& ws, SlotId slot, std::string_view fedKey,
                                         const TransferRequest& request, RandomSource& random);
 

@@ -395,7 +395,12 @@ TEST_F(TwelveTransfers, TheDestinationIsWrittenBeforeTheSource) {
       writeEveryFile();
       const auto files = failure.files();
       const Workspace ws{game.work(), files.get()};
-      EXPECT_FALSE(transfer(from, to, "Ace", "", "5", &ws)) << trace;
+      const auto report = transfer(from, to, "Ace", "", "5", &ws);
+      ASSERT_FALSE(report) << trace;
+      // Only a failure between the two writes leaves him in both, and says so.
+      const bool saysBoth = report.error().find("\"Ace\" was added to") != std::string::npos &&
+                            report.error().find("but is still in") != std::string::npos;
+      EXPECT_EQ(saysBoth, failure.write == 2) << trace << ": " << report.error();
       if (failure.write == 1) {
         expectUntouched(to, trace);
       } else {
