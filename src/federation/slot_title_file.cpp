@@ -23,7 +23,8 @@ Status WriteSlotTitle(const Workspace& ws, SlotId slot, std::string_view title) 
                            if (in.failed()) return LinesRead(file, in).takeError();
                            return Fail(file.string() + ": holds fewer than four slot titles");
                          }
-                         if (number == slot.number()) {
+                         // An unchanged title is copied as read, a lone LF kept.
+                         if (number == slot.number() && line != title) {
                            out.line(title);
                          } else {
                            out.copy(line);

@@ -16,7 +16,8 @@ inline constexpr std::string_view kSlotTitlesTemporary = "saveslots.tmp";
 Result<fs::path> SlotTitlesPath(const Workspace& ws);
 
 // Line `slot` of saveslots.pw1 becomes `title` (a typed value, so a line end
-// in it becomes a blank); the other titles, and any line after the fourth,
+// in it becomes a blank; a title as it was read is copied as it stands, a
+// lone LF kept); the other titles, and any line after the fourth,
 // are copied as they stand. A file of fewer than four titles is refused and
 // left as it is.
 Status WriteSlotTitle(const Workspace& ws, SlotId slot, std::string_view title);

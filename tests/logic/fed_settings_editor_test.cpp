@@ -219,18 +219,21 @@ TEST_F(FedSettingsEditorTest, TextTheFilesCannotHoldIsRefusedUntilTheBoxIsTypedA
   EXPECT_EQ(ReadBytes(savedGame()), JoinLines(expected));
 }
 
-// A lone LF is a byte of its line: an unchanged commissioner holding one
-// keeps it when another box is applied.
+// A lone LF is a byte of its line: an unchanged commissioner or slot title
+// holding one keeps it when another box is applied.
 TEST_F(FedSettingsEditorTest, ALoneLineFeedInAnUnchangedBoxIsKept) {
   Lines lines = SavedGameLines();
   lines[0] = "Cole\nJr";
   game.writeSavedGame(lines);
+  const std::string titles = JoinLines({"First\nOne", "Second\n", "Third", "Fourth"});
+  WriteBytes(titlesFile(), titles);
   FedSettingsEditor editor = open();
   ASSERT_TRUE(editor.LoadFederationSettings());
   editor.TypeBox(FedBox::year, "2000");
   ASSERT_TRUE(editor.ApplyFederationSettings());
   lines[5] = "2000";
   EXPECT_EQ(ReadBytes(savedGame()), JoinLines(lines));
+  EXPECT_EQ(ReadBytes(titlesFile()), titles);
 }
 
 }  // namespace
