@@ -177,6 +177,8 @@ void WindowManager::askYesNo(From from, const AskYesNo& question) {
   QMessageBox box(QMessageBox::Question, ScreenText(question.title), ScreenText(question.question),
                   QMessageBox::Yes | QMessageBox::No, windowOf(from));
   box.setObjectName("question");
+  // A name that looks like markup is shown as it stands, tags and all.
+  box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Yes);
   const bool yes = box.exec() == QMessageBox::Yes;
   run(from, question.answer(yes));

@@ -50,6 +50,7 @@ class FeudEditorTest : public QObject {
   void initTestCase() { pwedit::gui::SilenceOffscreenNotices(); }
   void showsTheFeudsAndDisablesEmptyRows();
   void deleteAfterYesMoveABarAndApply();
+  void asksAboutANameThatLooksLikeMarkupAsItStands();
 };
 
 void FeudEditorTest::showsTheFeudsAndDisablesEmptyRows() {
@@ -127,6 +128,32 @@ void FeudEditorTest::deleteAfterYesMoveABarAndApply() {
   QVERIFY(feuds && feuds->isVisible());
   QCOMPARE(Name(feuds, 3)->text(), QString());
   QCOMPARE(MessageOf(feuds), QString());
+}
+
+// A feud's name is the game's text: one that looks like markup is asked
+// about with its tags and ampersand shown, not drawn as bold or italic.
+void FeudEditorTest::asksAboutANameThatLooksLikeMarkupAsItStands() {
+  GuiGame game;
+  pwtest::Lines lines = SavedGameLines();
+  lines[15] = "<b>Bo</b> & <i>Al</i>";
+  game.writeSavedGame(lines);
+  auto windows = StartEditor(game);
+  QPointer<QWidget> feuds = OpenFeuds(*windows);
+  Qt::TextFormat format = Qt::RichText;
+  QString question;
+  WhenDialogOpens([&format, &question](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    QVERIFY(box);
+    auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    QVERIFY(label);
+    format = label->textFormat();
+    question = label->text();
+    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+  });
+  QTest::mouseClick(Name(feuds, 1), Qt::LeftButton);
+  QCOMPARE(question, QString("Do you want to delete <b>Bo</b> & <i>Al</i>?"));
+  QCOMPARE(format, Qt::PlainText);
+  QCOMPARE(Name(feuds, 1)->text(), QString("<b>Bo</b> & <i>Al</i>"));
 }
 
 PWEDIT_GUI_TEST_MAIN(FeudEditorTest)
