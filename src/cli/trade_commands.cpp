@@ -37,12 +37,13 @@ int Trade(CommandContext& ctx, TradingScreen& screen, const TradeArguments& args
   if (!arriving && (args.nameToUseGiven->count() || args.yearsGiven->count())) {
     return ctx.fail("--as and --years belong to a move into yourfed; nothing was moved");
   }
-  if (const Outcome loaded = screen.LoadTradingScreen(); !loaded.ok()) {
-    return FailWith(ctx, loaded);
-  }
+  // A file that cannot be read empties only its own column, as on the
+  // screen: the other columns still trade.
+  const Outcome loaded = screen.LoadTradingScreen();
   const auto& names = screen.column(from).names;
   const auto listed = std::find(names.begin(), names.end(), args.name);
   if (listed == names.end()) {
+    if (!loaded.ok()) return FailWith(ctx, loaded);
     return ctx.fail("no wrestler named \"" + args.name + "\" in " + screen.heading(from) +
                     "'s list; nothing was moved");
   }

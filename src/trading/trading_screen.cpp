@@ -163,7 +163,11 @@ Outcome TradingScreen::Transfer(const TransferButton& button) {
     return report.takeError();
   }
   if (!report->moved) return Fail("Nothing was moved: " + report->reason + ".");
-  return RefreshTradingScreen();
+  // He moved: a file that cannot be listed afterwards is said, but does not
+  // make the move a failure.
+  Outcome refreshed = RefreshTradingScreen();
+  if (!refreshed.ok()) return Outcome().warn(refreshed.message());
+  return refreshed;
 }
 
 Outcome TradingScreen::OpenAlterEgoEditor() const {

@@ -98,7 +98,8 @@ class TradingScreen {
   }
 
   // The button's transfer, of the selected wrestler of its column; the
-  // screen refreshes when he moved. Nothing moved is said and is a failure.
+  // screen refreshes when he moved. Nothing moved is said and is a failure;
+  // a move after which a file cannot be listed is done, with a warning.
   Outcome Transfer(const TransferButton& button);
   // "Alter Ego Editor".
   Outcome OpenAlterEgoEditor() const;

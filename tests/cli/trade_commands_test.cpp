@@ -116,6 +116,25 @@ TEST(TradeCommands, AKeyOfNeitherBigFederationStopsOnlyTheOtherBigMoves) {
   EXPECT_EQ(game.rosterBytes(), JoinRecords({Header()}));
 }
 
+// A file that cannot be read stops only the moves that need it, as on the
+// screen, whose other columns still trade: without the saved game there is
+// no calendar for a contract, but ECW still trades with the independents,
+// and the move is no failure though the screen cannot read the key after it.
+TEST(TradeCommands, AFileThatCannotBeReadStopsOnlyTheMovesThatNeedIt) {
+  CliGame game;
+  WriteSlot(game);
+  fs::remove(game.slotFile(1, "Saved Game/save1.pw1"));
+  const CliRun refused = game.run({"trade", "ecw", "yourfed", "Dino"});
+  EXPECT_TRUE(IsFailure(refused));
+  EXPECT_NE(refused.err.find("save1.pw1"), std::string::npos) << refused.err;
+  EXPECT_EQ(Ecw(game), JoinRecords({BackgroundHeader(), WithAlterEgo("Dino", "The Mask")}));
+  EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), Wrestler("Abe")}));
+  EXPECT_TRUE(IsSilentSuccess(game.run({"trade", "ecw", "otherindy", "Dino"})));
+  EXPECT_EQ(Ecw(game), JoinRecords({BackgroundHeader()}));
+  EXPECT_EQ(ReadBytes(game.slotFile(1, "Background/otherbig.pw1")),
+            JoinRecords({BackgroundWrestler("Gus"), WithAlterEgo("Dino", "The Mask")}));
+}
+
 TEST(TradeCommands, FederationWordsAreChecked) {
   CliGame game;
   WriteSlot(game);
