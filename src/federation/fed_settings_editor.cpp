@@ -1,6 +1,7 @@
 #include "federation/fed_settings_editor.h"
 
 #include "federation/slot_title_file.h"
+#include "gamedata/change.h"
 #include "gamedata/saved_game_file.h"
 
 namespace pwedit {
@@ -91,9 +92,10 @@ Status FedSettingsEditor::writeHeader() const {
 // then fail, the old title is put back, so the slot never shows a title
 // whose header change was lost.
 Outcome FedSettingsEditor::ApplyFederationSettings() {
+  const Workspace& ws = context_.workspace;
+  PW_ASSIGN(const Change change, BeginChange(ws));
   if (!loaded_) return Fail(std::string(kNotRead));
   PW_TRY(unwritable_.check());
-  const Workspace& ws = context_.workspace;
   // Both files must still be readable before either is changed.
   PW_ASSIGN(const std::string gameFolder, ReadGamePath(ws));
   PW_ASSIGN(const SlotTitles before, ReadSlotTitles(ws, gameFolder));

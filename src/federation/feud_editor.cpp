@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gamedata/change.h"
+
 namespace pwedit {
 
 namespace {
@@ -66,6 +68,7 @@ void FeudEditor::DeleteFeud(int row) {
 }
 
 Outcome FeudEditor::ApplyFeuds() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   // Rows never filled from the file would write five empty feuds.
   if (!loaded_) {
     return Fail("The feuds could not be read when the window opened. Nothing was written.");

@@ -1,5 +1,6 @@
 #include "federation/managers_editor.h"
 
+#include "gamedata/change.h"
 #include "gamedata/managers_file.h"
 #include "gamedata/read_file.h"
 
@@ -78,11 +79,13 @@ void ManagersEditor::TypeUnwritable(int box, std::string why) {
 }
 
 Outcome ManagersEditor::AddManager() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(pwedit::AddManager(context_.workspace, context_.slot.slot()));
   return reloadNames();
 }
 
 Outcome ManagersEditor::ApplyManagerChanges() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(unwritable_.check());
   PW_TRY(UpdateManager(context_.workspace, context_.slot.slot(), key_, name_, sex_));
   emptyBoxes();
@@ -90,6 +93,7 @@ Outcome ManagersEditor::ApplyManagerChanges() {
 }
 
 Outcome ManagersEditor::DeleteManager() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   const std::string name = selected_ ? names_[static_cast<std::size_t>(*selected_)] : "";
   PW_TRY(pwedit::DeleteManager(context_.workspace, context_.slot.slot(), name));
   emptyBoxes();

@@ -1,0 +1,116 @@
+// Each write of the federation windows holds a change of the game from
+// before its first read: while another process holds the working folder's
+// lock the operation waits, and goes ahead once it is released.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "federation/fed_settings_editor.h"
+#include "federation/feud_editor.h"
+#include "federation/managers_editor.h"
+#include "federation/titles_editor.h"
+#include "logic/game_fixture.h"
+
+namespace pwedit {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A lock on `folder` through a descriptor of its own, which flock treats as
+// another process's.
+class ForeignLock {
+ public:
+  explicit ForeignLock(const fs::path& folder)
+      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {}
+  ~ForeignLock() { ::close(fd_); }
+  bool take() { return ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+  void release() { ::flock(fd_, LOCK_UN); }
+
+ private:
+  int fd_;
+};
+
+// Loads the window and returns the operation under test.
+using Operation = std::function<Outcome()>;
+using Opener = std::function<Operation(const Workspace& ws)>;
+
+template <class Editor>
+Editor Opened(WindowKind kind, const Workspace& ws, Outcome (Editor::*load)()) {
+  Editor editor(pwtest::Context(kind, ws));
+  EXPECT_TRUE((editor.*load)());
+  return editor;
+}
+
+TEST(FederationChanges, EveryWriteWaitsForAnotherChangeOfTheGame) {
+  const struct {
+    const char* what;
+    Opener open;
+  } operations[] = {
+      {"Apply Changes of Form1",
+       [](const Workspace& ws) -> Operation {
+         auto editor = std::make_shared<FedSettingsEditor>(
+             Opened(WindowKind::FedEditor, ws, &FedSettingsEditor::LoadFederationSettings));
+         return [editor] { return editor->ApplyFederationSettings(); };
+       }},
+      {"Apply Change of the feuds",
+       [](const Workspace& ws) -> Operation {
+         auto editor = std::make_shared<FeudEditor>(
+             Opened(WindowKind::FeudEditor, ws, &FeudEditor::LoadFeuds));
+         return [editor] { return editor->ApplyFeuds(); };
+       }},
+      {"Apply Changes of the titles",
+       [](const Workspace& ws) -> Operation {
+         auto editor = std::make_shared<TitlesEditor>(
+             Opened(WindowKind::TitlesEditor, ws, &TitlesEditor::LoadTitles));
+         return [editor] { return editor->ApplyTitles(); };
+       }},
+      {"Add Manager",
+       [](const Workspace& ws) -> Operation {
+         auto editor = std::make_shared<ManagersEditor>(
+             Opened(WindowKind::ManagersEditor, ws, &ManagersEditor::LoadManagers));
+         return [editor] { return editor->AddManager(); };
+       }},
+      {"Apply Changes of the managers",
+       [](const Workspace& ws) -> Operation {
+         auto editor = std::make_shared<ManagersEditor>(
+             Opened(WindowKind::ManagersEditor, ws, &ManagersEditor::LoadManagers));
+         EXPECT_TRUE(editor->SelectManager(0));
+         editor->TypeName("Bea");
+         return [editor] { return editor->ApplyManagerChanges(); };
+       }},
+      {"Delete Manager",
+       [](const Workspace& ws) -> Operation {
+         auto editor = std::make_shared<ManagersEditor>(
+             Opened(WindowKind::ManagersEditor, ws, &ManagersEditor::LoadManagers));
+         EXPECT_TRUE(editor->SelectManager(0));
+         return [editor] { return editor->DeleteManager(); };
+       }},
+  };
+  for (const auto& op : operations) {
+    SCOPED_TRACE(op.what);
+    pwtest::GameFolder game;
+    game.writeFedKey("WWF").writeManagers("WWF", "Ann\r\nf\r\n").writeRoster({});
+    const Operation run = op.open(game.workspace());
+    ForeignLock other(game.work());
+    ASSERT_TRUE(other.take());
+    const auto start = std::chrono::steady_clock::now();
+    std::thread finish([&] {
+      std::this_thread::sleep_for(200ms);
+      other.release();
+    });
+    const Outcome done = run();
+    const auto took = std::chrono::steady_clock::now() - start;
+    finish.join();
+    EXPECT_TRUE(done) << done.message();
+    EXPECT_GE(took, 200ms);
+  }
+}
+
+}  // namespace
+}  // namespace pwedit
