@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "cli/decimal_number.h"
 #include "gamedata/backup_guard.h"
 #include "gamedata/change.h"
 
@@ -19,6 +20,7 @@ int RunCli(const std::vector<std::string>& args, const std::filesystem::path& st
   app.add_option("-C", folder, "Working folder, holding options.dat (default: the current folder)")
       ->option_text("DIR");
   app.add_option("--slot", slotNumber, "Save slot 1 to 4 (default 1)")
+      ->transform(DecimalNumber())
       ->check(CLI::Range(1, 4))
       ->option_text("N");
 

@@ -79,6 +79,9 @@ TEST(Usage, CommandLinesThatDoNotParseExitWithTwoAndChangeNothing) {
       {"--slot", "0", "roster", "list"},
       {"--slot", "5", "roster", "add"},
       {"--slot", "two", "roster", "add"},
+      // Not the decimal a player means: CLI11 alone reads these as 3.
+      {"--slot", "0x3", "roster", "add"},
+      {"--slot", "0b11", "roster", "add"},
       {"-C"},
   };
   for (const Args& args : cases) {
@@ -95,6 +98,16 @@ TEST(Usage, CommandLinesThatDoNotParseExitWithTwoAndChangeNothing) {
     EXPECT_EQ(ReadBytes(roster), before);
     EXPECT_EQ(ListFolder(game.folder()), folderBefore);
   }
+}
+
+// A slot number is the decimal typed: "03" is slot 3, not octal.
+TEST(Usage, ASlotNumberIsReadAsTheDecimalTyped) {
+  CliGame game;
+  game.writeDemo();
+  const CliRun three = game.run({"--slot", "3", "roster", "list"});
+  ASSERT_EQ(three.code, 0) << three.err;
+  ASSERT_NE(three.out, game.run({"roster", "list"}).out);
+  EXPECT_EQ(game.run({"--slot", "03", "roster", "list"}).out, three.out);
 }
 
 }  // namespace
