@@ -40,3 +40,36 @@ run: build
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The system-call sweep over every writing command, the core and command-line
+# tests once more under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# the fuzzers (clang's libFuzzer), each for FUZZ_SECONDS.
+SAN_DIR      ?= build-san
+FUZZ_DIR     ?= build-fuzz
+FUZZ_SECONDS ?= 60
+SWEEP        := python3 tests/sweep/syscall_sweep.py
+SANITIZE     := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+
+.PHONY: sweep sanitize fuzz
+
+sweep: build
+	@$(SWEEP) --list | xargs -P $(JOBS) -I{} $(SWEEP) $(CLI) {}
+
+sanitize: deps
+	@if [ ! -f $(SAN_DIR)/build.ninja ]; then \
+	  cmake -S . -B $(SAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPWEDIT_BUILD_GUI=OFF \
+	    -DPWEDIT_WERROR=$(WERROR) -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" >/dev/null; \
+	fi
+	@cmake --build $(SAN_DIR) -j $(JOBS)
+	@cd $(SAN_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+fuzz: deps
+	@if [ ! -f $(FUZZ_DIR)/build.ninja ]; then \
+	  cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_COMPILER=clang++ -DPWEDIT_BUILD_GUI=OFF -DPWEDIT_FUZZ=ON \
+	    -DCMAKE_CXX_FLAGS="$(SANITIZE) -fsanitize=fuzzer-no-link" >/dev/null; \
+	fi
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target pwedit_fuzz_targets
+	@sh scripts/fuzz.sh $(FUZZ_DIR)/tests/fuzz tests/fuzz/corpus $(FUZZ_SECONDS)

@@ -4,6 +4,8 @@
 set -eu
 
 PACKAGES="cmake ninja-build g++ make qt6-base-dev libgl-dev libgtest-dev libcli11-dev fonts-dejavu-core"
+# The system-call sweep (strace) and the fuzzers (clang with libFuzzer).
+PACKAGES="$PACKAGES strace python3 clang libclang-rt-14-dev"
 
 missing=""
 for package in $PACKAGES; do
