@@ -58,25 +58,63 @@ Result<std::string> ExportFileName(std::string_view name) {
   return base;
 }
 
+namespace {
+
+// How many wrestlers whose names give one file name can each have a file.
+constexpr int kMostSharing = 1000;
+
+std::string NumberedName(const std::string& base, int number) {
+  if (number == 1) return base + std::string(kExportExtension);
+  return base + " (" + std::to_string(number) + ")" + std::string(kExportExtension);
+}
+
+// The first line of `file`, the name of the wrestler it carries.
+Result<std::string> CarriedName(const Workspace& ws, const fs::path& file) {
+  std::string first;
+  PW_TRY(ReadFile(*ws.files, file, [&](LineReader& lines) {
+    lines.next(first);
+    return Ok();
+  }));
+  return first;
+}
+
+// Two names that give one file name ("a/b" and "a:b", or "Bob" and "BOB"
+// where names ignore case) never share a file: the export of `name` goes to
+// the first of "<base>.pwe", "<base> (2).pwe", ... that carries this very
+// name, or else to the first that is not there. A file that carries another
+// name is never replaced.
+Result<fs::path> ExportTarget(const Workspace& ws, const std::string& base, std::string_view name) {
+  for (int number = 1; number <= kMostSharing; ++number) {
+    const fs::path file = ws.file(NumberedName(base, number));
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file, ec))) return file;
+    PW_ASSIGN(const std::string carried, CarriedName(ws, file));
+    if (carried == name) return file;
+  }
+  return Fail(ws.folder.string() + ": cannot export \"" + std::string(name) + "\": " +
+              std::to_string(kMostSharing) + " export files of other wrestlers take its file name");
+}
+
+}  // namespace
+
 Result<fs::path> ExportWrestler(const Workspace& ws, SlotId slot, std::string_view name) {
   const auto base = ExportFileName(name);
   if (!base) return Fail(ws.folder.string() + ": cannot export: " + base.error());
-  std::vector<RosterRecord> matches;
-  PW_TRY(ReadRoster(ws, slot, [&](const RosterRecord& record) {
-    // A header record is not a wrestler, even when asked for by its name.
-    if (!IsHeaderRecord(record) && record[RosterField::name] == name) matches.push_back(record);
-    return true;
-  }));
-  if (matches.empty()) {
+  PW_ASSIGN(const fs::path target, ExportTarget(ws, *base, name));
+  // The records go as they are read, line for line, one at a time.
+  bool found = false;
+  PW_TRY(WriteWholeFile(*ws.files, target, kExportTemporary, [&](LineWriter& out) -> Status {
+    PW_TRY(ReadRoster(ws, slot, [&](const RosterRecord& record) {
+      // A header record is not a wrestler, even when asked for by its name.
+      if (IsHeaderRecord(record) || record[RosterField::name] != name) return true;
+      out.copyLines(record.lines);
+      found = true;
+      return true;
+    }));
+    if (found) return Ok();
     auto roster = RosterFilePath(ws, slot);
     const std::string where = roster ? roster->string() : std::string(kRosterFile);
     return Fail(where + ": no wrestler named \"" + std::string(name) + "\"; nothing exported");
-  }
-  const fs::path target = ws.file(*base + std::string(kExportExtension));
-  // The records go as they were read, line for line.
-  PW_TRY(WriteWholeFile(*ws.files, target, kExportTemporary, [&](LineWriter& out) {
-    for (const RosterRecord& record : matches) out.copyLines(record.lines);
-    return Ok();
   }));
   return target;
 }

@@ -56,7 +56,8 @@ TEST(ExportCommands, TheFileIsNamedAfterTheWrestlerAndReplaced) {
   CliGame game;
   game.put(1, kRoster, JoinLines(Concat({kRecords[0], kRecords[3]}), "\r\n"));
   const fs::path target = game.folder() / (kHigh + ".pwe");
-  WriteBytes(target, "an older export\r\n");
+  // An older export of the same wrestler: his name on its first line.
+  WriteBytes(target, kHigh + "\r\nan older export\r\n");
   EXPECT_TRUE(IsSilentSuccess(game.run({"export", kHigh})));
   EXPECT_EQ(ReadBytes(target), JoinLines(kRecords[3], "\r\n"));
   EXPECT_EQ(ExportFiles(game.folder()).size(), 1u);

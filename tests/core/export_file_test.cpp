@@ -131,7 +131,7 @@ TEST_F(ExportFileTest, ALoneLfTravelsInsideItsLine) {
 
 TEST_F(ExportFileTest, ReplacesAnEarlierExportWhole) {
   const std::string longer =
-      JoinRecords({Wrestler("Sting", "1"), Wrestler("Sting", "2"), Wrestler("x")});
+      JoinRecords({Wrestler("AC/DC", "1"), Wrestler("AC/DC", "2"), Wrestler("x")});
   for (std::string_view existing : {"AC_DC.pwe", "ac_dc.PWE"}) {
     SCOPED_TRACE(existing);
     WriteBytes(tmp.path() / existing, longer);
@@ -141,6 +141,30 @@ TEST_F(ExportFileTest, ReplacesAnEarlierExportWhole) {
     EXPECT_EQ(ReadBytes(*path), JoinRecords({Wrestler("AC/DC")}));
     EXPECT_EQ(WorkingFolder(), std::string(existing) + "\ngame\noptions.dat\n");
     fs::remove(*path);
+  }
+}
+
+// "AC/DC", "AC:DC" and "ac/dc" all give the file name "AC_DC.pwe" (in one
+// letter case or another): each wrestler gets a file of his own, and the
+// next export of one of them replaces his own file only.
+TEST_F(ExportFileTest, NamesThatGiveOneFileNameNeverShareAFile) {
+  WriteBytes(roster(), JoinRecords({RosterHeader(), Wrestler("AC/DC"), Wrestler("AC:DC"),
+                                    Wrestler("ac/dc"), Wrestler("AC_DC")}));
+  const struct {
+    std::string name;
+    std::string file;
+  } exports[] = {{"AC:DC", "AC_DC.pwe"},     {"AC/DC", "AC_DC (2).pwe"}, {"ac/dc", "ac_dc (3).pwe"},
+                 {"AC_DC", "AC_DC (4).pwe"}, {"AC/DC", "AC_DC (2).pwe"}, {"AC:DC", "AC_DC.pwe"}};
+  for (const auto& e : exports) {
+    SCOPED_TRACE(e.name);
+    auto path = ExportWrestler(ws, kFirstSlot, e.name);
+    ASSERT_TRUE(path) << path.error();
+    EXPECT_EQ(path->filename().string(), e.file);
+  }
+  EXPECT_EQ(WorkingFolder(),
+            "AC_DC (2).pwe\nAC_DC (4).pwe\nAC_DC.pwe\nac_dc (3).pwe\ngame\noptions.dat\n");
+  for (const auto& e : exports) {
+    EXPECT_EQ(ReadBytes(tmp.path() / e.file), JoinRecords({Wrestler(e.name)})) << e.name;
   }
 }
 
