@@ -1,6 +1,5 @@
 // injured, injury NAME, heal: the injury clinic of the slot.
 
-#include <algorithm>
 #include <memory>
 
 #include "cli/commands.h"
@@ -12,22 +11,13 @@ namespace pwedit::cli {
 
 namespace {
 
-// Runs `use` on the clinic of the command's slot once it has listed the
-// injured.
-template <class Use>
-int WithClinic(CommandContext& ctx, Use use) {
-  return WithWindow<InjuryClinic>(ctx, [&](InjuryClinic& clinic) {
-    PW_CLI_TRY(ctx, clinic.ListInjured());
-    return use(clinic);
-  });
-}
-
 // The clinic lets the user select only the names it lists.
 int ShowInjury(CommandContext& ctx, InjuryClinic& clinic, const std::string& name) {
-  const auto& names = clinic.names();
-  if (std::find(names.begin(), names.end(), name) == names.end()) {
-    return ctx.fail("no injured wrestler is named " + name);
-  }
+  bool listed = false;
+  PW_CLI_TRY(ctx, clinic.ListInjured([&](const std::string& injured) {
+    if (injured == name) listed = true;
+  }));
+  if (!listed) return ctx.fail("no injured wrestler is named " + name);
   PW_CLI_TRY(ctx, clinic.ShowInjury(name));
   ctx.out << clinic.label() << '\n';
   return kExitOk;
@@ -36,10 +26,12 @@ int ShowInjury(CommandContext& ctx, InjuryClinic& clinic, const std::string& nam
 }  // namespace
 
 void RegisterInjuryCommands(CommandTable& table) {
+  // Each name is printed as the clinic reads it, so that no list is held.
   table.add(table.app(), "injured", "Print the names of the injured wrestlers, in file order",
             [](CommandContext& ctx) {
-              return WithClinic(ctx, [&](InjuryClinic& clinic) {
-                ctx.list(clinic.names());
+              return WithWindow<InjuryClinic>(ctx, [&](InjuryClinic& clinic) {
+                PW_CLI_TRY(ctx, clinic.ListInjured(
+                                    [&](const std::string& name) { ctx.out << name << '\n'; }));
                 return kExitOk;
               });
             });
@@ -49,14 +41,16 @@ void RegisterInjuryCommands(CommandTable& table) {
       table.app(), "injury",
       "Print \"Out for N week(s)\" for the first injured wrestler named NAME",
       [name](CommandContext& ctx) {
-        return WithClinic(ctx, [&](InjuryClinic& clinic) { return ShowInjury(ctx, clinic, *name); });
+        return WithWindow<InjuryClinic>(
+            ctx, [&](InjuryClinic& clinic) { return ShowInjury(ctx, clinic, *name); });
       });
   AddNameArgument(*injury, *name, "The injured wrestler's name, exactly as stored");
 
+  // "Fix Them all" heals in the one pass that rewrites the roster.
   table.add(table.app(), "heal", "Heal every injured wrestler (\"Fix Them all\")",
             [](CommandContext& ctx) {
-              return WithClinic(ctx,
-                                [&](InjuryClinic& clinic) { return ctx.check(clinic.HealAll().status()); });
+              return WithWindow<InjuryClinic>(
+                  ctx, [&](InjuryClinic& clinic) { return ctx.check(clinic.HealAll().status()); });
             });
 }
 

@@ -58,8 +58,9 @@ void TypeAssignments(RosterEditor& editor, const std::vector<std::string>& assig
 }
 
 int SetWrestler(CommandContext& ctx, const SetArguments& args) {
+  // The command shows no list, so the editor is not loaded: it selects the
+  // wrestler and rewrites the roster, one pass each, holding no names.
   return WithWindow<RosterEditor>(ctx, [&](RosterEditor& editor) {
-    PW_CLI_TRY(ctx, editor.LoadRosterEditor());
     PW_CLI_TRY(ctx, editor.ShowWrestlerNamed(args.key));
     TypeAssignments(editor, args.assignments);
     return ctx.check(editor.ApplyWrestlerChanges().status());

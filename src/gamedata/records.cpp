@@ -74,29 +74,10 @@ Status RewriteRecordsThen(const RecordFile& file, std::string_view temporary,
 
 RecordFate KeepEvery(Record&) { return RecordFate::Keep; }
 
-// What one pass over a file finds about its records.
-struct RecordSurvey {
-  std::size_t records = 0;
-  std::size_t tailLines = 0;
-  std::optional<std::string> firstLine;
-};
-
 Result<RecordSurvey> SurveyRecords(const RecordFile& file, WhenMissing missing) {
   RecordSurvey survey;
-  PW_TRY(ReadFile(
-      *file.files, file.path,
-      [&](LineReader& in) {
-        RecordReader records(in, file.format);
-        Record record;
-        while (records.next(record)) {
-          if (!survey.firstLine) survey.firstLine = record.front();
-          ++survey.records;
-        }
-        survey.tailLines = records.tail().size();
-        if (!survey.firstLine && !records.tail().empty()) survey.firstLine = records.tail().front();
-        return Ok();
-      },
-      missing));
+  Record fields(file.format.size);
+  PW_TRY(VisitFields(file, fields, FieldsAt({0}), [] { return true; }, missing, &survey));
   return survey;
 }
 
@@ -132,6 +113,38 @@ std::size_t RecordReader::readFields(std::span<std::string> fields) {
     return i;
   }
   return format_.size;
+}
+
+bool RecordReader::nextWhere(std::span<std::string> fields,
+                             const std::function<bool(const std::string& first)>& match) {
+  if (format_.fields == Fields::Items) {
+    while (next(fields)) {
+      if (match(fields.front())) return true;
+    }
+    return false;
+  }
+  while (!ended_) {
+    if (!lines_.next(fields.front())) {
+      ended_ = true;
+      return false;
+    }
+    const bool wanted = match(fields.front());
+    for (std::size_t i = 1; i < format_.size; ++i) {
+      if (wanted ? lines_.next(fields[i]) : lines_.skip()) continue;
+      // The file ends inside this record: it is the tail, never a match,
+      // held with the lines passed over empty.
+      ended_ = true;
+      if (wanted) {
+        tail_.assign(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(i));
+      } else {
+        tail_.assign(i, std::string());
+        tail_.front() = fields.front();
+      }
+      return false;
+    }
+    if (wanted) return true;
+  }
+  return false;
 }
 
 bool RecordReader::next(Record& record) {
@@ -174,17 +187,45 @@ Status VisitRecords(const RecordFile& file, const RecordVisit& visit, WhenMissin
 }
 
 Status VisitFields(const RecordFile& file, std::span<std::string> fields, FieldSet wanted,
-                   const FieldsVisit& visit, WhenMissing missing) {
+                   const FieldsVisit& visit, WhenMissing missing, RecordSurvey* survey) {
+  if (survey != nullptr) wanted.set(0);
   return ReadFile(
       *file.files, file.path,
       [&](LineReader& in) {
         RecordReader records(in, file.format, wanted);
+        bool visiting = true;
         while (records.next(fields)) {
-          if (!visit()) break;
+          if (survey != nullptr) {
+            if (!survey->firstLine) survey->firstLine = fields.front();
+            ++survey->records;
+          }
+          if (visiting) visiting = visit();
+          if (!visiting && survey == nullptr) break;
+        }
+        if (survey != nullptr) {
+          survey->tailLines = records.tail().size();
+          if (!survey->firstLine && !records.tail().empty()) {
+            survey->firstLine = records.tail().front();
+          }
         }
         return Ok();
       },
       missing);
+}
+
+Result<bool> FindRecord(const RecordFile& file, std::span<std::string> fields,
+                        const std::function<bool(const std::string& first)>& match,
+                        WhenMissing missing) {
+  bool found = false;
+  PW_TRY(ReadFile(
+      *file.files, file.path,
+      [&](LineReader& in) {
+        RecordReader records(in, file.format);
+        found = records.nextWhere(fields, match);
+        return Ok();
+      },
+      missing));
+  return found;
 }
 
 Status RewriteRecords(const RecordFile& file, std::string_view temporary, const RecordEdit& edit,
@@ -193,8 +234,9 @@ Status RewriteRecords(const RecordFile& file, std::string_view temporary, const 
 }
 
 Status RewriteFields(const RecordFile& file, std::string_view temporary,
-                     std::span<std::string> fields, const FieldsEdit& edit, WhenMissing missing) {
-  return Rewrite(file, temporary, fields, edit, std::nullopt, missing);
+                     std::span<std::string> fields, const FieldsEdit& edit, WhenMissing missing,
+                     const std::optional<Record>& added) {
+  return Rewrite(file, temporary, fields, edit, added, missing);
 }
 
 Status AppendRecord(const RecordFile& file, std::string_view temporary, const Record& added,
@@ -247,6 +289,11 @@ Result<bool> SwapRecords(const RecordFile& file, std::string_view temporary,
 Status CheckRecordFile(const RecordFile& file, std::string_view recordName, bool headerFirst,
                        WhenMissing missing) {
   PW_ASSIGN(const RecordSurvey survey, SurveyRecords(file, missing));
+  return RecordDamage(file, survey, recordName, headerFirst);
+}
+
+Status RecordDamage(const RecordFile& file, const RecordSurvey& survey,
+                    std::string_view recordName, bool headerFirst) {
   std::vector<std::string> damage;
   const std::string header = "the header record (whose first line is \"name\")";
   if (headerFirst && !survey.firstLine) {

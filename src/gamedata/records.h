@@ -90,6 +90,11 @@ class RecordReader {
   // read before reused; an incomplete last entry's missing fields come back
   // as a rewrite completes them (RecordFormat::completeWith).
   bool next(std::span<std::string> fields);
+  // Reads records into `fields` up to the first whose first field `match`
+  // picks, only passing over the other lines of the others; false at the
+  // end of the file.
+  bool nextWhere(std::span<std::string> fields,
+                 const std::function<bool(const std::string& first)>& match);
   const Record& tail() const { return tail_; }
 
  private:
@@ -114,9 +119,25 @@ Status VisitRecords(const RecordFile& file, const RecordVisit& visit, WhenMissin
 // Hands the records of the file to `visit` in order, each read into the
 // same `fields` (the format's count of them), keeping only the `wanted`
 // ones, until it returns false.
+// What one pass over a file finds about its records.
+struct RecordSurvey {
+  std::size_t records = 0;
+  std::size_t tailLines = 0;
+  std::optional<std::string> firstLine;
+};
+
+// With `survey`, the same pass surveys the whole file (its first field is
+// then always read), reading on past a visit that stops.
 using FieldsVisit = std::function<bool()>;
 Status VisitFields(const RecordFile& file, std::span<std::string> fields, FieldSet wanted,
-                   const FieldsVisit& visit, WhenMissing missing);
+                   const FieldsVisit& visit, WhenMissing missing, RecordSurvey* survey = nullptr);
+
+// Reads into `fields` the first record whose first field `match` picks,
+// copying no line of the records before it but their first; false when
+// none does.
+Result<bool> FindRecord(const RecordFile& file, std::span<std::string> fields,
+                        const std::function<bool(const std::string& first)>& match,
+                        WhenMissing missing);
 
 // What a rewrite does with a record. A record the edit has changed is kept
 // changed: it replaces the one read.
@@ -131,8 +152,10 @@ Status RewriteRecords(const RecordFile& file, std::string_view temporary, const 
 // them), which `edit` changes in place: a rewrite without a string copied
 // for a record it leaves alone.
 using FieldsEdit = std::function<RecordFate()>;
+// With `added`, that record is written after the last, as AppendRecord does.
 Status RewriteFields(const RecordFile& file, std::string_view temporary,
-                     std::span<std::string> fields, const FieldsEdit& edit, WhenMissing missing);
+                     std::span<std::string> fields, const FieldsEdit& edit, WhenMissing missing,
+                     const std::optional<Record>& added = std::nullopt);
 
 // Rewrites the file with `added` after its last record. Refuses a file that
 // ends inside a record (LastRecord::KeepAsTail).
@@ -164,6 +187,9 @@ Result<bool> SwapRecords(const RecordFile& file, std::string_view temporary,
 // sound file; the error names the file and the damage.
 Status CheckRecordFile(const RecordFile& file, std::string_view recordName, bool headerFirst,
                        WhenMissing missing);
+// The same damage from a survey made by another pass (VisitFields).
+Status RecordDamage(const RecordFile& file, const RecordSurvey& survey,
+                    std::string_view recordName, bool headerFirst);
 
 // Moves the lines of a Record into a record type with a fixed `lines` array
 // and back.

@@ -12,6 +12,10 @@ Result<RecordFile> RosterFile(const Workspace& ws, SlotId slot) {
   return RecordFile{ws.files, std::move(path), kRosterFormat};
 }
 
+Status RosterDamage(const RecordFile& file, const RecordSurvey& survey) {
+  return RecordDamage(file, survey, "wrestler", /*headerFirst=*/true);
+}
+
 }  // namespace
 
 std::optional<RosterField> RosterFieldByName(std::string_view name) {
@@ -41,11 +45,16 @@ Result<fs::path> RosterFilePath(const Workspace& ws, SlotId slot) {
   return LocateSlotFile(ws, slot, kRosterFile);
 }
 
-Status ReadRoster(const Workspace& ws, SlotId slot, const RosterVisit& visit, FieldSet wanted) {
+Status ReadRoster(const Workspace& ws, SlotId slot, const RosterVisit& visit, FieldSet wanted,
+                  Status* damage) {
   PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
   RosterRecord record;
-  return VisitFields(
-      file, record.lines, wanted, [&] { return visit(record); }, WhenMissing::Fail);
+  RecordSurvey survey;
+  PW_TRY(VisitFields(
+      file, record.lines, wanted, [&] { return visit(record); }, WhenMissing::Fail,
+      damage != nullptr ? &survey : nullptr));
+  if (damage != nullptr) *damage = RosterDamage(file, survey);
+  return Ok();
 }
 
 Result<std::vector<std::string>> ListRosterNames(const Workspace& ws, SlotId slot) {
@@ -62,13 +71,14 @@ Result<std::vector<std::string>> ListRosterNames(const Workspace& ws, SlotId slo
 
 Result<std::optional<RosterRecord>> FindRosterRecord(const Workspace& ws, SlotId slot,
                                                      std::string_view name) {
-  std::optional<RosterRecord> found;
-  PW_TRY(ReadRoster(ws, slot, [&](const RosterRecord& record) {
-    if (record[RosterField::name] != name) return true;
-    found = record;
-    return false;
-  }));
-  return found;
+  PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
+  RosterRecord record;
+  PW_ASSIGN(const bool found,
+            FindRecord(
+                file, record.lines, [&](const std::string& first) { return first == name; },
+                WhenMissing::Fail));
+  if (!found) return std::optional<RosterRecord>();
+  return std::optional<RosterRecord>(std::move(record));
 }
 
 Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit) {
@@ -86,29 +96,40 @@ Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit) {
       WhenMissing::Fail);
 }
 
+void ApplyRosterChanges(RosterRecord& record, const RosterChanges& changes) {
+  RosterRecord updated;
+  for (std::size_t i = 0; i < updated.lines.size(); ++i) {
+    updated.lines[i] = OneLine(changes.values.lines[i]);
+  }
+  updated[RosterField::carder] =
+      changes.carder ? NumberForm(*changes.carder) : record[RosterField::carder];
+  updated[RosterField::finisherType] =
+      changes.finisherType ? OneLine(*changes.finisherType) : record[RosterField::finisherType];
+  record = std::move(updated);
+}
+
 Status ReplaceRosterRecords(const Workspace& ws, SlotId slot, std::string_view key,
                             const RosterChanges& changes) {
   return RewriteRoster(ws, slot, [&](RosterRecord& record, bool&) {
-    if (record[RosterField::name] != key) return;
-    RosterRecord updated;
-    for (std::size_t i = 0; i < updated.lines.size(); ++i) {
-      updated.lines[i] = OneLine(changes.values.lines[i]);
-    }
-    updated[RosterField::carder] =
-        changes.carder ? NumberForm(*changes.carder) : record[RosterField::carder];
-    updated[RosterField::finisherType] =
-        changes.finisherType ? OneLine(*changes.finisherType) : record[RosterField::finisherType];
-    record = std::move(updated);
+    if (record[RosterField::name] == key) ApplyRosterChanges(record, changes);
   });
 }
 
-Status AppendRosterRecord(const Workspace& ws, SlotId slot, const RosterRecord& record) {
+Status AppendRosterRecord(const Workspace& ws, SlotId slot, const RosterRecord& record,
+                          const RosterSeen& seen) {
   PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
-  return AppendRecord(file, kRosterTemporary, ToRecord(record), WhenMissing::Fail);
+  RosterRecord read;
+  return RewriteFields(
+      file, kRosterTemporary, read.lines,
+      [&] {
+        if (seen) seen(read);
+        return RecordFate::Keep;
+      },
+      WhenMissing::Fail, ToRecord(record));
 }
 
-Status AppendBlankWrestler(const Workspace& ws, SlotId slot) {
-  return AppendRosterRecord(ws, slot, BlankRosterRecord());
+Status AppendBlankWrestler(const Workspace& ws, SlotId slot, const RosterSeen& seen) {
+  return AppendRosterRecord(ws, slot, BlankRosterRecord(), seen);
 }
 
 Status DeleteRosterRecords(const Workspace& ws, SlotId slot, std::string_view name) {
@@ -123,8 +144,9 @@ Result<bool> SwapRosterRecords(const Workspace& ws, SlotId slot, const SwapChoic
 }
 
 Status CheckRosterFile(const Workspace& ws, SlotId slot) {
-  PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
-  return CheckRecordFile(file, "wrestler", /*headerFirst=*/true, WhenMissing::Fail);
+  Status damage;
+  PW_TRY(ReadRoster(ws, slot, [](const RosterRecord&) { return true; }, RosterFields({}), &damage));
+  return damage;
 }
 
 }  // namespace pwedit

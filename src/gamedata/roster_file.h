@@ -69,14 +69,23 @@ Result<fs::path> RosterFilePath(const Workspace& ws, SlotId slot);
 Result<std::vector<std::string>> ListRosterNames(const Workspace& ws, SlotId slot);
 Result<std::optional<RosterRecord>> FindRosterRecord(const Workspace& ws, SlotId slot,
                                                      std::string_view name);
+// Gives `record` the values of `changes`, as ReplaceRosterRecords does
+// to each record named by its key.
+void ApplyRosterChanges(RosterRecord& record, const RosterChanges& changes);
 // The values of `changes` are typed: a line end in one becomes a blank.
 Status ReplaceRosterRecords(const Workspace& ws, SlotId slot, std::string_view key,
                             const RosterChanges& changes);
-Status AppendBlankWrestler(const Workspace& ws, SlotId slot);
+// Appends the blank record; `seen`, when given, is handed each record but the
+// header as it is copied, so that a list of names can come from the same
+// pass.
+using RosterSeen = std::function<void(const RosterRecord& record)>;
+Status AppendBlankWrestler(const Workspace& ws, SlotId slot, const RosterSeen& seen = nullptr);
 // Adds `record` after the last record, its lines as they stand (a record
 // read from a file, such as an import or a transfer). Refuses a roster that
 // ends inside a record, which would put the new one out of step.
-Status AppendRosterRecord(const Workspace& ws, SlotId slot, const RosterRecord& record);
+// `seen` as for AppendBlankWrestler.
+Status AppendRosterRecord(const Workspace& ws, SlotId slot, const RosterRecord& record,
+                          const RosterSeen& seen = nullptr);
 Status DeleteRosterRecords(const Workspace& ws, SlotId slot, std::string_view name);
 
 // Rewrites the roster file, handing each whole record but the header to
@@ -90,9 +99,11 @@ Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit);
 // Reads every whole record of the roster file in order; `visit` returns
 // false to stop early. Only the `wanted` lines are read, the others are
 // empty: a listing of names copies no other bytes.
+// With `damage`, the same pass finds what CheckRosterFile says (Ok for a
+// sound file), reading the whole file.
 using RosterVisit = std::function<bool(const RosterRecord& record)>;
 Status ReadRoster(const Workspace& ws, SlotId slot, const RosterVisit& visit,
-                  FieldSet wanted = kEveryField);
+                  FieldSet wanted = kEveryField, Status* damage = nullptr);
 FieldSet RosterFields(std::initializer_list<RosterField> fields);
 
 // Exchanges the two records that `choose` picks from the whole roster (the

@@ -13,14 +13,23 @@ bool IsInjured(const RosterRecord& record) {
 InjuryClinic::InjuryClinic(WindowContext context) : context_(std::move(context)) {}
 
 Outcome InjuryClinic::ListInjured() {
-  context_.slot.load();
   std::vector<std::string> injured;
-  PW_TRY(ReadRoster(context_.workspace, slot(), [&](const RosterRecord& record) {
-    if (IsInjured(record)) injured.push_back(record[RosterField::name]);
-    return true;
-  }));
-  names_ = std::move(injured);
-  return WarnOfDamage(CheckRosterFile(context_.workspace, slot()));
+  Outcome listed = ListInjured([&](const std::string& name) { injured.push_back(name); });
+  if (listed.ok()) names_ = std::move(injured);
+  return listed;
+}
+
+Outcome InjuryClinic::ListInjured(const InjuredName& each) {
+  context_.slot.load();
+  Status damage;
+  PW_TRY(ReadRoster(
+      context_.workspace, slot(),
+      [&](const RosterRecord& record) {
+        if (IsInjured(record)) each(record[RosterField::name]);
+        return true;
+      },
+      RosterFields({RosterField::name, RosterField::injury}), &damage));
+  return WarnOfDamage(damage);
 }
 
 Outcome InjuryClinic::ShowInjury(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 // The injury clinic: who is injured, for how long, and healing them all.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +24,13 @@ class InjuryClinic {
  public:
   explicit InjuryClinic(WindowContext context);
 
-  // Copies the slot and lists the injured wrestlers; a damaged roster file
-  // is said in the outcome's warning.
+  // Copies the slot and lists the injured wrestlers, in one pass over the
+  // roster; a damaged roster file is said in the outcome's warning.
   Outcome ListInjured();
+  // The same, handing each injured name to `each` as it is read and keeping
+  // none: how a command lists them, whatever the roster's length.
+  using InjuredName = std::function<void(const std::string& name)>;
+  Outcome ListInjured(const InjuredName& each);
   // Sets the label for the first wrestler named `name`.
   Outcome ShowInjury(std::string_view name);
   // Heals everyone, then the clinic closes.

@@ -45,8 +45,20 @@ Outcome RosterEditor::LoadRosterEditor() {
   if (auto managers = ReadManagers(context_.workspace, context_.slot.slot())) {
     for (const ManagerEntry& manager : *managers) managers_.push_back(manager.managerName);
   }
-  PW_TRY(reloadNames());
-  return WarnOfDamage(CheckRosterFile(context_.workspace, context_.slot.slot()));
+  // A window that loaded shows a list, even one a missing roster left empty.
+  listed_ = true;
+  std::vector<std::string> names;
+  Status damage;
+  PW_TRY(ReadRoster(
+      context_.workspace, context_.slot.slot(),
+      [&](const RosterRecord& record) {
+        if (!IsHeaderRecord(record)) names.push_back(record[RosterField::name]);
+        return true;
+      },
+      RosterFields({RosterField::name}), &damage));
+  names_ = std::move(names);
+  selected_.reset();
+  return WarnOfDamage(damage);
 }
 
 Outcome RosterEditor::ShowWrestler(int index) {
@@ -81,24 +93,35 @@ void RosterEditor::TypeUnwritable(RosterField field, std::string why) {
 Outcome RosterEditor::ApplyWrestlerChanges() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   if (!unwritable_.empty()) return Fail(unwritable_.begin()->second + ". Nothing was written.");
-  PW_TRY(ReplaceRosterRecords(context_.workspace, context_.slot.slot(), key_, ChangesFrom(boxes_)));
+  const RosterChanges changes = ChangesFrom(boxes_);
+  PW_TRY(rewrite([&](RosterRecord& record, bool&) {
+    if (record[RosterField::name] == key_) ApplyRosterChanges(record, changes);
+  }));
   boxes_ = RosterRecord{};
   unwritable_.clear();
   key_.clear();
-  return reloadNames();
+  return {};
 }
 
 Outcome RosterEditor::AddBlankWrestler() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
-  PW_TRY(AppendBlankWrestler(context_.workspace, context_.slot.slot()));
-  return reloadNames();
+  std::vector<std::string> names;
+  PW_TRY(AppendBlankWrestler(context_.workspace, context_.slot.slot(),
+                             [&](const RosterRecord& record) {
+                               if (listed_) names.push_back(record[RosterField::name]);
+                             }));
+  if (listed_) {
+    names.push_back(BlankRosterRecord()[RosterField::name]);
+    names_ = std::move(names);
+  }
+  selected_.reset();
+  return {};
 }
 
 Outcome RosterEditor::DeleteSelectedWrestler() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   const std::string name = selected_ ? names_[static_cast<std::size_t>(*selected_)] : std::string();
-  PW_TRY(DeleteRosterRecords(context_.workspace, context_.slot.slot(), name));
-  return reloadNames();
+  return rewrite([&](RosterRecord& record, bool& keep) { keep = record[RosterField::name] != name; });
 }
 
 Outcome RosterEditor::showFirstNamed(std::string_view name, bool& found) {
@@ -111,8 +134,14 @@ Outcome RosterEditor::showFirstNamed(std::string_view name, bool& found) {
   return {};
 }
 
-Status RosterEditor::reloadNames() {
-  PW_ASSIGN(names_, ListRosterNames(context_.workspace, context_.slot.slot()));
+Status RosterEditor::rewrite(const RosterEdit& edit) {
+  std::vector<std::string> names;
+  PW_TRY(RewriteRoster(context_.workspace, context_.slot.slot(),
+                       [&](RosterRecord& record, bool& keep) {
+                         edit(record, keep);
+                         if (keep && listed_) names.push_back(record[RosterField::name]);
+                       }));
+  if (listed_) names_ = std::move(names);
   selected_.reset();
   return Ok();
 }

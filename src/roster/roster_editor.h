@@ -25,9 +25,11 @@ class RosterEditor {
  public:
   explicit RosterEditor(WindowContext context);
 
-  // Lists the wrestlers and fills the manager choices. A roster file that is
-  // damaged (it ends inside a record, or does not start with the header) is
-  // said in the outcome's warning; the editor stays usable.
+  // Lists the wrestlers and fills the manager choices, in one pass over the
+  // roster. A roster file that is damaged (it ends inside a record, or does
+  // not start with the header) is said in the outcome's warning; the editor
+  // stays usable. An editor never loaded (a command) keeps no list: its
+  // changes are written without one.
   Outcome LoadRosterEditor();
   // The user selected the list entry `index`: the boxes show the first
   // wrestler of that name.
@@ -60,10 +62,13 @@ class RosterEditor {
   // Fills the boxes from the first record named `name`; `found` tells
   // whether there was one.
   Outcome showFirstNamed(std::string_view name, bool& found);
-  Status reloadNames();
+  // Rewrites the roster through `edit`; the list, when there is one, is
+  // the names the pass wrote, with nothing selected.
+  Status rewrite(const RosterEdit& edit);
 
   WindowContext context_;
   std::vector<std::string> names_;
+  bool listed_ = false;  // loaded, so names_ is the list on screen
   std::optional<int> selected_;
   std::string key_;
   RosterRecord boxes_;

@@ -91,6 +91,35 @@ TEST(RecordReader, ReadsTheWantedFieldsIntoTheSameStrings) {
   }
 }
 
+// A search reads only the first line of each record until one matches,
+// stays in step over the others, and never matches the tail.
+TEST(RecordReader, FindsTheFirstMatchPassingOverTheRest) {
+  const std::string bytes = "x\r\nx2\r\nx3\r\nb\r\nb2\n\r\nb3\r\nb\r\nlater\r\n\r\ncut\r\ncut2";
+  const struct {
+    std::string wanted;
+    std::optional<Lines> found;
+  } cases[] = {
+      {"x", Lines{"x", "x2", "x3"}},
+      {"b", Lines{"b", "b2\n", "b3"}},
+      {"x2", std::nullopt},
+      {"cut", std::nullopt},
+      {"nobody", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wanted);
+    std::istringstream in(bytes);
+    LineReader lines(in);
+    RecordReader reader(lines, RecordFormat{3});
+    std::array<std::string, 3> fields;
+    const bool found =
+        reader.nextWhere(fields, [&](const std::string& first) { return first == c.wanted; });
+    ASSERT_EQ(found, c.found.has_value());
+    if (found) {
+      EXPECT_EQ(Lines(fields.begin(), fields.end()), *c.found);
+    }
+  }
+}
+
 // A file of three-line records, with a lone LF and odd bytes in its lines.
 class SwapRecordsTest : public ::testing::Test {
  protected:

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "logic/game_fixture.h"
 #include "support/failing_file_system.h"
 #include "support/mentions.h"
@@ -394,6 +397,61 @@ TEST_F(RosterEditorTest, AFailedWriteChangesNothingAndTheNextSuccessClearsTheMes
       EXPECT_EQ(g.rosterBytes(), JoinRecords(records));
     }
     EXPECT_EQ(editor.ShowWrestler(0).message(), "");
+  }
+}
+
+// Each event reads the roster once, and the list after a change is what
+// that pass wrote: a wrestler another program added between two events is
+// in it, never a list kept from before.
+TEST_F(RosterEditorTest, EachEventReadsTheRosterOnceAndListsWhatItWrote) {
+  game.writeRoster({Header(), Wrestler("A"), Wrestler("B")});
+  pwtest::FailingFileSystem counting(pwtest::FailAt::Nothing);
+  Workspace ws = game.workspace();
+  ws.files = &counting;
+  RosterEditor editor(ContextFor(WindowKind::RosterEditor, ws, main, random));
+  const auto rosterReads = [&] {
+    return std::count_if(counting.opened().begin(), counting.opened().end(),
+                         [&](const fs::path& path) { return fs::equivalent(path, game.roster()); });
+  };
+  const auto addedElsewhere = [&](const std::string& name) {
+    WriteBytes(game.roster(), game.rosterBytes() + JoinRecords({Wrestler(name)}));
+  };
+  using Operation = std::function<Outcome()>;
+  const struct {
+    const char* event;
+    Operation operation;
+    Names names;
+  } events[] = {
+      {"load", [&] { return editor.LoadRosterEditor(); }, {"A", "B"}},
+      {"show", [&] { return editor.ShowWrestler(1); }, {"A", "B"}},
+      {"apply",
+       [&] {
+         addedElsewhere("C");
+         editor.TypeBox(name, "Bee");
+         return editor.ApplyWrestlerChanges();
+       },
+       {"A", "Bee", "C"}},
+      {"add",
+       [&] {
+         addedElsewhere("D");
+         return editor.AddBlankWrestler();
+       },
+       {"A", "Bee", "C", "D", "Your Wrestler"}},
+      {"delete",
+       [&] {
+         addedElsewhere("E");
+         EXPECT_TRUE(editor.ShowWrestler(0));
+         return editor.DeleteSelectedWrestler();
+       },
+       {"Bee", "C", "D", "Your Wrestler", "E"}},
+  };
+  for (const auto& e : events) {
+    SCOPED_TRACE(e.event);
+    const auto before = rosterReads();
+    ASSERT_TRUE(e.operation());
+    const int shows = std::string_view(e.event) == "delete" ? 1 : 0;
+    EXPECT_EQ(rosterReads() - before, 1 + shows);
+    EXPECT_EQ(editor.names(), e.names);
   }
 }
 
