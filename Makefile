@@ -73,3 +73,10 @@ fuzz: deps
 	fi
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target pwedit_fuzz_targets
 	@sh scripts/fuzz.sh $(FUZZ_DIR)/tests/fuzz tests/fuzz/corpus $(FUZZ_SECONDS)
+
+# make bench: every reading and rewriting command of pwedit-cli and the
+# roster editor's events timed against their limits, at 1,000 to 1,000,000
+# wrestlers; a table of medians, ratios and peak memory. Not part of make test.
+.PHONY: bench
+bench: build
+	@python3 bench/run_bench.py --build $(BUILD_DIR)
