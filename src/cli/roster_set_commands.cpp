@@ -63,7 +63,11 @@ int SetWrestler(CommandContext& ctx, const SetArguments& args) {
   return WithWindow<RosterEditor>(ctx, [&](RosterEditor& editor) {
     PW_CLI_TRY(ctx, editor.ShowWrestlerNamed(args.key));
     TypeAssignments(editor, args.assignments);
-    return ctx.check(editor.ApplyWrestlerChanges().status());
+    // The command names its change outright: a rename to a name taken is
+    // made as asked, as it always was.
+    Outcome applied = editor.ApplyWrestlerChanges();
+    if (const auto* rename = applied.find<AskYesNo>()) applied = rename->answer(true);
+    return ctx.check(applied.status());
   });
 }
 

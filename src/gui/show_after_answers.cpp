@@ -19,6 +19,10 @@ Step Shown(const Step& step, const std::function<void()>& show) {
   if (const auto* question = std::get_if<AskYesNo>(&step)) {
     return AskYesNo{question->title, question->question, ThenShow(question->answer, show)};
   }
+  if (const auto* question = std::get_if<AskChoice>(&step)) {
+    return AskChoice{question->title, question->question, question->answers,
+                     ThenShow(question->answer, show)};
+  }
   if (const auto* choice = std::get_if<ChooseFile>(&step)) {
     return ChooseFile{choice->title, choice->filter, ThenShow(choice->chosen, show)};
   }
