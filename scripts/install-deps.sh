@@ -6,6 +6,8 @@ set -eu
 PACKAGES="cmake ninja-build g++ make qt6-base-dev libgl-dev libgtest-dev libcli11-dev fonts-dejavu-core"
 # The system-call sweep (strace) and the fuzzers (clang with libFuzzer).
 PACKAGES="$PACKAGES strace python3 clang libclang-rt-14-dev"
+# The Windows build (MinGW-w64, GoogleTest from its sources) and Wine to test it.
+PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix googletest wine64"
 
 missing=""
 for package in $PACKAGES; do
