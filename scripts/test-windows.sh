@@ -25,7 +25,7 @@ export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
 # services: those would otherwise start with the first test and hold its
 # output open, so that the test never seems to end.
 mkdir -p "$WINEPREFIX"
-"$wineserver" -p
+"$wineserver" -p 2>/dev/null || echo "test-windows: a Wine server of this prefix runs already"
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 "$wine64" wineboot -i >/dev/null 2>&1
 
