@@ -256,6 +256,9 @@ class WindowsFileSystem final : public FileSystem {
     if (h == INVALID_HANDLE_VALUE) {
       Error error = LastError(path, "cannot be read");
       if (NothingUnder(path)) return std::unique_ptr<InputFile>();
+      // Windows opens no folder as a file, and says only that access is denied.
+      std::error_code ec;
+      if (fs::is_directory(path, ec)) return Fail(PathBytes(path) + ": is a folder, not a file");
       return error;
     }
     auto file = std::make_unique<WindowsInputFile>(h, path);

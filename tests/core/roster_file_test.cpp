@@ -315,14 +315,19 @@ TEST_F(RosterFileTest, FoundInAnyLetterCaseAndRewrittenUnderItsOwnName) {
   fs::create_directories(lower);
   WriteBytes(lower / "YourFed.PW1", JoinRecords({RosterHeader(), Wrestler("Alpha")}));
   // Not the temporary's exact name: where names tell case apart it is
-  // another file, and stays.
+  // another file, and stays; on Windows it is the temporary's name.
   WriteBytes(lower / "YOURFED.TMP", "another file");
+  const bool caseTwins = kNativePathStyle == PathStyle::Posix;
   const SlotId slot = *SlotId::FromNumber(2);
   EXPECT_EQ(ListRosterNames(ws, slot).value(), (Names{"Alpha"}));
   ASSERT_TRUE(AppendBlankWrestler(ws, slot));
   ASSERT_TRUE(DeleteRosterRecords(ws, slot, "Alpha"));
-  EXPECT_EQ(ListFolder(lower), "YOURFED.TMP\nYourFed.PW1\n");
-  EXPECT_EQ(ReadBytes(lower / "YOURFED.TMP"), "another file");
+  if (caseTwins) {
+    EXPECT_EQ(ListFolder(lower), "YOURFED.TMP\nYourFed.PW1\n");
+    EXPECT_EQ(ReadBytes(lower / "YOURFED.TMP"), "another file");
+  } else {
+    EXPECT_EQ(ListFolder(lower), "YourFed.PW1\n");
+  }
   EXPECT_EQ(ReadBytes(lower / "YourFed.PW1"),
             JoinRecords({RosterHeader(), ToLines(BlankRosterRecord())}));
 }

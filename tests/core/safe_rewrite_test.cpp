@@ -140,7 +140,10 @@ TEST_F(SafeRewriteTest, LeftoverTemporaryNeitherBlocksNorLeaks) {
   const struct {
     const char* leftover;
     const char* listing;
-  } cases[] = {{"yourfed.tmp", "yourfed.pw1\n"}, {"YourFed.TMP", "YourFed.TMP\nyourfed.pw1\n"}};
+  } cases[] = {{"yourfed.tmp", "yourfed.pw1\n"},
+               // On Windows the same name, a leftover like the first.
+               {"YourFed.TMP", kNativePathStyle == PathStyle::Posix ? "YourFed.TMP\nyourfed.pw1\n"
+                                                                    : "yourfed.pw1\n"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.leftover);
     WriteBytes(target.parent_path() / c.leftover, other);
@@ -163,7 +166,9 @@ TEST_F(SafeRewriteTest, AFolderOrAPipeUnderTheTemporaryNameStaysAndIsSaid) {
     const char* said;
   } cases[] = {
       {"folder", [&] { fs::create_directory(temporary); }, "is a folder where the temporary goes"},
+#ifndef _WIN32  // Windows keeps no pipes among the files of a folder.
       {"pipe", [&] { ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0); }, "is no file"},
+#endif
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -218,6 +223,8 @@ TEST_F(SafeRewriteTest, TargetKeepsItsPermissions) {
 // Run as root, a rewrite must not hand the player's file to root: the game,
 // run as the player, could no longer open it.
 TEST_F(SafeRewriteTest, TargetKeepsItsOwnerAndGroup) {
+  PWTEST_POSIX_ONLY(pwtest::kNoOwnerIds);
+#ifndef _WIN32
   if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file to another user";
   ASSERT_EQ(::chown(target.c_str(), 4242, 4343), 0);
   ASSERT_TRUE(SafeRewrite(SystemFileSystem(), target, "yourfed.tmp", AppendLine));
@@ -225,6 +232,7 @@ TEST_F(SafeRewriteTest, TargetKeepsItsOwnerAndGroup) {
   ASSERT_EQ(::stat(target.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, 4242u);
   EXPECT_EQ(st.st_gid, 4343u);
+#endif
 }
 
 TEST_F(SafeRewriteTest, ManyFlushesStillGiveTheWholeFile) {

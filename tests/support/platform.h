@@ -10,6 +10,8 @@ inline constexpr const char* kNoSymbolicLinks =
     "Windows makes symbolic links only for administrators or in developer mode, Wine none";
 inline constexpr const char* kNoPermissionBits =
     "Windows keeps one read-only attribute, no permission bits for owner, group and others";
+inline constexpr const char* kNoOwnerIds =
+    "Windows gives a file an owner's security descriptor, no user and group numbers";
 inline constexpr const char* kNoCaseTwins =
     "a Windows folder cannot hold two names that differ only in letter case";
 
