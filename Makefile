@@ -25,6 +25,7 @@ build: configure
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-windows-if-installed
 
 CLI := $(abspath $(BUILD_DIR))/src/cli/pwedit-cli
 GUI := $(abspath $(BUILD_DIR))/src/gui/pwedit
@@ -80,3 +81,43 @@ fuzz: deps
 .PHONY: bench
 bench: build
 	@python3 bench/run_bench.py --build $(BUILD_DIR)
+
+# make windows:      pwedit-cli.exe and the core tests, cross-compiled with MinGW-w64.
+# make test-windows: those tests under Wine, on Windows-style paths.
+WINDOWS_BUILD_DIR ?= build-windows
+WINDOWS_TOOLS := x86_64-w64-mingw32-g++-posix
+WINE_TOOLS    := /usr/lib/wine/wine64
+
+.PHONY: windows test-windows test-windows-if-installed
+
+windows: deps
+	@if [ ! -f $(WINDOWS_BUILD_DIR)/build.ninja ]; then \
+	  cmake -S . -B $(WINDOWS_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DPWEDIT_BUILD_GUI=OFF \
+	    -DPWEDIT_WERROR=$(WERROR) >/dev/null; \
+	fi
+	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+	@test -f $(WINDOWS_BUILD_DIR)/src/cli/pwedit-cli.exe
+
+test-windows: windows
+	@sh scripts/test-windows.sh $(WINDOWS_BUILD_DIR) $(JOBS)
+
+# Part of make test: skipped, and said so, where MinGW-w64 or Wine is missing.
+test-windows-if-installed:
+	@if command -v $(WINDOWS_TOOLS) >/dev/null && [ -x $(WINE_TOOLS) ]; then \
+	  $(MAKE) --no-print-directory test-windows; \
+	else \
+	  echo "Windows tests SKIPPED: $(WINDOWS_TOOLS) or $(WINE_TOOLS) is not installed" \
+	    "(scripts/install-deps.sh installs g++-mingw-w64-x86-64-posix and wine64)"; \
+	fi
+
+# make package:       the .deb (CPack) of pwedit and pwedit-cli, in $(BUILD_DIR).
+# make check-package: that .deb installed into a throwaway root, run and removed.
+.PHONY: package check-package
+
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB --config CPackConfig.cmake >/dev/null
+	@ls $(BUILD_DIR)/pwedit_*.deb
+
+check-package: package
+	@sh scripts/check-package.sh $$(ls -t $(BUILD_DIR)/pwedit_*.deb | head -1)

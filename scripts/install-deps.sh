@@ -9,6 +9,8 @@ PACKAGES="$PACKAGES strace python3 clang libclang-rt-14-dev"
 # make bench: Google Benchmark for the reader and writer, Python for the table,
 # GNU time for the peak memory.
 PACKAGES="$PACKAGES libbenchmark-dev python3 time"
+# The Windows build (MinGW-w64, GoogleTest from its sources) and Wine to test it.
+PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix googletest wine64"
 
 missing=""
 for package in $PACKAGES; do

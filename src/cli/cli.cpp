@@ -14,6 +14,9 @@ int RunCli(const std::vector<std::string>& args, const std::filesystem::path& st
   CLI::App app("Edits the saved games of Promotion Wars from the command line.", "pwedit-cli");
   app.require_subcommand(1);
   app.fallthrough(false);
+  // The same command line on every system: on Windows CLI11 would take a
+  // folder such as /games/pw for an option.
+  app.allow_windows_style_options(false);
 
   std::string folder;
   int slotNumber = 1;

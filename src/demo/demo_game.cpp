@@ -15,7 +15,7 @@ namespace {
 Status MakeFolder(const fs::path& folder) {
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) return Fail(folder.string() + ": cannot make the folder: " + ec.message());
+  if (ec) return Fail(PathBytes(folder) + ": cannot make the folder: " + ec.message());
   return Ok();
 }
 
@@ -25,8 +25,8 @@ Status WriteDemoFile(FileSystem& files, const fs::path& game, const demo::DemoFi
   const fs::path relative(file.relative);
   const fs::path parent = ResolveBelow(game, relative.parent_path().generic_string());
   PW_TRY(MakeFolder(parent));
-  const std::string name = relative.filename().string();
-  const std::string temporary = relative.stem().string() + ".tmp";
+  const std::string name = PathBytes(relative.filename());
+  const std::string temporary = PathBytes(relative.stem()) + ".tmp";
   return WriteWholeFile(files, MatchInFolder(parent, name), temporary, [&](LineWriter& out) {
     out.lines(file.lines);
     return Ok();
@@ -38,7 +38,7 @@ Status WriteDemoFile(FileSystem& files, const fs::path& game, const demo::DemoFi
 Status WriteDemoGame(FileSystem& files, const fs::path& folder) {
   std::error_code ec;
   if (fs::exists(MatchInFolder(folder, kSlotTitlesFile), ec)) {
-    return Fail(folder.string() + ": already holds a game (" + std::string(kSlotTitlesFile) +
+    return Fail(PathBytes(folder) + ": already holds a game (" + std::string(kSlotTitlesFile) +
                 "); the demo game is written only into a folder without one");
   }
   PW_TRY(MakeFolder(folder));

@@ -25,7 +25,7 @@ std::optional<std::string_view> CanonicalName(std::string_view fileName) {
 
 // "ecw.pw1" is rewritten through "ecw.tmp" beside it.
 std::string TemporaryFor(std::string_view canonicalName) {
-  return fs::path(std::string(canonicalName)).stem().string() + ".tmp";
+  return std::string(canonicalName.substr(0, canonicalName.rfind('.'))) + ".tmp";
 }
 
 // A background roster and the temporary that rewrites it.

@@ -116,4 +116,16 @@ Result<std::string> Utf8ToBytes(std::string_view text) {
   return out;
 }
 
+std::string Utf8ToBytesOrQuestionMarks(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::optional<char32_t> c = DecodeAt(text, pos);
+    if (!c) ++pos;
+    const std::optional<unsigned char> byte = c ? ByteOf(*c) : std::nullopt;
+    out.push_back(byte ? static_cast<char>(*byte) : '?');
+  }
+  return out;
+}
+
 }  // namespace pwedit

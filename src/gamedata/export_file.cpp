@@ -99,7 +99,7 @@ Result<fs::path> ExportTarget(const Workspace& ws, const std::string& base, std:
 
 Result<fs::path> ExportWrestler(const Workspace& ws, SlotId slot, std::string_view name) {
   const auto base = ExportFileName(name);
-  if (!base) return Fail(ws.folder.string() + ": cannot export: " + base.error());
+  if (!base) return Fail(PathBytes(ws.folder) + ": cannot export: " + base.error());
   PW_ASSIGN(const fs::path target, ExportTarget(ws, *base, name));
   // The records go as they are read, line for line, one at a time.
   bool found = false;
@@ -125,7 +125,7 @@ Result<RosterRecord> ReadExportFile(const Workspace& ws, const fs::path& path) {
     RecordReader records(lines, kRosterRecordLines);
     Record raw;
     if (!records.next(raw)) {
-      return Fail(path.string() + ": holds " + std::to_string(records.tail().size()) +
+      return Fail(PathBytes(path) + ": holds " + std::to_string(records.tail().size()) +
                   " lines, fewer than the 19 of a wrestler");
     }
     record = FromRecord<RosterRecord>(std::move(raw));

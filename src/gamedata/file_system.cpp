@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "gamedata/paths.h"
+
 #ifdef _WIN32
 #include <windows.h>
 
@@ -19,7 +21,7 @@
 namespace pwedit {
 
 Error FileError(const fs::path& path, std::string_view what, int errorNumber) {
-  return Fail(path.string() + ": " + std::string(what) + ": " + std::strerror(errorNumber));
+  return Fail(PathBytes(path) + ": " + std::string(what) + ": " + std::strerror(errorNumber));
 }
 
 namespace {
@@ -174,7 +176,7 @@ class PosixFileSystem final : public FileSystem {
 
   Status replace(const fs::path& from, const fs::path& to) override {
     if (::rename(from.c_str(), to.c_str()) != 0) {
-      return FileError(to, "cannot replace with " + from.filename().string(), errno);
+      return FileError(to, "cannot replace with " + PathBytes(from.filename()), errno);
     }
     return Ok();
   }
@@ -194,7 +196,7 @@ class PosixFileSystem final : public FileSystem {
 // The message Windows gives for its last error.
 Error LastError(const fs::path& path, std::string_view what) {
   const DWORD code = GetLastError();
-  return Fail(path.string() + ": " + std::string(what) + ": " +
+  return Fail(PathBytes(path) + ": " + std::string(what) + ": " +
               std::system_category().message(static_cast<int>(code)));
 }
 
@@ -254,6 +256,9 @@ class WindowsFileSystem final : public FileSystem {
     if (h == INVALID_HANDLE_VALUE) {
       Error error = LastError(path, "cannot be read");
       if (NothingUnder(path)) return std::unique_ptr<InputFile>();
+      // Windows opens no folder as a file, and says only that access is denied.
+      std::error_code ec;
+      if (fs::is_directory(path, ec)) return Fail(PathBytes(path) + ": is a folder, not a file");
       return error;
     }
     auto file = std::make_unique<WindowsInputFile>(h, path);

@@ -24,7 +24,7 @@ Result<std::string> ReadGamePath(const Workspace& ws) {
   PW_TRY(ReadFile(*ws.files, options, [&](LineReader& lines) -> Status {
     ItemReader items(lines);
     if (!items.next(folder) || folder.empty()) {
-      return Fail(options.string() + ": holds no game folder");
+      return Fail(PathBytes(options) + ": holds no game folder");
     }
     return Ok();
   }));
@@ -66,7 +66,7 @@ Result<SlotTitles> ReadSlotTitles(const Workspace& ws, std::string_view gameFold
   PW_TRY(ReadFile(*ws.files, titlesFile, [&](LineReader& lines) -> Status {
     for (std::string& title : titles) {
       if (!lines.next(title)) {
-        return Fail(titlesFile.string() + ": holds fewer than four slot titles");
+        return Fail(PathBytes(titlesFile) + ": holds fewer than four slot titles");
       }
     }
     return Ok();

@@ -62,7 +62,7 @@ Result<fs::path> ManagersFilePath(const Workspace& ws, SlotId slot) {
   PW_ASSIGN(const std::string fedKey, ReadFedKey(ws, slot));
   const auto name = ManagersFileName(fedKey);
   if (!name) {
-    return Fail(savedGame.string() + ": the federation \"" + fedKey +
+    return Fail(PathBytes(savedGame) + ": the federation \"" + fedKey +
                 "\" has no managers file (only WWF and WCW have one)");
   }
   return LocateSlotFile(ws, slot, std::string(kManagersFolder) + std::string(*name));

@@ -4,6 +4,8 @@
 #include <system_error>
 #include <vector>
 
+#include "gamedata/codepage.h"
+
 namespace pwedit {
 
 namespace {
@@ -37,7 +39,7 @@ fs::path Walk(fs::path current, const std::vector<std::string_view>& parts) {
       matching = Exists(next);
       current = std::move(next);
     } else {
-      current /= fs::path(std::string(part));
+      current /= PathFromBytes(part);
     }
   }
   return current;
@@ -54,19 +56,41 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 fs::path MatchInFolder(const fs::path& folder, std::string_view name) {
-  const fs::path exact = folder / fs::path(std::string(name));
-  if (Exists(exact)) return exact;
+  const fs::path exact = folder / PathFromBytes(name);
+  // A Windows file system finds any letter case, so that the name exists
+  // says nothing of how it is spelt on disk: only the listing does.
+  if (kNativePathStyle == PathStyle::Posix && Exists(exact)) return exact;
   std::error_code ec;
-  std::vector<std::string> matches;
+  std::vector<fs::path> matches;
   for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
        !ec && it != end; it.increment(ec)) {
-    std::string candidate = it->path().filename().string();
-    if (SameNameIgnoringCase(candidate, name)) matches.push_back(std::move(candidate));
+    fs::path candidate = it->path().filename();
+    const std::string candidateName = PathBytes(candidate);
+    if (candidateName == name) return folder / candidate;
+    if (SameNameIgnoringCase(candidateName, name)) matches.push_back(std::move(candidate));
   }
   if (matches.empty()) return exact;
   // Two names that differ only in case: take the same one every time.
   std::sort(matches.begin(), matches.end());
-  return folder / fs::path(matches.front());
+  return folder / matches.front();
+}
+
+fs::path PathFromBytes(std::string_view bytes) {
+#ifdef _WIN32
+  const std::string utf8 = BytesToUtf8(bytes);
+  return fs::path(std::u8string(utf8.begin(), utf8.end()));
+#else
+  return fs::path(std::string(bytes));
+#endif
+}
+
+std::string PathBytes(const fs::path& path) {
+#ifdef _WIN32
+  const std::u8string utf8 = path.u8string();
+  return Utf8ToBytesOrQuestionMarks(std::string(utf8.begin(), utf8.end()));
+#else
+  return path.string();
+#endif
 }
 
 PathRoot SplitRoot(std::string_view path, PathStyle style) {
@@ -91,18 +115,19 @@ PathRoot SplitRoot(std::string_view path, PathStyle style) {
     root += std::string(path.substr(shareStart, shareEnd - shareStart)) + "\\";
     return {root, afterSeparators(shareEnd)};
   }
-  if (!path.empty() && IsSeparator(path.front())) return {"/", afterSeparators(0)};
+  const std::string separator = windows ? "\\" : "/";
+  if (!path.empty() && IsSeparator(path.front())) return {separator, afterSeparators(0)};
   // A drive such as C: stands as it is.
   const std::size_t firstEnd = partEnd(0);
   if (windows && firstEnd == 2 && path[1] == ':') {
-    return {std::string(path.substr(0, 2)) + "/", afterSeparators(2)};
+    return {std::string(path.substr(0, 2)) + separator, afterSeparators(2)};
   }
   return {"", path};
 }
 
 fs::path ResolvePath(std::string_view path, const fs::path& base) {
   const PathRoot split = SplitRoot(path, kNativePathStyle);
-  return Walk(split.root.empty() ? base : fs::path(split.root), SplitParts(split.rest));
+  return Walk(split.root.empty() ? base : PathFromBytes(split.root), SplitParts(split.rest));
 }
 
 fs::path ResolveBelow(const fs::path& folder, std::string_view relative) {

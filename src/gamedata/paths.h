@@ -32,9 +32,9 @@ inline constexpr PathStyle kNativePathStyle = PathStyle::Posix;
 
 // A path cut where its root ends.
 struct PathRoot {
-  // "/" after a leading separator (two or more count as one); on Windows
-  // "C:/" for a drive, or "\\server\share\" for a network folder, kept whole;
-  // empty for a relative path.
+  // A leading separator (two or more count as one): "/", or "\" on Windows;
+  // on Windows also "C:\" for a drive and "\\server\share\" for a network
+  // folder, kept whole. Empty for a relative path.
   std::string root;
   // The rest, without the separators that follow the root.
   std::string_view rest;
@@ -55,6 +55,13 @@ fs::path ResolveBelow(const fs::path& folder, std::string_view relative);
 // The file `name` in `folder`: the existing one whose name matches without
 // regard to case, else `name` itself.
 fs::path MatchInFolder(const fs::path& folder, std::string_view name);
+
+// A path made from the game's bytes, and a path's text as those bytes. On
+// Windows the standard library reads a narrow name in the system's code page
+// but gives it back in UTF-8; both ways go through Windows-1252 there
+// (codepage.h), so a name survives the trip and messages stay in one code.
+fs::path PathFromBytes(std::string_view bytes);
+std::string PathBytes(const fs::path& path);
 
 // True when the two names are equal when ASCII letter case is ignored.
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);

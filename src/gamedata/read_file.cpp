@@ -6,6 +6,8 @@
 #include <streambuf>
 #include <vector>
 
+#include "gamedata/paths.h"
+
 namespace pwedit {
 
 namespace {
@@ -66,7 +68,7 @@ class InputStream final : public std::istream {
 Status ReadFile(FileSystem& files, const fs::path& file, const Reader& read, WhenMissing missing) {
   PW_ASSIGN(std::unique_ptr<InputFile> opened, files.openForReading(file));
   if (!opened) {
-    if (missing == WhenMissing::Fail) return Fail(file.string() + ": file not found");
+    if (missing == WhenMissing::Fail) return Fail(PathBytes(file) + ": file not found");
     if (missing == WhenMissing::Skip) return Ok();
   }
   // A missing file read as empty is a stream without bytes.

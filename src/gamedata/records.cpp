@@ -10,7 +10,7 @@ namespace {
 
 // "…: ends inside a record (N lines left over); nothing can be <done> …"
 Error EndsInside(const fs::path& file, std::size_t leftOver, std::string_view done) {
-  return Fail(file.string() + ": ends inside a record (" + std::to_string(leftOver) +
+  return Fail(PathBytes(file) + ": ends inside a record (" + std::to_string(leftOver) +
               " lines left over); nothing can be " + std::string(done) + " until it is repaired");
 }
 
@@ -275,7 +275,7 @@ Result<bool> SwapRecords(const RecordFile& file, std::string_view temporary,
   if (!chosen || chosen->first == chosen->second) return false;
   const auto [first, second] = *chosen;
   if (std::max(first, second) >= table.size()) {
-    return Fail(file.path.string() + ": holds " + std::to_string(table.size()) +
+    return Fail(PathBytes(file.path) + ": holds " + std::to_string(table.size()) +
                 " records, none at position " + std::to_string(std::max(first, second) + 1));
   }
   std::swap(table[first], table[second]);
@@ -307,7 +307,7 @@ Status RecordDamage(const RecordFile& file, const RecordSurvey& survey,
                      " lines)");
   }
   if (damage.empty()) return Ok();
-  std::string message = file.path.string() + ": the file is damaged: " + damage.front();
+  std::string message = PathBytes(file.path) + ": the file is damaged: " + damage.front();
   for (std::size_t i = 1; i < damage.size(); ++i) message += "; and " + damage[i];
   return Fail(message);
 }

@@ -13,14 +13,14 @@ namespace {
 // The player knows the target, not its temporary: a failure on the
 // temporary is said for the target, with the temporary's as the cause.
 Error NotSaved(const fs::path& target, const Error& cause) {
-  return Fail(target.string() + ": cannot be saved: " + cause.message);
+  return Fail(PathBytes(target) + ": cannot be saved: " + cause.message);
 }
 
 // Refuses a target that the player or the game marked read-only: the rename
 // would replace it all the same.
 Status RefuseReadOnly(FileSystem& files, const fs::path& target) {
   PW_ASSIGN(const bool readOnly, files.isReadOnly(target));
-  if (readOnly) return Fail(target.string() + ": cannot be saved: the file is read-only");
+  if (readOnly) return Fail(PathBytes(target) + ": cannot be saved: the file is read-only");
   return Ok();
 }
 
@@ -55,7 +55,7 @@ Result<fs::path> WriteTemporary(FileSystem& files, const fs::path& target,
   // The new file keeps the old one's permissions and owner; one whose mode
   // cannot be read is not replaced by a file of other permissions.
   PW_ASSIGN(const std::optional<FileMode> mode, files.modeOf(target));
-  const fs::path temporary = target.parent_path() / fs::path(std::string(temporaryName));
+  const fs::path temporary = target.parent_path() / PathFromBytes(temporaryName);
   PW_TRY(ClearLeftover(files, target, temporary));
 
   auto created = files.createNew(temporary, mode.value_or(FileMode()));

@@ -50,7 +50,7 @@ Result<Lines> TakeLines(LineReader& in, const fs::path& file, std::size_t needed
   for (std::size_t i = 0; i < needed; ++i) {
     if (in.next(lines[i])) continue;
     if (in.failed()) return LinesRead(file, in).takeError();
-    return Fail(file.string() + ": has " + LineCount(i) + ", needs at least " +
+    return Fail(PathBytes(file) + ": has " + LineCount(i) + ", needs at least " +
                 std::to_string(needed));
   }
   return lines;
@@ -75,7 +75,7 @@ Result<Leading> ReadLeading(const Workspace& ws, SlotId slot, std::size_t needed
 Result<long long> NumberAt(const Leading& read, std::size_t number, std::string_view what) {
   const std::string& text = read.at(number);
   if (auto value = ParseNumber(text)) return *value;
-  return Fail(read.file.string() + ": line " + std::to_string(number) + ": " + std::string(what) +
+  return Fail(PathBytes(read.file) + ": line " + std::to_string(number) + ": " + std::string(what) +
               " \"" + text + "\" is not a whole number");
 }
 

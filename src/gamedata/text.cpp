@@ -6,6 +6,7 @@
 #include <streambuf>
 
 #include "gamedata/file_system.h"
+#include "gamedata/paths.h"
 
 namespace pwedit {
 
@@ -105,11 +106,11 @@ Result<std::string> ItemLine(const std::filesystem::path& file, std::string_view
   const bool needsQuotes = text.find(',') != std::string::npos ||
                            (!text.empty() && (IsBlank(text.front()) || IsBlank(text.back())));
   if (!text.empty() && text.front() == '"') {
-    return Fail(file.string() + ": cannot store \"" + text +
+    return Fail(PathBytes(file) + ": cannot store \"" + text +
                 "\": a value that begins with a double quote does not read back");
   }
   if (needsQuotes && text.find('"') != std::string::npos) {
-    return Fail(file.string() + ": cannot store \"" + text +
+    return Fail(PathBytes(file) + ": cannot store \"" + text +
                 "\": a value with a comma or a blank at an end must be quoted, and then "
                 "cannot hold a double quote");
   }

@@ -80,7 +80,7 @@ bool IsDirectory(const std::string& path) {
 
 bool SamePart(const fs::path& a, const fs::path& b) {
 #ifdef _WIN32
-  return SameNameIgnoringCase(a.string(), b.string());
+  return SameNameIgnoringCase(PathBytes(a), PathBytes(b));
 #else
   return a == b;
 #endif
@@ -148,9 +148,11 @@ std::vector<std::string> ListDrives() {
 std::string DriveOf(const std::vector<std::string>& drives, const std::string& folder) {
   std::string best;
   for (const std::string& drive : drives) {
-    if (drive.size() > best.size() && IsWithin(fs::path(folder), fs::path(drive))) best = drive;
+    if (drive.size() > best.size() && IsWithin(PathFromBytes(folder), PathFromBytes(drive)))
+      best = drive;
   }
-  return best.empty() ? fs::path(folder).root_path().string() : best;
+  // A network folder's drive is its \\server\share\, kept whole.
+  return best.empty() ? SplitRoot(folder, kNativePathStyle).root : best;
 }
 
 }  // namespace pwedit

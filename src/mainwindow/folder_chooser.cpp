@@ -20,8 +20,8 @@ std::string FolderText(const fs::path& base, const fs::path& folder) {
 #ifdef _WIN32
   full.make_preferred();
 #endif
-  std::string text = full.string();
-  const std::size_t rootLength = full.root_path().string().size();
+  std::string text = PathBytes(full);
+  const std::size_t rootLength = PathBytes(full.root_path()).size();
   while (text.size() > rootLength && (text.back() == '/' || text.back() == '\\')) text.pop_back();
   return text;
 }
@@ -50,7 +50,7 @@ std::vector<FolderEntry> Subfolders(const fs::path& folder, int depth) {
     std::error_code typeError;
     if (!it->is_directory(typeError)) continue;
     entries.push_back(
-        {FolderText(folder, it->path()), it->path().filename().string(), depth, false});
+        {FolderText(folder, it->path()), PathBytes(it->path().filename()), depth, false});
   }
   std::sort(entries.begin(), entries.end(), ByName);
   return entries;
@@ -86,7 +86,8 @@ Outcome FolderChooser::OpenFolder(const std::string& folder) {
 
 Outcome FolderChooser::ChangeFolder(const std::string& folder) {
   PW_ASSIGN(const Change change, BeginChange(ws_));
-  const fs::path where = fs::path(folder).is_absolute() ? fs::path(folder) : ws_.folder / folder;
+  const fs::path where = PathFromBytes(folder).is_absolute() ? PathFromBytes(folder)
+                                                             : ws_.folder / PathFromBytes(folder);
   if (!IsReadableFolder(where)) return Fail(folder + ": not a readable folder");
   showFolder(FolderText(ws_.folder, where));
   Status stored;
@@ -100,23 +101,24 @@ Outcome FolderChooser::ChangeFolder(const std::string& folder) {
 
 Outcome FolderChooser::ChangeDrive(const std::string& drive) {
   if (drive == currentDrive_) return {};
-  if (!IsReadableFolder(drive)) return Fail(drive + ": cannot be read");
+  if (!IsReadableFolder(PathFromBytes(drive))) return Fail(drive + ": cannot be read");
   // Back to the folder last shown on that drive, as a drive list does.
   const auto last = lastOnDrive_.find(drive);
-  const bool lastUsable = last != lastOnDrive_.end() && IsReadableFolder(last->second);
+  const bool lastUsable =
+      last != lastOnDrive_.end() && IsReadableFolder(PathFromBytes(last->second));
   return ChangeFolder(lastUsable ? last->second : drive);
 }
 
 std::vector<FolderEntry> FolderChooser::folderEntries() const {
-  const fs::path shown(folderShown_);
-  const fs::path drive(currentDrive_.empty() ? shown.root_path() : fs::path(currentDrive_));
-  std::vector<FolderEntry> entries{{drive.string(), drive.string(), 0, true}};
+  const fs::path shown = PathFromBytes(folderShown_);
+  const fs::path drive = currentDrive_.empty() ? shown.root_path() : PathFromBytes(currentDrive_);
+  std::vector<FolderEntry> entries{{PathBytes(drive), PathBytes(drive), 0, true}};
   fs::path walk = drive;
   int depth = 0;
   for (const fs::path& part : shown.lexically_relative(drive)) {
     if (part.empty() || part == ".") continue;
     walk /= part;
-    entries.push_back({FolderText(drive, walk), part.string(), ++depth, true});
+    entries.push_back({FolderText(drive, walk), PathBytes(part), ++depth, true});
   }
   std::vector<FolderEntry> inside = Subfolders(shown, depth + 1);
   entries.insert(entries.end(), inside.begin(), inside.end());

@@ -195,7 +195,7 @@ class PageWriter {
 
 // The report's own temporary beside it: its name with ".new" after it, so
 // a page named "arrange" never takes arrange.tmp for its temporary.
-std::string TemporaryFor(const fs::path& report) { return report.filename().string() + ".new"; }
+std::string TemporaryFor(const fs::path& report) { return PathBytes(report.filename()) + ".new"; }
 
 // A page in the place of options.dat, arrange.tmp or alterego.dat would
 // lose the game folder, the section order or the alter egos.
@@ -203,7 +203,7 @@ bool IsEditorFile(const Workspace& ws, const fs::path& report) {
   std::error_code failed;
   const fs::path folder = fs::weakly_canonical(report.parent_path(), failed);
   if (failed || folder != fs::weakly_canonical(ws.folder, failed) || failed) return false;
-  const std::string name = report.filename().string();
+  const std::string name = PathBytes(report.filename());
   for (std::string_view own : {kOptionsFile, kArrangeFile, kAlterEgoFile}) {
     if (SameNameIgnoringCase(name, own)) return true;
   }

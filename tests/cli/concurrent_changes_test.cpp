@@ -3,19 +3,24 @@
 // must end as if the two had run one after the other, in either order. No
 // change is lost, no temporary is left, no exit code lies.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "cli/cli_harness.h"
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
+#endif
+
+#include "cli/cli_harness.h"
 
 namespace pwtest {
 namespace {
@@ -29,9 +34,65 @@ constexpr int kWrestlers = 3000;
 
 std::string Numbered(int number) { return "Wrestler " + std::to_string(number); }
 
+#ifdef _WIN32
+using Process = HANDLE;
+
+// One argument of a command line, quoted as the C runtime reads it back.
+std::wstring Quoted(const std::string& arg) {
+  std::wstring out = L"\"";
+  std::size_t backslashes = 0;
+  const fs::path wide = pwedit::PathFromBytes(arg);
+  for (wchar_t c : wide.native()) {
+    if (c == L'\\') {
+      ++backslashes;
+      continue;
+    }
+    out.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+    backslashes = 0;
+    out.push_back(c);
+  }
+  out.append(backslashes * 2, L'\\');
+  return out + L"\"";
+}
+
 // Starts pwedit-cli with `args` in the working folder `folder`; its output
 // goes nowhere.
-pid_t Start(const fs::path& folder, const Args& args) {
+Process Start(const fs::path& folder, const Args& args) {
+  std::wstring line = Quoted(PWEDIT_CLI_BINARY) + L" -C " + Quoted(folder.string());
+  for (const std::string& arg : args) line += L" " + Quoted(arg);
+  SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  HANDLE nowhere = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                               &inherited, OPEN_EXISTING, 0, nullptr);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = nowhere;
+  startup.hStdOutput = nowhere;
+  startup.hStdError = nowhere;
+  PROCESS_INFORMATION started{};
+  // A file argument such as an import's is taken from the folder it runs in.
+  const BOOL ok = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                 folder.c_str(), &startup, &started);
+  CloseHandle(nowhere);
+  if (!ok) return nullptr;
+  CloseHandle(started.hThread);
+  return started.hProcess;
+}
+
+int Finish(Process process) {
+  if (process == nullptr) return -1;
+  DWORD code = 0;
+  const bool ended =
+      WaitForSingleObject(process, INFINITE) == WAIT_OBJECT_0 && GetExitCodeProcess(process, &code);
+  CloseHandle(process);
+  return ended ? static_cast<int>(code) : -1;
+}
+#else
+using Process = pid_t;
+
+// Starts pwedit-cli with `args` in the working folder `folder`; its output
+// goes nowhere.
+Process Start(const fs::path& folder, const Args& args) {
   std::vector<std::string> all = {PWEDIT_CLI_BINARY, "-C", folder.string()};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -49,11 +110,12 @@ pid_t Start(const fs::path& folder, const Args& args) {
   return started == 0 ? pid : -1;
 }
 
-int Finish(pid_t pid) {
+int Finish(Process pid) {
   int status = 0;
   if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
+#endif
 
 // The folder as the changes left it: its files, then what the backups made
 // before them hold, since their names tell only the time they were made.
@@ -134,8 +196,8 @@ TEST_F(ConcurrentChanges, EveryPairThatSharesAFileEndsAsIfRunOneAfterTheOther) {
     const std::string otherWay = serially(pair, false, "serial-b-" + std::to_string(round));
     for (int i = 0; i < kRounds; ++i, ++round) {
       const fs::path folder = copy("round-" + std::to_string(round));
-      const pid_t first = Start(folder, pair.first);
-      const pid_t second = Start(folder, pair.second);
+      const Process first = Start(folder, pair.first);
+      const Process second = Start(folder, pair.second);
       const int firstCode = Finish(first);
       const int secondCode = Finish(second);
       EXPECT_EQ(firstCode, 0) << pair.what << ", round " << i;

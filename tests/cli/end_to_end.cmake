@@ -1,5 +1,6 @@
 # Runs the real pwedit-cli binary on the demo game in a fresh folder WORK:
 #   cmake -DCLI=<path of pwedit-cli> -DWORK=<folder> -P end_to_end.cmake
+# with -DEMULATOR=<program> for a binary built for another system (Wine).
 # Fails with FATAL_ERROR at the first output or exit code that is wrong.
 
 if(NOT CLI OR NOT WORK)
@@ -12,7 +13,7 @@ file(MAKE_DIRECTORY "${WORK}")
 # pwedit(<expected exit code> <arguments>...): runs the binary in WORK and
 # leaves its output in OUT and ERR.
 function(pwedit expected)
-  execute_process(COMMAND "${CLI}" ${ARGN}
+  execute_process(COMMAND ${EMULATOR} "${CLI}" ${ARGN}
                   WORKING_DIRECTORY "${WORK}"
                   RESULT_VARIABLE code
                   OUTPUT_VARIABLE out

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "cli/cli_harness.h"
+#include "support/platform.h"
 
 namespace pwtest {
 namespace {
@@ -34,12 +35,14 @@ TEST_F(HostileFiles, ARosterThatIsNoRegularFileIsSaidAndNothingWaitsOrGrows) {
     std::function<void(const fs::path&)> make;
     const char* said;
   } cases[] = {
+#ifndef _WIN32  // Windows has no /dev files, no pipes among files, and Wine no links.
       {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
        "is not a regular file"},
       {"a link to /dev/urandom", [](const fs::path& p) { fs::create_symlink("/dev/urandom", p); },
        "is not a regular file"},
       {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
        "is not a regular file"},
+#endif
       {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "is a folder, not a file"},
   };
   for (const auto& c : cases) {
@@ -82,6 +85,7 @@ TEST_F(HostileFiles, ALineLongerThan16MiBIsSaidAndTheRosterStaysAsItWas) {
 // "Temp" and "TEMP" beside the working folder's temporary "temp" are other
 // files where names tell case apart; a folder named "temp" is no leftover.
 TEST_F(HostileFiles, OnlyALeftoverTemporaryOfTheExactNameIsRemoved) {
+  PWTEST_POSIX_ONLY(kNoCaseTwins);
   WriteBytes(folder() / "Temp", "the player's notes");
   fs::create_directory(folder() / "TEMP");
   WriteBytes(folder() / "TEMP" / "inside", "kept");

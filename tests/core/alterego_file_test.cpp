@@ -8,6 +8,7 @@
 
 #include "support/failed_steps.h"
 #include "support/failing_file_system.h"
+#include "support/platform.h"
 #include "support/temp_folder.h"
 
 namespace pwedit {
@@ -236,6 +237,7 @@ TEST_F(AlterEgoTest, AFailedWriteLeavesTheFileByteIdentical) {
 // A file that is there but cannot be opened is no missing file: every
 // change refuses it, and neither it nor its folder is touched.
 TEST_F(AlterEgoTest, AFileThatCannotBeOpenedIsRefusedAndLeftAsItIs) {
+  PWTEST_POSIX_ONLY(pwtest::kNoSymbolicLinks);
   fs::create_symlink("alterego.dat", file());
   const struct {
     const char* name;

@@ -9,19 +9,20 @@
 #include "support/failing_file_system.h"
 #include "support/game_lines.h"
 #include "support/mentions.h"
+#include "support/platform.h"
 #include "support/record_lines.h"
 #include "support/temp_folder.h"
 
 namespace pwedit {
 namespace {
 
+using pwtest::BackgroundHeader;
+using pwtest::BackgroundWrestler;
 using pwtest::Concat;
 using pwtest::CrLf;
 using pwtest::Cut;
 using pwtest::FailAt;
 using pwtest::FailingFileSystem;
-using pwtest::BackgroundHeader;
-using pwtest::BackgroundWrestler;
 using pwtest::JoinLines;
 using pwtest::JoinRecords;
 using pwtest::Lines;
@@ -42,7 +43,7 @@ class BackgroundFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     WriteBytes(tmp.path() / "options.dat", CrLf({(tmp.path() / "game").string(), "roster.html"}));
-    folder = tmp.path() / "game/save1/Background";
+    folder = (tmp.path() / "game/save1/Background").make_preferred();
     fs::create_directories(folder);
   }
   fs::path ecw() const { return folder / "ecw.pw1"; }
@@ -64,7 +65,8 @@ TEST(OtherBigFedFile, PicksTheBigFederationThePlayerDoesNotRun) {
 }
 
 TEST_F(BackgroundFileTest, ListsEveryNameButTheHeaderExactlyAsWritten) {
-  const std::string lastLineOpen = JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), BackgroundWrestler("Bravo")});
+  const std::string lastLineOpen =
+      JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), BackgroundWrestler("Bravo")});
   const struct {
     const char* label;
     std::string bytes;
@@ -73,26 +75,30 @@ TEST_F(BackgroundFileTest, ListsEveryNameButTheHeaderExactlyAsWritten) {
       {"empty file", "", {}},
       {"header only", JoinRecords({BackgroundHeader()}), {}},
       {"odd names",
-       JoinRecords({BackgroundHeader(), BackgroundWrestler("Smith, John"), BackgroundWrestler("\"The Hammer\""),
-                    BackgroundWrestler("  Lead"),
+       JoinRecords({BackgroundHeader(), BackgroundWrestler("Smith, John"),
+                    BackgroundWrestler("\"The Hammer\""), BackgroundWrestler("  Lead"),
                     BackgroundWrestler("Jos\xe9 Ca\xf1"
-                             "a"),
-                    BackgroundWrestler(""), BackgroundWrestler("Alpha "), BackgroundWrestler("alpha")}),
+                                       "a"),
+                    BackgroundWrestler(""), BackgroundWrestler("Alpha "),
+                    BackgroundWrestler("alpha")}),
        {"Smith, John", "\"The Hammer\"", "  Lead",
         "Jos\xe9 Ca\xf1"
         "a",
         "", "Alpha ", "alpha"}},
       {"header in the middle, duplicates kept",
-       JoinRecords({BackgroundWrestler("Alpha"), BackgroundHeader(), BackgroundWrestler("Bravo"), BackgroundWrestler("Alpha", "70")}),
+       JoinRecords({BackgroundWrestler("Alpha"), BackgroundHeader(), BackgroundWrestler("Bravo"),
+                    BackgroundWrestler("Alpha", "70")}),
        {"Alpha", "Bravo", "Alpha"}},
       {"CR-only line ends",
-       JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), BackgroundWrestler("Bravo")}, "\r"),
+       JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), BackgroundWrestler("Bravo")},
+                   "\r"),
        {"Alpha", "Bravo"}},
       {"last line without CR LF",
        lastLineOpen.substr(0, lastLineOpen.size() - 2),
        {"Alpha", "Bravo"}},
       {"incomplete last record",
-       JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), Cut(BackgroundWrestler("Ghost"), 5)}),
+       JoinRecords(
+           {BackgroundHeader(), BackgroundWrestler("Alpha"), Cut(BackgroundWrestler("Ghost"), 5)}),
        {"Alpha"}},
   };
   for (const auto& c : cases) {
@@ -105,9 +111,11 @@ TEST_F(BackgroundFileTest, ListsEveryNameButTheHeaderExactlyAsWritten) {
 }
 
 TEST_F(BackgroundFileTest, FindsTheFirstWholeRecordWithExactlyThatName) {
-  WriteBytes(ecw(), JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha", "10"), BackgroundWrestler("Smith, John"),
-                                 BackgroundWrestler("  Lead \"Q\""), BackgroundWrestler(""), BackgroundWrestler("Alpha", "20"),
-                                 Cut(BackgroundWrestler("Ghost"), 15)}));
+  WriteBytes(ecw(),
+             JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha", "10"),
+                          BackgroundWrestler("Smith, John"), BackgroundWrestler("  Lead \"Q\""),
+                          BackgroundWrestler(""), BackgroundWrestler("Alpha", "20"),
+                          Cut(BackgroundWrestler("Ghost"), 15)}));
   const struct {
     std::string name;
     std::optional<Lines> record;
@@ -144,7 +152,8 @@ TEST_F(BackgroundFileTest, MissingFileIsAnEmptyRosterThatRemovingLeavesAlone) {
 }
 
 TEST_F(BackgroundFileTest, AppendAddsSixteenLinesAfterTheOldContent) {
-  const std::vector<Lines> three = {BackgroundHeader(), BackgroundWrestler("Alpha"), BackgroundWrestler("name, not header")};
+  const std::vector<Lines> three = {BackgroundHeader(), BackgroundWrestler("Alpha"),
+                                    BackgroundWrestler("name, not header")};
   const std::string open = JoinRecords(three);
   const struct {
     const char* label;
@@ -174,7 +183,8 @@ TEST_F(BackgroundFileTest, AppendedRecordWithALineEndInsideStaysInStep) {
   Lines broken = BackgroundWrestler("Alpha");
   broken[5] = "first part\r\nsecond part";
   ASSERT_TRUE(AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(broken)));
-  ASSERT_TRUE(AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(BackgroundWrestler("Bravo"))));
+  ASSERT_TRUE(
+      AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(BackgroundWrestler("Bravo"))));
   auto names = ListBackgroundNames(ws, kFirstSlot, kEcwFile);
   ASSERT_TRUE(names) << names.error();
   EXPECT_EQ(*names, (std::vector<std::string>{"Alpha", "Bravo"}));
@@ -186,8 +196,8 @@ TEST_F(BackgroundFileTest, AppendedRecordWithALineEndInsideStaysInStep) {
 TEST_F(BackgroundFileTest, AppendRefusesAFileThatEndsInsideARecord) {
   for (std::size_t cut : {1u, 15u}) {
     SCOPED_TRACE(cut);
-    const std::string before =
-        JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), Cut(BackgroundWrestler("Ghost"), cut)});
+    const std::string before = JoinRecords(
+        {BackgroundHeader(), BackgroundWrestler("Alpha"), Cut(BackgroundWrestler("Ghost"), cut)});
     WriteBytes(ecw(), before);
     const Status status =
         AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(BackgroundWrestler("Bravo")));
@@ -201,7 +211,8 @@ TEST_F(BackgroundFileTest, AppendRefusesAFileThatEndsInsideARecord) {
 
 TEST_F(BackgroundFileTest, RemoveDropsOnlyTheFirstWrestlerWithTheName) {
   const Lines ghost = Cut(BackgroundWrestler("Ghost"), 5);
-  const std::string crOnly = JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), BackgroundWrestler("Bravo")}, "\r");
+  const std::string crOnly = JoinRecords(
+      {BackgroundHeader(), BackgroundWrestler("Alpha"), BackgroundWrestler("Bravo")}, "\r");
   const struct {
     const char* label;
     std::string before;
@@ -209,23 +220,34 @@ TEST_F(BackgroundFileTest, RemoveDropsOnlyTheFirstWrestlerWithTheName) {
     std::string after;
   } cases[] = {
       {"first of two",
-       JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha", "10"), BackgroundWrestler("Bravo"), BackgroundWrestler("Alpha", "20")}),
-       "Alpha", JoinRecords({BackgroundHeader(), BackgroundWrestler("Bravo"), BackgroundWrestler("Alpha", "20")})},
+       JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha", "10"),
+                    BackgroundWrestler("Bravo"), BackgroundWrestler("Alpha", "20")}),
+       "Alpha",
+       JoinRecords(
+           {BackgroundHeader(), BackgroundWrestler("Bravo"), BackgroundWrestler("Alpha", "20")})},
       {"absent name", JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha")}), "Charlie",
        JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha")})},
       {"other letter case", JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha")}), "alpha",
        JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha")})},
-      {"header by its name", JoinRecords({BackgroundWrestler("Alpha"), BackgroundHeader(), BackgroundWrestler("Bravo")}), "name",
+      {"header by its name",
+       JoinRecords({BackgroundWrestler("Alpha"), BackgroundHeader(), BackgroundWrestler("Bravo")}),
+       "name",
        JoinRecords({BackgroundWrestler("Alpha"), BackgroundHeader(), BackgroundWrestler("Bravo")})},
       {"odd names",
-       JoinRecords({BackgroundHeader(), BackgroundWrestler("Smith, John"), BackgroundWrestler("  \"Q\" \xe9"), BackgroundWrestler("Q")}),
-       "  \"Q\" \xe9", JoinRecords({BackgroundHeader(), BackgroundWrestler("Smith, John"), BackgroundWrestler("Q")})},
-      {"empty name", JoinRecords({BackgroundHeader(), BackgroundWrestler(""), BackgroundWrestler("Alpha"), BackgroundWrestler("")}), "",
-       JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), BackgroundWrestler("")})},
-      {"tail kept at the end", JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), ghost}), "Alpha",
+       JoinRecords({BackgroundHeader(), BackgroundWrestler("Smith, John"),
+                    BackgroundWrestler("  \"Q\" \xe9"), BackgroundWrestler("Q")}),
+       "  \"Q\" \xe9",
+       JoinRecords(
+           {BackgroundHeader(), BackgroundWrestler("Smith, John"), BackgroundWrestler("Q")})},
+      {"empty name",
+       JoinRecords({BackgroundHeader(), BackgroundWrestler(""), BackgroundWrestler("Alpha"),
+                    BackgroundWrestler("")}),
+       "", JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), BackgroundWrestler("")})},
+      {"tail kept at the end",
+       JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), ghost}), "Alpha",
        JoinRecords({BackgroundHeader(), ghost})},
-      {"tail never matched", JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), ghost}), "Ghost",
-       JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), ghost})},
+      {"tail never matched", JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), ghost}),
+       "Ghost", JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), ghost})},
       {"CR-only, last line open", crOnly.substr(0, crOnly.size() - 1), "Alpha",
        JoinRecords({BackgroundHeader(), BackgroundWrestler("Bravo")})},
   };
@@ -272,10 +294,12 @@ TEST_F(BackgroundFileTest, CheckBackgroundFileSaysAFileThatEndsInsideARecord) {
       {"missing file", std::nullopt, ""},
       {"empty file", "", ""},
       {"no header", JoinRecords({BackgroundWrestler("Alpha")}), ""},
-      {"CR-only, last line open", JoinLines(Concat({BackgroundHeader(), BackgroundWrestler("Alpha")}), "\r", false),
-       ""},
-      {"cut after one line", JoinRecords({BackgroundHeader(), Cut(BackgroundWrestler("Alpha"), 1)}), "1 of 16"},
-      {"cut after fifteen lines", JoinRecords({BackgroundHeader(), Cut(BackgroundWrestler("Alpha"), 15)}), "15 of 16"},
+      {"CR-only, last line open",
+       JoinLines(Concat({BackgroundHeader(), BackgroundWrestler("Alpha")}), "\r", false), ""},
+      {"cut after one line", JoinRecords({BackgroundHeader(), Cut(BackgroundWrestler("Alpha"), 1)}),
+       "1 of 16"},
+      {"cut after fifteen lines",
+       JoinRecords({BackgroundHeader(), Cut(BackgroundWrestler("Alpha"), 15)}), "15 of 16"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -299,21 +323,29 @@ TEST_F(BackgroundFileTest, CheckBackgroundFileSaysAFileThatEndsInsideARecord) {
 TEST_F(BackgroundFileTest, FoundInAnyLetterCaseAndRewrittenUnderItsOwnName) {
   const fs::path lower = tmp.path() / "game/save2/background";
   fs::create_directories(lower);
-  WriteBytes(lower / "OTHERBIG.PW1", JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"), BackgroundWrestler("Bravo")}));
-  // A leftover of the temporary's exact name goes; one in another case is
-  // another file where names tell case apart, and stays.
+  WriteBytes(lower / "OTHERBIG.PW1", JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha"),
+                                                  BackgroundWrestler("Bravo")}));
   WriteBytes(lower / "otherbig.tmp", "left over");
-  WriteBytes(lower / "OtherBig.TMP", "another file");
+  // A leftover of the temporary's exact name goes; where names tell case
+  // apart, one in another case is another file, and stays.
+  const bool caseTwins = kNativePathStyle == PathStyle::Posix;
+  if (caseTwins) WriteBytes(lower / "OtherBig.TMP", "another file");
   const SlotId slot = *SlotId::FromNumber(2);
   auto names = ListBackgroundNames(ws, slot, kIndependentsFile);
   ASSERT_TRUE(names) << names.error();
   EXPECT_EQ(*names, (std::vector<std::string>{"Alpha", "Bravo"}));
   ASSERT_TRUE(RemoveBackgroundRecord(ws, slot, kIndependentsFile, "Alpha"));
-  ASSERT_TRUE(AppendBackgroundRecord(ws, slot, kIndependentsFile, ToRecord(BackgroundWrestler("Charlie"))));
-  EXPECT_EQ(ListFolder(lower), "OTHERBIG.PW1\nOtherBig.TMP\n");
-  EXPECT_EQ(ReadBytes(lower / "OtherBig.TMP"), "another file");
+  ASSERT_TRUE(
+      AppendBackgroundRecord(ws, slot, kIndependentsFile, ToRecord(BackgroundWrestler("Charlie"))));
+  if (caseTwins) {
+    EXPECT_EQ(ListFolder(lower), "OTHERBIG.PW1\nOtherBig.TMP\n");
+    EXPECT_EQ(ReadBytes(lower / "OtherBig.TMP"), "another file");
+  } else {
+    EXPECT_EQ(ListFolder(lower), "OTHERBIG.PW1\n");
+  }
   EXPECT_EQ(ReadBytes(lower / "OTHERBIG.PW1"),
-            JoinRecords({BackgroundHeader(), BackgroundWrestler("Bravo"), BackgroundWrestler("Charlie")}));
+            JoinRecords(
+                {BackgroundHeader(), BackgroundWrestler("Bravo"), BackgroundWrestler("Charlie")}));
 }
 
 TEST_F(BackgroundFileTest, FailedWriteLeavesTheFileByteIdentical) {
@@ -321,7 +353,8 @@ TEST_F(BackgroundFileTest, FailedWriteLeavesTheFileByteIdentical) {
       ws, ecw(), JoinRecords({BackgroundHeader(), BackgroundWrestler("Alpha")}, "\r"),
       {{"append",
         [](const Workspace& w) {
-          return AppendBackgroundRecord(w, kFirstSlot, kEcwFile, ToRecord(BackgroundWrestler("Bravo")));
+          return AppendBackgroundRecord(w, kFirstSlot, kEcwFile,
+                                        ToRecord(BackgroundWrestler("Bravo")));
         }},
        {"remove", [](const Workspace& w) {
           return RemoveBackgroundRecord(w, kFirstSlot, kEcwFile, "Alpha");
@@ -331,7 +364,8 @@ TEST_F(BackgroundFileTest, FailedWriteLeavesTheFileByteIdentical) {
 TEST_F(BackgroundFileTest, FailedAppendToAMissingFileCreatesNothing) {
   FailingFileSystem failing(FailAt::Close);
   ws.files = &failing;
-  EXPECT_FALSE(AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(BackgroundWrestler("Bravo"))));
+  EXPECT_FALSE(
+      AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(BackgroundWrestler("Bravo"))));
   EXPECT_EQ(ListFolder(folder), "");
 }
 
@@ -347,7 +381,8 @@ TEST_F(BackgroundFileTest, OnlyTheFourRostersAreOpened) {
     EXPECT_NE(path.error().find("Background/" + std::string(name)), std::string::npos)
         << path.error();
     EXPECT_FALSE(RemoveBackgroundRecord(ws, kFirstSlot, name, "Alpha"));
-    EXPECT_FALSE(AppendBackgroundRecord(ws, kFirstSlot, name, ToRecord(BackgroundWrestler("Bravo"))));
+    EXPECT_FALSE(
+        AppendBackgroundRecord(ws, kFirstSlot, name, ToRecord(BackgroundWrestler("Bravo"))));
   }
   EXPECT_EQ(ReadBytes(rosterFile), roster);
   // A missing file is named as the game names it, whatever case was asked.
@@ -359,7 +394,8 @@ TEST_F(BackgroundFileTest, OnlyTheFourRostersAreOpened) {
 TEST_F(BackgroundFileTest, ANameInOtherCaseMakesTheFileAndItsTemporaryUnderTheGamesNames) {
   FailingFileSystem recording(FailAt::Nothing);
   ws.files = &recording;
-  ASSERT_TRUE(AppendBackgroundRecord(ws, kFirstSlot, "WWF.PW1", ToRecord(BackgroundWrestler("Alpha"))));
+  ASSERT_TRUE(
+      AppendBackgroundRecord(ws, kFirstSlot, "WWF.PW1", ToRecord(BackgroundWrestler("Alpha"))));
   EXPECT_EQ(ListFolder(folder), "wwf.pw1\n");
   EXPECT_EQ(recording.created(), std::vector<fs::path>{folder / "wwf.tmp"});
   EXPECT_EQ(ReadBytes(folder / "wwf.pw1"), JoinRecords({BackgroundWrestler("Alpha")}));
@@ -375,6 +411,7 @@ TEST_F(BackgroundFileTest, ANameInOtherCaseMakesTheFileAndItsTemporaryUnderTheGa
 // A name whose lookup fails is no missing file: a removal from it fails
 // rather than report a wrestler gone who never left.
 TEST_F(BackgroundFileTest, RemovingFromALinkThatLoopsFailsAndLeavesIt) {
+  PWTEST_POSIX_ONLY(pwtest::kNoSymbolicLinks);
   fs::create_symlink("ecw.pw1", ecw());
   const Status removed = RemoveBackgroundRecord(ws, kFirstSlot, kEcwFile, "Alpha");
   ASSERT_FALSE(removed);
@@ -400,7 +437,8 @@ TEST_F(BackgroundFileTest, UnreadableFileIsAnErrorNamingIt) {
   const Status removed = RemoveBackgroundRecord(ws, kFirstSlot, kEcwFile, "Alpha");
   ASSERT_FALSE(removed);
   expectNamed(removed.error());
-  const Status appended = AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(BackgroundWrestler("B")));
+  const Status appended =
+      AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(BackgroundWrestler("B")));
   ASSERT_FALSE(appended);
   expectNamed(appended.error());
   EXPECT_EQ(ListFolder(folder), "ecw.pw1\n");
@@ -409,7 +447,8 @@ TEST_F(BackgroundFileTest, UnreadableFileIsAnErrorNamingIt) {
 TEST_F(BackgroundFileTest, FailuresNameTheFile) {
   // A slot without a folder: the file cannot be made.
   const SlotId empty = *SlotId::FromNumber(3);
-  const Status append = AppendBackgroundRecord(ws, empty, kEcwFile, ToRecord(BackgroundWrestler("Bravo")));
+  const Status append =
+      AppendBackgroundRecord(ws, empty, kEcwFile, ToRecord(BackgroundWrestler("Bravo")));
   ASSERT_FALSE(append);
   EXPECT_NE(append.error().find("save3"), std::string::npos) << append.error();
   EXPECT_FALSE(fs::exists(tmp.path() / "game/save3"));
@@ -420,7 +459,8 @@ TEST_F(BackgroundFileTest, FailuresNameTheFile) {
   EXPECT_NE(names.error().find("options.dat"), std::string::npos) << names.error();
   EXPECT_FALSE(FindBackgroundRecord(ws, kFirstSlot, kEcwFile, "Alpha"));
   EXPECT_FALSE(RemoveBackgroundRecord(ws, kFirstSlot, kEcwFile, "Alpha"));
-  EXPECT_FALSE(AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(BackgroundWrestler("Bravo"))));
+  EXPECT_FALSE(
+      AppendBackgroundRecord(ws, kFirstSlot, kEcwFile, ToRecord(BackgroundWrestler("Bravo"))));
   EXPECT_EQ(ListFolder(folder), "");
 }
 

@@ -75,7 +75,10 @@ class BackupsTest : public ::testing::Test {
   // What a backup of slot 1 made now holds, laid out as a backup lays it.
   std::string ExpectedBackup() const {
     TempFolder into;
-    fs::copy(game.game() / "save1", into.path(), fs::copy_options::recursive);
+    // Entry by entry: MinGW's copy refuses a folder into one that exists.
+    for (const fs::directory_entry& entry : fs::directory_iterator(game.game() / "save1")) {
+      fs::copy(entry.path(), into.path() / entry.path().filename(), fs::copy_options::recursive);
+    }
     for (const fs::path& own : {game.game() / "saveslots.pw1", game.work() / "options.dat",
                                 game.work() / "alterego.dat"}) {
       fs::copy_file(own, into.path() / own.filename());

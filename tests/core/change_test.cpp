@@ -5,10 +5,15 @@
 
 #include "gamedata/change.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <thread>
@@ -21,6 +26,28 @@ namespace {
 
 using namespace std::chrono_literals;
 
+#ifdef _WIN32
+// The lock file of `folder` opened for no one else, as another process
+// holding the folder has it.
+class ForeignLock {
+ public:
+  explicit ForeignLock(const fs::path& folder) : file_(folder / L"pwedit.lock") {}
+  ~ForeignLock() { release(); }
+  bool take() {
+    handle_ = CreateFileW(file_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                          FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    return handle_ != INVALID_HANDLE_VALUE;
+  }
+  void release() {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    handle_ = INVALID_HANDLE_VALUE;
+  }
+
+ private:
+  fs::path file_;
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+};
+#else
 // A lock on `folder` taken through a descriptor of its own, which flock
 // treats as another holder, exactly as another process.
 class ForeignLock {
@@ -34,6 +61,7 @@ class ForeignLock {
  private:
   int fd_;
 };
+#endif
 
 class ChangeTest : public OwnTempFolder, public TestGame, public ::testing::Test {
  protected:

@@ -66,9 +66,9 @@ TEST(ExportFileName, KeepsTheNameInsideTheWorkingFolder) {
     auto base = ExportFileName(c.name);
     ASSERT_TRUE(base) << base.error();
     EXPECT_EQ(*base, c.base);
-    const fs::path file = folder / (*base + std::string(kExportExtension));
+    const fs::path file = folder / PathFromBytes(*base + std::string(kExportExtension));
     EXPECT_EQ(file.parent_path(), folder);
-    EXPECT_EQ(file.filename().string(), c.base + ".pwe");
+    EXPECT_EQ(PathBytes(file.filename()), c.base + ".pwe");
   }
   EXPECT_FALSE(ExportFileName(""));
 }
@@ -81,7 +81,9 @@ class ExportFileTest : public ::testing::Test {
     WriteBytes(tmp.path() / "options.dat", CrLf({(tmp.path() / "game").string(), "roster.html"}));
     WriteBytes(roster(), rosterBytes);
   }
-  fs::path roster() const { return tmp.path() / "game/save1/Controlled/yourfed.pw1"; }
+  fs::path roster() const {
+    return (tmp.path() / "game/save1/Controlled/yourfed.pw1").make_preferred();
+  }
   fs::path exported(std::string_view name) const {
     return tmp.path() / (std::string(name) + ".pwe");
   }
@@ -111,7 +113,7 @@ TEST_F(ExportFileTest, WritesEveryRecordWithTheNameLineForLine) {
     SCOPED_TRACE("[" + c.name + "]");
     auto path = ExportWrestler(ws, kFirstSlot, c.name);
     ASSERT_TRUE(path) << path.error();
-    EXPECT_EQ(path->filename().string(), c.file);
+    EXPECT_EQ(PathBytes(path->filename()), c.file);
     EXPECT_EQ(ReadBytes(*path), JoinRecords(c.records));
     EXPECT_EQ(ReadBytes(roster()), rosterBytes);
     fs::remove(*path);

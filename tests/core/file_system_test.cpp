@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/platform.h"
 #include "support/temp_folder.h"
 
 namespace pwedit {
@@ -18,6 +19,7 @@ using pwtest::WriteBytes;
 constexpr fs::perms kPerms = fs::perms::owner_read | fs::perms::owner_write;
 
 TEST(SystemFileSystem, CreateNewMakesAnEmptyFileWithTheGivenPermissions) {
+  PWTEST_POSIX_ONLY(pwtest::kNoPermissionBits);
   TempFolder tmp;
   const fs::path path = tmp.path() / "fresh";
   auto created = SystemFileSystem().createNew(path, kPerms);
@@ -40,6 +42,7 @@ TEST(SystemFileSystem, CreateNewFailsOnAnExistingFileAndLeavesIt) {
 }
 
 TEST(SystemFileSystem, CreateNewFailsOnALinkAndLeavesWhatItPointsAt) {
+  PWTEST_POSIX_ONLY(pwtest::kNoSymbolicLinks);
   TempFolder tmp;
   const fs::path target = tmp.path() / "target";
   WriteBytes(target, "kept\r\n");

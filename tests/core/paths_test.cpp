@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gamedata/game_folder.h"
+#include "support/platform.h"
 #include "support/temp_folder.h"
 
 namespace pwedit {
@@ -60,11 +61,11 @@ TEST(SplitRoot, KeepsANetworkPrefixWholeOnlyOnWindows) {
       {"\\\\server\\share", PathStyle::Windows, "\\\\server\\share\\", ""},
       {"\\\\server/share\\\\PW", PathStyle::Windows, "\\\\server\\share\\", "PW"},
       {"\\\\server", PathStyle::Windows, "\\\\server\\", ""},
-      {"\\\\\\server\\share", PathStyle::Windows, "/", "server\\share"},
-      {"C:\\Games\\PW", PathStyle::Windows, "C:/", "Games\\PW"},
-      {"C:", PathStyle::Windows, "C:/", ""},
+      {"\\\\\\server\\share", PathStyle::Windows, "\\", "server\\share"},
+      {"C:\\Games\\PW", PathStyle::Windows, "C:\\", "Games\\PW"},
+      {"C:", PathStyle::Windows, "C:\\", ""},
       {"C:Games", PathStyle::Windows, "", "C:Games"},
-      {"\\Games", PathStyle::Windows, "/", "Games"},
+      {"\\Games", PathStyle::Windows, "\\", "Games"},
       {"Games\\PW", PathStyle::Windows, "", "Games\\PW"},
       {"\\\\server\\share\\PW", PathStyle::Posix, "/", "server\\share\\PW"},
       {"//games//pw", PathStyle::Posix, "/", "games//pw"},
@@ -82,6 +83,7 @@ TEST(SplitRoot, KeepsANetworkPrefixWholeOnlyOnWindows) {
 }
 
 TEST(MatchInFolder, ExactNameWinsOverOtherCase) {
+  PWTEST_POSIX_ONLY(pwtest::kNoCaseTwins);
   TempFolder tmp;
   fs::create_directories(tmp.path() / "Background");
   fs::create_directories(tmp.path() / "background");

@@ -41,7 +41,7 @@ class RosterFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     WriteBytes(tmp.path() / "options.dat", CrLf({(tmp.path() / "game").string(), "roster.html"}));
-    folder = tmp.path() / "game/save1/Controlled";
+    folder = (tmp.path() / "game/save1/Controlled").make_preferred();
     fs::create_directories(folder);
   }
   fs::path roster() const { return folder / "yourfed.pw1"; }
@@ -150,9 +150,10 @@ RosterChanges ChangesTo(const Lines& values, std::optional<int> carder = std::nu
 
 TEST_F(RosterFileTest, ReplaceChangesEveryRecordWithTheKeyAndCopiesTheRest) {
   const Lines ghost = Cut(Wrestler("Alpha"), 7);
-  WriteBytes(roster(), JoinRecords({RosterHeader(), Wrestler("Alpha", "10"), Wrestler("Bravo"),
-                                    With(Wrestler("Alpha", "20"), RosterField::carder, " 3 "), ghost},
-                                   "\r"));
+  WriteBytes(roster(),
+             JoinRecords({RosterHeader(), Wrestler("Alpha", "10"), Wrestler("Bravo"),
+                          With(Wrestler("Alpha", "20"), RosterField::carder, " 3 "), ghost},
+                         "\r"));
   Lines typed = Wrestler("Alpha Prime", "99");
   typed[5] = "A \"new\", darker man";
   typed[16] = "ignored";
@@ -180,7 +181,8 @@ TEST_F(RosterFileTest, CarderAndFinisherTypeStayUnlessSet) {
     for (const std::optional<std::string>& type :
          {std::optional<std::string>(), std::optional<std::string>("s")}) {
       SCOPED_TRACE("[" + c.line + "] type " + type.value_or("absent"));
-      WriteBytes(roster(), JoinRecords({RosterHeader(), With(Wrestler("Alpha", "10"), RosterField::carder, c.line)}));
+      WriteBytes(roster(), JoinRecords({RosterHeader(), With(Wrestler("Alpha", "10"),
+                                                             RosterField::carder, c.line)}));
       Lines typed = With(Wrestler("Alpha", "11"), RosterField::carder, "typed carder");
       typed[16] = "typed type";
       ASSERT_TRUE(ReplaceRosterRecords(ws, kFirstSlot, "Alpha", ChangesTo(typed, c.carder, type)));
@@ -313,14 +315,19 @@ TEST_F(RosterFileTest, FoundInAnyLetterCaseAndRewrittenUnderItsOwnName) {
   fs::create_directories(lower);
   WriteBytes(lower / "YourFed.PW1", JoinRecords({RosterHeader(), Wrestler("Alpha")}));
   // Not the temporary's exact name: where names tell case apart it is
-  // another file, and stays.
+  // another file, and stays; on Windows it is the temporary's name.
   WriteBytes(lower / "YOURFED.TMP", "another file");
+  const bool caseTwins = kNativePathStyle == PathStyle::Posix;
   const SlotId slot = *SlotId::FromNumber(2);
   EXPECT_EQ(ListRosterNames(ws, slot).value(), (Names{"Alpha"}));
   ASSERT_TRUE(AppendBlankWrestler(ws, slot));
   ASSERT_TRUE(DeleteRosterRecords(ws, slot, "Alpha"));
-  EXPECT_EQ(ListFolder(lower), "YOURFED.TMP\nYourFed.PW1\n");
-  EXPECT_EQ(ReadBytes(lower / "YOURFED.TMP"), "another file");
+  if (caseTwins) {
+    EXPECT_EQ(ListFolder(lower), "YOURFED.TMP\nYourFed.PW1\n");
+    EXPECT_EQ(ReadBytes(lower / "YOURFED.TMP"), "another file");
+  } else {
+    EXPECT_EQ(ListFolder(lower), "YourFed.PW1\n");
+  }
   EXPECT_EQ(ReadBytes(lower / "YourFed.PW1"),
             JoinRecords({RosterHeader(), ToLines(BlankRosterRecord())}));
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "support/failing_file_system.h"
+#include "support/platform.h"
 #include "support/temp_folder.h"
 
 namespace pwedit {
@@ -27,6 +28,17 @@ Status AppendLine(LineReader& in, LineWriter& out) {
   PW_TRY(CopyLines(in, out));
   out.line("added");
   return Ok();
+}
+
+// The permission bits a read-only file shows afterwards: Windows keeps only
+// its read-only attribute, which the standard library shows as r--r--r--.
+fs::perms ReadOnlyAsShown(fs::perms perms) {
+#ifdef _WIN32
+  static_cast<void>(perms);
+  return fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+#else
+  return perms;
+#endif
 }
 
 class SafeRewriteTest : public ::testing::Test {
@@ -91,7 +103,7 @@ TEST_F(SafeRewriteTest, AReadOnlyTargetIsRefused) {
     EXPECT_TRUE(recording.created().empty());
     EXPECT_EQ(ReadBytes(target), original);
     EXPECT_EQ(pwtest::ListFolder(target.parent_path()), "yourfed.pw1\n");
-    EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask, perms);
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask, ReadOnlyAsShown(perms));
   }
 }
 
@@ -128,7 +140,10 @@ TEST_F(SafeRewriteTest, LeftoverTemporaryNeitherBlocksNorLeaks) {
   const struct {
     const char* leftover;
     const char* listing;
-  } cases[] = {{"yourfed.tmp", "yourfed.pw1\n"}, {"YourFed.TMP", "YourFed.TMP\nyourfed.pw1\n"}};
+  } cases[] = {{"yourfed.tmp", "yourfed.pw1\n"},
+               // On Windows the same name, a leftover like the first.
+               {"YourFed.TMP", kNativePathStyle == PathStyle::Posix ? "YourFed.TMP\nyourfed.pw1\n"
+                                                                    : "yourfed.pw1\n"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.leftover);
     WriteBytes(target.parent_path() / c.leftover, other);
@@ -151,7 +166,9 @@ TEST_F(SafeRewriteTest, AFolderOrAPipeUnderTheTemporaryNameStaysAndIsSaid) {
     const char* said;
   } cases[] = {
       {"folder", [&] { fs::create_directory(temporary); }, "is a folder where the temporary goes"},
+#ifndef _WIN32  // Windows keeps no pipes among the files of a folder.
       {"pipe", [&] { ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0); }, "is no file"},
+#endif
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -168,6 +185,7 @@ TEST_F(SafeRewriteTest, AFolderOrAPipeUnderTheTemporaryNameStaysAndIsSaid) {
 }
 
 TEST_F(SafeRewriteTest, LinkUnderTheTemporaryNameIsNotWrittenThrough) {
+  PWTEST_POSIX_ONLY(pwtest::kNoSymbolicLinks);
   const fs::path victim = tmp.path() / "victim.txt";
   WriteBytes(victim, "precious");
   fs::create_symlink(victim, target.parent_path() / "yourfed.tmp");
@@ -177,20 +195,36 @@ TEST_F(SafeRewriteTest, LinkUnderTheTemporaryNameIsNotWrittenThrough) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(target.parent_path() / "yourfed.tmp")));
 }
 
-TEST_F(SafeRewriteTest, TargetKeepsItsNameOnDiskAndItsPermissions) {
-  const fs::path upper = tmp.path() / "Controlled/YOURFED.PW1";
-  fs::rename(target, upper);
-  fs::permissions(upper, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  ASSERT_TRUE(SafeRewrite(SystemFileSystem(), MatchInFolder(upper.parent_path(), "yourfed.pw1"),
-                          "yourfed.tmp", AppendLine));
-  EXPECT_EQ(pwtest::ListFolder(upper.parent_path()), "YOURFED.PW1\n");
-  EXPECT_EQ(fs::status(upper).permissions() & fs::perms::mask,
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+// A Windows file system finds the file in any letter case, and a rename over
+// it would give it the case it was asked for.
+TEST_F(SafeRewriteTest, TargetKeepsItsNameOnDisk) {
+  fs::remove(target);
+  const fs::path upper = tmp.make("Controlled/YOURFED.PW1");
+  WriteBytes(upper, original);
+  for (const char* asked : {"yourfed.pw1", "YourFed.pw1", "YOURFED.PW1"}) {
+    SCOPED_TRACE(asked);
+    const fs::path found = MatchInFolder(upper.parent_path(), asked);
+    EXPECT_EQ(PathBytes(found.filename()), "YOURFED.PW1");
+    ASSERT_TRUE(SafeRewrite(SystemFileSystem(), found, "yourfed.tmp", CopyLines));
+    EXPECT_EQ(pwtest::ListFolder(upper.parent_path()), "YOURFED.PW1\n");
+  }
+  EXPECT_EQ(ReadBytes(upper), "one\r\ntwo\r\nthree\r\n");
+}
+
+TEST_F(SafeRewriteTest, TargetKeepsItsPermissions) {
+  PWTEST_POSIX_ONLY(pwtest::kNoPermissionBits);
+  constexpr fs::perms kPerms =
+      fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(target, kPerms);
+  ASSERT_TRUE(SafeRewrite(SystemFileSystem(), target, "yourfed.tmp", AppendLine));
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask, kPerms);
 }
 
 // Run as root, a rewrite must not hand the player's file to root: the game,
 // run as the player, could no longer open it.
 TEST_F(SafeRewriteTest, TargetKeepsItsOwnerAndGroup) {
+  PWTEST_POSIX_ONLY(pwtest::kNoOwnerIds);
+#ifndef _WIN32
   if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a file to another user";
   ASSERT_EQ(::chown(target.c_str(), 4242, 4343), 0);
   ASSERT_TRUE(SafeRewrite(SystemFileSystem(), target, "yourfed.tmp", AppendLine));
@@ -198,6 +232,7 @@ TEST_F(SafeRewriteTest, TargetKeepsItsOwnerAndGroup) {
   ASSERT_EQ(::stat(target.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, 4242u);
   EXPECT_EQ(st.st_gid, 4343u);
+#endif
 }
 
 TEST_F(SafeRewriteTest, ManyFlushesStillGiveTheWholeFile) {
@@ -302,6 +337,7 @@ TEST(WriteWholeFile, CreatesANewFileThroughTheTemporary) {
 // A link that leads nowhere holds no file to protect: it is replaced by the
 // new file, as a missing one would be made.
 TEST(WriteWholeFile, ReplacesALinkThatLeadsNowhere) {
+  PWTEST_POSIX_ONLY(pwtest::kNoSymbolicLinks);
   TempFolder tmp;
   const fs::path file = tmp.path() / "Hero.pwe";
   fs::create_symlink(tmp.path() / "gone", file);

@@ -21,7 +21,9 @@ class TradeFedsTest : public ::testing::Test {
   void SetUp() override {
     WriteBytes(tmp.path() / "options.dat", CrLf({(tmp.path() / "game").string()}));
   }
-  fs::path savedGame() const { return tmp.path() / "game/save2/Saved Game/save1.pw1"; }
+  fs::path savedGame() const {
+    return (tmp.path() / "game/save2/Saved Game/save1.pw1").make_preferred();
+  }
   void runs(std::string_view fedKey) const {
     WriteBytes(savedGame(), CrLf({"Commissioner", fedKey, "Monday"}));
   }

@@ -10,11 +10,11 @@ namespace pwedit {
 namespace {
 
 using pwtest::CrLf;
-using pwtest::OpensChooser;
-using pwtest::Reloads;
 using pwtest::GameFolder;
 using pwtest::kReportLines;
+using pwtest::OpensChooser;
 using pwtest::ReadBytes;
+using pwtest::Reloads;
 using pwtest::WriteBytes;
 
 std::string Options(const fs::path& folder) {
@@ -201,7 +201,12 @@ TEST(FolderEntries, PathDownFromTheDriveThenTheSubfoldersByName) {
     EXPECT_EQ(entries[i].path, (shown / entries[i].label).string());
     inside.push_back(entries[i].label);
   }
+#ifdef _WIN32
+  // Windows made "beta" as the "Beta" that was there already.
+  EXPECT_EQ(inside, (std::vector<std::string>{".wine", "alpha", "Beta", "Zeta"}));
+#else
   EXPECT_EQ(inside, (std::vector<std::string>{".wine", "alpha", "Beta", "beta", "Zeta"}));
+#endif
 }
 
 TEST(DrivesFromMounts, RealFileSystemsWithTheRootFirst) {
@@ -226,10 +231,10 @@ TEST(DrivesFromMounts, RealFileSystemsWithTheRootFirst) {
       "tmpfs /run/media tmpfs rw 0 0\n"
       "tmpfs /run/media/alice tmpfs rw 0 0\n"
       "/dev/sdg1 /run/mediaserver/x ext4 rw 0 0\n";
-  EXPECT_EQ(DrivesFromMounts(mounts),
-            (std::vector<std::string>{"/", "/boot/efi", "/media/usb stick\ttwo", "/mnt/back\\slash",
-                                      "/mnt/games", "/run/media/alice/USB DISK",
-                                      "/run/media/bob/PW"}));
+  EXPECT_EQ(
+      DrivesFromMounts(mounts),
+      (std::vector<std::string>{"/", "/boot/efi", "/media/usb stick\ttwo", "/mnt/back\\slash",
+                                "/mnt/games", "/run/media/alice/USB DISK", "/run/media/bob/PW"}));
   EXPECT_EQ(DrivesFromMounts(""), std::vector<std::string>{"/"});
 }
 

@@ -25,7 +25,7 @@ TempFolder::~TempFolder() {
 }
 
 fs::path TempFolder::make(std::string_view relative) const {
-  const fs::path full = path_ / fs::path(std::string(relative));
+  const fs::path full = (path_ / fs::path(std::string(relative))).make_preferred();
   fs::create_directories(full.parent_path());
   return full;
 }

@@ -28,9 +28,21 @@ using SlotTitleLines = std::array<std::string, 4>;
 // every rewrite must carry through: the header, five title holders, the tag
 // team champions, five feud names, then each feud's mark and level.
 inline Lines SavedGameLines(const std::string& fedKey = "WWF") {
-  Lines lines = {"Commissioner Cole", fedKey,   "Monday",    "12",        "March",
-                 "1999",              "250000", "Holder One", "Holder Two", "Holder Three",
-                 "Holder Four",       "Holder Five", "The Crew", "Partner A", "Partner B"};
+  Lines lines = {"Commissioner Cole",
+                 fedKey,
+                 "Monday",
+                 "12",
+                 "March",
+                 "1999",
+                 "250000",
+                 "Holder One",
+                 "Holder Two",
+                 "Holder Three",
+                 "Holder Four",
+                 "Holder Five",
+                 "The Crew",
+                 "Partner A",
+                 "Partner B"};
   for (int feud = 1; feud <= 5; ++feud) lines.push_back("Feud " + std::to_string(feud));
   for (int feud = 1; feud <= 5; ++feud) {
     lines.push_back(" 33023 ");
@@ -54,7 +66,9 @@ class TestGame {
   pwedit::Workspace workspace() const { return pwedit::Workspace{work_}; }
 
   fs::path slotFile(int slot, std::string_view relative) const {
-    return game_ / ("save" + std::to_string(slot)) / fs::path(std::string(relative));
+    // In the system's own form, as the library's messages name it.
+    return (game_ / ("save" + std::to_string(slot)) / fs::path(std::string(relative)))
+        .make_preferred();
   }
   fs::path roster(int slot = 1) const { return slotFile(slot, "Controlled/yourfed.pw1"); }
   std::string rosterBytes(int slot = 1) const { return ReadBytes(roster(slot)); }
