@@ -449,8 +449,11 @@ TEST_F(RosterEditorTest, EachEventReadsTheRosterOnceAndListsWhatItWrote) {
     SCOPED_TRACE(e.event);
     const auto before = rosterReads();
     ASSERT_TRUE(e.operation());
-    const int shows = std::string_view(e.event) == "delete" ? 1 : 0;
-    EXPECT_EQ(rosterReads() - before, 1 + shows);
+    // Delete shows the wrestler first; apply first compares the record on
+    // disk with the one the boxes showed, reading only up to it.
+    const std::string_view event = e.event;
+    const int extra = event == "delete" || event == "apply" ? 1 : 0;
+    EXPECT_EQ(rosterReads() - before, 1 + extra);
     EXPECT_EQ(editor.names(), e.names);
   }
 }
