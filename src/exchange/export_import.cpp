@@ -10,6 +10,7 @@ namespace pwedit {
 namespace {
 
 constexpr std::string_view kChooseTitle = "Choose an export file";
+constexpr std::string_view kChooseDialogName = "CommonDialog1";
 
 // An export whose first line is the header's mark would be no wrestler in
 // the roster: never listed, and matched by the header itself.
@@ -42,7 +43,8 @@ Outcome ExportImport::ExportWrestler() {
 Outcome ExportImport::ChooseExportFile() {
   return Outcome().then(ChooseFile{
       std::string(kChooseTitle), std::string(kExportFilter),
-      [this](std::optional<std::string> path) { return ShowChosenFile(std::move(path)); }});
+      [this](std::optional<std::string> path) { return ShowChosenFile(std::move(path)); },
+      std::string(kChooseDialogName)});
 }
 
 Outcome ExportImport::ShowChosenFile(std::optional<std::string> path) {

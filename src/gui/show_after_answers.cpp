@@ -16,11 +16,16 @@ Answer ThenShow(Answer answer, const std::function<void()>& show) {
 }
 
 Step Shown(const Step& step, const std::function<void()>& show) {
+  // A copy whose answer is followed by the show, every other field as it was.
   if (const auto* question = std::get_if<AskYesNo>(&step)) {
-    return AskYesNo{question->title, question->question, ThenShow(question->answer, show)};
+    AskYesNo shown = *question;
+    shown.answer = ThenShow(question->answer, show);
+    return shown;
   }
   if (const auto* choice = std::get_if<ChooseFile>(&step)) {
-    return ChooseFile{choice->title, choice->filter, ThenShow(choice->chosen, show)};
+    ChooseFile shown = *choice;
+    shown.chosen = ThenShow(choice->chosen, show);
+    return shown;
   }
   return step;
 }

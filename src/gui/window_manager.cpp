@@ -190,9 +190,12 @@ void WindowManager::chooseFile(From from, const ChooseFile& choice) {
   const QString before = QDir::currentPath();
   QFileDialog dialog(windowOf(from), MessageText(choice.title), PathText(ws_.folder.string()),
                      MessageText(choice.filter));
-  dialog.setObjectName("chooseFile");
+  dialog.setObjectName(choice.control.empty() ? QStringLiteral("chooseFile")
+                                              : QString::fromStdString(choice.control));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
+  // Its buttons stay on a small screen.
+  FitToScreen(&dialog);
   std::optional<std::string> chosen;
   if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     chosen = PathBytes(dialog.selectedFiles().front());

@@ -59,6 +59,7 @@ struct ChooseFile {
   std::string title;
   std::string filter;  // such as "Wrestler files (*.pwe)"
   std::function<Outcome(std::optional<std::string> path)> chosen;
+  std::string control;  // the dialog's name on the window's form, such as "CommonDialog1"
 };
 // A value for the window of `to` (a name the name-conflict dialog chose).
 // A value that belongs to a slot (a wrestler added to its roster) is taken

@@ -112,6 +112,7 @@ void ExportImportTest::aFileChosenInTheDialogIsPreviewedAndImported() {
 
   const QString folderBefore = QDir::currentPath();
   QStringList filters;
+  QString dialogName;
   WhenDialogOpens([&](QWidget* dialog) {
     auto* files = qobject_cast<QFileDialog*>(dialog);
     auto* buttons = files ? files->findChild<QDialogButtonBox*>("buttonBox") : nullptr;
@@ -120,12 +121,14 @@ void ExportImportTest::aFileChosenInTheDialogIsPreviewedAndImported() {
       return;
     }
     filters = files->nameFilters();
+    dialogName = files->objectName();
     files->selectFile(QString::fromStdString(file.string()));
     QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
     if (files->isVisible()) files->reject();
   });
   QVERIFY(Click(screen, "Command3"));
   QCOMPARE(filters, QStringList{"Promotion Wars Export (*.pwe)"});
+  QCOMPARE(dialogName, QString("CommonDialog1"));
   QCOMPARE(Preview(screen), ShownPreview(kRex));
   QCOMPARE(QDir::currentPath(), folderBefore);
   QCOMPARE(MessageOf(screen), QString());

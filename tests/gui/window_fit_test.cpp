@@ -46,6 +46,7 @@ class WindowFitTest : public QObject {
   void opensWithinTheScreen_data();
   void opensWithinTheScreen();
   void applyChangesIsReachedFromTheKeyboard();
+  void theExportFileDialogOpensWithinTheScreen();
 };
 
 void WindowFitTest::initTestCase() {
@@ -129,6 +130,32 @@ void WindowFitTest::applyChangesIsReachedFromTheKeyboard() {
   std::vector<Lines> expected = records;
   expected[1] = With(expected[1], RosterField::yearsLeft, "7");
   QCOMPARE(Bytes(ReadBytes(game.roster())), Bytes(JoinRecords(expected)));
+}
+
+// "Choose File" opens the file dialog where its "Open" and "Cancel" can be
+// clicked.
+void WindowFitTest::theExportFileDialogOpensWithinTheScreen() {
+  GuiGame game;
+  game.writeRoster({Header(), Wrestler("Rex Granite")});
+  auto windows = StartEditor(game);
+  QWidget* screen = OpenForm(*windows, "impsave");
+  QVERIFY(screen);
+  QRect frame;
+  QRect room;
+  WhenDialogOpens([&](QWidget* dialog) {
+    frame = dialog->frameGeometry();
+    room = dialog->screen()->availableGeometry();
+    dialog->close();
+  });
+  QVERIFY(Click(screen, "Command3"));
+  QVERIFY(!frame.isEmpty());
+  QVERIFY2(room.contains(frame), qPrintable(QString("%1x%2 at %3,%4 on %5x%6")
+                                                .arg(frame.width())
+                                                .arg(frame.height())
+                                                .arg(frame.x())
+                                                .arg(frame.y())
+                                                .arg(room.width())
+                                                .arg(room.height())));
 }
 
 // The screen of the run, made before the application: a configuration of

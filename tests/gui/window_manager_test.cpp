@@ -234,6 +234,7 @@ void WindowManagerTest::choosesWithARealFileDialog() {
   WriteBytes(elsewhere / "Rex Granite.pwe", "Rex Granite\r\n");
   const QString folderBefore = QDir::currentPath();
   QString title;
+  QString name;
   QStringList filters;
   QString openedOn;
   WhenDialogOpens([&](QWidget* dialog) {
@@ -243,6 +244,7 @@ void WindowManagerTest::choosesWithARealFileDialog() {
       return;
     }
     title = files->windowTitle();
+    name = files->objectName();
     filters = files->nameFilters();
     openedOn = files->directory().absolutePath();
     auto* buttons = files->findChild<QDialogButtonBox*>("buttonBox");
@@ -256,13 +258,16 @@ void WindowManagerTest::choosesWithARealFileDialog() {
     if (files->isVisible()) files->reject();
   });
   std::vector<std::optional<std::string>> chosen;
-  fixture.probe->fire(Outcome().then(
-      ChooseFile{"Import", "Promotion Wars Export (*.pwe)", [&](std::optional<std::string> path) {
-                   chosen.push_back(path);
-                   return Outcome().warn(path ? "read " + *path : "nothing chosen");
-                 }}));
+  fixture.probe->fire(Outcome().then(ChooseFile{"Import", "Promotion Wars Export (*.pwe)",
+                                                [&](std::optional<std::string> path) {
+                                                  chosen.push_back(path);
+                                                  return Outcome().warn(path ? "read " + *path
+                                                                             : "nothing chosen");
+                                                },
+                                                "CommonDialog1"}));
 
   QCOMPARE(title, QString("Import"));
+  QCOMPARE(name, QString("CommonDialog1"));
   QCOMPARE(filters, QStringList{"Promotion Wars Export (*.pwe)"});
   QCOMPARE(openedOn, QDir(QString::fromStdString(fixture.game.work().string())).absolutePath());
   QCOMPARE(chosen.size(), std::size_t{1});
@@ -280,7 +285,8 @@ void WindowManagerTest::choosesWithARealFileDialog() {
 void WindowManagerTest::handsAValueToTheOpenWindowOfItsKind() {
   ManagedGame fixture;
   ProbeWindow* exporter = fixture.adopt(WindowKind::ExportImport);
-  fixture.probe->fire(Outcome().then(HandBack{WindowKind::ExportImport, "Rex Granite II", std::nullopt}));
+  fixture.probe->fire(
+      Outcome().then(HandBack{WindowKind::ExportImport, "Rex Granite II", std::nullopt}));
   QCOMPARE(exporter->received, std::vector<std::string>{"Rex Granite II"});
   // The receiver's outcome is its own: its message shows on it.
   QCOMPARE(MessageOf(exporter), QString("received Rex Granite II"));
