@@ -58,7 +58,7 @@ sweep: build
 
 sanitize: deps
 	@if [ ! -f $(SAN_DIR)/build.ninja ]; then \
-	  cmake -S . -B $(SAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPWEDIT_BUILD_GUI=OFF \
+	  cmake -S . -B $(SAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPWEDIT_BUILD_GUI=OFF \
 	    -DPWEDIT_WERROR=$(WERROR) -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
 	    -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" >/dev/null; \
 	fi

@@ -57,7 +57,7 @@ COMMANDS = {
     "alterego-delete": ["alterego", "delete", "Barnaby Quillfeather"],
     "header-set": ["header", "set", "commissioner=Ada Lovell"],
     "titles-set": ["titles", "set", "2", "Abel Ironbark"],
-    "feuds-level": ["feuds", "level", "1", "3"],
+    "feuds-level": ["feuds", "level", "1", "600"],
     "feuds-delete": ["feuds", "delete", "2"],
     "trade": ["trade", "ecw", "yourfed", "Desmond Quillfeather"],
     "report": ["report", "--file", "page.html"],
