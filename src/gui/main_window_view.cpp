@@ -13,6 +13,7 @@
 #include "gui/screen_text.h"
 #include "gui/shortcut_letters.h"
 #include "gui/window_habits.h"
+#include "mainwindow/backup_list.h"
 
 namespace pwedit::gui {
 
@@ -25,6 +26,7 @@ QString Text(std::string_view text) { return ScreenText(text); }
 QStringList MarkedCaptions() {
   QStringList captions;
   for (const Opener& opener : MainMenus()) captions << Text(opener.caption);
+  captions << Text(kBackupsCaption);
   for (const Opener& opener : MainButtons()) captions << Text(opener.caption);
   return WithShortcutLetters(captions);
 }
@@ -38,10 +40,11 @@ MainWindowView::MainWindowView(const MainWindow& logic, QWidget* parent)
   const QStringList captions = MarkedCaptions();
   const auto menuCount = static_cast<qsizetype>(MainMenus().size());
   buildMenus(captions.first(menuCount));
+  addBackupsEntry(captions[menuCount]);
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
   layout->addWidget(buildSlotFrame(central));
-  layout->addWidget(buildButtons(central, captions.sliced(menuCount)));
+  layout->addWidget(buildButtons(central, captions.sliced(menuCount + 1)));
   layout->addStretch();
   auto* room = new MessageRoom(1, central);
   message_ = room->label();
@@ -96,6 +99,12 @@ void MainWindowView::buildMenus(const QStringList& captions) {
     connect(entry, &QAction::triggered, this,
             [this, kind = menus[i].opens] { emit openRequested(kind); });
   }
+}
+
+void MainWindowView::addBackupsEntry(const QString& caption) {
+  QAction* entry = menuBar()->addAction(caption);
+  entry->setObjectName("backups");
+  connect(entry, &QAction::triggered, this, &MainWindowView::backupsRequested);
 }
 
 // The slot titles come from saveslots.pw1 and are shown exactly.

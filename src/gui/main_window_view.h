@@ -31,6 +31,8 @@ class MainWindowView : public QMainWindow {
  signals:
   void slotChosen(int option);
   void openRequested(pwedit::WindowKind kind);
+  // The "Backups" entry of the menu bar.
+  void backupsRequested();
   void closing();
 
  protected:
@@ -40,6 +42,7 @@ class MainWindowView : public QMainWindow {
   QGroupBox* buildSlotFrame(QWidget* parent);
   QWidget* buildButtons(QWidget* parent, const QStringList& captions);
   void buildMenus(const QStringList& captions);
+  void addBackupsEntry(const QString& caption);
 
   const MainWindow& logic_;
   QGroupBox* frame_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <algorithm>
 
 #include "gui/screen_text.h"
@@ -61,26 +62,66 @@ NameList::NameList(const QString& objectName, const QString& accessibleName, QWi
   // Selection, not clicks: arrow keys choose an entry as the mouse does.
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &NameList::onSelectionChanged);
+  filterBox_ = new QLineEdit(this);
+  filterBox_->setObjectName(objectName + "Filter");
+  filterBox_->setAccessibleName("Filter " + accessibleName);
+  filterBox_->setPlaceholderText("Filter");
+  filterBox_->setClearButtonEnabled(true);
+  connect(filterBox_, &QLineEdit::textChanged, this, &NameList::onFilterTyped);
+  // Tab reaches the filter box first, then the names it filters.
+  setTabOrder(filterBox_, this);
+  placeFilterBox();
 }
 
 void NameList::showNames(const std::vector<std::string>& names, std::optional<int> selected) {
+  all_ = names;
+  chosen_.reset();
+  if (selected && *selected >= 0 && static_cast<std::size_t>(*selected) < all_.size()) {
+    chosen_ = static_cast<std::size_t>(*selected);
+  }
+  showFiltered();
+}
+
+void NameList::showFiltered() {
+  shown_ = filter_.shown(all_);
+  std::vector<std::string> rows;
+  if (!filter_.empty()) {
+    rows.reserve(shown_.size());
+    for (const std::size_t place : shown_) rows.push_back(all_[place]);
+  }
   QItemSelectionModel* selection = selectionModel();
   {
     const QSignalBlocker quiet(selection);
-    model_->show(names);
+    model_->show(filter_.empty() ? all_ : rows);
     selection->clear();
-    if (selected && *selected >= 0 && *selected < count()) {
-      selection->setCurrentIndex(model_->index(*selected), QItemSelectionModel::ClearAndSelect);
+    const auto row =
+        chosen_ ? std::lower_bound(shown_.begin(), shown_.end(), *chosen_) : shown_.end();
+    if (row != shown_.end() && *row == *chosen_) {
+      selection->setCurrentIndex(model_->index(static_cast<int>(row - shown_.begin())),
+                                 QItemSelectionModel::ClearAndSelect);
     }
   }
   // The view follows the selection through the signals just held back.
   viewport()->update();
 }
 
+// A name typed that no file byte can hold matches no name.
+void NameList::onFilterTyped(const QString& text) {
+  const Result<std::string> bytes = FileText(text);
+  if (bytes) {
+    filter_.setText(*bytes);
+  } else {
+    filter_.matchNothing();
+  }
+  showFiltered();
+}
+
 std::optional<int> NameList::selectedRow() const {
   const QModelIndexList rows = selectionModel()->selectedRows();
   if (rows.isEmpty()) return std::nullopt;
-  return rows.front().row();
+  const auto row = static_cast<std::size_t>(rows.front().row());
+  if (row >= shown_.size()) return std::nullopt;
+  return static_cast<int>(shown_[row]);
 }
 
 int NameList::count() const { return model_->rowCount(); }
@@ -97,10 +138,25 @@ void NameList::keyPressEvent(QKeyEvent* event) {
 
 void NameList::onSelectionChanged() {
   if (const auto row = selectedRow()) {
+    chosen_ = static_cast<std::size_t>(*row);
     emit rowChosen(*row);
   } else {
+    chosen_.reset();
     emit selectionCleared();
   }
+}
+
+void NameList::resizeEvent(QResizeEvent* event) {
+  QListView::resizeEvent(event);
+  placeFilterBox();
+}
+
+// The filter box takes the top of the list's frame; the names scroll below it.
+void NameList::placeFilterBox() {
+  const int height = filterBox_->sizeHint().height();
+  const int frame = frameWidth();
+  setViewportMargins(0, height, 0, 0);
+  filterBox_->setGeometry(frame, frame, width() - 2 * frame, height);
 }
 
 }  // namespace pwedit::gui

@@ -1,13 +1,20 @@
 #pragma once
 // A list of names from the game's files (wrestlers, the injured), shown
 // through a model over the names, so that a roster of any length is laid
-// out at once and a change of a few names changes only their rows.
+// out at once and a change of a few names changes only their rows. A
+// filter box above the names shows only those holding the typed text;
+// rows are always reported by their place in the whole list.
 
 #include <QAbstractListModel>
 #include <QListView>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "mainwindow/name_filter.h"
+
+class QLineEdit;
 
 namespace pwedit::gui {
 
@@ -27,21 +34,26 @@ class NameModel : public QAbstractListModel {
   std::vector<std::string> names_;
 };
 
-// List1 of a window: one column of names, single selection.
+// List1 of a window: one column of names, single selection, with its
+// filter box ("<name>Filter") across its top.
 class NameList : public QListView {
   Q_OBJECT
 
  public:
   NameList(const QString& objectName, const QString& accessibleName, QWidget* parent = nullptr);
 
-  // Shows `names` with the entry `selected` selected, or none; neither
-  // reports a choice.
+  // Shows `names` with the entry `selected` (its place in `names`) selected,
+  // or none; neither reports a choice. The filter stays as typed.
   void showNames(const std::vector<std::string>& names, std::optional<int> selected = {});
+  // The selected entry's place in the whole list.
   std::optional<int> selectedRow() const;
+  // The rows shown: the whole list, or those the filter lets through.
   int count() const;
+  QLineEdit* filterBox() const { return filterBox_; }
 
  signals:
-  // The user selected the entry `row`, by mouse or key.
+  // The user selected the entry `row` (its place in the whole list), by
+  // mouse or key.
   void rowChosen(int row);
   // The list lost its selection.
   void selectionCleared();
@@ -50,11 +62,25 @@ class NameList : public QListView {
   // With nothing selected, the first arrow key selects the first entry,
   // even where taking the focus made it the current one.
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void onSelectionChanged();
+  void onFilterTyped(const QString& text);
+  // Shows the entries the filter lets through, the chosen one selected
+  // where it is among them; reports nothing.
+  void showFiltered();
+  void placeFilterBox();
 
   NameModel* model_ = nullptr;
+  QLineEdit* filterBox_ = nullptr;
+  NameFilter filter_;
+  std::vector<std::string> all_;
+  // The places in all_ of the rows shown, in order.
+  std::vector<std::size_t> shown_;
+  // The entry selected, by its place in all_; it stays chosen while the
+  // filter hides it, so filtering never changes what the window works on.
+  std::optional<std::size_t> chosen_;
 };
 
 }  // namespace pwedit::gui

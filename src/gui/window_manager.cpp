@@ -9,6 +9,7 @@
 #include "gui/export_import_window.h"
 #include "gui/fed_settings_window.h"
 #include "gui/feud_editor_window.h"
+#include "gui/backups_dialog.h"
 #include "gui/folder_chooser_window.h"
 #include "gui/injury_clinic_window.h"
 #include "gui/main_window_view.h"
@@ -89,6 +90,7 @@ WindowManager::WindowManager(Workspace ws, QObject* parent)
   connect(view_.get(), &MainWindowView::openRequested, this,
           [this](WindowKind kind) { open(kind); });
   connect(view_.get(), &MainWindowView::closing, this, &WindowManager::closeAll);
+  connect(view_.get(), &MainWindowView::backupsRequested, this, &WindowManager::showBackups);
 }
 
 WindowManager::~WindowManager() {
@@ -105,6 +107,13 @@ void WindowManager::start() {
 }
 
 void WindowManager::reloadMainWindow() { applyMain(logic_.LoadMainWindow()); }
+
+// A restore's question and steps are the main window's.
+void WindowManager::showBackups() {
+  BackupsDialog dialog(BackupList(ws_), [this](const Outcome& outcome) { applyMain(outcome); },
+                       view_.get());
+  dialog.exec();
+}
 
 void WindowManager::chooseSlot(int option) { applyMain(logic_.ChooseSlot(option)); }
 

@@ -4,6 +4,7 @@
 
 #include "gui/name_list.h"
 
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -59,6 +60,7 @@ class NameListTest : public QObject {
   void changesOnlyTheRowsThatDiffer_data();
   void changesOnlyTheRowsThatDiffer();
   void aLongRosterKeepsItsPlaceAfterAnAdd();
+  void theFilterShowsMatchesAndReportsPlacesInTheWholeList();
 };
 
 void NameListTest::changesOnlyTheRowsThatDiffer_data() {
@@ -132,6 +134,49 @@ void NameListTest::aLongRosterKeepsItsPlaceAfterAnAdd() {
   QCOMPARE(resets.count(), 0);
   QCOMPARE(bar->value(), place);
   QCOMPARE(list->indexAt(QPoint(1, 1)), top);
+}
+
+void NameListTest::theFilterShowsMatchesAndReportsPlacesInTheWholeList() {
+  pwedit::gui::NameList list("List1", "Wrestlers");
+  list.show();
+  // Two entries of one name; 0xE9 is "é".
+  const Names names = {"Rex Granite", "Ren\xE9 Frost", "Ann", "Rex Granite", "rene"};
+  list.showNames(names, 4);
+  QSignalSpy chosen(&list, &pwedit::gui::NameList::rowChosen);
+  QSignalSpy cleared(&list, &pwedit::gui::NameList::selectionCleared);
+  QLineEdit* filter = list.findChild<QLineEdit*>("List1Filter");
+  QVERIFY(filter);
+  QCOMPARE(filter->accessibleName(), QString("Filter Wrestlers"));
+
+  Type(filter, "REX");
+  QCOMPARE(list.count(), 2);
+  // The chosen entry is hidden, not unchosen: nothing was reported.
+  QCOMPARE(chosen.count(), 0);
+  QCOMPARE(cleared.count(), 0);
+  // The second "Rex Granite" shown is the fourth entry of the list.
+  list.setCurrentIndex(list.model()->index(1, 0));
+  QCOMPARE(chosen.count(), 1);
+  QCOMPARE(chosen.takeFirst().at(0).toInt(), 3);
+  QCOMPARE(list.selectedRow(), std::optional<int>(3));
+
+  // Accents and case aside; the names shown again keep the entry selected.
+  filter->setText(QString::fromUtf8("ren\u00e9"));
+  QCOMPARE(list.count(), 2);
+  QCOMPARE(list.selectedRow(), std::nullopt);
+  filter->clear();
+  QCOMPARE(list.count(), 5);
+  QCOMPARE(list.selectedRow(), std::optional<int>(3));
+  QCOMPARE(list.currentIndex().row(), 3);
+  QCOMPARE(chosen.count(), 0);
+
+  // New names from the window keep the filter as typed; a character no
+  // file can hold matches nothing.
+  filter->setText("ann");
+  list.showNames({"Ann", "Bob", "Anna"}, 2);
+  QCOMPARE(list.count(), 2);
+  QCOMPARE(list.selectedRow(), std::optional<int>(2));
+  filter->setText(QString::fromUtf8("\u0142"));
+  QCOMPARE(list.count(), 0);
 }
 
 PWEDIT_GUI_TEST_MAIN(NameListTest)

@@ -17,6 +17,7 @@
 #include "gui/message_label.h"
 #include "gui/shortcut_letters.h"
 #include "gui_probe.h"
+#include "mainwindow/backup_list.h"
 
 using namespace pwguitest;
 using pwedit::RosterField;
@@ -244,6 +245,7 @@ void WindowHabitsTest::theMainWindowTakesItsShortcutLetters() {
   };
   for (const pwedit::Opener& opener : pwedit::MainMenus())
     expected << QString::fromLatin1(opener.caption.data(), opener.caption.size());
+  expected << QString::fromLatin1(pwedit::kBackupsCaption.data(), pwedit::kBackupsCaption.size());
   for (const pwedit::Opener& opener : pwedit::MainButtons())
     expected << QString::fromLatin1(opener.caption.data(), opener.caption.size());
   for (QAction* entry : main->menuBar()->actions()) take(entry->text());

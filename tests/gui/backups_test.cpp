@@ -1,0 +1,59 @@
+// The "Backups" entry of the main window: a change made in a window is
+// backed up first, and the dialog puts it back after its question.
+
+#include <QAction>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "gui_probe.h"
+
+using namespace pwguitest;
+using pwedit::WindowKind;
+
+class BackupsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { pwedit::gui::SilenceOffscreenNotices(); }
+  void aHealIsBackedUpAndTheMenuPutsItBack();
+};
+
+void BackupsTest::aHealIsBackedUpAndTheMenuPutsItBack() {
+  GuiGame game;
+  game.writeRoster({Header(), Hurt("Ann Ache", "2"), Hurt("Di Sprain", "4")});
+  const std::string before = game.rosterBytes();
+  auto windows = StartEditor(game);
+  QVERIFY(Click(OpenFromMain(*windows, "Command3", WindowKind::InjuryClinic), "Command1"));
+  QVERIFY(game.rosterBytes() != before);
+  QVERIFY(OpenFromMain(*windows, "Command1", WindowKind::RosterEditor));
+
+  QStringList rows;
+  QString question;
+  WhenDialogOpens([&](QWidget* dialog) {
+    rows = ListTexts(dialog);
+    SelectRow(dialog, 0);
+    WhenDialogOpens([&](QWidget* box) {
+      auto* message = qobject_cast<QMessageBox*>(box);
+      if (!message) return;
+      question = message->text();
+      QTest::mouseClick(message->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    Click(dialog, "restore");
+    // The restore's own backup is listed first now.
+    rows << ListTexts(dialog);
+    Click(dialog, "close");
+  });
+  QAction* entry = windows->mainWindow()->findChild<QAction*>("backups");
+  QVERIFY(entry);
+  entry->trigger();
+
+  QCOMPARE(rows.size(), 3);
+  QVERIFY2(rows[0].startsWith("save1   20"), qPrintable(rows[0]));
+  QVERIFY(question.startsWith("Put save1 back as it was at "));
+  QCOMPARE(game.rosterBytes(), before);
+  QVERIFY(!windows->window(WindowKind::RosterEditor));
+  QCOMPARE(VisibleWindowsNamed("backups"), 0);
+}
+
+PWEDIT_GUI_TEST_MAIN(BackupsTest)
+#include "backups_test.moc"
