@@ -62,7 +62,11 @@ int SetWrestler(CommandContext& ctx, const SetArguments& args) {
     PW_CLI_TRY(ctx, editor.LoadRosterEditor());
     PW_CLI_TRY(ctx, editor.ShowWrestlerNamed(args.key));
     TypeAssignments(editor, args.assignments);
-    return ctx.check(editor.ApplyWrestlerChanges().status());
+    // The command names its change outright: a rename to a name taken is
+    // made as asked, as it always was.
+    Outcome applied = editor.ApplyWrestlerChanges();
+    if (const auto* rename = applied.find<AskYesNo>()) applied = rename->answer(true);
+    return ctx.check(applied.status());
   });
 }
 

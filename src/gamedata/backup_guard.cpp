@@ -50,7 +50,9 @@ Status BackupGuard::remove(const fs::path& path) { return inner_.remove(path); }
 
 Status BackupGuard::replace(const fs::path& from, const fs::path& to) {
   PW_TRY(backUpBefore(to));
-  return inner_.replace(from, to);
+  PW_TRY(inner_.replace(from, to));
+  ++changes_;
+  return Ok();
 }
 
 Status BackupGuard::syncFolder(const fs::path& folder) { return inner_.syncFolder(folder); }

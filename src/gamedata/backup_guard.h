@@ -28,6 +28,9 @@ class BackupGuard final : public FileSystem {
   Status replace(const fs::path& from, const fs::path& to) override;
   Status syncFolder(const fs::path& folder) override;
 
+  // How many files this run has changed: a window sees by it that files
+  // changed under the others.
+  std::size_t changes() const { return changes_; }
   // The workspace whose writes go through this guard.
   Workspace workspace() { return Workspace{work_, this}; }
 
@@ -41,6 +44,7 @@ class BackupGuard final : public FileSystem {
   FileSystem& inner_;
   BackupClock clock_;
   std::set<std::string> backedUp_;  // slot folders, as found on disk
+  std::size_t changes_ = 0;
 };
 
 }  // namespace pwedit

@@ -7,6 +7,7 @@
 #include "gui/name_list.h"
 #include "gui/roster_box_panel.h"
 #include "gui/screen_text.h"
+#include "gui/show_after_answers.h"
 #include "gui/window_habits.h"
 
 namespace pwedit::gui {
@@ -60,25 +61,51 @@ void RosterEditorWindow::onBoxEdited(RosterField field, const QString& text) {
   Result<std::string> bytes = FileText(text);
   if (bytes) {
     logic_.TypeBox(field, std::move(bytes).value());
-    return;
+  } else {
+    for (const RosterBox& box : RosterBoxes()) {
+      if (box.field == field)
+        logic_.TypeUnwritable(field, std::string(box.accessibleName()) + ": " + bytes.error());
+    }
   }
-  for (const RosterBox& box : RosterBoxes()) {
-    if (box.field == field)
-      logic_.TypeUnwritable(field, std::string(box.accessibleName()) + ": " + bytes.error());
-  }
+  markEdits(logic_.edited(), boxes_->applyButton());
 }
 
+// With edits not applied the logic asks first; the list then shows the
+// entry the logic shows, which Cancel leaves as it was.
 void RosterEditorWindow::onChosen(int row) {
   const Outcome shown = logic_.ShowWrestler(row);
-  boxes_->showFrom(logic_);
-  settle(shown);
+  if (shown.steps().empty()) {
+    boxes_->showFrom(logic_);
+    markEdits(logic_.edited(), boxes_->applyButton());
+    settle(shown);
+    return;
+  }
+  showAll();
+  settle(ShowAfterAnswers(shown, [this] { showAll(); }));
 }
 
 void RosterEditorWindow::onApply() {
   const Outcome applied = logic_.ApplyWrestlerChanges();
   if (applied) boxes_->showFrom(logic_);
   showNames();
-  settle(applied);
+  markEdits(logic_.edited(), boxes_->applyButton());
+  settle(ShowAfterAnswers(applied, [this] { showAll(); }));
+}
+
+Outcome RosterEditorWindow::refresh() {
+  const Outcome refreshed = logic_.RefreshRosterEditor();
+  showAll();
+  return refreshed;
+}
+
+Outcome RosterEditorWindow::leaving(const std::function<Outcome()>& then) {
+  return ShowAfterAnswers(logic_.BeforeLeaving(then), [this] { showAll(); });
+}
+
+void RosterEditorWindow::showAll() {
+  boxes_->showFrom(logic_);
+  showNames();
+  markEdits(logic_.edited(), boxes_->applyButton());
 }
 
 // Adding and deleting leave the boxes as the user left them.

@@ -18,6 +18,8 @@ class RosterEditorWindow : public TaskWindow {
   explicit RosterEditorWindow(RosterEditor logic, QWidget* parent = nullptr);
 
   Outcome load() override;
+  Outcome refresh() override;
+  Outcome leaving(const std::function<Outcome()>& then) override;
 
  private:
   QWidget* buildListSide();
@@ -27,6 +29,8 @@ class RosterEditorWindow : public TaskWindow {
   void onAdd();
   void onDelete();
   void showNames();
+  // The list, the boxes and the marks of edits not applied, as the logic has them.
+  void showAll();
 
   RosterEditor logic_;
   NameList* list_ = nullptr;

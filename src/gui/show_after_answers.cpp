@@ -22,6 +22,10 @@ Step Shown(const Step& step, const std::function<void()>& show) {
     shown.answer = ThenShow(question->answer, show);
     return shown;
   }
+  if (const auto* question = std::get_if<AskChoice>(&step)) {
+    return AskChoice{question->title, question->question, question->answers,
+                     ThenShow(question->answer, show)};
+  }
   if (const auto* choice = std::get_if<ChooseFile>(&step)) {
     ChooseFile shown = *choice;
     shown.chosen = ThenShow(choice->chosen, show);

@@ -1,6 +1,8 @@
 #include "gui/task_window.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -37,6 +39,42 @@ TaskWindow::TaskWindow(WindowKind kind, QWidget* parent) : QWidget(parent), kind
 QSize TaskWindow::sizeHint() const { return QWidget::sizeHint().expandedTo(preferred_); }
 
 Outcome TaskWindow::receive(const HandBack&) { return {}; }
+
+Outcome TaskWindow::refresh() { return {}; }
+
+Outcome TaskWindow::leaving(const std::function<Outcome()>& then) { return then(); }
+
+// The question is answered before settle returns; a window on its own has
+// no one to ask and goes on.
+bool TaskWindow::mayLeave() {
+  if (!sink_) return true;
+  bool goOn = false;
+  settle(leaving([&goOn] {
+    goOn = true;
+    return Outcome();
+  }));
+  return goOn;
+}
+
+void TaskWindow::closeEvent(QCloseEvent* event) {
+  if (!mayLeave()) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void TaskWindow::markEdits(bool edited, QPushButton* apply) {
+  if (edited == marked_) return;
+  if (edited) title_ = windowTitle();
+  marked_ = edited;
+  setWindowTitle(edited ? title_ + " *" : title_);
+  if (!apply) return;
+  QFont font = apply->font();
+  font.setBold(edited);
+  apply->setFont(font);
+  apply->setDefault(edited);
+}
 
 void TaskWindow::say(const std::string& message) { message_->say(message); }
 

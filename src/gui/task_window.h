@@ -5,10 +5,13 @@
 // the one way its events' outcomes reach the window manager.
 
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "mainwindow/outcome.h"
 #include "mainwindow/window_table.h"
+
+class QPushButton;
 
 namespace pwedit::gui {
 
@@ -37,6 +40,17 @@ class TaskWindow : public QWidget {
   // A value another window hands this one; nothing to do unless the window
   // says otherwise.
   virtual Outcome receive(const HandBack& value);
+  // The files changed, by another window or outside the program: the
+  // window shows them afresh where it holds no edits not applied. Nothing
+  // to do unless the window says otherwise.
+  virtual Outcome refresh();
+  // Runs `then` once the window's edits not applied are applied or
+  // discarded (AskBeforeLeaving); at once for a window without any.
+  virtual Outcome leaving(const std::function<Outcome()>& then);
+  // Asks about edits not applied, as closing the window or changing the
+  // slot does; true when the window may go on (nothing to ask, applied or
+  // discarded), false after Cancel.
+  bool mayLeave();
 
   // Shows `message` (UTF-8) on the message line, or clears it.
   void say(const std::string& message);
@@ -57,6 +71,11 @@ class TaskWindow : public QWidget {
   void settle(const Outcome& outcome);
 
   void keyPressEvent(QKeyEvent* event) override;
+  // Closing asks about edits not applied, and Cancel keeps the window open.
+  void closeEvent(QCloseEvent* event) override;
+  // Marks edits not applied: " *" after the title, `apply` in bold and the
+  // default button.
+  void markEdits(bool edited, QPushButton* apply);
 
  private:
   WindowKind kind_;
@@ -64,6 +83,8 @@ class TaskWindow : public QWidget {
   MessageLabel* message_ = nullptr;
   OutcomeSink* sink_ = nullptr;
   QSize preferred_;
+  QString title_;
+  bool marked_ = false;
 };
 
 }  // namespace pwedit::gui

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
 #include <QWidget>
 
 #include "gui/export_import_window.h"
@@ -115,7 +117,18 @@ void WindowManager::showBackups() {
   dialog.exec();
 }
 
-void WindowManager::chooseSlot(int option) { applyMain(logic_.ChooseSlot(option)); }
+// The windows a slot change closes ask about their edits not applied
+// first; after Cancel the slot stays as it was.
+void WindowManager::chooseSlot(int option) {
+  for (WindowKind kind : SlotWindows()) {
+    TaskWindow* window = taskWindow(kind);
+    if (window && !window->mayLeave()) {
+      view_->showState();
+      return;
+    }
+  }
+  applyMain(logic_.ChooseSlot(option));
+}
 
 void WindowManager::open(WindowKind kind, const WindowArgs& args) {
   if (QWidget* window = this->window(kind)) {
@@ -160,6 +173,19 @@ void WindowManager::run(From from, const Outcome& outcome) {
     window->say(outcome.message());
   }
   for (const Step& step : outcome.steps()) take(from, step);
+  tellOthers(from);
+}
+
+void WindowManager::tellOthers(From from) {
+  if (guard_->changes() == changesSeen_) return;
+  changesSeen_ = guard_->changes();
+  std::vector<WindowKind> others;
+  for (const auto& [kind, window] : open_) {
+    if (window && (!from || kind != *from)) others.push_back(kind);
+  }
+  for (WindowKind kind : others) {
+    if (TaskWindow* window = taskWindow(kind)) run(kind, window->refresh());
+  }
 }
 
 void WindowManager::take(From from, const Step& step) {
@@ -174,6 +200,7 @@ void WindowManager::take(From from, const Step& step) {
                  },
                  [&](const OpenWindow& opening) { open(opening.kind, opening.args); },
                  [&](const AskYesNo& question) { askYesNo(from, question); },
+                 [&](const AskChoice& question) { askChoice(from, question); },
                  [&](const ChooseFile& choice) { chooseFile(from, choice); },
                  [&](const HandBack& value) { handBack(value); },
              },
@@ -191,6 +218,29 @@ void WindowManager::askYesNo(From from, const AskYesNo& question) {
   box.setDefaultButton(QMessageBox::Yes);
   const bool yes = box.exec() == QMessageBox::Yes;
   run(from, question.answer(yes));
+}
+
+// One button per answer, named "answer1" onwards; Esc gives the last.
+void WindowManager::askChoice(From from, const AskChoice& question) {
+  QMessageBox box(QMessageBox::Question, ScreenText(question.title), ScreenText(question.question),
+                  QMessageBox::NoButton, windowOf(from));
+  box.setObjectName("question");
+  std::vector<QAbstractButton*> buttons;
+  for (std::size_t i = 0; i < question.answers.size(); ++i) {
+    const bool last = i + 1 == question.answers.size();
+    QPushButton* button = box.addButton(ScreenText(question.answers[i]),
+                                        last ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    button->setObjectName(QString("answer%1").arg(i + 1));
+    buttons.push_back(button);
+  }
+  if (buttons.empty()) return;
+  box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
+  box.setEscapeButton(buttons.back());
+  box.exec();
+  const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+  const std::size_t answer =
+      chosen == buttons.end() ? buttons.size() - 1 : static_cast<std::size_t>(chosen - buttons.begin());
+  run(from, question.answer(answer));
 }
 
 // The dialog opens on the working folder and leaves the process's current

@@ -73,7 +73,11 @@ class WindowManager : public QObject, public OutcomeSink {
   void chooseSlot(int option);
   void closeWindows(const std::vector<WindowKind>& kinds);
   void closeAll();
+  // After an event whose steps changed files, every other open window is
+  // told (TaskWindow::refresh).
+  void tellOthers(From from);
   void askYesNo(From from, const AskYesNo& question);
+  void askChoice(From from, const AskChoice& question);
   void chooseFile(From from, const ChooseFile& choice);
   void handBack(const HandBack& value);
   // Tracks `window` as the open one of its kind, loads it, shows it and
@@ -87,6 +91,7 @@ class WindowManager : public QObject, public OutcomeSink {
   MainWindow logic_;
   std::unique_ptr<MainWindowView> view_;
   std::map<WindowKind, QPointer<TaskWindow>> open_;
+  std::size_t changesSeen_ = 0;
 };
 
 }  // namespace pwedit::gui

@@ -52,6 +52,16 @@ struct AskYesNo {
   std::string question;
   std::function<Outcome(bool yes)> answer;
 };
+// A question with several answers ("Overwrite", "Reload", "Cancel"); the
+// place of the answer given is handed to `answer`. The last answer is the
+// one Esc and closing the question give. Title and question are file bytes,
+// as for AskYesNo.
+struct AskChoice {
+  std::string title;
+  std::string question;
+  std::vector<std::string> answers;
+  std::function<Outcome(std::size_t answer)> answer;
+};
 // An open-file dialog; the full path chosen, or nothing when cancelled, is
 // handed to `chosen`. The working folder does not move. Its title and filter
 // are the program's own text, in UTF-8 like every message.
@@ -72,7 +82,7 @@ struct HandBack {
 };
 
 using Step = std::variant<CloseWindows, CloseThisWindow, ReloadMainWindow, ShowThisWindow,
-                          OpenWindow, AskYesNo, ChooseFile, HandBack>;
+                          OpenWindow, AskYesNo, ChooseFile, HandBack, AskChoice>;
 
 class [[nodiscard]] Outcome {
  public:

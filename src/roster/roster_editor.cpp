@@ -4,6 +4,7 @@
 
 #include "gamedata/change.h"
 #include "gamedata/managers_file.h"
+#include "mainwindow/unapplied_edits.h"
 
 namespace pwedit {
 
@@ -51,13 +52,22 @@ Outcome RosterEditor::LoadRosterEditor() {
 
 Outcome RosterEditor::ShowWrestler(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= names_.size()) return {};
+  return AskBeforeLeaving(
+      edited() && selected_ != index, [this] { return ApplyWrestlerChanges(); },
+      [this] { DiscardEdits(); }, [this, index] { return showAt(index); });
+}
+
+Outcome RosterEditor::showAt(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= names_.size()) return {};
   selected_ = index;
   bool found = false;
   return showFirstNamed(names_[static_cast<std::size_t>(index)], found);
 }
 
 Outcome RosterEditor::ShowWrestlerNamed(std::string_view name) {
-  const auto missing = [&] { return Fail("no wrestler named \"" + std::string(name) + "\" in the roster"); };
+  const auto missing = [&] {
+    return Fail("no wrestler named \"" + std::string(name) + "\" in the roster");
+  };
   // A header record is no wrestler; the list never offers it either.
   if (name == kHeaderName) return missing();
   bool found = false;
@@ -81,8 +91,78 @@ void RosterEditor::TypeUnwritable(RosterField field, std::string why) {
 Outcome RosterEditor::ApplyWrestlerChanges() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   if (!unwritable_.empty()) return Fail(unwritable_.begin()->second + ". Nothing was written.");
+  if (shown_) {
+    PW_ASSIGN(const auto onDisk, FindRosterRecord(context_.workspace, context_.slot.slot(), key_));
+    if (onDisk != shown_) return askChangedOnDisk();
+  }
+  return applyUnlessMerging();
+}
+
+// Boxes typed before any wrestler is shown are no edits of one: showing a
+// wrestler replaces them, as it always did.
+bool RosterEditor::edited() const {
+  return shown_ && (!unwritable_.empty() || boxes_ != shownBoxes_);
+}
+
+void RosterEditor::DiscardEdits() {
+  boxes_ = shownBoxes_;
+  unwritable_.clear();
+}
+
+Outcome RosterEditor::BeforeLeaving(const std::function<Outcome()>& then) {
+  return AskBeforeLeaving(
+      edited(), [this] { return ApplyWrestlerChanges(); }, [this] { DiscardEdits(); }, then);
+}
+
+Outcome RosterEditor::RefreshRosterEditor() {
+  const std::optional<int> selected = selected_;
+  PW_TRY(reloadNames());
+  if (selected && static_cast<std::size_t>(*selected) < names_.size()) selected_ = selected;
+  if (!shown_) return {};
+  PW_ASSIGN(const auto onDisk, FindRosterRecord(context_.workspace, context_.slot.slot(), key_));
+  if (onDisk == shown_) return {};
+  if (edited()) {
+    return Outcome().warn(key_ +
+                          " was changed elsewhere; Apply Changes asks before it writes over that.");
+  }
+  bool found = false;
+  return showFirstNamed(key_, found);
+}
+
+// Overwrite writes the boxes all the same, Reload shows the wrestler as he
+// is now, Cancel keeps the boxes as they are.
+Outcome RosterEditor::askChangedOnDisk() {
+  return Outcome().then(AskChoice{
+      std::string(kChangedTitle),
+      key_ + " was changed elsewhere since the boxes showed him. Overwrite, reload or cancel?",
+      {"Overwrite", "Reload", "Cancel"},
+      [this](std::size_t answer) -> Outcome {
+        if (answer == 0) return applyUnlessMerging();
+        if (answer != 1) return {};
+        bool found = false;
+        Outcome reloaded = showFirstNamed(key_, found);
+        if (reloaded && !found) return Fail(key_ + " is no longer in the roster.");
+        return reloaded;
+      }});
+}
+
+Outcome RosterEditor::applyUnlessMerging() {
+  const std::string& name = boxes_[RosterField::name];
+  const bool merges = name != key_ && std::find(names_.begin(), names_.end(), name) != names_.end();
+  if (!merges) return writeBoxes();
+  return Outcome().then(AskYesNo{std::string(kRenameTitle),
+                                 "Another wrestler is named " + name +
+                                     ". After the rename the two are edited and deleted "
+                                     "together. Rename anyway?",
+                                 [this](bool yes) { return yes ? writeBoxes() : Outcome(); }});
+}
+
+Outcome RosterEditor::writeBoxes() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(ReplaceRosterRecords(context_.workspace, context_.slot.slot(), key_, ChangesFrom(boxes_)));
   boxes_ = RosterRecord{};
+  shownBoxes_ = RosterRecord{};
+  shown_.reset();
   unwritable_.clear();
   key_.clear();
   return reloadNames();
@@ -107,6 +187,8 @@ Outcome RosterEditor::showFirstNamed(std::string_view name, bool& found) {
   if (!found) return {};
   key_ = (*record)[RosterField::name];
   boxes_ = ShownBoxes(*record);
+  shown_ = *record;
+  shownBoxes_ = boxes_;
   unwritable_.clear();
   return {};
 }

@@ -3,6 +3,7 @@
 // selected, and the buttons that apply, add and delete.
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ inline constexpr std::string_view kRosterEditorTitle = "Editing Roster";
 inline constexpr std::string_view kApplyCaption = "Apply Changes";
 inline constexpr std::string_view kAddBlankCaption = "Add Blank Wrestler";
 inline constexpr std::string_view kDeleteCaption = "Delete Selected Wrestler";
+inline constexpr std::string_view kChangedTitle = "Changed elsewhere";
+inline constexpr std::string_view kRenameTitle = "Name taken";
 
 class RosterEditor {
  public:
@@ -44,7 +47,21 @@ class RosterEditor {
   // The user typed into a box text that the files cannot hold; "Apply
   // Changes" refuses until the box is typed again. `why` names the problem.
   void TypeUnwritable(RosterField field, std::string why);
+  // Writes the boxes over every wrestler of the shown name. When that
+  // wrestler changed on disk since he was shown, asks first whether to
+  // overwrite, reload or cancel; a rename to a name another wrestler has
+  // asks too, since the two are then edited and deleted together.
   Outcome ApplyWrestlerChanges();
+  // Edits not applied: the boxes differ from the wrestler as shown.
+  bool edited() const;
+  // The boxes as the wrestler was shown.
+  void DiscardEdits();
+  // Runs `then` once the edits not applied are applied or discarded.
+  Outcome BeforeLeaving(const std::function<Outcome()>& then);
+  // The roster changed elsewhere: the list is read again; the boxes show
+  // the selected wrestler afresh unless they hold edits, which are kept
+  // and the change said.
+  Outcome RefreshRosterEditor();
   Outcome AddBlankWrestler();
   Outcome DeleteSelectedWrestler();
 
@@ -60,6 +77,10 @@ class RosterEditor {
   // Fills the boxes from the first record named `name`; `found` tells
   // whether there was one.
   Outcome showFirstNamed(std::string_view name, bool& found);
+  Outcome showAt(int index);
+  Outcome askChangedOnDisk();
+  Outcome applyUnlessMerging();
+  Outcome writeBoxes();
   Status reloadNames();
 
   WindowContext context_;
@@ -67,6 +88,9 @@ class RosterEditor {
   std::optional<int> selected_;
   std::string key_;
   RosterRecord boxes_;
+  // The wrestler as read when shown, and the boxes as they showed him.
+  std::optional<RosterRecord> shown_;
+  RosterRecord shownBoxes_;
   // The boxes holding text the files cannot hold, and why.
   std::map<RosterField, std::string> unwritable_;
   std::vector<std::string> managers_;

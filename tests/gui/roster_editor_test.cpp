@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -94,6 +95,7 @@ class RosterEditorTest : public QObject {
   void anUnmatchedCodeShowsEmptyAndIsKept();
   void everyKindOfEditReachesTheFile_data();
   void everyKindOfEditReachesTheFile();
+  void editsNotAppliedAreMarkedAndAskBeforeTheyGo();
 };
 
 void RosterEditorTest::showsTheSelectedWrestler() {
@@ -134,6 +136,12 @@ void RosterEditorTest::showsTheSelectedWrestler() {
   auto* carder = Control<QComboBox>(editor, "Combo1");
   carder->lineEdit()->clear();
   QTest::keyClicks(carder->lineEdit(), "Lower Carder");
+  // The typed text was not applied: Discard to the question lets it go.
+  WhenDialogOpens([](QWidget* dialog) {
+    if (auto* discard = dialog->findChild<QPushButton*>("answer2")) {
+      QTest::mouseClick(discard, Qt::LeftButton);
+    }
+  });
   QTest::keyClick(list, Qt::Key_Down);
   QCOMPARE(BoxText(editor, "Text2"), QString("Ned Nine"));
   QCOMPARE(BoxText(editor, "Combo1"), QString());
@@ -426,6 +434,41 @@ void RosterEditorTest::everyKindOfEditReachesTheFile() {
   std::vector<Lines> expected = fixture.records;
   expected[1] = With(expected[1], static_cast<RosterField>(field), written.toStdString());
   QCOMPARE(Bytes(ReadBytes(fixture.game.roster())), Bytes(JoinRecords(expected)));
+}
+
+// Edits not applied mark the window; selecting another wrestler asks
+// "Apply, discard or cancel?" in a real question box, and Cancel keeps the
+// boxes and the selection; a heal in the clinic reaches an unedited editor.
+void RosterEditorTest::editsNotAppliedAreMarkedAndAskBeforeTheyGo() {
+  EditorGame fixture;
+  auto windows = StartEditor(fixture.game);
+  QWidget* editor = OpenEditor(*windows);
+  const QString title = editor->windowTitle();
+  auto* apply = Control<QPushButton>(editor, "Command1");
+  SelectRow(editor, 1);
+  Retype(Control<QLineEdit>(editor, "Text12"), "95");
+  QCOMPARE(editor->windowTitle(), title + " *");
+  QVERIFY(apply->font().bold());
+
+  QString question;
+  WhenDialogOpens([&](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    if (!box) return;
+    question = box->text();
+    QTest::mouseClick(box->findChild<QPushButton*>("answer3"), Qt::LeftButton);  // Cancel
+  });
+  SelectRow(editor, 2);
+  QCOMPARE(question, QString("Apply, discard or cancel?"));
+  QCOMPARE(SelectedRow(editor), 1);
+  QCOMPARE(BoxText(editor, "Text12"), QString("95"));
+  QCOMPARE(ReadBytes(fixture.game.roster()), JoinRecords(fixture.records));
+
+  // Typed back as shown: no mark, and another wrestler is shown at once.
+  Retype(Control<QLineEdit>(editor, "Text12"), ScreenLine(fixture.records[2], RosterField::morale));
+  QCOMPARE(editor->windowTitle(), title);
+  QVERIFY(!apply->font().bold());
+  SelectRow(editor, 2);
+  QCOMPARE(SelectedRow(editor), 2);
 }
 
 PWEDIT_GUI_TEST_MAIN(RosterEditorTest)

@@ -1,0 +1,153 @@
+// The roster editor loses no work: a wrestler changed elsewhere is never
+// written over without asking, a rename to a name taken asks, and edits
+// not applied ask before another wrestler takes the boxes.
+
+#include <gtest/gtest.h>
+
+#include "logic/game_fixture.h"
+#include "mainwindow/unapplied_edits.h"
+#include "roster/injury_clinic.h"
+#include "roster/roster_editor.h"
+
+namespace pwedit {
+namespace {
+
+using pwtest::Header;
+using pwtest::Lines;
+using pwtest::With;
+using pwtest::Wrestler;
+using enum RosterField;
+
+using RosterEditorEdits =
+    pwtest::WindowTest<RosterEditor, WindowKind::RosterEditor, &RosterEditor::LoadRosterEditor>;
+
+const Lines kHurt = With(Wrestler("Hurt"), injury, "3");
+
+// The answer `answer` to the question the outcome asks.
+Outcome Answer(const Outcome& asked, std::size_t answer) {
+  const auto* question = asked.find<AskChoice>();
+  EXPECT_NE(question, nullptr);
+  return question ? question->answer(answer) : Outcome();
+}
+
+std::string InjuryOnDisk(const Workspace& ws, std::string_view name) {
+  auto record = FindRosterRecord(ws, kFirstSlot, name);
+  return record && *record ? (**record)[injury] : "<none>";
+}
+
+void HealInTheClinic(const Workspace& ws, const CurrentSlot& main, RandomSource& random) {
+  InjuryClinic clinic(ContextFor(WindowKind::InjuryClinic, ws, main, random));
+  ASSERT_TRUE(clinic.ListInjured());
+  ASSERT_TRUE(clinic.HealAll());
+}
+
+TEST_F(RosterEditorEdits, AHealElsewhereRefreshesAnUneditedEditorAndFlagsAnEditedOne) {
+  RosterEditor editor = open({Header(), kHurt, Wrestler("Other")});
+  ASSERT_TRUE(editor.ShowWrestler(0));
+  HealInTheClinic(game.workspace(), main, random);
+  const Outcome refreshed = editor.RefreshRosterEditor();
+  EXPECT_TRUE(refreshed.warning().empty());
+  EXPECT_EQ(editor.box(injury), " 0 ");
+  EXPECT_EQ(editor.selected(), std::optional<int>(0));
+
+  // Edited, then changed again elsewhere: the boxes stay and it is said.
+  editor.TypeBox(morale, "99");
+  pwtest::WriteBytes(game.roster(), pwtest::JoinRecords({Header(), kHurt, Wrestler("Other")}));
+  const Outcome flagged = editor.RefreshRosterEditor();
+  EXPECT_NE(flagged.warning().find("Hurt was changed elsewhere"), std::string::npos);
+  EXPECT_EQ(editor.box(morale), "99");
+  EXPECT_TRUE(editor.edited());
+}
+
+TEST_F(RosterEditorEdits, ApplyOverAWrestlerChangedOnDiskAsks) {
+  const struct {
+    std::size_t answer;
+    const char* injuryAfter;  // on disk
+    const char* moraleBox;    // in the editor
+  } cases[] = {
+      {0, "3", ""},        // Overwrite: the boxes as they are, his old injury included
+      {1, " 0 ", " 80 "},  // Reload: the healed wrestler, the edit gone
+      {2, " 0 ", "99"},    // Cancel: nothing written, the edit kept
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    RosterEditor editor = open({Header(), kHurt, Wrestler("Other")});
+    ASSERT_TRUE(editor.ShowWrestler(0));
+    editor.TypeBox(morale, "99");
+    HealInTheClinic(game.workspace(), main, random);
+    const Outcome asked = editor.ApplyWrestlerChanges();
+    const auto* question = asked.find<AskChoice>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->answers, (std::vector<std::string>{"Overwrite", "Reload", "Cancel"}));
+    EXPECT_EQ(InjuryOnDisk(game.workspace(), "Hurt"), " 0 ");  // nothing written before the answer
+    ASSERT_TRUE(Answer(asked, c.answer));
+    EXPECT_EQ(InjuryOnDisk(game.workspace(), "Hurt"), c.injuryAfter);
+    EXPECT_EQ(editor.box(morale), c.moraleBox);
+  }
+}
+
+TEST_F(RosterEditorEdits, ARenameToANameTakenAsksFirst) {
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes);
+    RosterEditor editor = open({Header(), Wrestler("Ace"), Wrestler("Blade")});
+    ASSERT_TRUE(editor.ShowWrestler(1));
+    editor.TypeBox(name, "Ace");
+    const Outcome asked = editor.ApplyWrestlerChanges();
+    const auto* question = asked.find<AskYesNo>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_NE(question->question.find("edited and deleted together"), std::string::npos);
+    ASSERT_TRUE(question->answer(yes));
+    auto names = ListRosterNames(game.workspace(), kFirstSlot);
+    ASSERT_TRUE(names);
+    EXPECT_EQ(*names, yes ? (std::vector<std::string>{"Ace", "Ace"})
+                          : (std::vector<std::string>{"Ace", "Blade"}));
+  }
+  // A name of his own, or one no other wrestler has, asks nothing.
+  RosterEditor editor = open({Header(), Wrestler("Ace"), Wrestler("Blade")});
+  ASSERT_TRUE(editor.ShowWrestler(1));
+  editor.TypeBox(name, "Cutter");
+  const Outcome applied = editor.ApplyWrestlerChanges();
+  EXPECT_TRUE(applied.steps().empty());
+  EXPECT_EQ(editor.names(), (std::vector<std::string>{"Ace", "Cutter"}));
+}
+
+TEST_F(RosterEditorEdits, SelectingAnotherWrestlerWithEditsAsksApplyDiscardOrCancel) {
+  const struct {
+    LeaveAnswer answer;
+    int selectedAfter;
+    const char* drawOfAce;  // on disk
+    const char* drawBox;
+  } cases[] = {
+      {LeaveAnswer::Apply, 1, "77", "50"},
+      {LeaveAnswer::Discard, 1, "50", "50"},
+      {LeaveAnswer::Cancel, 0, "50", "77"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    RosterEditor editor = open({Header(), Wrestler("Ace"), Wrestler("Blade")});
+    ASSERT_TRUE(editor.ShowWrestler(0));
+    EXPECT_FALSE(editor.edited());
+    editor.TypeBox(draw, "77");
+    EXPECT_TRUE(editor.edited());
+    const Outcome asked = editor.ShowWrestler(1);
+    const auto* question = asked.find<AskChoice>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->question, kUnappliedQuestion);
+    ASSERT_TRUE(question->answer(static_cast<std::size_t>(c.answer)));
+    EXPECT_EQ(editor.selected(), std::optional<int>(c.selectedAfter));
+    auto ace = FindRosterRecord(game.workspace(), kFirstSlot, "Ace");
+    ASSERT_TRUE(ace && *ace);
+    EXPECT_EQ((**ace)[draw], c.drawOfAce);
+    EXPECT_EQ(editor.box(draw), c.drawBox);
+  }
+  // Typed back to what was shown: nothing to ask.
+  RosterEditor editor = open({Header(), Wrestler("Ace"), Wrestler("Blade")});
+  ASSERT_TRUE(editor.ShowWrestler(0));
+  editor.TypeBox(draw, "77");
+  editor.TypeBox(draw, "50");
+  EXPECT_TRUE(editor.ShowWrestler(1).steps().empty());
+  EXPECT_EQ(editor.selected(), std::optional<int>(1));
+}
+
+}  // namespace
+}  // namespace pwedit
