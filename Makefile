@@ -26,6 +26,7 @@ build: configure
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-windows-if-installed
+	@$(MAKE) --no-print-directory sweep sanitize
 
 CLI := $(abspath $(BUILD_DIR))/src/cli/pwedit-cli
 GUI := $(abspath $(BUILD_DIR))/src/gui/pwedit
@@ -59,7 +60,7 @@ sweep: build
 sanitize: deps
 	@if [ ! -f $(SAN_DIR)/build.ninja ]; then \
 	  cmake -S . -B $(SAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPWEDIT_BUILD_GUI=OFF \
-	    -DPWEDIT_WERROR=$(WERROR) -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
+	    -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
 	    -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" >/dev/null; \
 	fi
 	@cmake --build $(SAN_DIR) -j $(JOBS)
