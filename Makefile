@@ -103,8 +103,11 @@ windows: deps
 test-windows: windows
 	@sh scripts/test-windows.sh $(WINDOWS_BUILD_DIR) $(JOBS)
 
-# Part of make test: the Windows tests are left to make test-windows, and
-# make test says so (every test file must first build with MinGW-w64).
+# Part of make test: skipped, and said so, where MinGW-w64 or Wine is missing.
 test-windows-if-installed:
-	@echo "Windows tests SKIPPED by make test: run make test-windows" \
-	  "(MinGW-w64 build about 2.5 min, Wine tests about 2 min; not every test builds for Windows yet)"
+	@if command -v $(WINDOWS_TOOLS) >/dev/null && [ -x $(WINE_TOOLS) ]; then \
+	  $(MAKE) --no-print-directory test-windows; \
+	else \
+	  echo "Windows tests SKIPPED: $(WINDOWS_TOOLS) or $(WINE_TOOLS) is not installed" \
+	    "(scripts/install-deps.sh installs g++-mingw-w64-x86-64-posix and wine64)"; \
+	fi

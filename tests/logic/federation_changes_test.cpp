@@ -2,10 +2,7 @@
 // before its first read: while another process holds the working folder's
 // lock the operation waits, and goes ahead once it is released.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -16,25 +13,14 @@
 #include "federation/managers_editor.h"
 #include "federation/titles_editor.h"
 #include "logic/game_fixture.h"
+#include "support/foreign_lock.h"
 
 namespace pwedit {
 namespace {
 
 using namespace std::chrono_literals;
 
-// A lock on `folder` through a descriptor of its own, which flock treats as
-// another process's.
-class ForeignLock {
- public:
-  explicit ForeignLock(const fs::path& folder)
-      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {}
-  ~ForeignLock() { ::close(fd_); }
-  bool take() { return ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
-  void release() { ::flock(fd_, LOCK_UN); }
-
- private:
-  int fd_;
-};
+using pwtest::ForeignLock;
 
 // Loads the window and returns the operation under test.
 using Operation = std::function<Outcome()>;
