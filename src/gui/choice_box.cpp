@@ -33,12 +33,24 @@ QComboBox* MakeChoiceBox(QWidget* parent, const std::vector<std::string>& choice
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setCompleter(nullptr);
-  // A line of the file can be longer than the 32767 characters a line edit
-  // keeps by default.
   combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
   combo->addItems(ScreenList(choices));
   combo->setEditText(QString());
   return combo;
+}
+
+QLineEdit* MakeTextBox(QWidget* parent) {
+  auto* line = new QLineEdit(parent);
+  line->setMaxLength(std::numeric_limits<int>::max());
+  return line;
+}
+
+void OnTyped(QWidget* box, QObject* context, std::function<void(const QString&)> typed) {
+  if (auto* combo = qobject_cast<QComboBox*>(box)) {
+    QObject::connect(combo, &QComboBox::editTextChanged, context, std::move(typed));
+  } else if (auto* line = qobject_cast<QLineEdit*>(box)) {
+    QObject::connect(line, &QLineEdit::textChanged, context, std::move(typed));
+  }
 }
 
 void SetChoices(QComboBox* box, const std::vector<std::string>& choices) {

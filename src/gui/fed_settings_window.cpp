@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <limits>
 
 #include "gui/choice_box.h"
 #include "gui/hidden_box.h"
@@ -89,19 +88,9 @@ FedSettingsWindow::FedSettingsWindow(FedSettingsEditor logic, QWidget* parent)
 // Every change of a box, typed, pasted or picked, reaches the logic.
 QWidget* FedSettingsWindow::makeBox(FedBox box) {
   const BoxPlace& place = PlaceOf(box);
-  QWidget* widget = nullptr;
-  if (place.choice) {
-    QComboBox* combo = MakeChoiceBox(content());
-    connect(combo, &QComboBox::editTextChanged, this,
-            [this, box](const QString& text) { onTyped(box, text); });
-    widget = combo;
-  } else {
-    auto* line = new QLineEdit(content());
-    line->setMaxLength(std::numeric_limits<int>::max());
-    connect(line, &QLineEdit::textChanged, this,
-            [this, box](const QString& text) { onTyped(box, text); });
-    widget = line;
-  }
+  QWidget* widget = place.choice ? static_cast<QWidget*>(MakeChoiceBox(content()))
+                                 : static_cast<QWidget*>(MakeTextBox(content()));
+  OnTyped(widget, this, [this, box](const QString& text) { onTyped(box, text); });
   widget->setObjectName(QString::fromLatin1(place.control));
   widget->setAccessibleName(ScreenText(place.label));
   boxes_[static_cast<std::size_t>(box)] = widget;

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <limits>
 
 #include "gui/choice_box.h"
 #include "gui/hidden_box.h"
@@ -82,10 +81,9 @@ QWidget* ManagersEditorWindow::makeEditSide() {
   auto* side = new QWidget(content());
   auto* column = new QVBoxLayout(side);
   column->setContentsMargins(0, 0, 0, 0);
-  name_ = new QLineEdit(side);
+  name_ = MakeTextBox(side);
   name_->setObjectName("Text2");
   name_->setAccessibleName("Name");
-  name_->setMaxLength(std::numeric_limits<int>::max());
   connect(name_, &QLineEdit::textChanged, this, [this](const QString& text) {
     PassTyped(
         name_, text, [&](std::string bytes) { logic_.TypeName(std::move(bytes)); },

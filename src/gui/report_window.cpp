@@ -11,7 +11,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -133,20 +132,12 @@ QLayout* ReportWindow::makeBoxes(const QStringList& captions) {
 
 QWidget* ReportWindow::makeBox(int box) {
   const ReportBox& entry = kReportBoxes[static_cast<std::size_t>(box)];
-  QWidget* widget = nullptr;
-  if (IsChoiceBox(box)) {
-    auto* combo = MakeChoiceBox(
-        content(), std::vector<std::string>(kColourChoices.begin(), kColourChoices.end()));
-    connect(combo, &QComboBox::editTextChanged, this,
-            [this, box](const QString& text) { onTyped(box, text); });
-    widget = combo;
-  } else {
-    auto* line = new QLineEdit(content());
-    line->setMaxLength(std::numeric_limits<int>::max());
-    connect(line, &QLineEdit::textChanged, this,
-            [this, box](const QString& text) { onTyped(box, text); });
-    widget = line;
-  }
+  QWidget* widget =
+      IsChoiceBox(box)
+          ? static_cast<QWidget*>(MakeChoiceBox(
+                content(), std::vector<std::string>(kColourChoices.begin(), kColourChoices.end())))
+          : static_cast<QWidget*>(MakeTextBox(content()));
+  OnTyped(widget, this, [this, box](const QString& text) { onTyped(box, text); });
   widget->setObjectName(Text(entry.control));
   widget->setAccessibleName(Text(entry.caption).trimmed());
   boxes_[static_cast<std::size_t>(box)] = widget;

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <array>
-#include <limits>
 
 #include "gui/choice_box.h"
 #include "gui/screen_text.h"
@@ -49,14 +48,7 @@ void SetWidgetText(QWidget* widget, const QString& text) {
   }
 }
 
-// A line of the file can be longer than the 32767 characters a line edit
-// keeps by default.
-QLineEdit* Unlimited(QLineEdit* edit) {
-  edit->setMaxLength(std::numeric_limits<int>::max());
-  return edit;
-}
-
-QWidget* MakeLineBox(QWidget* parent) { return Unlimited(new QLineEdit(parent)); }
+QWidget* MakeLineBox(QWidget* parent) { return MakeTextBox(parent); }
 
 QWidget* MakeLinesBox(QWidget* parent) {
   auto* lines = new QPlainTextEdit(parent);
