@@ -114,6 +114,7 @@ void WindowManager::reloadMainWindow() { applyMain(logic_.LoadMainWindow()); }
 void WindowManager::showBackups() {
   BackupsDialog dialog(BackupList(ws_), [this](const Outcome& outcome) { applyMain(outcome); },
                        view_.get());
+  FitToScreen(&dialog);
   dialog.exec();
 }
 
