@@ -6,9 +6,16 @@
 // manager selected) and feud editors, the HTML Roster screen, the trading
 // screen (an ECW wrestler clicked) and the alter-ego editor it opens, on the
 // game that RUNDIR's options.dat points at, and saves each as a PNG named
-// after its form in OUTDIR.
+// after its form in OUTDIR. Then two of the roster editor at work: its list
+// filtered (save-filter.png), and the question Apply Changes asks when the
+// wrestler changed on disk since he was shown (save-changed.png).
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTimer>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -19,6 +26,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "gamedata/roster_file.h"
 #include "gui/main_window_view.h"
 #include "gui/name_list.h"
 #include "gui/offscreen_notices.h"
@@ -54,13 +62,83 @@ void Click(QWidget* window, const char* button) {
   if (found) found->click();
 }
 
-bool Save(QWidget* window, const QDir& out) {
-  if (!window) return false;
-  QApplication::processEvents();
-  const QString file = out.filePath(window->objectName() + ".png");
-  const bool saved = window->grab().save(file);
+// Types `text` into the line box `name` of `window`, key by key.
+void Type(QWidget* window, const char* name, const QString& text) {
+  auto* box = window ? window->findChild<QLineEdit*>(name) : nullptr;
+  if (!box) return;
+  box->setFocus();
+  box->selectAll();
+  if (text.isEmpty()) {
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(box, &erase);
+  }
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(box, &press);
+  }
+}
+
+bool SavePixmap(const QPixmap& picture, const QDir& out, const QString& name) {
+  const QString file = out.filePath(name + ".png");
+  const bool saved = !picture.isNull() && picture.save(file);
   QTextStream(stdout) << (saved ? "wrote " : "could not write ") << file << "\n";
   return saved;
+}
+
+bool Save(QWidget* window, const QDir& out, const QString& name = {}) {
+  if (!window) return false;
+  QApplication::processEvents();
+  return SavePixmap(window->grab(), out, name.isEmpty() ? window->objectName() : name);
+}
+
+// The roster editor filtered by the first three letters of a name.
+bool SaveFiltered(QWidget* editor, const QDir& out) {
+  auto* list = editor ? editor->findChild<pwedit::gui::NameList*>("List1") : nullptr;
+  if (!list || list->count() < 2) return false;
+  const QString name = list->model()->index(1, 0).data().toString();
+  Type(editor, "List1Filter", name.left(3));
+  SelectRow(editor, 0);
+  const bool saved = Save(editor, out, "save-filter");
+  Type(editor, "List1Filter", "");
+  return saved;
+}
+
+// The first wrestler's morale typed, the game meanwhile changing his
+// entertainment on disk, then Apply Changes: the question, drawn over the
+// editor as the player sees it, and answered Cancel.
+bool SaveChangedQuestion(QWidget* editor, const pwedit::Workspace& ws, const QDir& out) {
+  if (!editor) return false;
+  SelectRow(editor, 0);
+  Type(editor, "Text12", "9");
+  bool first = true;
+  const pwedit::Status changed = pwedit::RewriteRoster(
+      ws, *pwedit::SlotId::FromNumber(1), [&first](pwedit::RosterRecord& record, bool&) {
+        if (pwedit::IsHeaderRecord(record) || !first) return;
+        record[pwedit::RosterField::ent] = std::string("1");
+        first = false;
+      });
+  if (!changed.ok()) return false;
+  QApplication::processEvents();
+  QPixmap picture;
+  QTimer::singleShot(0, [&picture] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    QWidget* behind = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+    picture = behind ? behind->grab() : QPixmap();
+    const QPixmap question = box->grab();
+    if (!picture.isNull()) {
+      QPainter painter(&picture);
+      const QRect at(QPoint((picture.width() - question.width()) / 2,
+                            (picture.height() - question.height()) / 3),
+                     question.size());
+      painter.drawPixmap(at.topLeft(), question);
+      painter.setPen(QColor(Qt::darkGray));
+      painter.drawRect(at.adjusted(-1, -1, 0, 0));
+    }
+    box->reject();
+  });
+  Click(editor, "Command1");
+  return SavePixmap(picture, out, "save-changed");
 }
 
 }  // namespace
@@ -76,7 +154,8 @@ int main(int argc, char** argv) {
   }
   const QDir out(args[2]);
   if (!out.mkpath(".")) return 1;
-  WindowManager windows(pwedit::Workspace{std::filesystem::path(args[1].toStdString())});
+  const pwedit::Workspace workspace{std::filesystem::path(args[1].toStdString())};
+  WindowManager windows(workspace);
   windows.start();
   // The chooser first: opening it on a remembered folder reloads the main
   // window, which closes the slot windows.
@@ -116,5 +195,8 @@ int main(int argc, char** argv) {
         WindowKind::AlterEgoEditor}) {
     saved = Save(windows.window(kind), out) && saved;
   }
+  QWidget* editor = windows.window(WindowKind::RosterEditor);
+  saved = SaveFiltered(editor, out) && saved;
+  saved = SaveChangedQuestion(editor, workspace, out) && saved;
   return saved ? 0 : 1;
 }
