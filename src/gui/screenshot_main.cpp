@@ -11,17 +11,17 @@
 // wrestler changed on disk since he was shown (save-changed.png).
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPainter>
-#include <QTimer>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextStream>
+#include <QTimer>
 #include <QUrl>
 #include <cstdio>
 #include <filesystem>
