@@ -295,6 +295,16 @@ Status PutBackTitle(const Workspace& ws, const fs::path& stored, const fs::path&
 
 }  // namespace
 
+std::vector<fs::path> BackedUpPaths(const Workspace& ws, SlotId slot) {
+  std::vector<fs::path> paths;
+  if (const auto game = GameFolder(ws)) {
+    for (const Entry& entry : EntriesOf(ws, *game, slot)) paths.push_back(entry.live);
+  } else {
+    paths = {ws.file(kOptionsFile), ws.file(kAlterEgoFile)};
+  }
+  return paths;
+}
+
 BackupTime LocalTimeNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};

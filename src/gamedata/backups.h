@@ -39,6 +39,11 @@ inline constexpr std::array<BackedUpFile, 8> kSlotFiles = {{
     {"Background/wcwmanagers.pw1", "temp"},
 }};
 
+// Where the files a backup of `slot` holds live now, as found on disk: the
+// slot's files the editor can write, saveslots.pw1, options.dat and
+// alterego.dat; only the last two when options.dat names no game folder.
+std::vector<fs::path> BackedUpPaths(const Workspace& ws, SlotId slot);
+
 // A moment on the player's clock, to the second.
 struct BackupTime {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;

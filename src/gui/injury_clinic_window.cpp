@@ -15,6 +15,7 @@ InjuryClinicWindow::InjuryClinicWindow(InjuryClinic logic, QWidget* parent)
   auto* layout = new QVBoxLayout(content());
   list_ = new NameList("List1", "Injured wrestlers", content());
   connect(list_, &NameList::rowChosen, this, &InjuryClinicWindow::onChosen);
+  connect(list_, &NameList::selectionCleared, this, [this] { logic_.Select(std::nullopt); });
   layout->addWidget(list_, 1);
   weeks_ = new QLabel(content());
   weeks_->setObjectName("Label1");
@@ -30,20 +31,33 @@ InjuryClinicWindow::InjuryClinicWindow(InjuryClinic logic, QWidget* parent)
 
 Outcome InjuryClinicWindow::load() {
   Outcome listed = logic_.ListInjured();
-  list_->showNames(logic_.names());
-  showWeeks();
+  showList();
   return listed;
+}
+
+Outcome InjuryClinicWindow::refresh() {
+  Outcome refreshed = logic_.RefreshInjured();
+  showList();
+  return refreshed;
 }
 
 // The name as read from the file, not as shown, so no byte is lost.
 void InjuryClinicWindow::onChosen(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= logic_.names().size()) return;
+  logic_.Select(static_cast<std::size_t>(row));
   const Outcome shown = logic_.ShowInjury(logic_.names()[static_cast<std::size_t>(row)]);
   showWeeks();
   settle(shown);
 }
 
 void InjuryClinicWindow::onHealAll() { settle(logic_.HealAll()); }
+
+void InjuryClinicWindow::showList() {
+  const auto row = logic_.selected();
+  list_->showNames(logic_.names(),
+                   row ? std::optional<int>(static_cast<int>(*row)) : std::optional<int>());
+  showWeeks();
+}
 
 // The caption holds the injury line as the file has it.
 void InjuryClinicWindow::showWeeks() { ShowCaption(weeks_, logic_.label()); }

@@ -18,11 +18,14 @@ class InjuryClinicWindow : public TaskWindow {
   explicit InjuryClinicWindow(InjuryClinic logic, QWidget* parent = nullptr);
 
   Outcome load() override;
+  // The list and the label afresh; the clinic holds nothing typed.
+  Outcome refresh() override;
 
  private:
   void onChosen(int row);
   void onHealAll();
   void showWeeks();
+  void showList();
 
   InjuryClinic logic_;
   NameList* list_ = nullptr;

@@ -44,6 +44,12 @@ Outcome ReorderWindow::load() {
   return loaded;
 }
 
+Outcome ReorderWindow::refresh() {
+  Outcome refreshed = logic_.RefreshReorderList();
+  showState();
+  return refreshed;
+}
+
 // The name as read from the file, not as shown, so no byte is lost. With
 // nothing selected there is no wrestler to move.
 void ReorderWindow::onMove(bool up) {

@@ -19,6 +19,8 @@ class ReorderWindow : public TaskWindow {
   explicit ReorderWindow(RosterReorder logic, QWidget* parent = nullptr);
 
   Outcome load() override;
+  // The list afresh; the window holds nothing typed.
+  Outcome refresh() override;
 
  private:
   void onMove(bool up);

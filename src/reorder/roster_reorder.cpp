@@ -4,6 +4,7 @@
 
 #include "gamedata/change.h"
 #include "gamedata/roster_file.h"
+#include "mainwindow/kept_selection.h"
 
 namespace pwedit {
 
@@ -24,21 +25,32 @@ RosterReorder::RosterReorder(WindowContext context) : context_(std::move(context
 
 Outcome RosterReorder::LoadReorderList() {
   context_.slot.load();
+  PW_ASSIGN(selected_, readList());
+  return WarnOfDamage(CheckRosterFile(context_.workspace, context_.slot.slot()));
+}
+
+Outcome RosterReorder::RefreshReorderList() {
+  const std::vector<std::string> before = names_;
+  PW_TRY(readList());
+  selected_ = KeptSelection(before, selected_, names_);
+  return WarnOfDamage(CheckRosterFile(context_.workspace, context_.slot.slot()));
+}
+
+Result<std::optional<std::size_t>> RosterReorder::readList() {
   std::vector<std::string> names;
-  std::optional<std::size_t> selected;
+  std::optional<std::size_t> first;
   std::size_t count = 0;
   PW_TRY(ReadRoster(context_.workspace, context_.slot.slot(), [&](const RosterRecord& record) {
     ++count;
     if (IsHeaderRecord(record)) return true;
     names.push_back(record[RosterField::name]);
-    if (count <= 2) selected = names.size() - 1;
+    if (count <= 2) first = names.size() - 1;
     return true;
   }));
   names_ = std::move(names);
-  selected_ = selected;
   loadedRecords_ = count;
   loadedCount_ = std::to_string(count);
-  return WarnOfDamage(CheckRosterFile(context_.workspace, context_.slot.slot()));
+  return first;
 }
 
 Outcome RosterReorder::MoveWrestlerUp(std::string_view selectedName) {

@@ -25,6 +25,10 @@ class RosterReorder {
   // second record, and counts the records; a damaged roster is said in the
   // outcome's warning.
   Outcome LoadReorderList();
+  // The roster changed elsewhere: lists the wrestlers and counts the
+  // records afresh, as a load does, keeping the selection on the same
+  // wrestler where he is still listed.
+  Outcome RefreshReorderList();
   // Exchange the first record named `selectedName` with the one above or
   // below it. A move the stop tests refuse changes nothing and says nothing;
   // a name no record carries, too many records or a damaged file are said.
@@ -46,6 +50,9 @@ class RosterReorder {
   std::optional<std::size_t> Neighbour(std::size_t index, std::size_t records,
                                        Direction direction) const;
   Outcome Relist();
+  // Reads the names and counts the records; gives the place of the first
+  // wrestler when he is the file's first or second record.
+  Result<std::optional<std::size_t>> readList();
 
   WindowContext context_;
   std::vector<std::string> names_;

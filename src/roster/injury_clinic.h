@@ -2,6 +2,7 @@
 // The injury clinic: who is injured, for how long, and healing them all.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,16 +34,28 @@ class InjuryClinic {
   Outcome ListInjured(const InjuredName& each);
   // Sets the label for the first wrestler named `name`.
   Outcome ShowInjury(std::string_view name);
+  // The user selected the entry `row` of the list, or none.
+  void Select(std::optional<std::size_t> row) { selected_ = row; }
+  // The roster changed elsewhere: lists the injured afresh, in the same one
+  // pass, keeping the selection on the same wrestler where he is still
+  // listed, and the label his weeks as they are now; with him gone, nothing
+  // is selected and the label is as on load.
+  Outcome RefreshInjured();
   // Heals everyone, then the clinic closes.
   Outcome HealAll();
 
   const std::vector<std::string>& names() const { return names_; }
   const std::string& label() const { return label_; }
+  std::optional<std::size_t> selected() const { return selected_; }
   SlotId slot() const { return context_.slot.slot(); }
 
  private:
+  // One pass over the roster, each record to `each`.
+  Outcome readRoster(const std::function<void(const RosterRecord&)>& each);
+
   WindowContext context_;
   std::vector<std::string> names_;
+  std::optional<std::size_t> selected_;
   std::string label_{kInjuryUnknown};
 };
 

@@ -4,6 +4,7 @@
 
 #include "gamedata/change.h"
 #include "gamedata/managers_file.h"
+#include "mainwindow/kept_selection.h"
 #include "mainwindow/unapplied_edits.h"
 
 namespace pwedit {
@@ -127,9 +128,15 @@ Outcome RosterEditor::BeforeLeaving(const std::function<Outcome()>& then) {
 }
 
 Outcome RosterEditor::RefreshRosterEditor() {
+  const std::vector<std::string> before = names_;
   const std::optional<int> selected = selected_;
   PW_TRY(reloadNames());
-  if (selected && static_cast<std::size_t>(*selected) < names_.size()) selected_ = selected;
+  // On the same wrestler, not the same place: Delete Selected Wrestler
+  // deletes the one selected.
+  if (const auto kept = KeptSelection(
+          before, selected ? std::optional<std::size_t>(*selected) : std::nullopt, names_)) {
+    selected_ = static_cast<int>(*kept);
+  }
   if (!shown_) return {};
   PW_ASSIGN(const auto onDisk, FindRosterRecord(context_.workspace, context_.slot.slot(), key_));
   if (onDisk == shown_) return {};
@@ -201,7 +208,8 @@ Outcome RosterEditor::AddBlankWrestler() {
 Outcome RosterEditor::DeleteSelectedWrestler() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   const std::string name = selected_ ? names_[static_cast<std::size_t>(*selected_)] : std::string();
-  return rewrite([&](RosterRecord& record, bool& keep) { keep = record[RosterField::name] != name; });
+  return rewrite(
+      [&](RosterRecord& record, bool& keep) { keep = record[RosterField::name] != name; });
 }
 
 Outcome RosterEditor::showFirstNamed(std::string_view name, bool& found) {

@@ -150,5 +150,45 @@ TEST_F(InjuryClinicTest, WorksOnTheSlotItCopiedWhenItLoaded) {
   EXPECT_EQ(clinic.names(), Names{"Two"});
 }
 
+// A change made elsewhere: the list afresh, the selection on the same
+// wrestler (the second "Knee" stays the second), his weeks as they are now.
+TEST_F(InjuryClinicTest, RefreshKeepsTheSelectedWrestlerAndShowsHisWeeksNow) {
+  InjuryClinic clinic = open({Header(), Hurt("Knee", "2"), Hurt("Back", "5"), Hurt("Knee", "1")});
+  clinic.Select(1);
+  ASSERT_TRUE(clinic.ShowInjury("Back"));
+  game.writeRoster({Header(), Hurt("New", "3"), Hurt("Knee", "2"), Hurt("Back", " 7 ")});
+  const Outcome refreshed = clinic.RefreshInjured();
+  ASSERT_TRUE(refreshed);
+  EXPECT_EQ(refreshed.message(), "");
+  EXPECT_EQ(clinic.names(), (Names{"New", "Knee", "Back"}));
+  EXPECT_EQ(clinic.selected(), std::optional<std::size_t>(2));
+  EXPECT_EQ(clinic.label(), "Out for  7  week(s)");
+
+  // Healed elsewhere: no longer listed, nothing selected, the label as on load.
+  game.writeRoster({Header(), Hurt("New", "3"), Hurt("Knee", "2"), Hurt("Back", "0")});
+  ASSERT_TRUE(clinic.RefreshInjured());
+  EXPECT_EQ(clinic.names(), (Names{"New", "Knee"}));
+  EXPECT_EQ(clinic.selected(), std::nullopt);
+  EXPECT_EQ(clinic.label(), "Out for ???");
+}
+
+// A refresh reads the slot copied on load, not the main window's now; a
+// roster it cannot read leaves the list as it was and says why.
+TEST_F(InjuryClinicTest, RefreshStaysOnItsSlotAndKeepsTheListWhenTheRosterIsGone) {
+  InjuryClinic clinic = open({Header(), Hurt("One", "1")});
+  game.writeRoster({Header(), Hurt("Two", "2")}, 2);
+  main.set(*SlotId::FromNumber(2));
+  clinic.Select(0);
+  ASSERT_TRUE(clinic.RefreshInjured());
+  EXPECT_EQ(clinic.names(), Names{"One"});
+  EXPECT_EQ(clinic.label(), "Out for 1 week(s)");
+  fs::remove(game.roster());
+  const Outcome refreshed = clinic.RefreshInjured();
+  EXPECT_FALSE(refreshed);
+  EXPECT_TRUE(pwtest::Mentions(refreshed.message(), "yourfed.pw1"));
+  EXPECT_EQ(clinic.names(), Names{"One"});
+  EXPECT_EQ(clinic.selected(), std::optional<std::size_t>(0));
+}
+
 }  // namespace
 }  // namespace pwedit

@@ -59,6 +59,20 @@ TEST_F(RosterEditorEdits, AHealElsewhereRefreshesAnUneditedEditorAndFlagsAnEdite
   EXPECT_TRUE(editor.edited());
 }
 
+// A wrestler removed above the selected one: the selection stays on him, so
+// Delete Selected Wrestler deletes the wrestler the boxes show.
+TEST_F(RosterEditorEdits, ARefreshKeepsTheSelectionOnTheSameWrestler) {
+  RosterEditor editor = open({Header(), Wrestler("Ann"), Wrestler("Bo"), Wrestler("Cy")});
+  ASSERT_TRUE(editor.ShowWrestler(1));
+  pwtest::WriteBytes(game.roster(),
+                     pwtest::JoinRecords({Header(), Wrestler("Bo"), Wrestler("Cy")}));
+  ASSERT_TRUE(editor.RefreshRosterEditor());
+  EXPECT_EQ(editor.selected(), std::optional<int>(0));
+  EXPECT_EQ(editor.key(), "Bo");
+  ASSERT_TRUE(editor.DeleteSelectedWrestler());
+  EXPECT_EQ(game.rosterBytes(), pwtest::JoinRecords({Header(), Wrestler("Cy")}));
+}
+
 TEST_F(RosterEditorEdits, ApplyOverAWrestlerChangedOnDiskAsks) {
   const struct {
     std::size_t answer;

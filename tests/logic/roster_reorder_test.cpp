@@ -216,5 +216,31 @@ TEST_F(ReorderTest, AFailureAtAnyStepOfTheRewriteLeavesTheRoster) {
        }});
 }
 
+// A change made elsewhere: the list and the count afresh, the selection on
+// the same wrestler; the next move goes by the count read now.
+TEST_F(ReorderTest, RefreshKeepsTheSelectedWrestlerAndCountsAfresh) {
+  RosterReorder reorder = open(Tagged({"A", "B", "C"}));
+  reorder.Select(1);
+  game.writeRoster(Tagged({"C", "A", "B", "D"}));
+  const Outcome refreshed = reorder.RefreshReorderList();
+  ASSERT_TRUE(refreshed);
+  EXPECT_EQ(refreshed.message(), "");
+  EXPECT_EQ(reorder.names(), (Names{"C", "A", "B", "D"}));
+  EXPECT_EQ(reorder.selected(), Row(2));
+  EXPECT_EQ(reorder.loadedCount(), "5");
+  ASSERT_TRUE(reorder.MoveWrestlerDown("B"));
+  EXPECT_EQ(game.rosterBytes(), JoinRecords(Tagged({"C", "A", "D", "B"})));
+
+  game.writeRoster(Tagged({"C", "A", "D"}));
+  ASSERT_TRUE(reorder.RefreshReorderList());
+  EXPECT_EQ(reorder.selected(), Row());
+  // A damaged roster is said, as on load.
+  WriteBytes(game.roster(), JoinRecords({Header(), Wrestler("A"), Cut(Wrestler("Z"), 3)}));
+  const Outcome damaged = reorder.RefreshReorderList();
+  EXPECT_TRUE(damaged);
+  EXPECT_TRUE(pwtest::Mentions(damaged.message(), "cut short"));
+  EXPECT_EQ(reorder.names(), Names{"A"});
+}
+
 }  // namespace
 }  // namespace pwedit

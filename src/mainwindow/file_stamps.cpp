@@ -1,0 +1,90 @@
+#include "mainwindow/file_stamps.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "gamedata/backups.h"
+
+namespace pwedit {
+
+namespace {
+
+constexpr std::size_t kChunk = 64 * 1024;
+
+// FNV-1a, 64 bits: enough to tell one version of a file from the next.
+constexpr std::uint64_t kHashStart = 14695981039346656037ull;
+constexpr std::uint64_t kHashPrime = 1099511628211ull;
+
+void AddToHash(std::uint64_t& hash, std::string_view bytes) {
+  for (const char c : bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= kHashPrime;
+  }
+}
+
+void AddOnce(std::vector<fs::path>& paths, const fs::path& path) {
+  if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+}
+
+}  // namespace
+
+FileStamp StampOf(FileSystem& files, const fs::path& path) {
+  FileStamp stamp;
+  auto opened = files.openForReading(path);
+  if (!opened) return {FileStamp::State::Unreadable};
+  const std::unique_ptr<InputFile> in = std::move(*opened);
+  if (!in) return stamp;
+  stamp = {FileStamp::State::Read, 0, kHashStart};
+  std::string chunk(kChunk, '\0');
+  for (;;) {
+    const auto n = in->read(chunk.data(), chunk.size());
+    if (!n) return {FileStamp::State::Unreadable};
+    if (*n == 0) return stamp;
+    stamp.size += *n;
+    AddToHash(stamp.hash, std::string_view(chunk.data(), *n));
+  }
+}
+
+void FileStamps::watch(const std::vector<fs::path>& paths) {
+  seen_.clear();
+  for (const fs::path& path : paths) seen_[path] = StampOf(*files_, path);
+}
+
+std::vector<fs::path> FileStamps::changed(const std::vector<fs::path>& paths) {
+  std::map<fs::path, FileStamp> now;
+  std::vector<fs::path> changed;
+  for (const fs::path& path : paths) {
+    const FileStamp stamp = StampOf(*files_, path);
+    const auto seen = seen_.find(path);
+    const FileStamp before = seen == seen_.end() ? FileStamp() : seen->second;
+    if (!(stamp == before) && !now.contains(path)) changed.push_back(path);
+    now[path] = stamp;
+  }
+  seen_ = std::move(now);
+  return changed;
+}
+
+std::vector<fs::path> ShownFiles(const Workspace& ws, const std::vector<SlotId>& slots) {
+  std::vector<fs::path> files;
+  for (const SlotId slot : slots) {
+    for (const fs::path& path : BackedUpPaths(ws, slot)) AddOnce(files, path);
+  }
+  return files;
+}
+
+std::vector<fs::path> FoldersToWatch(const std::vector<fs::path>& files) {
+  std::vector<fs::path> folders;
+  for (const fs::path& file : files) {
+    fs::path folder = file.parent_path();
+    std::error_code ec;
+    while (!fs::is_directory(folder, ec) && folder.has_relative_path()) {
+      folder = folder.parent_path();
+    }
+    if (fs::is_directory(folder, ec)) AddOnce(folders, folder);
+  }
+  return folders;
+}
+
+}  // namespace pwedit

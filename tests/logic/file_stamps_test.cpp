@@ -1,0 +1,150 @@
+#include "mainwindow/file_stamps.h"
+
+#include <gtest/gtest.h>
+
+#include "gamedata/backups.h"
+#include "gamedata/roster_file.h"
+#include "logic/game_fixture.h"
+#include "support/failing_file_system.h"
+
+namespace pwedit {
+namespace {
+
+using pwtest::Header;
+using pwtest::ReadBytes;
+using pwtest::Wrestler;
+using pwtest::WriteBytes;
+using Paths = std::vector<fs::path>;
+
+// Two files a window shows, the second missing at first.
+struct Watched : pwtest::GameFolder {
+  fs::path rosterFile = roster();
+  fs::path managersFile = slotFile(1, "Background/wwfmanagers.pw1");
+  Paths paths{rosterFile, managersFile};
+  FileStamps stamps{SystemFileSystem()};
+  Watched() {
+    writeRoster({Header(), Wrestler("Rex Granite")});
+    stamps.watch(paths);
+  }
+};
+
+TEST(FileStamps, SaysEachWayAFileChangesAndNothingElse) {
+  const struct {
+    const char* change;
+    void (*make)(const Watched&);
+    Paths (*expected)(const Watched&);
+  } cases[] = {
+      {"nothing", [](const Watched&) {}, [](const Watched&) { return Paths{}; }},
+      {"the same bytes written again",
+       [](const Watched& w) { WriteBytes(w.rosterFile, ReadBytes(w.rosterFile)); },
+       [](const Watched&) { return Paths{}; }},
+      {"new bytes", [](const Watched& w) { WriteBytes(w.rosterFile, "name\r\n"); },
+       [](const Watched& w) { return Paths{w.rosterFile}; }},
+      {"removed", [](const Watched& w) { fs::remove(w.rosterFile); },
+       [](const Watched& w) { return Paths{w.rosterFile}; }},
+      {"created", [](const Watched& w) { WriteBytes(w.managersFile, "Sly Sam,m\r\n"); },
+       [](const Watched& w) { return Paths{w.managersFile}; }},
+      {"replaced by a rename",
+       [](const Watched& w) {
+         const fs::path temporary = w.rosterFile.parent_path() / "yourfed.tmp";
+         WriteBytes(temporary, ReadBytes(w.rosterFile) + "x");
+         fs::rename(temporary, w.rosterFile);
+       },
+       [](const Watched& w) { return Paths{w.rosterFile}; }},
+      // The length and the time as they were: only the bytes tell.
+      {"the same length at the same time",
+       [](const Watched& w) {
+         const auto time = fs::last_write_time(w.rosterFile);
+         std::string bytes = ReadBytes(w.rosterFile);
+         bytes[0] = 'N';
+         WriteBytes(w.rosterFile, bytes);
+         fs::last_write_time(w.rosterFile, time);
+       },
+       [](const Watched& w) { return Paths{w.rosterFile}; }},
+  };
+  for (const auto& c : cases) {
+    Watched w;
+    c.make(w);
+    EXPECT_EQ(w.stamps.changed(w.paths), c.expected(w)) << c.change;
+    // Once said, a change is seen.
+    EXPECT_EQ(w.stamps.changed(w.paths), Paths{}) << c.change;
+  }
+}
+
+// The program takes the stamps as seen after each change it makes, so its
+// own writes are never taken for someone else's; a later outside write is.
+TEST(FileStamps, TheProgramsOwnWriteIsTakenAsSeen) {
+  Watched w;
+  const Workspace ws = w.workspace();
+  ASSERT_TRUE(RewriteRoster(
+      ws, kFirstSlot, [](RosterRecord& record, bool&) { record[RosterField::morale] = " 1 "; }));
+  w.stamps.watch(w.paths);
+  EXPECT_EQ(w.stamps.changed(w.paths), Paths{});
+  WriteBytes(w.rosterFile, "name\r\n");
+  EXPECT_EQ(w.stamps.changed(w.paths), Paths{w.rosterFile});
+}
+
+TEST(FileStamps, AFileFirstLookedAtCountsWhenItIsThere) {
+  Watched w;
+  const fs::path titles = w.game() / "saveslots.pw1";
+  const fs::path alterEgos = w.work() / "alterego.dat";
+  EXPECT_EQ(w.stamps.changed({w.rosterFile, titles, alterEgos}), Paths{titles});
+  // A file no longer given is forgotten: given again, it counts again.
+  EXPECT_EQ(w.stamps.changed({w.rosterFile}), Paths{});
+  EXPECT_EQ(w.stamps.changed({w.rosterFile, titles}), Paths{titles});
+}
+
+// A file that cannot be read is a state of its own: not taken for a
+// missing one, and no change while it stays so.
+TEST(FileStamps, AFileThatCannotBeReadIsAStateOfItsOwn) {
+  pwtest::GameFolder game;
+  game.writeRoster({Header(), Wrestler("Rex Granite")});
+  const Paths paths{game.roster()};
+  pwtest::FailingFileSystem failing(pwtest::ReadFault{game.roster(), 3});
+  EXPECT_EQ(StampOf(failing, game.roster()).state, FileStamp::State::Unreadable);
+  EXPECT_EQ(StampOf(SystemFileSystem(), game.roster()).state, FileStamp::State::Read);
+  EXPECT_EQ(StampOf(SystemFileSystem(), game.roster().parent_path() / "none").state,
+            FileStamp::State::Missing);
+  FileStamps stamps(failing);
+  EXPECT_EQ(stamps.changed(paths), paths);
+  EXPECT_EQ(stamps.changed(paths), Paths{});
+}
+
+TEST(ShownFiles, EverySlotsBackedUpFilesEachOnce) {
+  pwtest::GameFolder game;
+  const Workspace ws = game.workspace();
+  const SlotId second = *SlotId::FromNumber(2);
+  const Paths first = BackedUpPaths(ws, kFirstSlot);
+  ASSERT_EQ(first.size(), kSlotFiles.size() + 3);
+  EXPECT_EQ(ShownFiles(ws, {kFirstSlot, kFirstSlot}), first);
+  const Paths both = ShownFiles(ws, {kFirstSlot, second});
+  // The titles, options.dat and alterego.dat are the slots' own only once.
+  EXPECT_EQ(both.size(), 2 * kSlotFiles.size() + 3);
+  EXPECT_NE(std::find(both.begin(), both.end(), game.roster(2)), both.end());
+  EXPECT_NE(std::find(both.begin(), both.end(), game.work() / "options.dat"), both.end());
+}
+
+// The slot files are found without regard to letter case, as every read
+// finds them; without a game folder only the working folder's files count.
+TEST(ShownFiles, FindsTheFilesAsTheyAreNamedOnDisk) {
+  pwtest::GameFolder game;
+  const fs::path upper = game.game() / "save1" / "CONTROLLED" / "YOURFED.PW1";
+  WriteBytes(upper, "name\r\n");
+  const Paths shown = ShownFiles(game.workspace(), {kFirstSlot});
+  EXPECT_NE(std::find(shown.begin(), shown.end(), upper), shown.end());
+  fs::remove(game.work() / "options.dat");
+  EXPECT_EQ(ShownFiles(game.workspace(), {kFirstSlot}),
+            (Paths{game.work() / "options.dat", game.work() / "alterego.dat"}));
+}
+
+TEST(FoldersToWatch, EachFilesFolderOrTheNearestAboveItThatIsThere) {
+  pwtest::GameFolder game;
+  game.writeRoster({Header()});
+  const fs::path slot = game.game() / "save1";
+  const Paths folders = FoldersToWatch({game.roster(), slot / "Background" / "wwf.pw1",
+                                        slot / "Background" / "wcw.pw1", game.work() / "x.dat"});
+  EXPECT_EQ(folders, (Paths{game.roster().parent_path(), slot, game.work()}));
+}
+
+}  // namespace
+}  // namespace pwedit
