@@ -53,7 +53,11 @@ void AddSetCommand(CommandTable& table, CLI::App& managers) {
         return WithManagerSelected(ctx, args->oldName, [&](ManagersEditor& editor) {
           editor.TypeName(args->newName);
           editor.TypeSex(args->sex);
-          return ctx.check(editor.ApplyManagerChanges().status());
+          // The command names its change outright: a rename to a name taken
+          // is made as asked, as it always was.
+          Outcome applied = editor.ApplyManagerChanges();
+          if (const auto* rename = applied.find<AskYesNo>()) applied = rename->answer(true);
+          return ctx.check(applied.status());
         });
       });
   set->add_option("OLD", args->oldName, "The manager's name, exactly as stored")->required();

@@ -3,6 +3,7 @@
 #include "federation/slot_title_file.h"
 #include "gamedata/change.h"
 #include "gamedata/saved_game_file.h"
+#include "mainwindow/unapplied_edits.h"
 
 namespace pwedit {
 
@@ -16,6 +17,24 @@ std::vector<std::string> Numbers(int from, int to) {
 
 constexpr std::string_view kNotRead =
     "The slot title or the header could not be read when the window opened. Nothing was written.";
+
+const ShownWords kSettingsWords{"The slot title or the header were", "them",
+                                kFedSettingsApplyCaption};
+
+// The seven boxes' values as the files hold them: the slot's title and the
+// header but for its federation, which the window does not show.
+Result<std::array<std::string, kFedBoxCount>> ReadSettings(const Workspace& ws, SlotId slot) {
+  PW_ASSIGN(const std::string gameFolder, ReadGamePath(ws));
+  PW_ASSIGN(const SlotTitles titles, ReadSlotTitles(ws, gameFolder));
+  PW_ASSIGN(const HeaderData header, ReadHeader(ws, slot));
+  return std::array<std::string, kFedBoxCount>{titles[static_cast<std::size_t>(slot.number() - 1)],
+                                               header.commissioner,
+                                               header.dayOfWeek,
+                                               header.dayOfMonth,
+                                               header.month,
+                                               header.year,
+                                               header.bankAccount};
+}
 
 }  // namespace
 
@@ -50,21 +69,17 @@ FedSettingsEditor::FedSettingsEditor(WindowContext context) : context_(std::move
 // file it could not read never writes its empty boxes over the other.
 Outcome FedSettingsEditor::LoadFederationSettings() {
   context_.slot.load();
-  const Workspace& ws = context_.workspace;
+  return readSettings();
+}
+
+Outcome FedSettingsEditor::readSettings() {
   boxes_ = {};
   loaded_ = false;
   unwritable_.clear();
-  PW_ASSIGN(const std::string gameFolder, ReadGamePath(ws));
-  PW_ASSIGN(const SlotTitles titles, ReadSlotTitles(ws, gameFolder));
-  PW_ASSIGN(const HeaderData header, ReadHeader(ws, slot()));
-  boxes_ = {titles[static_cast<std::size_t>(slot().number() - 1)],
-            header.commissioner,
-            header.dayOfWeek,
-            header.dayOfMonth,
-            header.month,
-            header.year,
-            header.bankAccount};
+  shown_.forget();
+  PW_ASSIGN(boxes_, ReadSettings(context_.workspace, slot()));
   loaded_ = true;
+  shown_.show(boxes_, boxes_);
   return {};
 }
 
@@ -92,17 +107,23 @@ Status FedSettingsEditor::writeHeader() const {
 // then fail, the old title is put back, so the slot never shows a title
 // whose header change was lost.
 Outcome FedSettingsEditor::ApplyFederationSettings() {
-  const Workspace& ws = context_.workspace;
-  PW_ASSIGN(const Change change, BeginChange(ws));
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   if (!loaded_) return Fail(std::string(kNotRead));
   PW_TRY(unwritable_.check());
+  PW_ASSIGN(const Boxes onDisk, ReadSettings(context_.workspace, slot()));
+  return shown_.applyOver(
+      onDisk, kSettingsWords, [this] { return writeSettings(); },
+      [this] { return readSettings(); });
+}
+
+Outcome FedSettingsEditor::writeSettings() {
+  const Workspace& ws = context_.workspace;
+  PW_ASSIGN(const Change change, BeginChange(ws));
   // Both files must still be readable before either is changed.
-  PW_ASSIGN(const std::string gameFolder, ReadGamePath(ws));
-  PW_ASSIGN(const SlotTitles before, ReadSlotTitles(ws, gameFolder));
-  PW_TRY(ReadHeader(ws, slot()));
+  PW_ASSIGN(const Boxes before, ReadSettings(ws, slot()));
   PW_TRY(WriteSlotTitle(ws, slot(), box(FedBox::title)));
   if (const Status header = writeHeader(); !header.ok()) {
-    const std::string& oldTitle = before[static_cast<std::size_t>(slot().number() - 1)];
+    const std::string& oldTitle = before[Index(FedBox::title)];
     const Status undone = WriteSlotTitle(ws, slot(), oldTitle);
     if (!undone.ok()) {
       return Fail(header.error() +
@@ -110,7 +131,31 @@ Outcome FedSettingsEditor::ApplyFederationSettings() {
     }
     return Fail(header.error() + ". Nothing was written.");
   }
+  // The boxes stay as they are; the next apply compares the files with
+  // what was written.
+  const Result<Boxes> written = ReadSettings(ws, slot());
+  shown_.show(written ? *written : boxes_, boxes_);
   return Outcome().then(ReloadMainWindow{}).then(ShowThisWindow{});
+}
+
+bool FedSettingsEditor::edited() const {
+  return shown_.shown() && (unwritable_.any() || shown_.edited(boxes_));
+}
+
+void FedSettingsEditor::DiscardEdits() {
+  boxes_ = shown_.boxes();
+  unwritable_.clear();
+}
+
+Outcome FedSettingsEditor::BeforeLeaving(const std::function<Outcome()>& then) {
+  return AskBeforeLeaving(
+      edited(), [this] { return ApplyFederationSettings(); }, [this] { DiscardEdits(); }, then);
+}
+
+Outcome FedSettingsEditor::RefreshFederationSettings() {
+  if (!edited()) return readSettings();
+  PW_ASSIGN(const Boxes onDisk, ReadSettings(context_.workspace, slot()));
+  return shown_.keepEdits(onDisk, kSettingsWords);
 }
 
 }  // namespace pwedit

@@ -4,12 +4,14 @@
 // slot it was opened on.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "federation/unwritable_boxes.h"
+#include "mainwindow/changed_elsewhere.h"
 #include "mainwindow/outcome.h"
 #include "mainwindow/window_context.h"
 
@@ -46,20 +48,39 @@ class FedSettingsEditor {
   // until the box is typed again. `why` names the problem.
   void TypeUnwritable(FedBox box, std::string why);
   // Writes the title as line N of saveslots.pw1, then the header; then the
-  // main window loads again and this window comes back to the front.
+  // main window loads again and this window comes back to the front. When
+  // the title or the header on disk is no longer the one shown, asks first
+  // whether to overwrite, reload or cancel.
   Outcome ApplyFederationSettings();
+  // Edits not applied: the boxes differ from the title and header as shown.
+  bool edited() const;
+  // The boxes as the title and header were shown.
+  void DiscardEdits();
+  // Runs `then` once the edits not applied are applied or discarded.
+  Outcome BeforeLeaving(const std::function<Outcome()>& then);
+  // The files changed elsewhere: the boxes show them afresh, on the slot
+  // the window was opened on, unless they hold edits, which are kept and
+  // the change said.
+  Outcome RefreshFederationSettings();
 
   const std::string& box(FedBox box) const { return boxes_[Index(box)]; }
+  // The box holds text the files cannot hold, which the window leaves shown.
+  bool unwritable(FedBox box) const { return unwritable_.holds(static_cast<int>(box)); }
   SlotId slot() const { return context_.slot.slot(); }
 
  private:
+  using Boxes = std::array<std::string, kFedBoxCount>;
   static std::size_t Index(FedBox box) { return static_cast<std::size_t>(box); }
+  Outcome readSettings();
+  Outcome writeSettings();
   Status writeHeader() const;
 
   WindowContext context_;
-  std::array<std::string, kFedBoxCount> boxes_;
+  Boxes boxes_;
   bool loaded_ = false;
   UnwritableBoxes unwritable_;
+  // The boxes' record is the title and header as read: the boxes themselves.
+  ShownRecord<Boxes, Boxes> shown_;
 };
 
 }  // namespace pwedit

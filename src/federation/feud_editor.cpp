@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gamedata/change.h"
+#include "mainwindow/unapplied_edits.h"
 
 namespace pwedit {
 
@@ -26,6 +27,8 @@ std::string OutOfRange(const Workspace& ws, SlotId slot, const Feuds& feuds) {
   return (file ? file->string() + ": " : std::string()) + said;
 }
 
+const ShownWords kFeudWords{"The feuds were", "them", kFeudApplyCaption};
+
 }  // namespace
 
 long long BarLevel(long long level) { return std::clamp(level, kMinFeudLevel, kMaxFeudLevel); }
@@ -34,10 +37,16 @@ FeudEditor::FeudEditor(WindowContext context) : context_(std::move(context)) {}
 
 Outcome FeudEditor::LoadFeuds() {
   context_.slot.load();
+  return readFeuds();
+}
+
+Outcome FeudEditor::readFeuds() {
   rows_ = {};
   loaded_ = false;
+  shown_.forget();
   PW_ASSIGN(rows_, ReadFeuds(context_.workspace, context_.slot.slot()));
   loaded_ = true;
+  shown_.show(rows_, rows_);
   const std::string said = OutOfRange(context_.workspace, context_.slot.slot(), rows_);
   return said.empty() ? Outcome() : Outcome().warn(said);
 }
@@ -73,7 +82,30 @@ Outcome FeudEditor::ApplyFeuds() {
   if (!loaded_) {
     return Fail("The feuds could not be read when the window opened. Nothing was written.");
   }
-  return WriteFeuds(context_.workspace, context_.slot.slot(), rows_);
+  PW_ASSIGN(const Feuds onDisk, ReadFeuds(context_.workspace, context_.slot.slot()));
+  return shown_.applyOver(
+      onDisk, kFeudWords, [this] { return writeFeuds(); }, [this] { return readFeuds(); });
+}
+
+// The rows stay as they are; the next apply compares the file with the
+// feuds as written (the marks now 33023).
+Outcome FeudEditor::writeFeuds() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
+  PW_TRY(WriteFeuds(context_.workspace, context_.slot.slot(), rows_));
+  const Result<Feuds> written = ReadFeuds(context_.workspace, context_.slot.slot());
+  shown_.show(written ? *written : rows_, rows_);
+  return {};
+}
+
+Outcome FeudEditor::BeforeLeaving(const std::function<Outcome()>& then) {
+  return AskBeforeLeaving(
+      edited(), [this] { return ApplyFeuds(); }, [this] { DiscardEdits(); }, then);
+}
+
+Outcome FeudEditor::RefreshFeuds() {
+  if (!edited()) return readFeuds();
+  PW_ASSIGN(const Feuds onDisk, ReadFeuds(context_.workspace, context_.slot.slot()));
+  return shown_.keepEdits(onDisk, kFeudWords);
 }
 
 }  // namespace pwedit

@@ -4,10 +4,12 @@
 // "Apply Change" writes the five.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "gamedata/saved_game_file.h"
+#include "mainwindow/changed_elsewhere.h"
 #include "mainwindow/outcome.h"
 #include "mainwindow/window_context.h"
 
@@ -41,7 +43,19 @@ class FeudEditor {
   // Change".
   void DeleteFeud(int row);
   // Writes the five names and levels, each level after the mark 33023.
+  // When the feuds on disk are no longer those shown, asks first whether
+  // to overwrite, reload or cancel.
   Outcome ApplyFeuds();
+  // Edits not applied: a bar moved or a feud deleted since the feuds were
+  // shown.
+  bool edited() const { return shown_.edited(rows_); }
+  // The rows as the feuds were shown.
+  void DiscardEdits() { rows_ = shown_.boxes(); }
+  // Runs `then` once the edits not applied are applied or discarded.
+  Outcome BeforeLeaving(const std::function<Outcome()>& then);
+  // The saved game changed elsewhere: the feuds are shown afresh, unless
+  // the rows hold edits, which are kept and the change said.
+  Outcome RefreshFeuds();
 
   const std::string& name(int row) const { return rows_[Index(row)].feudName; }
   // The level written for the row (the stored one until the bar moves).
@@ -54,10 +68,13 @@ class FeudEditor {
  private:
   static std::size_t Index(int row) { return static_cast<std::size_t>(row); }
   static bool IsRow(int row) { return row >= 0 && row < kFeudCount; }
+  Outcome readFeuds();
+  Outcome writeFeuds();
 
   WindowContext context_;
   Feuds rows_{};
   bool loaded_ = false;
+  ShownRecord<Feuds, Feuds> shown_;
 };
 
 }  // namespace pwedit

@@ -1,8 +1,10 @@
 #include "federation/managers_editor.h"
 
+#include <algorithm>
+
 #include "gamedata/change.h"
-#include "gamedata/managers_file.h"
 #include "gamedata/read_file.h"
+#include "mainwindow/unapplied_edits.h"
 
 namespace pwedit {
 
@@ -14,6 +16,8 @@ Status CheckManagersFile(const Workspace& ws, SlotId slot) {
   PW_ASSIGN(const fs::path file, ManagersFilePath(ws, slot));
   return ReadFile(*ws.files, file, [](LineReader&) { return Ok(); });
 }
+
+constexpr std::string_view kManagerRenameTitle = "Name taken";
 
 }  // namespace
 
@@ -38,6 +42,7 @@ void ManagersEditor::emptyBoxes() {
   name_.clear();
   sex_.clear();
   unwritable_.clear();
+  shown_.forget();
 }
 
 Outcome ManagersEditor::LoadManagers() {
@@ -48,20 +53,31 @@ Outcome ManagersEditor::LoadManagers() {
 
 Outcome ManagersEditor::SelectManager(int index) {
   if (index < 0 || index >= static_cast<int>(names_.size())) return {};
+  return AskBeforeLeaving(
+      edited() && selected_ != index, [this] { return ApplyManagerChanges(); },
+      [this] { DiscardEdits(); }, [this, index] { return selectAt(index); });
+}
+
+Outcome ManagersEditor::selectAt(int index) {
+  if (index < 0 || index >= static_cast<int>(names_.size())) return {};
   selected_ = index;
   const std::string& shown = names_[static_cast<std::size_t>(index)];
   if (shown.empty()) return {};
   PW_ASSIGN(const auto found, FindManager(context_.workspace, context_.slot.slot(), shown));
   // A manager another window removed meanwhile leaves the boxes as they were.
-  if (!found) return {};
-  key_ = found->managerName;
-  name_ = found->managerName;
+  if (found) showManager(*found);
+  return {};
+}
+
+void ManagersEditor::showManager(const ManagerEntry& found) {
+  key_ = found.managerName;
+  name_ = found.managerName;
   unwritable_.typed(0);
-  if (found->sexCode == "m" || found->sexCode == "f") {
-    sex_ = SexWord(found->sexCode);
+  if (found.sexCode == "m" || found.sexCode == "f") {
+    sex_ = SexWord(found.sexCode);
     unwritable_.typed(1);
   }
-  return {};
+  shown_.show(found, boxes());
 }
 
 void ManagersEditor::TypeName(std::string text) {
@@ -87,9 +103,82 @@ Outcome ManagersEditor::AddManager() {
 Outcome ManagersEditor::ApplyManagerChanges() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(unwritable_.check());
+  if (!shown_.shown()) return applyUnlessMerging();
+  PW_ASSIGN(const auto onDisk, FindManager(context_.workspace, context_.slot.slot(), key_));
+  return shown_.applyOver(
+      onDisk, words(), [this] { return applyUnlessMerging(); }, [this] { return reloadShown(); });
+}
+
+ShownWords ManagersEditor::words() const {
+  return {key_ + " was", "this manager", kManagersApplyCaption};
+}
+
+// Reload shows the manager of the key as he is now.
+Outcome ManagersEditor::reloadShown() {
+  PW_ASSIGN(const auto found, FindManager(context_.workspace, context_.slot.slot(), key_));
+  if (!found) return Fail(key_ + " is no longer in the managers file.");
+  showManager(*found);
+  return {};
+}
+
+Outcome ManagersEditor::applyUnlessMerging() {
+  const bool merges =
+      name_ != key_ && std::find(names_.begin(), names_.end(), name_) != names_.end();
+  if (!merges) return writeBoxes();
+  return Outcome().then(AskYesNo{std::string(kManagerRenameTitle),
+                                 "Another manager is named " + name_ +
+                                     ". After the rename the two are edited and deleted "
+                                     "together. Rename anyway?",
+                                 [this](bool yes) { return yes ? writeBoxes() : Outcome(); }});
+}
+
+Outcome ManagersEditor::writeBoxes() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(UpdateManager(context_.workspace, context_.slot.slot(), key_, name_, sex_));
   emptyBoxes();
   return reloadNames();
+}
+
+bool ManagersEditor::edited() const {
+  return shown_.shown() && (unwritable_.any() || shown_.edited(boxes()));
+}
+
+void ManagersEditor::DiscardEdits() {
+  name_ = shown_.boxes()[0];
+  sex_ = shown_.boxes()[1];
+  unwritable_.clear();
+}
+
+Outcome ManagersEditor::BeforeLeaving(const std::function<Outcome()>& then) {
+  return AskBeforeLeaving(
+      edited(), [this] { return ApplyManagerChanges(); }, [this] { DiscardEdits(); }, then);
+}
+
+Outcome ManagersEditor::RefreshManagers() {
+  const std::optional<int> selected = selected_;
+  const std::string selectedName =
+      selected ? names_[static_cast<std::size_t>(*selected)] : std::string();
+  PW_TRY(CheckManagersFile(context_.workspace, context_.slot.slot()));
+  PW_TRY(reloadNames());
+  reselect(selected, selectedName);
+  if (!shown_.shown()) return {};
+  PW_ASSIGN(const auto onDisk, FindManager(context_.workspace, context_.slot.slot(), key_));
+  if (edited()) return shown_.keepEdits(onDisk, words());
+  if (onDisk) showManager(*onDisk);
+  return {};
+}
+
+// The same entry where it still holds the name, else the first of that
+// name; none when the name is gone.
+void ManagersEditor::reselect(std::optional<int> index, const std::string& name) {
+  if (!index) return;
+  const auto at = static_cast<std::size_t>(*index);
+  if (at < names_.size() && names_[at] == name) {
+    selected_ = index;
+    return;
+  }
+  const auto found = std::find(names_.begin(), names_.end(), name);
+  if (found != names_.end()) selected_ = static_cast<int>(found - names_.begin());
 }
 
 Outcome ManagersEditor::DeleteManager() {

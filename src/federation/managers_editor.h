@@ -3,12 +3,16 @@
 // the name and sex boxes of the one selected, and the buttons that add,
 // change and delete.
 
+#include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "federation/unwritable_boxes.h"
+#include "gamedata/managers_file.h"
+#include "mainwindow/changed_elsewhere.h"
 #include "mainwindow/outcome.h"
 #include "mainwindow/window_context.h"
 
@@ -31,7 +35,8 @@ class ManagersEditor {
   Outcome LoadManagers();
   // The user selected list entry `index`: the key and the name box get the
   // first manager of that name, the sex box its sex word ("male", "female";
-  // another code leaves the box as it was).
+  // another code leaves the box as it was). With edits not applied, asks
+  // "Apply, discard or cancel?" first.
   Outcome SelectManager(int index);
   // The list lost its selection.
   void ClearSelection() { selected_.reset(); }
@@ -46,19 +51,45 @@ class ManagersEditor {
   Outcome AddManager();
   // Every manager named as the key gets the name box's text and, for the
   // words "male" and "female", its sex; then the boxes and the key empty.
+  // When that manager changed on disk since shown, asks first whether to
+  // overwrite, reload or cancel; a rename to a name another manager has
+  // asks too, since the two are then edited and deleted together.
   Outcome ApplyManagerChanges();
   // Deletes every manager named as the selected entry (with nothing
   // selected, those with an empty name); then the boxes and the key empty.
   Outcome DeleteManager();
+  // Edits not applied: the boxes differ from the manager as shown.
+  bool edited() const;
+  // The boxes as the manager was shown.
+  void DiscardEdits();
+  // Runs `then` once the edits not applied are applied or discarded.
+  Outcome BeforeLeaving(const std::function<Outcome()>& then);
+  // The managers file changed elsewhere: the list is read again, the
+  // selection kept where its name still stands; the boxes show the manager
+  // afresh unless they hold edits, which are kept and the change said.
+  Outcome RefreshManagers();
 
   const std::vector<std::string>& names() const { return names_; }
   std::optional<int> selected() const { return selected_; }
   const std::string& key() const { return key_; }    // Text1, never shown
   const std::string& name() const { return name_; }  // Text2
   const std::string& sex() const { return sex_; }    // Combo1
+  // The name (0) or sex (1) box holds text the files cannot hold, which the
+  // window leaves shown.
+  bool unwritable(int box) const { return unwritable_.holds(box); }
   SlotId slot() const { return context_.slot.slot(); }
 
  private:
+  // The name box and the sex box.
+  using Boxes = std::array<std::string, 2>;
+  Boxes boxes() const { return {name_, sex_}; }
+  Outcome selectAt(int index);
+  void showManager(const ManagerEntry& found);
+  ShownWords words() const;
+  Outcome reloadShown();
+  Outcome applyUnlessMerging();
+  Outcome writeBoxes();
+  void reselect(std::optional<int> index, const std::string& name);
   Status reloadNames();
   void emptyBoxes();
 
@@ -69,6 +100,8 @@ class ManagersEditor {
   std::string name_;
   std::string sex_;
   UnwritableBoxes unwritable_;
+  // The manager as read when shown (none once he is gone from the file).
+  ShownRecord<std::optional<ManagerEntry>, Boxes> shown_;
 };
 
 }  // namespace pwedit

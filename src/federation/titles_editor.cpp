@@ -2,6 +2,7 @@
 
 #include "gamedata/change.h"
 #include "gamedata/roster_file.h"
+#include "mainwindow/unapplied_edits.h"
 
 namespace pwedit {
 
@@ -14,26 +15,40 @@ std::string UnknownFederation(const Workspace& ws, SlotId slot, std::string_view
          std::string(fedKey) + "\" is neither WWF nor WCW, so the titles have no captions";
 }
 
+const ShownWords kTitleWords{"The title holders were", "them", kTitlesApplyCaption};
+
 }  // namespace
 
 TitlesEditor::TitlesEditor(WindowContext context) : context_(std::move(context)) {}
 
 Outcome TitlesEditor::LoadTitles() {
   context_.slot.load();
+  return readTitles();
+}
+
+Outcome TitlesEditor::readTitles() {
   const Workspace& ws = context_.workspace;
   choices_ = {std::string(kVacant)};
   holdersRead_ = false;
   holders_ = {};
   captions_ = {};
   unwritable_.clear();
+  shown_.forget();
   PW_ASSIGN(const TitleHolders titles, ReadTitleHolders(ws, slot()));
   holders_ = titles.titleHolders;
   holdersRead_ = true;
+  shown_.show(titles, holders_);
   captions_ = TitleCaptions(titles.fedKey);
-  PW_ASSIGN(const std::vector<std::string> names, ListRosterNames(ws, slot()));
-  choices_.insert(choices_.end(), names.begin(), names.end());
+  PW_TRY(readChoices());
   if (captions_[0].empty()) return Outcome().warn(UnknownFederation(ws, slot(), titles.fedKey));
   return {};
+}
+
+Status TitlesEditor::readChoices() {
+  choices_ = {std::string(kVacant)};
+  PW_ASSIGN(const std::vector<std::string> names, ListRosterNames(context_.workspace, slot()));
+  choices_.insert(choices_.end(), names.begin(), names.end());
+  return Ok();
 }
 
 void TitlesEditor::TypeHolder(int title, std::string text) {
@@ -53,7 +68,40 @@ Outcome TitlesEditor::ApplyTitles() {
     return Fail("The title holders could not be read when the window opened. Nothing was written.");
   }
   PW_TRY(unwritable_.check());
-  return WriteTitleHolders(context_.workspace, slot(), holders_);
+  PW_ASSIGN(const TitleHolders onDisk, ReadTitleHolders(context_.workspace, slot()));
+  return shown_.applyOver(
+      onDisk, kTitleWords, [this] { return writeHolders(); }, [this] { return readTitles(); });
+}
+
+// The boxes stay as they are; the next apply compares the file with the
+// holders as written.
+Outcome TitlesEditor::writeHolders() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
+  PW_TRY(WriteTitleHolders(context_.workspace, slot(), holders_));
+  const Result<TitleHolders> written = ReadTitleHolders(context_.workspace, slot());
+  if (written) shown_.show(*written, holders_);
+  return {};
+}
+
+bool TitlesEditor::edited() const {
+  return shown_.shown() && (unwritable_.any() || shown_.edited(holders_));
+}
+
+void TitlesEditor::DiscardEdits() {
+  holders_ = shown_.boxes();
+  unwritable_.clear();
+}
+
+Outcome TitlesEditor::BeforeLeaving(const std::function<Outcome()>& then) {
+  return AskBeforeLeaving(
+      edited(), [this] { return ApplyTitles(); }, [this] { DiscardEdits(); }, then);
+}
+
+Outcome TitlesEditor::RefreshTitles() {
+  if (!edited()) return readTitles();
+  PW_ASSIGN(const TitleHolders onDisk, ReadTitleHolders(context_.workspace, slot()));
+  PW_TRY(readChoices());
+  return shown_.keepEdits(onDisk, kTitleWords);
 }
 
 }  // namespace pwedit

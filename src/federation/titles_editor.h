@@ -3,12 +3,14 @@
 // box for each holder offering "Vacant" and every wrestler of the roster.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "federation/unwritable_boxes.h"
 #include "gamedata/saved_game_file.h"
+#include "mainwindow/changed_elsewhere.h"
 #include "mainwindow/outcome.h"
 #include "mainwindow/window_context.h"
 
@@ -30,23 +32,44 @@ class TitlesEditor {
   // The user typed into box `title` text the files cannot hold; "Apply
   // Changes" refuses until the box is typed again. `why` names the problem.
   void TypeUnwritable(int title, std::string why);
-  // Writes the five boxes as lines 8 to 12.
+  // Writes the five boxes as lines 8 to 12. When the holders on disk are
+  // no longer those shown, asks first whether to overwrite, reload or
+  // cancel.
   Outcome ApplyTitles();
+  // Edits not applied: the boxes differ from the holders as shown.
+  bool edited() const;
+  // The boxes as the holders were shown.
+  void DiscardEdits();
+  // Runs `then` once the edits not applied are applied or discarded.
+  Outcome BeforeLeaving(const std::function<Outcome()>& then);
+  // The files changed elsewhere: the choices are the roster afresh; the
+  // boxes show the holders afresh unless they hold edits, which are kept
+  // and the change said.
+  Outcome RefreshTitles();
 
   const std::vector<std::string>& choices() const { return choices_; }
   const std::array<std::string, kTitleCount>& holders() const { return holders_; }
+  // Box `title` holds text the files cannot hold, which the window leaves
+  // shown.
+  bool unwritable(int title) const { return unwritable_.holds(title); }
   const std::array<std::string_view, kTitleCount>& captions() const { return captions_; }
   SlotId slot() const { return context_.slot.slot(); }
   // Whether the holders were read, so that "Apply Changes" can write.
   bool holdersRead() const { return holdersRead_; }
 
  private:
+  using Holders = std::array<std::string, kTitleCount>;
+  Outcome readTitles();
+  Status readChoices();
+  Outcome writeHolders();
+
   WindowContext context_;
   std::vector<std::string> choices_{std::string(kVacant)};
   std::array<std::string, kTitleCount> holders_;
   std::array<std::string_view, kTitleCount> captions_{};
   bool holdersRead_ = false;
   UnwritableBoxes unwritable_;
+  ShownRecord<TitleHolders, Holders> shown_;
 };
 
 }  // namespace pwedit

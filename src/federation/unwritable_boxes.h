@@ -19,6 +19,7 @@ class UnwritableBoxes {
   void clear() { why_.clear(); }
   // Whether box `box` holds such text, which its window then leaves shown.
   bool holds(int box) const { return why_.count(box) != 0; }
+  bool any() const { return !why_.empty(); }
   Status check() const {
     if (why_.empty()) return Ok();
     return Fail(why_.begin()->second + ". Nothing was written.");

@@ -31,6 +31,7 @@ struct HeaderData {
 struct TitleHolders {
   std::string fedKey;
   std::array<std::string, kTitleCount> titleHolders;
+  bool operator==(const TitleHolders&) const = default;
 };
 
 struct TagTeamChampions {

@@ -11,6 +11,7 @@
 #include "gui/hidden_box.h"
 #include "gui/screen_text.h"
 #include "gui/shortcut_letters.h"
+#include "gui/show_after_answers.h"
 #include "gui/typed_text.h"
 
 namespace pwedit::gui {
@@ -73,11 +74,11 @@ FedSettingsWindow::FedSettingsWindow(FedSettingsEditor logic, QWidget* parent)
     grid->addWidget(label, 2 * place.row, place.column, 1, place.span);
     grid->addWidget(box, 2 * place.row + 1, place.column, 1, place.span);
   }
-  auto* apply = new QPushButton(captions.back(), content());
-  apply->setObjectName("Command1");
-  connect(apply, &QPushButton::clicked, this, &FedSettingsWindow::onApply);
+  apply_ = new QPushButton(captions.back(), content());
+  apply_->setObjectName("Command1");
+  connect(apply_, &QPushButton::clicked, this, &FedSettingsWindow::onApply);
   grid->setRowMinimumHeight(grid->rowCount(), 6);
-  grid->addWidget(apply, grid->rowCount(), 0, 1, 2);
+  grid->addWidget(apply_, grid->rowCount(), 0, 1, 2);
   grid->setRowStretch(grid->rowCount(), 1);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 1);
@@ -116,22 +117,40 @@ void FedSettingsWindow::onTyped(FedBox box, const QString& text) {
       boxes_[static_cast<std::size_t>(box)], text,
       [&](std::string bytes) { logic_.TypeBox(box, std::move(bytes)); },
       [&](std::string why) { logic_.TypeUnwritable(box, std::move(why)); });
+  markEdits(logic_.edited(), apply_);
 }
 
-void FedSettingsWindow::onApply() { settle(logic_.ApplyFederationSettings()); }
+void FedSettingsWindow::onApply() {
+  const Outcome applied = logic_.ApplyFederationSettings();
+  showState();
+  settle(ShowAfterAnswers(applied, [this] { showState(); }));
+}
+
+Outcome FedSettingsWindow::refresh() {
+  const Outcome refreshed = logic_.RefreshFederationSettings();
+  showState();
+  return refreshed;
+}
+
+Outcome FedSettingsWindow::leaving(const std::function<Outcome()>& then) {
+  return ShowAfterAnswers(logic_.BeforeLeaving(then), [this] { showState(); });
+}
 
 void FedSettingsWindow::showState() {
   slot_->setText(ScreenText(logic_.slot().name()));
   for (const BoxPlace& place : kPlaces) {
     QWidget* widget = boxes_[static_cast<std::size_t>(place.box)];
     const std::string& text = logic_.box(place.box);
+    if (logic_.unwritable(place.box)) continue;
     if (place.choice) {
       ShowChoiceText(static_cast<QComboBox*>(widget), text);
-    } else {
+    } else if (auto* line = static_cast<QLineEdit*>(widget); line->text() != ScreenText(text)) {
+      // A box that already shows its text keeps the place typed at.
       const QSignalBlocker quiet(widget);
-      static_cast<QLineEdit*>(widget)->setText(ScreenText(text));
+      line->setText(ScreenText(text));
     }
   }
+  markEdits(logic_.edited(), apply_);
 }
 
 }  // namespace pwedit::gui

@@ -9,6 +9,7 @@
 #include "gui/task_window.h"
 
 class QLineEdit;
+class QPushButton;
 
 namespace pwedit::gui {
 
@@ -19,6 +20,8 @@ class FedSettingsWindow : public TaskWindow {
   explicit FedSettingsWindow(FedSettingsEditor logic, QWidget* parent = nullptr);
 
   Outcome load() override;
+  Outcome refresh() override;
+  Outcome leaving(const std::function<Outcome()>& then) override;
 
  private:
   QWidget* makeBox(FedBox box);
@@ -29,6 +32,7 @@ class FedSettingsWindow : public TaskWindow {
   FedSettingsEditor logic_;
   std::array<QWidget*, kFedBoxCount> boxes_{};
   QLineEdit* slot_ = nullptr;  // hid
+  QPushButton* apply_ = nullptr;
 };
 
 }  // namespace pwedit::gui

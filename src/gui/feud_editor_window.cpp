@@ -44,6 +44,7 @@ FeudEditorWindow::FeudEditorWindow(FeudEditor logic, QWidget* parent)
     connect(bar, &QScrollBar::valueChanged, this, [this, row](int value) {
       // A disabled bar does not move; should it, the refusal is said.
       if (const Outcome moved = logic_.MoveLevel(row, value); !moved) settle(moved);
+      markEdits(logic_.edited(), apply_);
     });
     column->addWidget(name);
     column->addWidget(bar);
@@ -51,12 +52,11 @@ FeudEditorWindow::FeudEditorWindow(FeudEditor logic, QWidget* parent)
     names_[static_cast<std::size_t>(row)] = name;
     bars_[static_cast<std::size_t>(row)] = bar;
   }
-  auto* apply =
-      new QPushButton(WithShortcutLetters({ScreenText(kFeudApplyCaption)}).front(), content());
-  apply->setObjectName("Command1");
-  connect(apply, &QPushButton::clicked, this, &FeudEditorWindow::onApply);
+  apply_ = new QPushButton(WithShortcutLetters({ScreenText(kFeudApplyCaption)}).front(), content());
+  apply_->setObjectName("Command1");
+  connect(apply_, &QPushButton::clicked, this, &FeudEditorWindow::onApply);
   column->addSpacing(6);
-  column->addWidget(apply);
+  column->addWidget(apply_);
   column->addStretch(1);
   setPreferredSize({380, 330});
   showState();
@@ -72,7 +72,21 @@ void FeudEditorWindow::onClicked(int row) {
   settle(ShowAfterAnswers(logic_.ClickFeud(row), [this] { showState(); }));
 }
 
-void FeudEditorWindow::onApply() { settle(logic_.ApplyFeuds()); }
+void FeudEditorWindow::onApply() {
+  const Outcome applied = logic_.ApplyFeuds();
+  showState();
+  settle(ShowAfterAnswers(applied, [this] { showState(); }));
+}
+
+Outcome FeudEditorWindow::refresh() {
+  const Outcome refreshed = logic_.RefreshFeuds();
+  showState();
+  return refreshed;
+}
+
+Outcome FeudEditorWindow::leaving(const std::function<Outcome()>& then) {
+  return ShowAfterAnswers(logic_.BeforeLeaving(then), [this] { showState(); });
+}
 
 // A bar shown where the logic stands is not a move of the user's.
 void FeudEditorWindow::showState() {
@@ -85,6 +99,7 @@ void FeudEditorWindow::showState() {
     bars_[index]->setValue(static_cast<int>(logic_.bar(row)));
     bars_[index]->setEnabled(logic_.enabled(row));
   }
+  markEdits(logic_.edited(), apply_);
 }
 
 }  // namespace pwedit::gui

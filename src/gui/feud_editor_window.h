@@ -8,6 +8,7 @@
 #include "federation/feud_editor.h"
 #include "gui/task_window.h"
 
+class QPushButton;
 class QScrollBar;
 
 namespace pwedit::gui {
@@ -21,6 +22,8 @@ class FeudEditorWindow : public TaskWindow {
   explicit FeudEditorWindow(FeudEditor logic, QWidget* parent = nullptr);
 
   Outcome load() override;
+  Outcome refresh() override;
+  Outcome leaving(const std::function<Outcome()>& then) override;
 
  private:
   void onClicked(int row);
@@ -30,6 +33,7 @@ class FeudEditorWindow : public TaskWindow {
   FeudEditor logic_;
   std::array<ClickableLabel*, kFeudCount> names_{};
   std::array<QScrollBar*, kFeudCount> bars_{};
+  QPushButton* apply_ = nullptr;
 };
 
 }  // namespace pwedit::gui

@@ -14,6 +14,7 @@
 #include "gui/name_list.h"
 #include "gui/screen_text.h"
 #include "gui/shortcut_letters.h"
+#include "gui/show_after_answers.h"
 #include "gui/typed_text.h"
 
 namespace pwedit::gui {
@@ -88,6 +89,7 @@ QWidget* ManagersEditorWindow::makeEditSide() {
     PassTyped(
         name_, text, [&](std::string bytes) { logic_.TypeName(std::move(bytes)); },
         [&](std::string why) { logic_.TypeUnwritable(0, std::move(why)); });
+    markEdits(logic_.edited(), apply_);
   });
   sex_ = MakeChoiceBox(side, SexChoices());
   sex_->setObjectName("Combo1");
@@ -96,16 +98,17 @@ QWidget* ManagersEditorWindow::makeEditSide() {
     PassTyped(
         sex_, text, [&](std::string bytes) { logic_.TypeSex(std::move(bytes)); },
         [&](std::string why) { logic_.TypeUnwritable(1, std::move(why)); });
+    markEdits(logic_.edited(), apply_);
   });
   column->addWidget(MakeLabel(side, name_, kName));
   column->addWidget(name_);
   column->addWidget(MakeLabel(side, sex_, kSex));
   column->addWidget(sex_);
   column->addSpacing(6);
-  QPushButton* apply = MakeButton(side, "Command2", kApply);
-  connect(apply, &QPushButton::clicked, this,
+  apply_ = MakeButton(side, "Command2", kApply);
+  connect(apply_, &QPushButton::clicked, this,
           [this] { run(&ManagersEditor::ApplyManagerChanges, true); });
-  column->addWidget(apply);
+  column->addWidget(apply_);
   column->addStretch(1);
   return side;
 }
@@ -116,10 +119,23 @@ Outcome ManagersEditorWindow::load() {
   return loaded;
 }
 
+Outcome ManagersEditorWindow::refresh() {
+  const Outcome refreshed = logic_.RefreshManagers();
+  showAll();
+  return refreshed;
+}
+
+Outcome ManagersEditorWindow::leaving(const std::function<Outcome()>& then) {
+  return ShowAfterAnswers(logic_.BeforeLeaving(then), [this] { showAll(); });
+}
+
+// With edits not applied the logic asks first; the list then shows the
+// entry the logic shows, which Cancel leaves as it was.
 void ManagersEditorWindow::onChosen(int row) {
   const Outcome selected = logic_.SelectManager(row);
+  if (!selected.steps().empty()) showList();
   showBoxes();
-  settle(selected);
+  settle(ShowAfterAnswers(selected, [this] { showAll(); }));
 }
 
 // A box keeps what the user typed unless the operation empties it, so text
@@ -128,7 +144,12 @@ void ManagersEditorWindow::run(Outcome (ManagersEditor::*operation)(), bool empt
   const Outcome done = (logic_.*operation)();
   showList();
   if (emptiesBoxes && done.ok()) showBoxes();
-  settle(done);
+  settle(ShowAfterAnswers(done, [this] { showAll(); }));
+}
+
+void ManagersEditorWindow::showAll() {
+  showList();
+  showBoxes();
 }
 
 void ManagersEditorWindow::showList() {
@@ -137,12 +158,13 @@ void ManagersEditorWindow::showList() {
 }
 
 void ManagersEditorWindow::showBoxes() {
-  {
+  if (!logic_.unwritable(0)) {
     const QSignalBlocker quiet(name_);
     name_->setText(ScreenText(logic_.name()));
   }
-  ShowChoiceText(sex_, logic_.sex());
+  if (!logic_.unwritable(1)) ShowChoiceText(sex_, logic_.sex());
   key_->setText(ScreenText(logic_.key()));
+  markEdits(logic_.edited(), apply_);
 }
 
 }  // namespace pwedit::gui

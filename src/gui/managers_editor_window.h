@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 
 namespace pwedit::gui {
 
@@ -20,6 +21,8 @@ class ManagersEditorWindow : public TaskWindow {
   explicit ManagersEditorWindow(ManagersEditor logic, QWidget* parent = nullptr);
 
   Outcome load() override;
+  Outcome refresh() override;
+  Outcome leaving(const std::function<Outcome()>& then) override;
 
  private:
   QWidget* makeListSide();
@@ -30,6 +33,8 @@ class ManagersEditorWindow : public TaskWindow {
   void run(Outcome (ManagersEditor::*operation)(), bool emptiesBoxes);
   void showList();
   void showBoxes();
+  // The list, the boxes and the marks of edits not applied, as the logic has them.
+  void showAll();
 
   ManagersEditor logic_;
   NameList* list_ = nullptr;
@@ -37,6 +42,7 @@ class ManagersEditorWindow : public TaskWindow {
   QComboBox* sex_ = nullptr;
   QLineEdit* key_ = nullptr;   // Text1
   QLineEdit* slot_ = nullptr;  // hid
+  QPushButton* apply_ = nullptr;
 };
 
 }  // namespace pwedit::gui

@@ -10,6 +10,7 @@
 #include "gui/hidden_box.h"
 #include "gui/screen_text.h"
 #include "gui/shortcut_letters.h"
+#include "gui/show_after_answers.h"
 #include "gui/typed_text.h"
 
 namespace pwedit::gui {
@@ -40,12 +41,12 @@ TitlesEditorWindow::TitlesEditorWindow(TitlesEditor logic, QWidget* parent)
     captions_[static_cast<std::size_t>(title)] = caption;
     holders_[static_cast<std::size_t>(title)] = holder;
   }
-  auto* apply =
+  apply_ =
       new QPushButton(WithShortcutLetters({ScreenText(kTitlesApplyCaption)}).front(), content());
-  apply->setObjectName("Command1");
-  connect(apply, &QPushButton::clicked, this, &TitlesEditorWindow::onApply);
+  apply_->setObjectName("Command1");
+  connect(apply_, &QPushButton::clicked, this, &TitlesEditorWindow::onApply);
   column->addSpacing(6);
-  column->addWidget(apply);
+  column->addWidget(apply_);
   column->addStretch(1);
   slot_ = HiddenBox("hid", content());
   setPreferredSize({320, 340});
@@ -54,9 +55,18 @@ TitlesEditorWindow::TitlesEditorWindow(TitlesEditor logic, QWidget* parent)
 
 Outcome TitlesEditorWindow::load() {
   Outcome loaded = logic_.LoadTitles();
-  for (QComboBox* holder : holders_) SetChoices(holder, logic_.choices());
   showState();
   return loaded;
+}
+
+Outcome TitlesEditorWindow::refresh() {
+  const Outcome refreshed = logic_.RefreshTitles();
+  showState();
+  return refreshed;
+}
+
+Outcome TitlesEditorWindow::leaving(const std::function<Outcome()>& then) {
+  return ShowAfterAnswers(logic_.BeforeLeaving(then), [this] { showState(); });
 }
 
 void TitlesEditorWindow::onTyped(int title, const QString& text) {
@@ -64,22 +74,33 @@ void TitlesEditorWindow::onTyped(int title, const QString& text) {
       holders_[static_cast<std::size_t>(title)], text,
       [&](std::string bytes) { logic_.TypeHolder(title, std::move(bytes)); },
       [&](std::string why) { logic_.TypeUnwritable(title, std::move(why)); });
+  markEdits(logic_.edited(), apply_);
 }
 
-void TitlesEditorWindow::onApply() { settle(logic_.ApplyTitles()); }
+void TitlesEditorWindow::onApply() {
+  const Outcome applied = logic_.ApplyTitles();
+  showState();
+  settle(ShowAfterAnswers(applied, [this] { showState(); }));
+}
 
 // A box without a caption (a federation the game does not run) is named
 // by its number, so a screen reader still tells the five apart.
 void TitlesEditorWindow::showState() {
   slot_->setText(ScreenText(logic_.slot().name()));
+  // The lists are built again only when the roster gave other names, so a
+  // box being typed into keeps its place.
+  const bool newChoices = choicesShown_ != logic_.choices();
+  choicesShown_ = logic_.choices();
   for (int title = 0; title < kTitleCount; ++title) {
     const auto index = static_cast<std::size_t>(title);
     const std::string_view caption = logic_.captions()[index];
     ShowCaption(captions_[index], caption);
     holders_[index]->setAccessibleName(caption.empty() ? "Title " + QString::number(title + 1)
                                                        : ScreenText(caption));
-    ShowChoiceText(holders_[index], logic_.holders()[index]);
+    if (newChoices) SetChoices(holders_[index], logic_.choices());
+    if (!logic_.unwritable(title)) ShowChoiceText(holders_[index], logic_.holders()[index]);
   }
+  markEdits(logic_.edited(), apply_);
 }
 
 }  // namespace pwedit::gui

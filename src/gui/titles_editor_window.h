@@ -3,6 +3,8 @@
 // choice box of its holder, and "Apply Changes" below them.
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "federation/titles_editor.h"
 #include "gui/task_window.h"
@@ -10,6 +12,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace pwedit::gui {
 
@@ -20,6 +23,8 @@ class TitlesEditorWindow : public TaskWindow {
   explicit TitlesEditorWindow(TitlesEditor logic, QWidget* parent = nullptr);
 
   Outcome load() override;
+  Outcome refresh() override;
+  Outcome leaving(const std::function<Outcome()>& then) override;
 
  private:
   void onTyped(int title, const QString& text);
@@ -30,6 +35,8 @@ class TitlesEditorWindow : public TaskWindow {
   std::array<QLabel*, kTitleCount> captions_{};
   std::array<QComboBox*, kTitleCount> holders_{};
   QLineEdit* slot_ = nullptr;  // hid
+  QPushButton* apply_ = nullptr;
+  std::vector<std::string> choicesShown_;
 };
 
 }  // namespace pwedit::gui

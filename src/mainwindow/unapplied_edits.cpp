@@ -4,6 +4,23 @@
 
 namespace pwedit {
 
+namespace {
+
+bool Asks(const Outcome& outcome) {
+  return outcome.has<AskChoice>() || outcome.has<AskYesNo>() || outcome.has<ChooseFile>();
+}
+
+// The steps of an apply (the settings editor's reload of the main window)
+// are taken before those of going on.
+Outcome Followed(const Outcome& applied, const Outcome& next) {
+  Outcome both = next.ok() ? Outcome().warn(next.warning()) : Outcome(next.status());
+  for (const Step& step : applied.steps()) both.then(step);
+  for (const Step& step : next.steps()) both.then(step);
+  return both;
+}
+
+}  // namespace
+
 Outcome AskBeforeLeaving(bool edited, const std::function<Outcome()>& apply,
                          const std::function<void()>& discard,
                          const std::function<Outcome()>& then) {
@@ -16,8 +33,8 @@ Outcome AskBeforeLeaving(bool edited, const std::function<Outcome()>& apply,
         switch (static_cast<LeaveAnswer>(answer)) {
           case LeaveAnswer::Apply: {
             Outcome applied = apply();
-            if (!applied.ok() || !applied.steps().empty()) return applied;
-            return then();
+            if (!applied.ok() || Asks(applied)) return applied;
+            return Followed(applied, then());
           }
           case LeaveAnswer::Discard:
             discard();

@@ -23,8 +23,8 @@ enum class LeaveAnswer { Apply, Discard, Cancel };
 // Goes on with `then` at once when nothing is `edited`; otherwise asks.
 // Apply runs `apply` and goes on only when that is done without a further
 // question (an apply that asks whether to overwrite a newer record stops
-// there, and the user goes on afresh); Discard runs `discard`, then `then`;
-// Cancel leaves everything as it is.
+// there, and the user goes on afresh), the apply's own steps first; Discard runs `discard`, then
+// `then`; Cancel leaves everything as it is.
 Outcome AskBeforeLeaving(bool edited, const std::function<Outcome()>& apply,
                          const std::function<void()>& discard,
                          const std::function<Outcome()>& then);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "gui_probe.h"
@@ -46,6 +47,7 @@ class FedSettingsTest : public QObject {
   void showsTheSlotsTitleAndHeader();
   void applyReloadsTheMainWindowAndKeepsItsSlot();
   void aMissingSavedGameIsSaidAndNothingIsWritten();
+  void editsAreKeptAndSaidWhenTheHeaderChangesElsewhere();
 };
 
 void FedSettingsTest::showsTheSlotsTitleAndHeader() {
@@ -141,6 +143,45 @@ void FedSettingsTest::aMissingSavedGameIsSaidAndNothingIsWritten() {
   QVERIFY(Click(settings, "Command1"));
   QVERIFY(MessageOf(settings).contains("Nothing was written"));
   QCOMPARE(Bytes(ReadBytes(game.game() / "saveslots.pw1")), Bytes(titles));
+}
+
+// A typed box marks the window. The header changed on disk, and then a
+// change in the titles window: the settings keep the typed box and say the
+// header changed; Apply asks, Cancel writes nothing; closing asks, and
+// Discard closes without writing.
+void FedSettingsTest::editsAreKeptAndSaidWhenTheHeaderChangesElsewhere() {
+  GuiGame game;
+  game.writeFedKey("WWF");
+  game.writeRoster({Header()});
+  auto windows = StartEditor(game);
+  QPointer<QWidget> settings = OpenSettings(*windows);
+  Retype(Control<QWidget>(settings, "Text2"), "Ours");
+  QCOMPARE(settings->windowTitle(), QString("Form1 *"));
+  QVERIFY(Control<QPushButton>(settings, "Command1")->font().bold());
+
+  const fs::path saved = game.slotFile(1, "Saved Game/save1.pw1");
+  pwtest::Lines theirs = SavedGameLines("WWF");
+  theirs[6] = "999";  // the bank account, changed by the game
+  WriteBytes(saved, JoinLines(theirs));
+  QWidget* titles = OpenFromMain(*windows, "Command4", WindowKind::TitlesEditor);
+  QVERIFY(Click(titles, "Command1"));
+  QCOMPARE(MessageOf(settings), QString("The slot title or the header were changed elsewhere; "
+                                        "Apply Changes asks before it writes over that."));
+  QCOMPARE(TextOf(settings, "Text2"), QString("Ours"));
+  QCOMPARE(TextOf(settings, "Text4"), QString("250000"));
+
+  QString question;
+  AnswerChoice(3, &question);  // Cancel
+  QVERIFY(Click(settings, "Command1"));
+  QVERIFY(question.contains("Overwrite, reload or cancel?"));
+  QCOMPARE(Bytes(ReadBytes(saved)), Bytes(JoinLines(theirs)));
+  QCOMPARE(settings->windowTitle(), QString("Form1 *"));
+
+  AnswerChoice(2, &question);  // Discard
+  settings->close();
+  QCOMPARE(question, QString("Apply, discard or cancel?"));
+  QTRY_VERIFY(!settings);
+  QCOMPARE(Bytes(ReadBytes(saved)), Bytes(JoinLines(theirs)));
 }
 
 PWEDIT_GUI_TEST_MAIN(FedSettingsTest)

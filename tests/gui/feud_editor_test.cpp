@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include "gui_probe.h"
@@ -51,6 +52,7 @@ class FeudEditorTest : public QObject {
   void showsTheFeudsAndDisablesEmptyRows();
   void deleteAfterYesMoveABarAndApply();
   void asksAboutANameThatLooksLikeMarkupAsItStands();
+  void editsAreMarkedAndAskBeforeTheyAreLostOrWriteOverNews();
 };
 
 void FeudEditorTest::showsTheFeudsAndDisablesEmptyRows() {
@@ -154,6 +156,45 @@ void FeudEditorTest::asksAboutANameThatLooksLikeMarkupAsItStands() {
   QCOMPARE(question, QString("Do you want to delete <b>Bo</b> & <i>Al</i>?"));
   QCOMPARE(format, Qt::PlainText);
   QCOMPARE(Name(feuds, 1)->text(), QString("<b>Bo</b> & <i>Al</i>"));
+}
+
+// A moved bar marks the window; Apply over feuds changed on disk asks, and
+// Reload shows them; closing with a bar moved asks, Cancel keeps the window
+// and Discard closes it without writing.
+void FeudEditorTest::editsAreMarkedAndAskBeforeTheyAreLostOrWriteOverNews() {
+  GuiGame game;
+  game.writeSavedGame(SavedGameLines());
+  auto windows = StartEditor(game);
+  QPointer<QWidget> feuds = OpenFeuds(*windows);
+  auto* apply = Control<QPushButton>(feuds, "Command1");
+  QScrollBar* second = Bar(feuds, 2);
+  second->setFocus();
+  QTest::keyClick(second, Qt::Key_Right);
+  QCOMPARE(feuds->windowTitle(), QString(" *"));
+  QVERIFY(apply->font().bold());
+
+  pwtest::Lines theirs = SavedGameLines();
+  theirs[23] = " 700 ";  // feud 2's level, changed by the game meanwhile
+  WriteBytes(game.slotFile(1, "Saved Game/save1.pw1"), JoinLines(theirs));
+  QString question;
+  AnswerChoice(2, &question);  // Reload
+  QVERIFY(Click(feuds, "Command1"));
+  QVERIFY(question.contains("Overwrite, reload or cancel?"));
+  QCOMPARE(second->value(), 700);
+  QCOMPARE(feuds->windowTitle(), QString());
+  QVERIFY(!apply->font().bold());
+  QCOMPARE(Bytes(ReadBytes(game.slotFile(1, "Saved Game/save1.pw1"))), Bytes(JoinLines(theirs)));
+
+  QTest::keyClick(second, Qt::Key_Left);
+  AnswerChoice(3, &question);  // Cancel
+  feuds->close();
+  QCOMPARE(question, QString("Apply, discard or cancel?"));
+  QVERIFY(feuds && feuds->isVisible());
+  QCOMPARE(second->value(), 699);
+  AnswerChoice(2);  // Discard
+  feuds->close();
+  QTRY_VERIFY(!feuds);
+  QCOMPARE(Bytes(ReadBytes(game.slotFile(1, "Saved Game/save1.pw1"))), Bytes(JoinLines(theirs)));
 }
 
 PWEDIT_GUI_TEST_MAIN(FeudEditorTest)

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -106,6 +107,18 @@ void WhenDialogOpens(std::function<void(QWidget* dialog)> answer) {
     }
   });
   poll->start(10);
+}
+
+void AnswerChoice(int answer, QString* question) {
+  WhenDialogOpens([answer, question](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    QVERIFY(box);
+    if (question) *question = box->text();
+    auto* button = box->findChild<QPushButton*>(QString("answer%1").arg(answer));
+    if (!button) box->reject();
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+  });
 }
 
 QString MessageOf(QWidget* window) {

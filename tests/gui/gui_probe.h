@@ -77,6 +77,10 @@ void DoubleClick(QTreeWidget* tree, QTreeWidgetItem* item);
 // file dialog), so a test can answer it as the user would.
 void WhenDialogOpens(std::function<void(QWidget* dialog)> answer);
 
+// Answers the next question of several answers with its button `answer`
+// (1 for the first: "Overwrite", "Apply") and keeps its text in `question`.
+void AnswerChoice(int answer, QString* question = nullptr);
+
 // The text of the message line of `window` as said, or "<none>".
 QString MessageOf(QWidget* window);
 

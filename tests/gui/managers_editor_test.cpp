@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "gui_probe.h"
@@ -30,6 +33,7 @@ class ManagersEditorTest : public QObject {
   void initTestCase() { pwedit::gui::SilenceOffscreenNotices(); }
   void addRenameAndDelete();
   void aMissingManagersFileIsSaid();
+  void editsAskBeforeAnotherManagerOrARenameOntoATakenName();
 };
 
 void ManagersEditorTest::addRenameAndDelete() {
@@ -94,6 +98,50 @@ void ManagersEditorTest::aMissingManagersFileIsSaid() {
   QVERIFY(Click(managers, "Command1"));
   QVERIFY(MessageOf(managers).contains("wwfmanagers.pw1"));
   QVERIFY(!fs::exists(game.slotFile(1, "Background")));
+}
+
+// A typed name marks the window; selecting another manager asks, Cancel
+// keeps the selection and the typed name, Discard shows the other; a rename
+// to a name another manager has asks, and No writes nothing.
+void ManagersEditorTest::editsAskBeforeAnotherManagerOrARenameOntoATakenName() {
+  GuiGame game;
+  game.writeFederation("WCW", "Al\r\nm\r\nBo\r\nf\r\n");
+  auto windows = StartEditor(game);
+  QPointer<QWidget> managers = OpenManagers(*windows);
+  auto* name = Control<QLineEdit>(managers, "Text2");
+  auto* apply = Control<QPushButton>(managers, "Command2");
+  SelectRow(managers, 0);
+  name->setFocus();
+  name->selectAll();
+  Type(name, "Alan");
+  QCOMPARE(managers->windowTitle(), QString(" *"));
+  QVERIFY(apply->font().bold());
+
+  QString question;
+  AnswerChoice(3, &question);  // Cancel
+  SelectRow(managers, 1);
+  QCOMPARE(question, QString("Apply, discard or cancel?"));
+  QCOMPARE(SelectedRow(managers), 0);
+  QCOMPARE(name->text(), QString("Alan"));
+  AnswerChoice(2);  // Discard
+  SelectRow(managers, 1);
+  QCOMPARE(SelectedRow(managers), 1);
+  QCOMPARE(name->text(), QString("Bo"));
+  QCOMPARE(managers->windowTitle(), QString());
+
+  name->selectAll();
+  Type(name, "Al");
+  WhenDialogOpens([&question](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    QVERIFY(box);
+    question = box->text();
+    QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+  });
+  QVERIFY(Click(managers, "Command2"));
+  QVERIFY(question.contains("Another manager is named Al"));
+  QCOMPARE(Bytes(ManagersBytes(game)), Bytes(pwtest::JoinLines({"Al", "m", "Bo", "f"})));
+  QCOMPARE(name->text(), QString("Al"));
+  QCOMPARE(managers->windowTitle(), QString(" *"));
 }
 
 PWEDIT_GUI_TEST_MAIN(ManagersEditorTest)

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "gui_probe.h"
@@ -45,6 +46,7 @@ class TitlesEditorTest : public QObject {
   void showsCaptionsChoicesAndHolders();
   void aPickAndATypedHolderAreWritten();
   void aMissingSavedGameIsSaidAndNothingIsWritten();
+  void editsAreMarkedAndAskBeforeTheyAreLostOrWriteOverNews();
 };
 
 void TitlesEditorTest::showsCaptionsChoicesAndHolders() {
@@ -117,6 +119,52 @@ void TitlesEditorTest::aMissingSavedGameIsSaidAndNothingIsWritten() {
   QVERIFY(Click(titles, "Command1"));
   QVERIFY(MessageOf(titles).contains("Nothing was written"));
   QVERIFY(!fs::exists(game.slotFile(1, "Saved Game/save1.pw1")));
+}
+
+// A typed holder marks the window; Apply over holders changed on disk asks
+// and Overwrite writes the box; a slot change with a holder typed asks,
+// Cancel keeps the window and the slot, Apply writes and lets it close.
+void TitlesEditorTest::editsAreMarkedAndAskBeforeTheyAreLostOrWriteOverNews() {
+  GuiGame game;
+  game.writeRoster({Header(), Wrestler("Ann Ace"), Wrestler("Bo Bell")});
+  game.writeFedKey("WWF");
+  auto windows = StartEditor(game);
+  QPointer<QWidget> titles = OpenTitles(*windows);
+  auto* apply = Control<QPushButton>(titles, "Command1");
+  QComboBox* first = Box(titles, 1);
+  first->lineEdit()->selectAll();
+  QTest::keyClicks(first->lineEdit(), "Bo Bell");
+  QCOMPARE(titles->windowTitle(), QString(" *"));
+  QVERIFY(apply->font().bold());
+
+  const fs::path saved = game.slotFile(1, "Saved Game/save1.pw1");
+  pwtest::Lines theirs = SavedGameLines("WWF");
+  theirs[8] = "Ann Ace";  // the second title, changed by the game meanwhile
+  WriteBytes(saved, JoinLines(theirs));
+  QString question;
+  AnswerChoice(1, &question);  // Overwrite
+  QVERIFY(Click(titles, "Command1"));
+  QCOMPARE(question, QString("The title holders were changed elsewhere since the boxes showed "
+                             "them. Overwrite, reload or cancel?"));
+  pwtest::Lines ours = SavedGameLines("WWF");
+  ours[7] = "Bo Bell";
+  QCOMPARE(Bytes(ReadBytes(saved)), Bytes(JoinLines(ours)));
+  QCOMPARE(titles->windowTitle(), QString());
+
+  Box(titles, 3)->lineEdit()->selectAll();
+  QTest::keyClicks(Box(titles, 3)->lineEdit(), "Vacant");
+  QWidget* main = OpenForm(*windows, "main");
+  AnswerChoice(3, &question);  // Cancel
+  ClickOption(Control<QRadioButton>(main, "Option2"));
+  QCOMPARE(question, QString("Apply, discard or cancel?"));
+  QVERIFY(titles && titles->isVisible());
+  QVERIFY(Control<QRadioButton>(main, "Option1")->isChecked());
+  AnswerChoice(1);  // Apply
+  ClickOption(Control<QRadioButton>(main, "Option2"));
+  QTRY_VERIFY(!titles);
+  QVERIFY(Control<QRadioButton>(main, "Option2")->isChecked());
+  ours[9] = "Vacant";
+  QCOMPARE(Bytes(ReadBytes(saved)), Bytes(JoinLines(ours)));
 }
 
 PWEDIT_GUI_TEST_MAIN(TitlesEditorTest)
