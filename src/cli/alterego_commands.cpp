@@ -108,10 +108,9 @@ void RegisterAlterEgoCommands(CommandTable& table) {
                   "add NAME EGO, set NAME EGO, delete NAME, show NAME");
   table.add(*alterEgo, "list", "Print the wrestler's name of every entry, in file order",
             [](CommandContext& ctx) {
-              auto names = ListAlterEgoNames(ctx.workspace);
-              if (!names) return ctx.fail(names.error());
-              ctx.list(*names);
-              return kExitOk;
+              // Each name is printed as it is read, so that no list is held.
+              return ctx.check(VisitAlterEgoNames(
+                  ctx.workspace, [&](const std::string& name) { ctx.out << name << '\n'; }));
             });
 
   auto name = std::make_shared<std::string>();

@@ -24,10 +24,9 @@ Result<std::string> BackgroundFileFor(const CommandContext& ctx, const std::stri
 int ListFederation(CommandContext& ctx, const std::string& fed) {
   auto file = BackgroundFileFor(ctx, fed);
   if (!file) return ctx.fail(file.error());
-  auto names = ListBackgroundNames(ctx.workspace, ctx.slot, *file);
-  if (!names) return ctx.fail(names.error());
-  ctx.list(*names);
-  return kExitOk;
+  // Each name is printed as it is read, so that no roster is held whole.
+  return ctx.check(VisitBackgroundNames(ctx.workspace, ctx.slot, *file,
+                                        [&](const std::string& name) { ctx.out << name << '\n'; }));
 }
 
 int ShowWrestler(CommandContext& ctx, const std::string& fed, const std::string& name) {

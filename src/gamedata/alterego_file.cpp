@@ -1,5 +1,6 @@
 #include "gamedata/alterego_file.h"
 
+#include <array>
 #include <functional>
 
 #include "gamedata/records.h"
@@ -64,12 +65,20 @@ Result<std::string> LookupAlterEgo(const Workspace& ws, std::string_view name) {
   return found;
 }
 
+Status VisitAlterEgoNames(const Workspace& ws, const AlterEgoName& each) {
+  std::array<std::string, kAlterEgoFormat.size> entry;
+  return VisitFields(
+      AlterEgoFile(ws), entry, FieldsAt({kNameLine}),
+      [&] {
+        each(entry[kNameLine]);
+        return true;
+      },
+      WhenMissing::ReadAsEmpty);
+}
+
 Result<std::vector<std::string>> ListAlterEgoNames(const Workspace& ws) {
   std::vector<std::string> names;
-  PW_TRY(VisitEntries(ws, [&](const AlterEgoEntry& entry) {
-    names.push_back(entry.name);
-    return true;
-  }));
+  PW_TRY(VisitAlterEgoNames(ws, [&](const std::string& name) { names.push_back(name); }));
   return names;
 }
 

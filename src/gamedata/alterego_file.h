@@ -2,6 +2,7 @@
 // alterego.dat in the working folder: the editor's own list of alter egos,
 // two lines per entry (a wrestler's name, then his alter ego).
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ Result<std::vector<AlterEgoEntry>> ReadAlterEgos(const Workspace& ws);
 // The alter ego of the last entry for `name`, or "no".
 Result<std::string> LookupAlterEgo(const Workspace& ws, std::string_view name);
 Result<std::vector<std::string>> ListAlterEgoNames(const Workspace& ws);
+// The same names handed to `each` as they are read, only the name line of
+// each entry copied, so that a listing holds no list.
+using AlterEgoName = std::function<void(const std::string& name)>;
+Status VisitAlterEgoNames(const Workspace& ws, const AlterEgoName& each);
 // The alter ego of the first entry for `name`; nothing when there is none.
 Result<std::optional<std::string>> AlterEgoOf(const Workspace& ws, std::string_view name);
 Status AddAlterEgo(const Workspace& ws, std::string_view name, std::string_view alterEgo);

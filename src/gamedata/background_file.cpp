@@ -63,17 +63,24 @@ Result<fs::path> BackgroundFilePath(const Workspace& ws, SlotId slot, std::strin
   return file.records.path;
 }
 
-Result<std::vector<std::string>> ListBackgroundNames(const Workspace& ws, SlotId slot,
-                                                     std::string_view fileName) {
+Status VisitBackgroundNames(const Workspace& ws, SlotId slot, std::string_view fileName,
+                            const BackgroundName& each) {
   PW_ASSIGN(const BackgroundFile file, LocateBackgroundFile(ws, slot, fileName));
-  std::vector<std::string> names;
-  PW_TRY(VisitRecords(
-      file.records,
-      [&](const Record& record) {
-        if (!IsHeaderRecord(record)) names.push_back(record.front());
+  BackgroundRecord record;
+  return VisitFields(
+      file.records, record.lines, FieldsAt({0}),
+      [&] {
+        if (!IsHeaderRecord(record)) each(record[BackgroundField::name]);
         return true;
       },
-      WhenMissing::ReadAsEmpty));
+      WhenMissing::ReadAsEmpty);
+}
+
+Result<std::vector<std::string>> ListBackgroundNames(const Workspace& ws, SlotId slot,
+                                                     std::string_view fileName) {
+  std::vector<std::string> names;
+  PW_TRY(VisitBackgroundNames(ws, slot, fileName,
+                              [&](const std::string& name) { names.push_back(name); }));
   return names;
 }
 

@@ -3,6 +3,7 @@
 // 16 lines with no header line of their own.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,11 @@ Result<fs::path> BackgroundFilePath(const Workspace& ws, SlotId slot, std::strin
 // rewrite keeps at the end. A missing background file lists as empty.
 Result<std::vector<std::string>> ListBackgroundNames(const Workspace& ws, SlotId slot,
                                                      std::string_view fileName);
+// The same names handed to `each` as they are read, only the name line of
+// each record copied, so that a listing holds no list.
+using BackgroundName = std::function<void(const std::string& name)>;
+Status VisitBackgroundNames(const Workspace& ws, SlotId slot, std::string_view fileName,
+                            const BackgroundName& each);
 Result<std::optional<BackgroundRecord>> FindBackgroundRecord(const Workspace& ws, SlotId slot,
                                                              std::string_view fileName,
                                                              std::string_view name);

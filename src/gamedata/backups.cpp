@@ -194,9 +194,23 @@ void Prune(const Workspace& ws, SlotId slot) {
   }
 }
 
+// Files of different sizes never hold the same bytes: a slot changed since
+// a backup is told apart from it without reading a byte of either. A size
+// that cannot be read proves nothing, and the bytes are compared.
+bool SizesDiffer(const fs::path& a, const fs::path& b) {
+  std::error_code ea;
+  std::error_code eb;
+  const std::uintmax_t sizeA = fs::file_size(a, ea);
+  const std::uintmax_t sizeB = fs::file_size(b, eb);
+  return !ea && !eb && sizeA != sizeB;
+}
+
 Result<bool> SameAsBackup(const Workspace& ws, const std::vector<Entry>& entries,
                           const Backup& backup) {
   const fs::path folder = BackupsFolder(ws) / backup.name;
+  for (const Entry& entry : entries) {
+    if (SizesDiffer(entry.live, folder / entry.stored)) return false;
+  }
   for (const Entry& entry : entries) {
     PW_ASSIGN(const bool same, SameContent(*ws.files, entry.live, folder / entry.stored));
     if (!same) return false;

@@ -134,6 +134,22 @@ TEST_F(BackupsTest, ANewRunBacksUpAgainUnlessTheSameBytesAreKeptAlready) {
   EXPECT_EQ(Listed().size(), 2u);
 }
 
+TEST_F(BackupsTest, BytesOfTheSameSizeAreComparedAndADifferenceBacksUpAgain) {
+  ASSERT_TRUE(BackUpSlot(game.workspace(), kFirstSlot, clock()));
+  // One byte of the last wrestler's last line changed, the size kept.
+  std::string roster = game.rosterBytes();
+  roster[roster.size() - 3] ^= 1;
+  WriteBytes(game.roster(), roster);
+  const auto again = BackUpSlot(game.workspace(), kFirstSlot, clock());
+  ASSERT_TRUE(again && *again);
+  EXPECT_EQ(ReadBytes(BackupFolder(**again) / "Controlled/yourfed.pw1"), roster);
+  // Unchanged since: nothing new.
+  const auto same = BackUpSlot(game.workspace(), kFirstSlot, clock());
+  ASSERT_TRUE(same);
+  EXPECT_FALSE(*same);
+  EXPECT_EQ(Listed().size(), 2u);
+}
+
 TEST_F(BackupsTest, ChangesOfNoSlotMakeNoBackupAndTheTitlesBackUpEverySlotWithFiles) {
   BackupGuard guard(game.work(), SystemFileSystem(), std::ref(clock));
   ASSERT_TRUE(WriteGamePath(guard.workspace(), game.game().string()));
