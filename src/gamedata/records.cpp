@@ -37,21 +37,59 @@ bool ReadNext(RecordReader& records, std::span<std::string> fields, const Record
   return records.next(fields);
 }
 
+bool Wants(FieldSet set, std::size_t position) {
+  return position < set.size() && set.test(position);
+}
+
+// Gives the fields a reading passed over their lines from `bytes`, the
+// record's bytes as read.
+void FillPassedOver(std::string_view bytes, std::span<std::string> fields, FieldSet read) {
+  for (std::size_t i = 0; i < fields.size() && !bytes.empty(); ++i) {
+    bool crLf = false;
+    const std::string_view line = CutLine(bytes, crLf);
+    if (!Wants(read, i)) fields[i] = line;
+  }
+}
+
+// Writes the record read last: its bytes as they stand when they are what
+// WriteRecord would write, else its fields, the lines passed over filled in.
+Status WriteAsRead(LineWriter& out, const RecordFile& file, RecordReader& records,
+                   std::span<std::string> fields, FieldSet read) {
+  if (file.format.fields == Fields::Items) return WriteRecord(out, file, fields);
+  if (records.unchanged(fields, read)) {
+    out.bytes(records.bytes());
+    return Ok();
+  }
+  FillPassedOver(records.bytes(), fields, read);
+  return WriteRecord(out, file, fields);
+}
+
 // The one rewrite of a record file: every record read into `fields` and
-// handed to `edit` (a protected header past it), the tail as it stands,
-// then `added`.
+// handed to `edit` (a protected header past it; with a pick, only the
+// records it chooses), the tail as it stands, then `added`.
 template <class Holder, class Edit>
 Status Rewrite(const RecordFile& file, std::string_view temporary, Holder& fields, const Edit& edit,
-               const std::optional<Record>& added, WhenMissing missing) {
+               const std::optional<Record>& added, WhenMissing missing,
+               const FieldsChoice& choice = {}) {
   const RecordFormat& format = file.format;
+  FieldSet wanted = choice.pick ? choice.wanted : kEveryField;
+  if (format.protectHeaders) wanted.set(0);
   return SafeRewrite(
       *file.files, file.path, temporary,
       [&](LineReader& in, LineWriter& out) -> Status {
-        RecordReader records(in, format);
+        RecordReader records(in, format, wanted);
+        if (format.fields == Fields::Lines) records.keepBytes();
         while (ReadNext(records, fields, format)) {
+          FieldSet read = wanted;
           const bool protectedHeader = format.protectHeaders && IsHeaderRecord(fields);
-          if (!protectedHeader && edit() == RecordFate::Drop) continue;
-          PW_TRY(WriteRecord(out, file, fields));
+          if (!protectedHeader && (!choice.pick || choice.pick())) {
+            if (format.fields == Fields::Lines && read != kEveryField) {
+              FillPassedOver(records.bytes(), fields, read);
+              read = kEveryField;
+            }
+            if (edit() == RecordFate::Drop) continue;
+          }
+          PW_TRY(WriteAsRead(out, file, records, fields, read));
         }
         if (added && !records.tail().empty()) {
           return EndsInside(file.path, records.tail().size(), "added");
@@ -77,7 +115,8 @@ RecordFate KeepEvery(Record&) { return RecordFate::Keep; }
 Result<RecordSurvey> SurveyRecords(const RecordFile& file, WhenMissing missing) {
   RecordSurvey survey;
   Record fields(file.format.size);
-  PW_TRY(VisitFields(file, fields, FieldsAt({0}), [] { return true; }, missing, &survey));
+  PW_TRY(VisitFields(
+      file, fields, FieldsAt({0}), [] { return true; }, missing, &survey));
   return survey;
 }
 
@@ -107,12 +146,38 @@ bool RecordReader::nextField(std::size_t position, std::string& field) {
 }
 
 std::size_t RecordReader::readFields(std::span<std::string> fields) {
+  if (keepBytes_) {
+    lines_.capture();
+    crLfOnly_ = true;
+    lengths_.resize(format_.size);
+  }
   for (std::size_t i = 0; i < format_.size; ++i) {
-    if (nextField(i, fields[i])) continue;
+    if (nextField(i, fields[i])) {
+      if (keepBytes_) {
+        crLfOnly_ = crLfOnly_ && lines_.lastEndedByCrLf();
+        lengths_[i] = lines_.lastLength();
+      }
+      continue;
+    }
     ended_ = true;
+    crLfOnly_ = false;  // an entry the file ends inside is completed, never copied
     return i;
   }
   return format_.size;
+}
+
+bool RecordReader::unchanged(std::span<const std::string> fields, FieldSet read) const {
+  if (!keepBytes_ || !crLfOnly_ || format_.fields != Fields::Lines ||
+      fields.size() != lengths_.size()) {
+    return false;
+  }
+  const std::string_view bytes = lines_.captured();
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (Wants(read, i) && bytes.substr(at, lengths_[i]) != fields[i]) return false;
+    at += lengths_[i] + 2;
+  }
+  return at == bytes.size();
 }
 
 bool RecordReader::nextWhere(std::span<std::string> fields,
@@ -169,6 +234,14 @@ bool RecordReader::next(std::span<std::string> fields) {
     return true;
   }
   tail_.assign(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(read));
+  if (keepBytes_) {
+    // Every line of the tail as read, those passed over too: a rewrite keeps it.
+    std::string_view bytes = lines_.captured();
+    for (std::string& line : tail_) {
+      bool crLf = false;
+      line = CutLine(bytes, crLf);
+    }
+  }
   return false;
 }
 
@@ -235,8 +308,8 @@ Status RewriteRecords(const RecordFile& file, std::string_view temporary, const 
 
 Status RewriteFields(const RecordFile& file, std::string_view temporary,
                      std::span<std::string> fields, const FieldsEdit& edit, WhenMissing missing,
-                     const std::optional<Record>& added) {
-  return Rewrite(file, temporary, fields, edit, added, missing);
+                     const std::optional<Record>& added, const FieldsChoice& choice) {
+  return Rewrite(file, temporary, fields, edit, added, missing, choice);
 }
 
 Status AppendRecord(const RecordFile& file, std::string_view temporary, const Record& added,
@@ -292,8 +365,8 @@ Status CheckRecordFile(const RecordFile& file, std::string_view recordName, bool
   return RecordDamage(file, survey, recordName, headerFirst);
 }
 
-Status RecordDamage(const RecordFile& file, const RecordSurvey& survey,
-                    std::string_view recordName, bool headerFirst) {
+Status RecordDamage(const RecordFile& file, const RecordSurvey& survey, std::string_view recordName,
+                    bool headerFirst) {
   std::vector<std::string> damage;
   const std::string header = "the header record (whose first line is \"name\")";
   if (headerFirst && !survey.firstLine) {

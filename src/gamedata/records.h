@@ -96,6 +96,14 @@ class RecordReader {
   bool nextWhere(std::span<std::string> fields,
                  const std::function<bool(const std::string& first)>& match);
   const Record& tail() const { return tail_; }
+  // Keeps the bytes of each record read (Fields::Lines) for bytes() and
+  // unchanged().
+  void keepBytes() { keepBytes_ = true; }
+  // The bytes of the record read last, exactly as in the file.
+  std::string_view bytes() { return lines_.captured(); }
+  // Whether those bytes are what a rewrite writes for `fields`: every line
+  // ended by CR LF and each field of `read` as it was read.
+  bool unchanged(std::span<const std::string> fields, FieldSet read) const;
 
  private:
   // Reads into `fields` until the file ends; how many were read.
@@ -108,6 +116,11 @@ class RecordReader {
   FieldSet wanted_;
   Record tail_;
   bool ended_ = false;
+  bool keepBytes_ = false;
+  // Of the record read last: whether every line ended by CR LF, and the
+  // length of each.
+  bool crLfOnly_ = false;
+  std::vector<std::size_t> lengths_;
 };
 
 // Hands the records of the file to `visit` in order, until it returns false.
@@ -153,9 +166,20 @@ Status RewriteRecords(const RecordFile& file, std::string_view temporary, const 
 // for a record it leaves alone.
 using FieldsEdit = std::function<RecordFate()>;
 // With `added`, that record is written after the last, as AppendRecord does.
+// With `pick`, only the `wanted` fields of each record are read (and the
+// first of a file with protected headers) until `pick` chooses the record
+// by them: a chosen record is then read whole and handed to `edit`, and
+// every other one is kept. A record that comes out as it was read is
+// copied as its bytes stand.
+using FieldsPick = std::function<bool()>;
+struct FieldsChoice {
+  FieldSet wanted = kEveryField;
+  FieldsPick pick;
+};
 Status RewriteFields(const RecordFile& file, std::string_view temporary,
                      std::span<std::string> fields, const FieldsEdit& edit, WhenMissing missing,
-                     const std::optional<Record>& added = std::nullopt);
+                     const std::optional<Record>& added = std::nullopt,
+                     const FieldsChoice& choice = {});
 
 // Rewrites the file with `added` after its last record. Refuses a file that
 // ends inside a record (LastRecord::KeepAsTail).
@@ -188,8 +212,8 @@ Result<bool> SwapRecords(const RecordFile& file, std::string_view temporary,
 Status CheckRecordFile(const RecordFile& file, std::string_view recordName, bool headerFirst,
                        WhenMissing missing);
 // The same damage from a survey made by another pass (VisitFields).
-Status RecordDamage(const RecordFile& file, const RecordSurvey& survey,
-                    std::string_view recordName, bool headerFirst);
+Status RecordDamage(const RecordFile& file, const RecordSurvey& survey, std::string_view recordName,
+                    bool headerFirst);
 
 // Moves the lines of a Record into a record type with a fixed `lines` array
 // and back.

@@ -82,10 +82,17 @@ Result<std::optional<RosterRecord>> FindRosterRecord(const Workspace& ws, SlotId
 }
 
 Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit) {
+  return RewriteRoster(ws, slot, kEveryField, nullptr, edit);
+}
+
+Status RewriteRoster(const Workspace& ws, SlotId slot, FieldSet wanted, const RosterPick& pick,
+                     const RosterEdit& edit) {
   PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
   // The header is never handed over, so it is never changed or removed,
   // whatever the key.
   RosterRecord record;
+  FieldsChoice choice;
+  if (pick) choice = {wanted, [&] { return pick(record); }};
   return RewriteFields(
       file, kRosterTemporary, record.lines,
       [&] {
@@ -93,7 +100,7 @@ Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit) {
         edit(record, keep);
         return keep ? RecordFate::Keep : RecordFate::Drop;
       },
-      WhenMissing::Fail);
+      WhenMissing::Fail, std::nullopt, choice);
 }
 
 void ApplyRosterChanges(RosterRecord& record, const RosterChanges& changes) {
@@ -110,22 +117,24 @@ void ApplyRosterChanges(RosterRecord& record, const RosterChanges& changes) {
 
 Status ReplaceRosterRecords(const Workspace& ws, SlotId slot, std::string_view key,
                             const RosterChanges& changes) {
-  return RewriteRoster(ws, slot, [&](RosterRecord& record, bool&) {
-    if (record[RosterField::name] == key) ApplyRosterChanges(record, changes);
-  });
+  return RewriteRoster(
+      ws, slot, RosterFields({RosterField::name}),
+      [&](const RosterRecord& record) { return record[RosterField::name] == key; },
+      [&](RosterRecord& record, bool&) { ApplyRosterChanges(record, changes); });
 }
 
 Status AppendRosterRecord(const Workspace& ws, SlotId slot, const RosterRecord& record,
                           const RosterSeen& seen) {
   PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
   RosterRecord read;
+  // Only the name is read of each record, for `seen`: none is changed.
+  const FieldsChoice choice{RosterFields({RosterField::name}), [&] {
+                              if (seen) seen(read);
+                              return false;
+                            }};
   return RewriteFields(
-      file, kRosterTemporary, read.lines,
-      [&] {
-        if (seen) seen(read);
-        return RecordFate::Keep;
-      },
-      WhenMissing::Fail, ToRecord(record));
+      file, kRosterTemporary, read.lines, [] { return RecordFate::Keep; }, WhenMissing::Fail,
+      ToRecord(record), choice);
 }
 
 Status AppendBlankWrestler(const Workspace& ws, SlotId slot, const RosterSeen& seen) {
@@ -133,9 +142,10 @@ Status AppendBlankWrestler(const Workspace& ws, SlotId slot, const RosterSeen& s
 }
 
 Status DeleteRosterRecords(const Workspace& ws, SlotId slot, std::string_view name) {
-  return RewriteRoster(ws, slot, [&](RosterRecord& record, bool& keep) {
-    keep = record[RosterField::name] != name;
-  });
+  return RewriteRoster(
+      ws, slot, RosterFields({RosterField::name}),
+      [&](const RosterRecord& record) { return record[RosterField::name] == name; },
+      [](RosterRecord&, bool& keep) { keep = false; });
 }
 
 Result<bool> SwapRosterRecords(const Workspace& ws, SlotId slot, const SwapChoice& choose) {
@@ -145,7 +155,8 @@ Result<bool> SwapRosterRecords(const Workspace& ws, SlotId slot, const SwapChoic
 
 Status CheckRosterFile(const Workspace& ws, SlotId slot) {
   Status damage;
-  PW_TRY(ReadRoster(ws, slot, [](const RosterRecord&) { return true; }, RosterFields({}), &damage));
+  PW_TRY(ReadRoster(
+      ws, slot, [](const RosterRecord&) { return true; }, RosterFields({}), &damage));
   return damage;
 }
 

@@ -76,8 +76,8 @@ void ApplyRosterChanges(RosterRecord& record, const RosterChanges& changes);
 Status ReplaceRosterRecords(const Workspace& ws, SlotId slot, std::string_view key,
                             const RosterChanges& changes);
 // Appends the blank record; `seen`, when given, is handed each record but the
-// header as it is copied, so that a list of names can come from the same
-// pass.
+// header as it is copied, its name read (the other lines empty), so that a
+// list of names can come from the same pass.
 using RosterSeen = std::function<void(const RosterRecord& record)>;
 Status AppendBlankWrestler(const Workspace& ws, SlotId slot, const RosterSeen& seen = nullptr);
 // Adds `record` after the last record, its lines as they stand (a record
@@ -95,6 +95,13 @@ Status DeleteRosterRecords(const Workspace& ws, SlotId slot, std::string_view na
 // stand (a lone LF kept); a value typed by the user goes through OneLine.
 using RosterEdit = std::function<void(RosterRecord& record, bool& keep)>;
 Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit);
+// The same, reading of each record only the `wanted` fields (and its name)
+// until `pick` chooses it by them: only a chosen record is read whole and
+// handed to `edit`; every other one is kept as its bytes stand. `pick`
+// sees every record but the header, in file order.
+using RosterPick = std::function<bool(const RosterRecord& record)>;
+Status RewriteRoster(const Workspace& ws, SlotId slot, FieldSet wanted, const RosterPick& pick,
+                     const RosterEdit& edit);
 
 // Reads every whole record of the roster file in order; `visit` returns
 // false to stop early. Only the `wanted` lines are read, the others are

@@ -121,6 +121,10 @@ Result<std::string> ItemLine(const std::filesystem::path& file, std::string_view
 bool LineReader::fill() const {
   if (pos_ < size_) return true;
   if (ended_ || failed_) return false;
+  if (capturing_ && size_ > captureFrom_) {
+    spilled_.append(block_.data() + captureFrom_, size_ - captureFrom_);
+    captureFrom_ = 0;
+  }
   std::streambuf* buf = in_.rdbuf();
   if (block_.empty()) block_.resize(kBlockSize);
   pos_ = 0;
@@ -148,6 +152,29 @@ const char* LineReader::findLineEnd(const char* from, const char* to) const {
 
 bool LineReader::atEnd() const { return !fill(); }
 
+void LineReader::capture() {
+  capturing_ = true;
+  captureFrom_ = pos_;
+  spilled_.clear();
+}
+
+std::string_view LineReader::captured() {
+  const char* from = block_.data() + captureFrom_;
+  const std::size_t size = pos_ - captureFrom_;
+  if (spilled_.empty()) return {from, size};
+  spilled_.append(from, size);
+  captureFrom_ = pos_;
+  return spilled_;
+}
+
+std::string_view CutLine(std::string_view& bytes, bool& crLf) {
+  const std::size_t end = std::min(bytes.find('\r'), bytes.size());
+  const std::string_view line = bytes.substr(0, end);
+  crLf = end + 1 < bytes.size() && bytes[end + 1] == '\n';
+  bytes.remove_prefix(std::min(bytes.size(), end + (crLf ? 2 : 1)));
+  return line;
+}
+
 bool LineReader::next(std::string& line) {
   line.clear();
   return take(&line);
@@ -173,13 +200,16 @@ bool LineReader::take(std::string* line) {
     }
     if (end == stop) {
       if (fill()) continue;
+      lastCrLf_ = false;
       break;  // the last line, without an end
     }
     ++pos_;
     // CR LF is one line end, also when the LF opens the next block.
-    if (*end == '\r' && fill() && block_[pos_] == '\n') ++pos_;
+    lastCrLf_ = *end == '\r' && fill() && block_[pos_] == '\n';
+    if (lastCrLf_) ++pos_;
     break;
   }
+  lastLength_ = taken;
   ++count_;
   return true;
 }

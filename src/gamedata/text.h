@@ -37,8 +37,7 @@ inline constexpr std::size_t kMaxLineLength = 16 * 1024 * 1024;
 // game is read by ReadFile, which asks for LineEnds::Game.
 class LineReader {
  public:
-  explicit LineReader(std::istream& in, LineEnds ends = LineEnds::Game)
-      : in_(in), ends_(ends) {}
+  explicit LineReader(std::istream& in, LineEnds ends = LineEnds::Game) : in_(in), ends_(ends) {}
 
   bool atEnd() const;
   // Reads the next line into `line`; false at the end of the file.
@@ -53,6 +52,15 @@ class LineReader {
   bool failed() const { return failed_ || in_.bad(); }
   // True when reading stopped at a line longer than kMaxLineLength.
   bool tooLong() const { return tooLong_; }
+  // Keeps, from here on, the bytes of the lines read, line ends included,
+  // until the next call: a rewrite copies an unchanged record as it stands.
+  void capture();
+  // The bytes of the lines read since capture(), exactly as in the file.
+  std::string_view captured();
+  // The length of the line read last, and whether a CR LF ended it (as
+  // LineWriter ends every line), rather than a CR alone or the file's end.
+  std::size_t lastLength() const { return lastLength_; }
+  bool lastEndedByCrLf() const { return lastCrLf_; }
 
  private:
   // Makes sure a byte is waiting in the block, reading the next block when
@@ -73,7 +81,18 @@ class LineReader {
   mutable bool ended_ = false;
   mutable bool failed_ = false;
   bool tooLong_ = false;
+  std::size_t lastLength_ = 0;
+  bool lastCrLf_ = false;
+  // Where the captured bytes begin in the block, and those of the blocks
+  // before it.
+  bool capturing_ = false;
+  mutable std::size_t captureFrom_ = 0;
+  mutable std::string spilled_;
 };
+
+// Cuts the next line off `bytes` by the game's rule, as LineReader reads
+// it; `crLf` tells whether a CR LF ended it, as LineWriter ends every line.
+std::string_view CutLine(std::string_view& bytes, bool& crLf);
 
 // Reads comma-separated items over the lines of a LineReader.
 class ItemReader {

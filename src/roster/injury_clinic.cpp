@@ -76,9 +76,10 @@ Outcome InjuryClinic::readRoster(const std::function<void(const RosterRecord&)>&
 
 Outcome InjuryClinic::HealAll() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
-  PW_TRY(RewriteRoster(context_.workspace, slot(), [](RosterRecord& record, bool&) {
-    if (IsInjured(record)) record[RosterField::injury] = NumberForm(0);
-  }));
+  // Only a wrestler's name and injury are read until he is one to heal.
+  PW_TRY(RewriteRoster(
+      context_.workspace, slot(), RosterFields({RosterField::name, RosterField::injury}), IsInjured,
+      [](RosterRecord& record, bool&) { record[RosterField::injury] = NumberForm(0); }));
   return Outcome().then(CloseThisWindow{});
 }
 

@@ -179,9 +179,7 @@ Outcome RosterEditor::applyUnlessMerging() {
 Outcome RosterEditor::writeBoxes() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   const RosterChanges changes = ChangesFrom(boxes_);
-  PW_TRY(rewrite([&](RosterRecord& record, bool&) {
-    if (record[RosterField::name] == key_) ApplyRosterChanges(record, changes);
-  }));
+  PW_TRY(rewrite(key_, [&](RosterRecord& record, bool&) { ApplyRosterChanges(record, changes); }));
   boxes_ = RosterRecord{};
   shownBoxes_ = RosterRecord{};
   shown_.reset();
@@ -208,8 +206,7 @@ Outcome RosterEditor::AddBlankWrestler() {
 Outcome RosterEditor::DeleteSelectedWrestler() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   const std::string name = selected_ ? names_[static_cast<std::size_t>(*selected_)] : std::string();
-  return rewrite(
-      [&](RosterRecord& record, bool& keep) { keep = record[RosterField::name] != name; });
+  return rewrite(name, [](RosterRecord&, bool& keep) { keep = false; });
 }
 
 Outcome RosterEditor::showFirstNamed(std::string_view name, bool& found) {
@@ -224,13 +221,23 @@ Outcome RosterEditor::showFirstNamed(std::string_view name, bool& found) {
   return {};
 }
 
-Status RosterEditor::rewrite(const RosterEdit& edit) {
+Status RosterEditor::rewrite(std::string_view name, const RosterEdit& edit) {
   std::vector<std::string> names;
-  PW_TRY(RewriteRoster(context_.workspace, context_.slot.slot(),
-                       [&](RosterRecord& record, bool& keep) {
-                         edit(record, keep);
-                         if (keep && listed_) names.push_back(record[RosterField::name]);
-                       }));
+  const auto list = [&](const RosterRecord& record) {
+    if (listed_) names.push_back(record[RosterField::name]);
+  };
+  // Only the names are read of the wrestlers not edited.
+  PW_TRY(RewriteRoster(
+      context_.workspace, context_.slot.slot(), RosterFields({RosterField::name}),
+      [&](const RosterRecord& record) {
+        if (record[RosterField::name] == name) return true;
+        list(record);
+        return false;
+      },
+      [&](RosterRecord& record, bool& keep) {
+        edit(record, keep);
+        if (keep) list(record);
+      }));
   if (listed_) names_ = std::move(names);
   selected_.reset();
   return Ok();

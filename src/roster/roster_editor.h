@@ -79,9 +79,10 @@ class RosterEditor {
   // Fills the boxes from the first record named `name`; `found` tells
   // whether there was one.
   Outcome showFirstNamed(std::string_view name, bool& found);
-  // Rewrites the roster through `edit`; the list, when there is one, is
-  // the names the pass wrote, with nothing selected.
-  Status rewrite(const RosterEdit& edit);
+  // Rewrites the roster through `edit` of every wrestler named `name`; the
+  // list, when there is one, is the names the pass wrote, with nothing
+  // selected.
+  Status rewrite(std::string_view name, const RosterEdit& edit);
   Outcome showAt(int index);
   Outcome askChangedOnDisk();
   Outcome applyUnlessMerging();

@@ -99,11 +99,8 @@ TEST(RecordReader, FindsTheFirstMatchPassingOverTheRest) {
     std::string wanted;
     std::optional<Lines> found;
   } cases[] = {
-      {"x", Lines{"x", "x2", "x3"}},
-      {"b", Lines{"b", "b2\n", "b3"}},
-      {"x2", std::nullopt},
-      {"cut", std::nullopt},
-      {"nobody", std::nullopt},
+      {"x", Lines{"x", "x2", "x3"}}, {"b", Lines{"b", "b2\n", "b3"}}, {"x2", std::nullopt},
+      {"cut", std::nullopt},         {"nobody", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.wanted);
@@ -116,6 +113,75 @@ TEST(RecordReader, FindsTheFirstMatchPassingOverTheRest) {
     ASSERT_EQ(found, c.found.has_value());
     if (found) {
       EXPECT_EQ(Lines(fields.begin(), fields.end()), *c.found);
+    }
+  }
+}
+
+// The lines of `bytes` by the game's rule, cut here without the reader.
+Lines GameLines(std::string_view bytes) {
+  Lines lines;
+  while (!bytes.empty()) {
+    const std::size_t cr = bytes.find('\r');
+    lines.emplace_back(bytes.substr(0, cr));
+    if (cr == std::string_view::npos) break;
+    bytes.remove_prefix(cr + 1);
+    if (!bytes.empty() && bytes.front() == '\n') bytes.remove_prefix(1);
+  }
+  return lines;
+}
+
+// A file of several blocks of the reader, each line of its records ended by
+// CR LF, a CR alone or (the last) nothing, so that records, line ends and
+// a CR LF itself fall across the blocks' edges at every offset tried.
+std::string ManyRecords(std::size_t padding, bool endLast) {
+  std::string bytes(padding, 'p');
+  for (int i = 0; i < 9000; ++i) {
+    const std::string name = i % 7 == 3 ? "edit" : i % 11 == 5 ? "drop" : "r" + std::to_string(i);
+    const Lines record = {name, i % 5 == 0 ? "lone\nLF" : std::to_string(i * 37), "x"};
+    for (std::size_t line = 0; line < record.size(); ++line) {
+      bytes += record[line];
+      bytes += (i * 3 + static_cast<int>(line)) % 13 == 0 ? "\r" : "\r\n";
+    }
+  }
+  bytes += "last\r\nwithout\r\nend";
+  if (!endLast) return bytes;
+  return bytes + "\r\ntail\r\ncut";
+}
+
+// A rewrite copies the records it leaves alone as their bytes stand and
+// writes the others line by line, every line ended by CR LF, as reading the
+// lines and writing them all would; the tail stays. With a pick, only its
+// field is read of the records it does not choose.
+TEST(RewriteFields, WritesWhatReadingEveryLineAndWritingItWouldAtEveryBlockEdge) {
+  pwtest::TempFolder tmp;
+  const RecordFile file{&SystemFileSystem(), tmp.path() / "many.pw1", RecordFormat{3}};
+  for (const bool picking : {false, true}) {
+    for (std::size_t padding = 0; padding < 24; padding += 3) {
+      SCOPED_TRACE(std::to_string(padding) + (picking ? " picking" : ""));
+      const std::string bytes = ManyRecords(padding, padding % 2 == 0);
+      WriteBytes(file.path, bytes);
+      const Lines lines = GameLines(bytes);
+      std::string expected;
+      const std::size_t whole = lines.size() / 3 * 3;
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& name = lines[i - i % 3];
+        if (i < whole && name == "drop") continue;
+        expected += (i < whole && name == "edit" && i % 3 == 1 ? "changed" : lines[i]) + "\r\n";
+      }
+      std::array<std::string, 3> fields;
+      FieldsChoice choice;
+      if (picking)
+        choice = {FieldsAt({0}), [&] { return fields[0] == "edit" || fields[0] == "drop"; }};
+      const Status rewritten = RewriteFields(
+          file, "many.tmp", fields,
+          [&] {
+            if (fields[0] == "drop") return RecordFate::Drop;
+            if (fields[0] == "edit") fields[1] = "changed";
+            return RecordFate::Keep;
+          },
+          WhenMissing::Fail, std::nullopt, choice);
+      ASSERT_TRUE(rewritten) << rewritten.error();
+      ASSERT_EQ(ReadBytes(file.path), expected);
     }
   }
 }
