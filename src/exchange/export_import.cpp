@@ -4,6 +4,7 @@
 #include "gamedata/change.h"
 #include "gamedata/export_file.h"
 #include "gamedata/roster_file.h"
+#include "mainwindow/same_entry.h"
 
 namespace pwedit {
 
@@ -26,8 +27,21 @@ ExportImport::ExportImport(WindowContext context) : context_(std::move(context))
 
 Outcome ExportImport::LoadExportImport() {
   context_.slot.load();
-  PW_ASSIGN(names_, ListRosterNames(context_.workspace, slot()));
+  PW_TRY(listNames());
   selected_.reset();
+  return WarnOfDamage(CheckRosterFile(context_.workspace, slot()));
+}
+
+Status ExportImport::listNames() {
+  PW_ASSIGN(names_, ListRosterNames(context_.workspace, slot()));
+  return Ok();
+}
+
+Outcome ExportImport::ShowFilesAfresh() {
+  const std::vector<std::string> before = names_;
+  PW_TRY(listNames());
+  selected_ = SameEntry(before, selected_, names_);
+  if (chosen_) PW_TRY(previewChosen());
   return WarnOfDamage(CheckRosterFile(context_.workspace, slot()));
 }
 
@@ -50,10 +64,16 @@ Outcome ExportImport::ChooseExportFile() {
 Outcome ExportImport::ShowChosenFile(std::optional<std::string> path) {
   if (!path) return Outcome().warn("No file was chosen; the screen is as it was.");
   chosen_ = std::move(path);
+  return previewChosen();
+}
+
+Status ExportImport::previewChosen() {
   preview_.clear();
+  previewed_.reset();
   PW_ASSIGN(const RosterRecord record, ReadExportFile(context_.workspace, *chosen_));
   preview_ = ExportPreview(record);
-  return {};
+  previewed_ = record;
+  return Ok();
 }
 
 bool ExportImport::AddImportedName(std::optional<SlotId> slot, std::string name) {
@@ -67,6 +87,12 @@ Outcome ExportImport::ImportWrestler() {
   if (!chosen_) return Fail("Choose an export file first; nothing was imported.");
   const fs::path path(*chosen_);
   PW_ASSIGN(const RosterRecord record, ReadExportFile(context_.workspace, path));
+  if (record != previewed_) {
+    PW_TRY(previewChosen());
+    return Fail(PathBytes(path) +
+                " changed since its preview was shown; nothing was imported. The preview now "
+                "shows the file as it is: press Import again to import that.");
+  }
   PW_TRY(CheckImportable(path, record));
   const std::string& name = record[RosterField::name];
   PW_ASSIGN(const auto existing, FindRosterRecord(context_.workspace, slot(), name));

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gamedata/roster_file.h"
 #include "mainwindow/outcome.h"
 #include "mainwindow/window_context.h"
 
@@ -27,10 +28,15 @@ class ExportImport {
   // Copies the slot and lists its wrestlers; a damaged roster is said in
   // the outcome's warning.
   Outcome LoadExportImport();
+  // The files changed elsewhere: the list is read again, keeping the
+  // selected wrestler where he is still there, and the chosen file's
+  // preview is read again.
+  Outcome ShowFilesAfresh();
   // The user selected the entry `row` of the list, or none.
   void Select(std::optional<std::size_t> row) { selected_ = row; }
   // Writes every record of the selected wrestler to his export file in the
-  // working folder; with nothing selected nothing is written.
+  // working folder; with nothing selected nothing is written, nor when no
+  // wrestler of his name is in the roster any more.
   Outcome ExportWrestler();
   // Asks for an export file; the answer goes to ShowChosenFile.
   Outcome ChooseExportFile();
@@ -39,7 +45,9 @@ class ExportImport {
   // is kept for "Import" even where its preview cannot be read.
   Outcome ShowChosenFile(std::optional<std::string> path);
   // Imports the chosen file: appended when its name is new, else the
-  // name-conflict dialog opens on it and nothing is written here.
+  // name-conflict dialog opens on it and nothing is written here. A file
+  // that no longer holds the wrestler its preview shows is refused and
+  // shown afresh, so the next "Import" takes what the preview shows.
   Outcome ImportWrestler();
   // A name the name-conflict dialog imported into `slot`, added at the end
   // of the list when that is this screen's slot; false when it is not (the
@@ -56,7 +64,13 @@ class ExportImport {
   WindowContext context_;
   std::vector<std::string> names_;
   std::optional<std::size_t> selected_;
+  // Reads the chosen file and shows its preview.
+  Status previewChosen();
+  Status listNames();
+
   std::optional<std::string> chosen_;
+  // The wrestler of the chosen file as its preview shows him.
+  std::optional<RosterRecord> previewed_;
   std::string preview_;
 };
 

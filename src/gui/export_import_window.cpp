@@ -106,6 +106,12 @@ Outcome ExportImportWindow::load() {
   return loaded;
 }
 
+Outcome ExportImportWindow::refresh() {
+  Outcome refreshed = logic_.ShowFilesAfresh();
+  showState();
+  return refreshed;
+}
+
 // An imported name comes last in the list, where the player is shown it.
 Outcome ExportImportWindow::receive(const HandBack& value) {
   if (!logic_.AddImportedName(value.slot, value.value)) return {};
@@ -114,7 +120,11 @@ Outcome ExportImportWindow::receive(const HandBack& value) {
   return {};
 }
 
-void ExportImportWindow::onExport() { settle(logic_.ExportWrestler()); }
+void ExportImportWindow::onExport() {
+  const Outcome exported = logic_.ExportWrestler();
+  showState();
+  settle(exported);
+}
 
 void ExportImportWindow::onChooseFile() {
   settle(ShowAfterAnswers(logic_.ChooseExportFile(), [this] { showState(); }));

@@ -21,6 +21,7 @@ class ExportImportWindow : public TaskWindow {
   explicit ExportImportWindow(ExportImport logic, QWidget* parent = nullptr);
 
   Outcome load() override;
+  Outcome refresh() override;
   // The name the name-conflict dialog imported under.
   Outcome receive(const HandBack& value) override;
 

@@ -119,6 +119,12 @@ Outcome TradingScreenWindow::load() {
   return loaded;
 }
 
+Outcome TradingScreenWindow::refresh() {
+  Outcome refreshed = logic_.ShowFilesAfresh();
+  showState();
+  return refreshed;
+}
+
 void TradingScreenWindow::onChosen(TradeFed fed, std::optional<std::size_t> row) {
   const Outcome shown = logic_.SelectWrestler(fed, row);
   showState();

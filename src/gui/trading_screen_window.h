@@ -25,6 +25,7 @@ class TradingScreenWindow : public TaskWindow {
   explicit TradingScreenWindow(TradingScreen logic, QWidget* parent = nullptr);
 
   Outcome load() override;
+  Outcome refresh() override;
 
  private:
   // The widgets of one column; the player's has no name or years box.

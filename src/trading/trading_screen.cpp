@@ -4,6 +4,7 @@
 #include "gamedata/change.h"
 #include "gamedata/roster_file.h"
 #include "gamedata/saved_game_file.h"
+#include "mainwindow/same_entry.h"
 #include "trading/name_order.h"
 #include "trading/transfer_engine.h"
 
@@ -111,21 +112,48 @@ Outcome TradingScreen::SelectWrestler(TradeFed fed, std::optional<std::size_t> r
 Outcome TradingScreen::ShowNameChoices(TradeFed fed, std::string_view name) {
   if (fed == TradeFed::YourFed) return {};
   TradeColumn& column = columnOf(fed);
-  column.nameChoices.clear();
   column.nameToUse.clear();
   unwritable_[ColumnOf(fed)].typed(static_cast<int>(Box::Name));
+  PW_ASSIGN(const bool found, readNameChoices(fed, name));
+  if (found) column.nameToUse = column.nameChoices.front();
+  return {};
+}
+
+Result<bool> TradingScreen::readNameChoices(TradeFed fed, std::string_view name) {
+  TradeColumn& column = columnOf(fed);
+  column.nameChoices.clear();
   // The column's file is found afresh: the other big one by the key as the
   // saved game holds it now.
   PW_ASSIGN(const std::string_view file, BackgroundFileOf(context_.workspace, slot(), fed));
   PW_ASSIGN(const auto found, FindBackgroundRecord(context_.workspace, slot(), file, name));
-  if (!found) return {};
+  if (!found) return false;
   const BackgroundRecord& record = *found;
   column.nameChoices.push_back(record[BackgroundField::name]);
   if (record[BackgroundField::alterEgo] != "no") {
     column.nameChoices.push_back(record[BackgroundField::alterEgo]);
   }
-  column.nameToUse = record[BackgroundField::name];
-  return {};
+  return true;
+}
+
+Outcome TradingScreen::ShowFilesAfresh() {
+  const std::array<TradeColumn, kTradeColumns> before = columns_;
+  const std::array<UnwritableBoxes, kTradeColumns> typed = unwritable_;
+  Outcome refreshed = RefreshTradingScreen();
+  for (TradeFed fed : kRefreshOrder) {
+    const std::size_t at = ColumnOf(fed);
+    TradeColumn& column = columns_[at];
+    column.selected = SameEntry(before[at].names, before[at].selected, column.names);
+    if (fed == TradeFed::YourFed) continue;
+    if (!column.selected) {
+      column.nameChoices.clear();
+      continue;
+    }
+    column.nameToUse = before[at].nameToUse;
+    unwritable_[at] = typed[at];
+    auto found = readNameChoices(fed, column.names[*column.selected]);
+    if (!found && refreshed.ok()) refreshed = found.takeError();
+  }
+  return refreshed;
 }
 
 void TradingScreen::TypeName(TradeFed fed, std::string text) {

@@ -75,6 +75,13 @@ class TradingScreen {
   // cannot be read leaves its column empty and is said; the other columns
   // are filled all the same.
   Outcome RefreshTradingScreen();
+  // The files changed elsewhere: the captions and the four lists are read
+  // again, each keeping its selected wrestler where he is still there (his
+  // name choices read afresh, the name and years boxes as they are). The
+  // boxes are no edits of a record, only what the next move takes, so
+  // nothing is asked. A wrestler who is gone is no longer selected, and his
+  // column's name box goes empty.
+  Outcome ShowFilesAfresh();
 
   // The user selected the entry `row` of a column's list, or none. In a
   // computer federation's column this shows his name choices.
@@ -118,6 +125,9 @@ class TradingScreen {
   // damaged file adds its warning to `warnings`.
   Result<std::vector<std::string>> ReadNames(TradeFed fed,
                                              std::vector<std::string>& warnings) const;
+  // Fills the name box's choices from the first record of `name` in the
+  // column's file; false when there is none.
+  Result<bool> readNameChoices(TradeFed fed, std::string_view name);
 
   WindowContext context_;
   std::array<TradeColumn, kTradeColumns> columns_;

@@ -320,5 +320,46 @@ TEST_F(ExportImportTest, AFailureAtAnyStepOfTheImportLeavesTheRoster) {
        }});
 }
 
+// A change elsewhere reaches the open screen: the list keeps the selected
+// wrestler by name and count, and the preview shows the chosen file anew.
+TEST_F(ExportImportTest, FilesShownAfreshKeepTheSelectedWrestlerAndReadThePreviewAgain) {
+  ExportImport screen = open({Header(), Wrestler("Ace"), Wrestler("Bo"), Wrestler("Ace")});
+  screen.Select(2);  // the second Ace
+  const std::string file = exportFile(JoinRecords({kRich}));
+  ASSERT_TRUE(choose(screen, file));
+  game.writeRoster({Header(), Wrestler("New"), Wrestler("Ace"), Wrestler("Ace")});
+  Lines renamed = kRich;
+  renamed[0] = "Rex Marble";
+  WriteBytes(file, JoinRecords({renamed}));
+  ASSERT_TRUE(screen.ShowFilesAfresh());
+  EXPECT_EQ(screen.names(), (Names{"New", "Ace", "Ace"}));
+  EXPECT_EQ(screen.selected(), std::optional<std::size_t>(2));
+  EXPECT_EQ(screen.preview(), ExportPreview(ToRosterRecord(renamed)));
+  // One Ace left: which one went is not known, so none is selected.
+  game.writeRoster({Header(), Wrestler("Ace")});
+  ASSERT_TRUE(screen.ShowFilesAfresh());
+  EXPECT_EQ(screen.names(), (Names{"Ace"}));
+  EXPECT_FALSE(screen.selected());
+}
+
+// An export file written over since its preview is not imported in its
+// place: the preview shows it afresh, and the next "Import" takes it.
+TEST_F(ExportImportTest, AnImportOfAFileChangedSinceItsPreviewIsRefused) {
+  const std::vector<Lines> roster = {Header(), Wrestler("Ace")};
+  ExportImport screen = open(roster);
+  const std::string file = exportFile(JoinRecords({kRich}));
+  ASSERT_TRUE(choose(screen, file));
+  const Lines other = Wrestler("Someone Else");
+  WriteBytes(file, JoinRecords({other}));
+  const Outcome refused = screen.ImportWrestler();
+  EXPECT_FALSE(refused);
+  EXPECT_TRUE(pwtest::Mentions(refused.message(), "changed since its preview was shown"));
+  EXPECT_EQ(game.rosterBytes(), JoinRecords(roster));
+  EXPECT_EQ(screen.preview(), ExportPreview(ToRosterRecord(other)));
+  ASSERT_TRUE(screen.ImportWrestler());
+  EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), Wrestler("Ace"), other}));
+  EXPECT_EQ(screen.names(), (Names{"Ace", "Someone Else"}));
+}
+
 }  // namespace
 }  // namespace pwedit

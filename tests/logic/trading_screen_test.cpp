@@ -16,6 +16,7 @@ using pwtest::Header;
 using pwtest::JoinRecords;
 using pwtest::Lines;
 using pwtest::SavedGameLines;
+using pwtest::TaggedWrestler;
 using pwtest::Wrestler;
 
 using Names = std::vector<std::string>;
@@ -199,6 +200,69 @@ TEST_F(TradingScreenTest, WhatCannotBeMovedIsSaidAndTheScreenStaysAsItWas) {
   EXPECT_FALSE(screen.Transfer(toYours));
   EXPECT_EQ(screen.column(TradeFed::Ecw).names, (Names{"Ace", "Dino", "Sabu Jr"}));
   EXPECT_EQ(game.rosterBytes(), roster);
+}
+
+// A change elsewhere reaches the open screen: each column keeps the
+// wrestler it had selected, by name and, among several of one name, by
+// count; a wrestler gone is no longer selected, so no move takes another
+// in his place. The boxes a move takes stay as typed.
+TEST_F(TradingScreenTest, FilesShownAfreshKeepEachSelectedWrestlerWhereHeIsStillThere) {
+  writeSlot("WWF");
+  game.writeBackground("otherbig.pw1", {BackgroundWrestler("Gus"), BackgroundWrestler("Ind"),
+                                        TaggedWrestler("Gus", "b")});
+  TradingScreen screen = open();
+  ASSERT_TRUE(screen.LoadTradingScreen());
+  select(screen, TradeFed::YourFed, "Zed");
+  select(screen, TradeFed::Ecw, "Dino");
+  screen.TypeName(TradeFed::Ecw, "Masked Man");
+  screen.TypeYears(TradeFed::Ecw, "2");
+  ASSERT_TRUE(screen.SelectWrestler(TradeFed::OtherIndy, 1));  // the second "Gus"
+  ASSERT_EQ(screen.column(TradeFed::OtherIndy).names, (Names{"Gus", "Gus", "Ind"}));
+
+  // Elsewhere: a wrestler before Zed, Dino's alter ego changed, the first
+  // Gus gone.
+  game.writeRoster({Header(), Wrestler("Zed"), Wrestler("Abe"), Wrestler("Ace")});
+  game.writeBackground(
+      "ecw.pw1", {BackgroundHeader(), BackgroundWrestler("Ace"), WithAlterEgo("Dino", "The Hood")});
+  game.writeBackground("otherbig.pw1", {BackgroundWrestler("Ind"), TaggedWrestler("Gus", "b")});
+  ASSERT_TRUE(screen.ShowFilesAfresh());
+  EXPECT_EQ(screen.column(TradeFed::YourFed).names, (Names{"Abe", "Ace", "Zed"}));
+  EXPECT_EQ(screen.column(TradeFed::YourFed).selected, std::optional<std::size_t>(2));
+  EXPECT_EQ(screen.column(TradeFed::Ecw).selected, std::optional<std::size_t>(1));
+  EXPECT_EQ(screen.column(TradeFed::Ecw).nameChoices, (Names{"Dino", "The Hood"}));
+  EXPECT_EQ(screen.column(TradeFed::Ecw).nameToUse, "Masked Man");
+  EXPECT_EQ(screen.column(TradeFed::Ecw).years, "2");
+  // One Gus is left, and which of the two went cannot be told: none is
+  // selected.
+  EXPECT_EQ(screen.column(TradeFed::OtherIndy).names, (Names{"Gus", "Ind"}));
+  EXPECT_FALSE(screen.column(TradeFed::OtherIndy).selected);
+  const Outcome refused = screen.Transfer(*ButtonFor(TradeFed::OtherIndy, TradeFed::Ecw));
+  EXPECT_FALSE(refused);
+  EXPECT_NE(refused.message().find("no wrestler of Other/Indy is selected"), std::string::npos);
+
+  // Zed gone as well: nothing selected in his column; Dino moves as typed.
+  game.writeRoster({Header(), Wrestler("Abe")});
+  ASSERT_TRUE(screen.ShowFilesAfresh());
+  EXPECT_FALSE(screen.column(TradeFed::YourFed).selected);
+  ASSERT_TRUE(screen.Transfer(*ButtonFor(TradeFed::Ecw, TradeFed::YourFed)));
+  EXPECT_EQ(screen.column(TradeFed::YourFed).names, (Names{"Abe", "Masked Man"}));
+}
+
+// The screen did not see the change: the move is refused by name, and
+// nothing is written.
+TEST_F(TradingScreenTest, AMoveOfAWrestlerGoneSinceShownIsRefused) {
+  writeSlot("WWF");
+  TradingScreen screen = open();
+  ASSERT_TRUE(screen.LoadTradingScreen());
+  select(screen, TradeFed::YourFed, "Zed");
+  game.writeRoster({Header(), Wrestler("Abe")});
+  const std::string ecw = pwtest::ReadBytes(game.slotFile(1, "Background/ecw.pw1"));
+  const Outcome refused = screen.Transfer(*ButtonFor(TradeFed::YourFed, TradeFed::Ecw));
+  EXPECT_FALSE(refused);
+  EXPECT_NE(refused.message().find("no wrestler named \"Zed\""), std::string::npos)
+      << refused.message();
+  EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), Wrestler("Abe")}));
+  EXPECT_EQ(pwtest::ReadBytes(game.slotFile(1, "Background/ecw.pw1")), ecw);
 }
 
 TEST_F(TradingScreenTest, TheScreenKeepsTheSlotItWasOpenedWith) {
