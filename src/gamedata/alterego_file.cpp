@@ -92,6 +92,15 @@ Result<std::optional<std::string>> AlterEgoOf(const Workspace& ws, std::string_v
   return found;
 }
 
+Result<std::vector<std::string>> AlterEgosOf(const Workspace& ws, std::string_view name) {
+  std::vector<std::string> found;
+  PW_TRY(VisitEntries(ws, [&](const AlterEgoEntry& entry) {
+    if (entry.name == name) found.push_back(entry.alterEgo);
+    return true;
+  }));
+  return found;
+}
+
 Status AddAlterEgo(const Workspace& ws, std::string_view name, std::string_view alterEgo) {
   // An addition to a missing file creates it.
   return AppendRecord(AlterEgoFile(ws), kChangeTemporary, {OneLine(name), OneLine(alterEgo)},

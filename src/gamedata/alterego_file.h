@@ -32,6 +32,8 @@ using AlterEgoName = std::function<void(const std::string& name)>;
 Status VisitAlterEgoNames(const Workspace& ws, const AlterEgoName& each);
 // The alter ego of the first entry for `name`; nothing when there is none.
 Result<std::optional<std::string>> AlterEgoOf(const Workspace& ws, std::string_view name);
+// The alter egos of every entry for `name`, in file order.
+Result<std::vector<std::string>> AlterEgosOf(const Workspace& ws, std::string_view name);
 Status AddAlterEgo(const Workspace& ws, std::string_view name, std::string_view alterEgo);
 Status ChangeAlterEgo(const Workspace& ws, std::string_view name, std::string_view alterEgo);
 Status DeleteAlterEgo(const Workspace& ws, std::string_view name);

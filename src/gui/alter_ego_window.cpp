@@ -9,6 +9,7 @@
 #include "gui/name_list.h"
 #include "gui/screen_text.h"
 #include "gui/shortcut_letters.h"
+#include "gui/show_after_answers.h"
 #include "gui/typed_text.h"
 
 namespace pwedit::gui {
@@ -53,6 +54,7 @@ QLineEdit* AlterEgoWindow::textBox(const char* name, const QString& accessibleNa
     PassTyped(
         text, typed, [&](std::string bytes) { logic_.Type(box, std::move(bytes)); },
         [&](std::string why) { logic_.TypeUnwritable(box, std::move(why)); });
+    showMarks();
   });
   return text;
 }
@@ -69,9 +71,9 @@ QWidget* AlterEgoWindow::entriesSide(const QString& changeCaption, const QString
   column->addWidget(entries_, 1);
   alterEgo_ = textBox("Text2", "Alter ego of the selected name", AlterEgoEditor::Text2, side);
   column->addWidget(alterEgo_);
-  QPushButton* change = Button(changeCaption, "Command2", side);
-  connect(change, &QPushButton::clicked, this, [this] { settleShown(logic_.ChangeAlterEgo()); });
-  column->addWidget(change);
+  change_ = Button(changeCaption, "Command2", side);
+  connect(change_, &QPushButton::clicked, this, [this] { settleShown(logic_.ChangeAlterEgo()); });
+  column->addWidget(change_);
   QPushButton* remove = Button(deleteCaption, "Command3", side);
   connect(remove, &QPushButton::clicked, this, [this] { settleShown(logic_.DeleteAlterEgo()); });
   column->addWidget(remove);
@@ -83,19 +85,23 @@ QWidget* AlterEgoWindow::wrestlersSide(const QString& addCaption) {
   auto* column = new QVBoxLayout(side);
   column->setContentsMargins(0, 0, 0, 0);
   wrestlers_ = new NameList("List2", "Wrestlers of the slot", side);
-  connect(wrestlers_, &NameList::rowChosen, this,
-          [this](int row) { logic_.SelectWrestler(static_cast<std::size_t>(row)); });
-  connect(wrestlers_, &NameList::selectionCleared, this,
-          [this] { logic_.SelectWrestler(std::nullopt); });
+  connect(wrestlers_, &NameList::rowChosen, this, [this](int row) {
+    logic_.SelectWrestler(static_cast<std::size_t>(row));
+    showMarks();
+  });
+  connect(wrestlers_, &NameList::selectionCleared, this, [this] {
+    logic_.SelectWrestler(std::nullopt);
+    showMarks();
+  });
   column->addWidget(wrestlers_, 1);
   newAlterEgo_ =
       textBox("Text1", "New alter ego for the selected wrestler", AlterEgoEditor::Text1, side);
   column->addWidget(newAlterEgo_);
-  QPushButton* add = Button(addCaption, "Command1", side);
-  connect(add, &QPushButton::clicked, this, [this] { settleShown(logic_.AddAlterEgo()); });
-  column->addWidget(add);
+  add_ = Button(addCaption, "Command1", side);
+  connect(add_, &QPushButton::clicked, this, [this] { settleShown(logic_.AddAlterEgo()); });
+  column->addWidget(add_);
   // The two halves end level.
-  column->addSpacing(add->sizeHint().height() + column->spacing());
+  column->addSpacing(add_->sizeHint().height() + column->spacing());
   return side;
 }
 
@@ -105,9 +111,28 @@ Outcome AlterEgoWindow::load() {
   return loaded;
 }
 
+Outcome AlterEgoWindow::refresh() {
+  Outcome refreshed = logic_.ShowFilesAfresh();
+  showState();
+  return refreshed;
+}
+
+Outcome AlterEgoWindow::leaving(const std::function<Outcome()>& then) {
+  return ShowAfterAnswers(logic_.BeforeLeaving(then), [this] { showState(); });
+}
+
+// A question the event asks is answered after the window shows the state
+// before it; each answer shows the state again.
 void AlterEgoWindow::settleShown(const Outcome& outcome) {
   showState();
-  settle(outcome);
+  settle(ShowAfterAnswers(outcome, [this] { showState(); }));
+}
+
+void AlterEgoWindow::showMarks() {
+  QPushButton* apply = logic_.edited(AlterEgoEditor::Text2) ? change_ : add_;
+  if (marked_ != nullptr && marked_ != apply) markEdits(false, marked_);
+  marked_ = logic_.edited() ? apply : nullptr;
+  markEdits(logic_.edited(), apply);
 }
 
 void AlterEgoWindow::showState() {
@@ -120,6 +145,7 @@ void AlterEgoWindow::showState() {
     const QString text = ScreenText(logic_.text(box));
     if (widget->text() != text && !logic_.HoldsUnwritable(box)) widget->setText(text);
   }
+  showMarks();
 }
 
 }  // namespace pwedit::gui

@@ -8,6 +8,7 @@
 #include "trading/alter_ego_editor.h"
 
 class QLineEdit;
+class QPushButton;
 
 namespace pwedit::gui {
 
@@ -20,6 +21,8 @@ class AlterEgoWindow : public TaskWindow {
   explicit AlterEgoWindow(AlterEgoEditor logic, QWidget* parent = nullptr);
 
   Outcome load() override;
+  Outcome refresh() override;
+  Outcome leaving(const std::function<Outcome()>& then) override;
 
  private:
   QWidget* entriesSide(const QString& changeCaption, const QString& deleteCaption);
@@ -28,12 +31,18 @@ class AlterEgoWindow : public TaskWindow {
                      QWidget* parent);
   void settleShown(const Outcome& outcome);
   void showState();
+  // " *" in the title while a box holds an edit not applied, and the button
+  // that applies it emphasised: Change for Text2, else Add for Text1.
+  void showMarks();
 
   AlterEgoEditor logic_;
   NameList* entries_ = nullptr;
   NameList* wrestlers_ = nullptr;
   QLineEdit* alterEgo_ = nullptr;     // Text2
   QLineEdit* newAlterEgo_ = nullptr;  // Text1
+  QPushButton* change_ = nullptr;
+  QPushButton* add_ = nullptr;
+  QPushButton* marked_ = nullptr;  // the button emphasised, while one is
 };
 
 }  // namespace pwedit::gui

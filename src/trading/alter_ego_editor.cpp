@@ -5,7 +5,10 @@
 #include "gamedata/change.h"
 #include "gamedata/roster_file.h"
 #include "gamedata/saved_game_file.h"
+#include "gamedata/text.h"
 #include "gamedata/trade_feds.h"
+#include "mainwindow/same_entry.h"
+#include "mainwindow/unapplied_edits.h"
 #include "trading/name_order.h"
 
 namespace pwedit {
@@ -29,17 +32,30 @@ void Append(std::vector<std::string>& to, std::vector<std::string> names) {
   to.insert(to.end(), std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
 }
 
+// Every file that could not be read, one a line; a failure when there is any.
+Outcome Problems(const std::vector<std::string>& problems) {
+  if (problems.empty()) return {};
+  std::string message;
+  for (const std::string& problem : problems) message += (message.empty() ? "" : "\n") + problem;
+  return Fail(message);
+}
+
 }  // namespace
 
 AlterEgoEditor::AlterEgoEditor(WindowContext context) : context_(std::move(context)) {}
 
 Outcome AlterEgoEditor::LoadAlterEgoScreen() {
-  const Workspace& ws = context_.workspace;
-  selectedWrestler_.reset();
-  wrestlers_.clear();
   std::vector<std::string> problems;
   if (const Outcome listed = ListEntries(); !listed.ok()) problems.push_back(listed.message());
   context_.slot.load();
+  selectedWrestler_.reset();
+  listWrestlers(problems);
+  return Problems(problems);
+}
+
+void AlterEgoEditor::listWrestlers(std::vector<std::string>& problems) {
+  const Workspace& ws = context_.workspace;
+  wrestlers_.clear();
   // Without a key only the other big federation's file is unknown.
   std::string fedKey;
   if (auto key = ReadFedKey(ws, slot())) {
@@ -56,10 +72,6 @@ Outcome AlterEgoEditor::LoadAlterEgoScreen() {
     }
   }
   wrestlers_ = SortedNames(std::move(wrestlers_));
-  if (problems.empty()) return {};
-  std::string message;
-  for (const std::string& problem : problems) message += (message.empty() ? "" : "\n") + problem;
-  return Fail(message);
 }
 
 Outcome AlterEgoEditor::ListEntries() {
@@ -76,13 +88,27 @@ std::string AlterEgoEditor::SelectedEntryName() const {
 
 Outcome AlterEgoEditor::SelectEntry(std::optional<std::size_t> row) {
   if (row && *row >= entryNames_.size()) row.reset();
+  if (!edited(Text2)) return showEntry(row);
+  if (row == selectedEntry_) return {};
+  return AskBeforeLeaving(
+      true, [this] { return ChangeAlterEgo(); }, [this] { discard(Text2); },
+      [this, row] { return showEntry(row); });
+}
+
+Outcome AlterEgoEditor::showEntry(std::optional<std::size_t> row) {
   selectedEntry_ = row;
   if (!row) return {};
-  alterEgo_.clear();
-  unwritable_[Text2].typed(Text2);
-  PW_ASSIGN(const auto found, AlterEgoOf(context_.workspace, entryNames_[*row]));
-  alterEgo_ = found.value_or("");
+  showAlterEgos({});
+  PW_ASSIGN(std::vector<std::string> alterEgos, AlterEgosOf(context_.workspace, entryNames_[*row]));
+  showAlterEgos(std::move(alterEgos));
   return {};
+}
+
+void AlterEgoEditor::showAlterEgos(std::vector<std::string> alterEgos) {
+  alterEgo_ = alterEgos.empty() ? std::string() : alterEgos.front();
+  unwritable_[Text2].typed(Text2);
+  shownAlterEgo_ = alterEgo_;
+  shownAlterEgos_ = std::move(alterEgos);
 }
 
 void AlterEgoEditor::SelectWrestler(std::optional<std::size_t> row) {
@@ -100,23 +126,131 @@ void AlterEgoEditor::TypeUnwritable(Box box, std::string why) {
 }
 
 Outcome AlterEgoEditor::AddAlterEgo() {
+  return AskBeforeLeaving(
+      edited(Text2), [this] { return ChangeAlterEgo(); }, [this] { discard(Text2); },
+      [this] { return addAlterEgo(); });
+}
+
+Outcome AlterEgoEditor::addAlterEgo() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   const std::string name = selectedWrestler_ ? wrestlers_[*selectedWrestler_] : std::string();
   PW_TRY(unwritable_[Text1].check());
   PW_TRY(::pwedit::AddAlterEgo(context_.workspace, name, newAlterEgo_));
+  shownNewAlterEgo_ = newAlterEgo_;
   return ListEntries();
 }
 
 Outcome AlterEgoEditor::ChangeAlterEgo() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(unwritable_[Text2].check());
-  return ::pwedit::ChangeAlterEgo(context_.workspace, SelectedEntryName(), alterEgo_);
+  if (selectedEntry_) {
+    PW_ASSIGN(const auto now, AlterEgosOf(context_.workspace, SelectedEntryName()));
+    if (now.empty()) {
+      return Fail(SelectedEntryName() +
+                  " has no entry in alterego.dat any more; it changed elsewhere. Nothing was "
+                  "written.");
+    }
+    if (now != shownAlterEgos_) return askChangedOnDisk();
+  }
+  return writeAlterEgo();
+}
+
+// Overwrite writes Text2 all the same, Reload shows the entry as it is
+// now, Cancel keeps Text2 as it is.
+Outcome AlterEgoEditor::askChangedOnDisk() {
+  const std::string name = SelectedEntryName();
+  return Outcome().then(
+      AskChoice{std::string(kAlterEgoChangedTitle),
+                "The alter ego of " + name +
+                    " was changed elsewhere since it was shown. Overwrite, reload or cancel?",
+                {"Overwrite", "Reload", "Cancel"},
+                [this, name](std::size_t answer) -> Outcome {
+                  if (answer == 0) return writeAlterEgo();
+                  if (answer != 1) return {};
+                  Outcome reloaded = showEntry(selectedEntry_);
+                  if (reloaded && shownAlterEgos_.empty()) {
+                    return Fail(name + " has no entry in alterego.dat any more.");
+                  }
+                  return reloaded;
+                }});
+}
+
+// Text2 then shows what every entry of the name holds.
+Outcome AlterEgoEditor::writeAlterEgo() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
+  const std::string name = SelectedEntryName();
+  PW_ASSIGN(const auto before, AlterEgosOf(context_.workspace, name));
+  PW_TRY(::pwedit::ChangeAlterEgo(context_.workspace, name, alterEgo_));
+  shownAlterEgos_.assign(before.size(), OneLine(alterEgo_));
+  shownAlterEgo_ = alterEgo_;
+  return {};
 }
 
 Outcome AlterEgoEditor::DeleteAlterEgo() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(::pwedit::DeleteAlterEgo(context_.workspace, SelectedEntryName()));
   return ListEntries();
+}
+
+bool AlterEgoEditor::edited(Box box) const {
+  if (box == Text2) {
+    return selectedEntry_ && (alterEgo_ != shownAlterEgo_ || unwritable_[Text2].holds(Text2));
+  }
+  return selectedWrestler_ &&
+         (newAlterEgo_ != shownNewAlterEgo_ || unwritable_[Text1].holds(Text1));
+}
+
+void AlterEgoEditor::discard(Box box) {
+  (box == Text1 ? newAlterEgo_ : alterEgo_) = box == Text1 ? shownNewAlterEgo_ : shownAlterEgo_;
+  unwritable_[box].typed(box);
+}
+
+void AlterEgoEditor::DiscardEdits() {
+  discard(Text1);
+  discard(Text2);
+}
+
+Outcome AlterEgoEditor::BeforeLeaving(const std::function<Outcome()>& then) {
+  return AskBeforeLeaving(
+      edited(),
+      [this] {
+        if (edited(Text2)) {
+          Outcome changed = ChangeAlterEgo();
+          if (!changed.ok() || !changed.steps().empty()) return changed;
+        }
+        return edited(Text1) ? addAlterEgo() : Outcome();
+      },
+      [this] { DiscardEdits(); }, then);
+}
+
+Outcome AlterEgoEditor::ShowFilesAfresh() {
+  const std::vector<std::string> entriesBefore = entryNames_;
+  const std::optional<std::size_t> entryBefore = selectedEntry_;
+  const std::vector<std::string> wrestlersBefore = wrestlers_;
+  const std::optional<std::size_t> wrestlerBefore = selectedWrestler_;
+  const bool editedBefore = edited(Text2);
+  const std::string name = SelectedEntryName();
+  std::vector<std::string> problems;
+  if (const Outcome listed = ListEntries(); !listed.ok()) problems.push_back(listed.message());
+  selectedEntry_ = SameEntry(entriesBefore, entryBefore, entryNames_);
+  listWrestlers(problems);
+  selectedWrestler_ = SameEntry(wrestlersBefore, wrestlerBefore, wrestlers_);
+  PW_TRY(Problems(problems).status());
+  if (!selectedEntry_) {
+    if (!editedBefore) return {};
+    return Outcome().warn(name +
+                          " is no longer in alterego.dat; it changed elsewhere, and "
+                          "Change Alter Ego has no entry to write to.");
+  }
+  PW_ASSIGN(std::vector<std::string> now, AlterEgosOf(context_.workspace, name));
+  if (now == shownAlterEgos_) return {};
+  if (edited(Text2)) {
+    return Outcome().warn("The alter ego of " + name +
+                          " was changed elsewhere; Change Alter Ego asks before it writes over "
+                          "that.");
+  }
+  showAlterEgos(std::move(now));
+  return {};
 }
 
 }  // namespace pwedit

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ inline constexpr std::string_view kAlterEgoEditorCaption = "Form1";
 inline constexpr std::string_view kAddAlterEgoCaption = "Add Alter Ego";
 inline constexpr std::string_view kChangeAlterEgoCaption = "Change Alter Ego";
 inline constexpr std::string_view kDeleteAlterEgoCaption = "Delete Alter Ego";
+inline constexpr std::string_view kAlterEgoChangedTitle = "Changed elsewhere";
 
 class AlterEgoEditor {
  public:
@@ -39,7 +41,8 @@ class AlterEgoEditor {
 
   // The user selected the entry `row` of List1 (its first entry's alter ego
   // goes into Text2; an empty box when the file no longer holds the name),
-  // or of List2, or none.
+  // or of List2, or none. With Text2 edited and not applied, another entry
+  // of List1 (or none) asks "Apply, discard or cancel?" first.
   Outcome SelectEntry(std::optional<std::size_t> row);
   void SelectWrestler(std::optional<std::size_t> row);
   // The user typed into Text1 or Text2: file bytes, or, where a character
@@ -51,11 +54,31 @@ class AlterEgoEditor {
   bool HoldsUnwritable(Box box) const { return unwritable_[box].holds(box); }
 
   // "Add Alter Ego": the selected wrestler (none: an empty name) and Text1.
+  // It lists the entries again with none selected, so an edit of Text2 not
+  // applied asks first.
   Outcome AddAlterEgo();
-  // "Change Alter Ego": every entry of the selected name takes Text2.
+  // "Change Alter Ego": every entry of the selected name takes Text2. When
+  // those entries changed on disk since they were shown, asks first whether
+  // to overwrite, reload or cancel; an entry gone is refused.
   Outcome ChangeAlterEgo();
   // "Delete Alter Ego": every entry of the selected name goes.
   Outcome DeleteAlterEgo();
+
+  // The files changed elsewhere: both lists are read again, each keeping
+  // its selected name where it is still there; Text2 shows the selected
+  // entry afresh unless it holds an edit, which is kept and the change said.
+  // Text1 stays as typed.
+  Outcome ShowFilesAfresh();
+  // Edits not applied: Text2 differs from the selected entry's alter ego as
+  // shown, or Text1 from what it held when loaded or last added, with a
+  // wrestler selected to add it for.
+  bool edited(Box box) const;
+  bool edited() const { return edited(Text1) || edited(Text2); }
+  // Both boxes as shown.
+  void DiscardEdits();
+  // Runs `then` once the edits not applied are applied (Change, then Add)
+  // or discarded.
+  Outcome BeforeLeaving(const std::function<Outcome()>& then);
 
   const std::vector<std::string>& entryNames() const { return entryNames_; }
   const std::vector<std::string>& wrestlers() const { return wrestlers_; }
@@ -66,6 +89,16 @@ class AlterEgoEditor {
 
  private:
   std::string SelectedEntryName() const;
+  // The wrestlers of the four federations of the window's slot; what could
+  // not be read goes to `problems`.
+  void listWrestlers(std::vector<std::string>& problems);
+  Outcome showEntry(std::optional<std::size_t> row);
+  // Fills Text2 from the selected entry's alter egos as read now.
+  void showAlterEgos(std::vector<std::string> alterEgos);
+  void discard(Box box);
+  Outcome askChangedOnDisk();
+  Outcome writeAlterEgo();
+  Outcome addAlterEgo();
 
   WindowContext context_;
   std::vector<std::string> entryNames_;  // List1
@@ -74,6 +107,11 @@ class AlterEgoEditor {
   std::optional<std::size_t> selectedWrestler_;
   std::string newAlterEgo_;  // Text1
   std::string alterEgo_;     // Text2
+  // The selected entry's alter egos as read when shown, and Text2 as it
+  // showed them; Text1 as loaded or last added.
+  std::vector<std::string> shownAlterEgos_;
+  std::string shownAlterEgo_;
+  std::string shownNewAlterEgo_;
   // Each button writes one box, so each box refuses only its own button.
   std::array<UnwritableBoxes, 2> unwritable_;
 };

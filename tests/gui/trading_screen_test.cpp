@@ -264,7 +264,13 @@ void TradingScreenTest::textTheFilesCannotHoldStaysShownUntilMended() {
   QCOMPARE(ego->text(), "Z" + unwritable);
   QCOMPARE(Bytes(ReadBytes(game.work() / "alterego.dat")),
            Bytes(pwtest::JoinLines({"Zed", "Z", "Ace", "A"})));
-  // A click on a name shows its alter ego from the file again.
+  // A click on another name asks about the edit not applied; once it is
+  // discarded the box shows that name's alter ego from the file.
+  WhenDialogOpens([](QWidget* dialog) {
+    if (auto* discard = dialog->findChild<QPushButton*>("answer2")) {
+      QTest::mouseClick(discard, Qt::LeftButton);
+    }
+  });
   QVERIFY(ClickEntry(ListNamed(editor, "List1"), "Ace"));
   QCOMPARE(ego->text(), QString("A"));
 }

@@ -4,6 +4,7 @@
 
 #include "gamedata/background_file.h"
 #include "logic/game_fixture.h"
+#include "mainwindow/unapplied_edits.h"
 #include "trading/transfer_engine.h"
 
 namespace pwedit {
@@ -17,6 +18,8 @@ using pwtest::ReadBytes;
 using pwtest::Wrestler;
 
 using Names = std::vector<std::string>;
+constexpr auto Text1 = AlterEgoEditor::Text1;
+constexpr auto Text2 = AlterEgoEditor::Text2;
 
 class AlterEgoEditorTest : public ::testing::Test {
  protected:
@@ -135,6 +138,177 @@ TEST_F(AlterEgoEditorTest, TextTheFilesCannotHoldStopsOnlyItsOwnButton) {
   editor.Type(AlterEgoEditor::Text1, "Fine");
   EXPECT_TRUE(editor.AddAlterEgo());
   EXPECT_EQ(egoFile(), JoinLines({"Rob", "W", "Al", "Fine"}));
+}
+
+// The editor loses no work: an entry changed elsewhere is never written
+// over without asking, edits not applied ask before another entry, an
+// addition or the window's closing takes them, and the lists keep their
+// selection when the files change.
+class AlterEgoEdits : public AlterEgoEditorTest {
+ protected:
+  // The editor on Rob's and Al's entries, with Rob's selected and Text2
+  // typed "Typed".
+  AlterEgoEditor editingRob() {
+    game.writeAlterEgos({{"Rob", "X"}, {"Al", "A"}});
+    AlterEgoEditor editor = open();
+    EXPECT_TRUE(editor.SelectEntry(rowOf(editor.entryNames(), "Rob")));
+    editor.Type(Text2, "Typed");
+    EXPECT_TRUE(editor.edited());
+    return editor;
+  }
+};
+
+Outcome Answer(const Outcome& asked, std::size_t answer) {
+  const auto* question = asked.find<AskChoice>();
+  EXPECT_NE(question, nullptr);
+  return question ? question->answer(answer) : Outcome();
+}
+
+TEST_F(AlterEgoEdits, ChangeOverAnEntryChangedOnDiskAsks) {
+  const struct {
+    std::size_t answer;
+    std::string fileAfter;
+    const char* text2;
+  } cases[] = {
+      {0, JoinLines({"Rob", "Typed", "Al", "A"}), "Typed"},  // Overwrite
+      {1, JoinLines({"Rob", "Mask", "Al", "A"}), "Mask"},    // Reload: the edit gone
+      {2, JoinLines({"Rob", "Mask", "Al", "A"}), "Typed"},   // Cancel: the edit kept
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    AlterEgoEditor editor = editingRob();
+    game.writeAlterEgos({{"Rob", "Mask"}, {"Al", "A"}});
+    const Outcome asked = editor.ChangeAlterEgo();
+    const auto* question = asked.find<AskChoice>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->answers, (Names{"Overwrite", "Reload", "Cancel"}));
+    EXPECT_EQ(egoFile(), JoinLines({"Rob", "Mask", "Al", "A"}));  // nothing before the answer
+    ASSERT_TRUE(Answer(asked, c.answer));
+    EXPECT_EQ(egoFile(), c.fileAfter);
+    EXPECT_EQ(editor.text(Text2), c.text2);
+    EXPECT_EQ(editor.edited(), c.answer == 2);
+  }
+  // A second entry of the name added elsewhere is a change of the name too.
+  AlterEgoEditor editor = editingRob();
+  game.writeAlterEgos({{"Rob", "X"}, {"Al", "A"}, {"Rob", "Other"}});
+  EXPECT_TRUE(editor.ChangeAlterEgo().has<AskChoice>());
+  // The entry gone: refused, nothing written.
+  game.writeAlterEgos({{"Al", "A"}});
+  const Outcome refused = editor.ChangeAlterEgo();
+  EXPECT_FALSE(refused);
+  EXPECT_NE(refused.message().find("no entry in alterego.dat any more"), std::string::npos);
+  EXPECT_EQ(egoFile(), JoinLines({"Al", "A"}));
+  // Unchanged on disk: written at once, and no longer an edit.
+  AlterEgoEditor plain = editingRob();
+  const Outcome changed = plain.ChangeAlterEgo();
+  ASSERT_TRUE(changed);
+  EXPECT_TRUE(changed.steps().empty());
+  EXPECT_FALSE(plain.edited());
+  EXPECT_EQ(egoFile(), JoinLines({"Rob", "Typed", "Al", "A"}));
+}
+
+TEST_F(AlterEgoEdits, AnotherEntryOrAnAdditionWithText2EditedAsksApplyDiscardOrCancel) {
+  const struct {
+    LeaveAnswer answer;
+    const char* robOnDisk;
+    const char* text2;
+    bool alSelected;
+  } cases[] = {
+      {LeaveAnswer::Apply, "Typed", "A", true},
+      {LeaveAnswer::Discard, "X", "A", true},
+      {LeaveAnswer::Cancel, "X", "Typed", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    AlterEgoEditor editor = editingRob();
+    const Outcome asked = editor.SelectEntry(rowOf(editor.entryNames(), "Al"));
+    const auto* question = asked.find<AskChoice>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->question, kUnappliedQuestion);
+    ASSERT_TRUE(question->answer(static_cast<std::size_t>(c.answer)));
+    EXPECT_EQ(egoFile(), JoinLines({"Rob", c.robOnDisk, "Al", "A"}));
+    EXPECT_EQ(editor.text(Text2), c.text2);
+    EXPECT_EQ(editor.selectedEntry() == rowOf(editor.entryNames(), "Al"), c.alSelected);
+  }
+  // "Add Alter Ego" lists the entries with none selected: it asks too, and
+  // Apply changes Rob's before Eve's is added.
+  AlterEgoEditor editor = editingRob();
+  editor.SelectWrestler(rowOf(editor.wrestlers(), "Eve"));
+  editor.Type(Text1, "Night");
+  const Outcome asked = editor.AddAlterEgo();
+  ASSERT_TRUE(asked.has<AskChoice>());
+  EXPECT_EQ(egoFile(), JoinLines({"Rob", "X", "Al", "A"}));
+  ASSERT_TRUE(Answer(asked, static_cast<std::size_t>(LeaveAnswer::Apply)));
+  EXPECT_EQ(egoFile(), JoinLines({"Rob", "Typed", "Al", "A", "Eve", "Night"}));
+  EXPECT_FALSE(editor.edited());
+}
+
+TEST_F(AlterEgoEdits, LeavingAppliesBothBoxesOrDiscardsThem) {
+  for (const LeaveAnswer answer : {LeaveAnswer::Apply, LeaveAnswer::Discard}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    AlterEgoEditor editor = editingRob();
+    editor.SelectWrestler(rowOf(editor.wrestlers(), "Eve"));
+    editor.Type(Text1, "Night");
+    bool left = false;
+    const Outcome asked = editor.BeforeLeaving([&] {
+      left = true;
+      return Outcome();
+    });
+    EXPECT_FALSE(left);
+    ASSERT_TRUE(Answer(asked, static_cast<std::size_t>(answer)));
+    EXPECT_TRUE(left);
+    EXPECT_FALSE(editor.edited());
+    EXPECT_EQ(egoFile(), answer == LeaveAnswer::Apply
+                             ? JoinLines({"Rob", "Typed", "Al", "A", "Eve", "Night"})
+                             : JoinLines({"Rob", "X", "Al", "A"}));
+    EXPECT_EQ(editor.text(Text1), answer == LeaveAnswer::Apply ? "Night" : "");
+  }
+  // Text1 typed with no wrestler to add it for is no edit of anything.
+  AlterEgoEditor editor = open();
+  editor.Type(Text1, "Loose");
+  EXPECT_FALSE(editor.edited());
+  bool left = false;
+  EXPECT_TRUE(editor
+                  .BeforeLeaving([&] {
+                    left = true;
+                    return Outcome();
+                  })
+                  .steps()
+                  .empty());
+  EXPECT_TRUE(left);
+}
+
+TEST_F(AlterEgoEdits, FilesShownAfreshKeepTheSelectionsAndFlagAnEditedEntry) {
+  game.writeAlterEgos({{"Rob", "X"}, {"Al", "A"}});
+  AlterEgoEditor editor = open();
+  ASSERT_TRUE(editor.SelectEntry(rowOf(editor.entryNames(), "Rob")));
+  editor.SelectWrestler(rowOf(editor.wrestlers(), "Rob"));
+  editor.Type(Text1, "Kept");
+  // Elsewhere: an entry before Rob's, his alter ego changed, a wrestler
+  // before him.
+  game.writeAlterEgos({{"Ann", "N"}, {"Rob", "Mask"}, {"Al", "A"}});
+  game.writeRoster({Header(), Wrestler("Rob"), Wrestler("Al"), Wrestler("Bea")});
+  ASSERT_TRUE(editor.ShowFilesAfresh());
+  EXPECT_EQ(editor.entryNames(), (Names{"Al", "Ann", "Rob"}));
+  EXPECT_EQ(editor.selectedEntry(), std::optional<std::size_t>(2));
+  EXPECT_EQ(editor.text(Text2), "Mask");
+  EXPECT_EQ(editor.wrestlers(), (Names{"Al", "Al", "Bea", "Cy", "Eve", "Ind", "Rob"}));
+  EXPECT_EQ(editor.selectedWrestler(), std::optional<std::size_t>(6));
+  EXPECT_EQ(editor.text(Text1), "Kept");
+
+  // Edited, then changed again: Text2 stays and the change is said.
+  editor.Type(Text2, "Typed");
+  game.writeAlterEgos({{"Rob", "Hood"}, {"Al", "A"}});
+  const Outcome flagged = editor.ShowFilesAfresh();
+  EXPECT_NE(flagged.warning().find("Rob was changed elsewhere"), std::string::npos);
+  EXPECT_EQ(editor.text(Text2), "Typed");
+  EXPECT_TRUE(editor.edited(Text2));
+  // The entry gone: nothing selected, so no Change writes the edit to
+  // another; that is said.
+  game.writeAlterEgos({{"Al", "A"}});
+  const Outcome gone = editor.ShowFilesAfresh();
+  EXPECT_NE(gone.warning().find("Rob is no longer in alterego.dat"), std::string::npos);
+  EXPECT_FALSE(editor.selectedEntry());
 }
 
 }  // namespace
