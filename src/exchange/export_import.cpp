@@ -4,7 +4,7 @@
 #include "gamedata/change.h"
 #include "gamedata/export_file.h"
 #include "gamedata/roster_file.h"
-#include "mainwindow/same_entry.h"
+#include "mainwindow/kept_selection.h"
 
 namespace pwedit {
 
@@ -40,7 +40,7 @@ Status ExportImport::listNames() {
 Outcome ExportImport::ShowFilesAfresh() {
   const std::vector<std::string> before = names_;
   PW_TRY(listNames());
-  selected_ = SameEntry(before, selected_, names_);
+  selected_ = KeptSelection(before, selected_, names_);
   if (chosen_) PW_TRY(previewChosen());
   return WarnOfDamage(CheckRosterFile(context_.workspace, slot()));
 }

@@ -7,7 +7,7 @@
 #include "gamedata/saved_game_file.h"
 #include "gamedata/text.h"
 #include "gamedata/trade_feds.h"
-#include "mainwindow/same_entry.h"
+#include "mainwindow/kept_selection.h"
 #include "mainwindow/unapplied_edits.h"
 #include "trading/name_order.h"
 
@@ -107,8 +107,7 @@ Outcome AlterEgoEditor::showEntry(std::optional<std::size_t> row) {
 void AlterEgoEditor::showAlterEgos(std::vector<std::string> alterEgos) {
   alterEgo_ = alterEgos.empty() ? std::string() : alterEgos.front();
   unwritable_[Text2].typed(Text2);
-  shownAlterEgo_ = alterEgo_;
-  shownAlterEgos_ = std::move(alterEgos);
+  shown_.show(std::move(alterEgos), alterEgo_);
 }
 
 void AlterEgoEditor::SelectWrestler(std::optional<std::size_t> row) {
@@ -150,29 +149,22 @@ Outcome AlterEgoEditor::ChangeAlterEgo() {
                   " has no entry in alterego.dat any more; it changed elsewhere. Nothing was "
                   "written.");
     }
-    if (now != shownAlterEgos_) return askChangedOnDisk();
+    return shown_.applyOver(
+        now, words(), [this] { return writeAlterEgo(); }, [this] { return reloadShown(); });
   }
   return writeAlterEgo();
 }
 
-// Overwrite writes Text2 all the same, Reload shows the entry as it is
-// now, Cancel keeps Text2 as it is.
-Outcome AlterEgoEditor::askChangedOnDisk() {
-  const std::string name = SelectedEntryName();
-  return Outcome().then(
-      AskChoice{std::string(kAlterEgoChangedTitle),
-                "The alter ego of " + name +
-                    " was changed elsewhere since it was shown. Overwrite, reload or cancel?",
-                {"Overwrite", "Reload", "Cancel"},
-                [this, name](std::size_t answer) -> Outcome {
-                  if (answer == 0) return writeAlterEgo();
-                  if (answer != 1) return {};
-                  Outcome reloaded = showEntry(selectedEntry_);
-                  if (reloaded && shownAlterEgos_.empty()) {
-                    return Fail(name + " has no entry in alterego.dat any more.");
-                  }
-                  return reloaded;
-                }});
+ShownWords AlterEgoEditor::words() const {
+  return {"The alter ego of " + SelectedEntryName() + " was", "it", kChangeAlterEgoCaption};
+}
+
+// Reload shows the entry as it is now.
+Outcome AlterEgoEditor::reloadShown() {
+  PW_ASSIGN(std::vector<std::string> now, AlterEgosOf(context_.workspace, SelectedEntryName()));
+  if (now.empty()) return Fail(SelectedEntryName() + " has no entry in alterego.dat any more.");
+  showAlterEgos(std::move(now));
+  return {};
 }
 
 // Text2 then shows what every entry of the name holds.
@@ -181,8 +173,7 @@ Outcome AlterEgoEditor::writeAlterEgo() {
   const std::string name = SelectedEntryName();
   PW_ASSIGN(const auto before, AlterEgosOf(context_.workspace, name));
   PW_TRY(::pwedit::ChangeAlterEgo(context_.workspace, name, alterEgo_));
-  shownAlterEgos_.assign(before.size(), OneLine(alterEgo_));
-  shownAlterEgo_ = alterEgo_;
+  shown_.show(std::vector<std::string>(before.size(), OneLine(alterEgo_)), alterEgo_);
   return {};
 }
 
@@ -194,14 +185,14 @@ Outcome AlterEgoEditor::DeleteAlterEgo() {
 
 bool AlterEgoEditor::edited(Box box) const {
   if (box == Text2) {
-    return selectedEntry_ && (alterEgo_ != shownAlterEgo_ || unwritable_[Text2].holds(Text2));
+    return selectedEntry_ && (shown_.edited(alterEgo_) || unwritable_[Text2].holds(Text2));
   }
   return selectedWrestler_ &&
          (newAlterEgo_ != shownNewAlterEgo_ || unwritable_[Text1].holds(Text1));
 }
 
 void AlterEgoEditor::discard(Box box) {
-  (box == Text1 ? newAlterEgo_ : alterEgo_) = box == Text1 ? shownNewAlterEgo_ : shownAlterEgo_;
+  (box == Text1 ? newAlterEgo_ : alterEgo_) = box == Text1 ? shownNewAlterEgo_ : shown_.boxes();
   unwritable_[box].typed(box);
 }
 
@@ -232,9 +223,9 @@ Outcome AlterEgoEditor::ShowFilesAfresh() {
   const std::string name = SelectedEntryName();
   std::vector<std::string> problems;
   if (const Outcome listed = ListEntries(); !listed.ok()) problems.push_back(listed.message());
-  selectedEntry_ = SameEntry(entriesBefore, entryBefore, entryNames_);
+  selectedEntry_ = KeptSelection(entriesBefore, entryBefore, entryNames_);
   listWrestlers(problems);
-  selectedWrestler_ = SameEntry(wrestlersBefore, wrestlerBefore, wrestlers_);
+  selectedWrestler_ = KeptSelection(wrestlersBefore, wrestlerBefore, wrestlers_);
   PW_TRY(Problems(problems).status());
   if (!selectedEntry_) {
     if (!editedBefore) return {};
@@ -243,12 +234,7 @@ Outcome AlterEgoEditor::ShowFilesAfresh() {
                           "Change Alter Ego has no entry to write to.");
   }
   PW_ASSIGN(std::vector<std::string> now, AlterEgosOf(context_.workspace, name));
-  if (now == shownAlterEgos_) return {};
-  if (edited(Text2)) {
-    return Outcome().warn("The alter ego of " + name +
-                          " was changed elsewhere; Change Alter Ego asks before it writes over "
-                          "that.");
-  }
+  if (edited(Text2)) return shown_.keepEdits(now, words());
   showAlterEgos(std::move(now));
   return {};
 }

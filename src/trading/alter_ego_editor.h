@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "federation/unwritable_boxes.h"
+#include "mainwindow/changed_elsewhere.h"
 #include "mainwindow/outcome.h"
 #include "mainwindow/window_context.h"
 
@@ -21,7 +22,6 @@ inline constexpr std::string_view kAlterEgoEditorCaption = "Form1";
 inline constexpr std::string_view kAddAlterEgoCaption = "Add Alter Ego";
 inline constexpr std::string_view kChangeAlterEgoCaption = "Change Alter Ego";
 inline constexpr std::string_view kDeleteAlterEgoCaption = "Delete Alter Ego";
-inline constexpr std::string_view kAlterEgoChangedTitle = "Changed elsewhere";
 
 class AlterEgoEditor {
  public:
@@ -96,7 +96,8 @@ class AlterEgoEditor {
   // Fills Text2 from the selected entry's alter egos as read now.
   void showAlterEgos(std::vector<std::string> alterEgos);
   void discard(Box box);
-  Outcome askChangedOnDisk();
+  ShownWords words() const;
+  Outcome reloadShown();
   Outcome writeAlterEgo();
   Outcome addAlterEgo();
 
@@ -109,8 +110,7 @@ class AlterEgoEditor {
   std::string alterEgo_;     // Text2
   // The selected entry's alter egos as read when shown, and Text2 as it
   // showed them; Text1 as loaded or last added.
-  std::vector<std::string> shownAlterEgos_;
-  std::string shownAlterEgo_;
+  ShownRecord<std::vector<std::string>, std::string> shown_;
   std::string shownNewAlterEgo_;
   // Each button writes one box, so each box refuses only its own button.
   std::array<UnwritableBoxes, 2> unwritable_;

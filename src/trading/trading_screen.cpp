@@ -4,7 +4,7 @@
 #include "gamedata/change.h"
 #include "gamedata/roster_file.h"
 #include "gamedata/saved_game_file.h"
-#include "mainwindow/same_entry.h"
+#include "mainwindow/kept_selection.h"
 #include "trading/name_order.h"
 #include "trading/transfer_engine.h"
 
@@ -142,7 +142,7 @@ Outcome TradingScreen::ShowFilesAfresh() {
   for (TradeFed fed : kRefreshOrder) {
     const std::size_t at = ColumnOf(fed);
     TradeColumn& column = columns_[at];
-    column.selected = SameEntry(before[at].names, before[at].selected, column.names);
+    column.selected = KeptSelection(before[at].names, before[at].selected, column.names);
     if (fed == TradeFed::YourFed) continue;
     if (!column.selected) {
       column.nameChoices.clear();

@@ -266,11 +266,7 @@ void TradingScreenTest::textTheFilesCannotHoldStaysShownUntilMended() {
            Bytes(pwtest::JoinLines({"Zed", "Z", "Ace", "A"})));
   // A click on another name asks about the edit not applied; once it is
   // discarded the box shows that name's alter ego from the file.
-  WhenDialogOpens([](QWidget* dialog) {
-    if (auto* discard = dialog->findChild<QPushButton*>("answer2")) {
-      QTest::mouseClick(discard, Qt::LeftButton);
-    }
-  });
+  AnswerChoice(2);  // Discard
   QVERIFY(ClickEntry(ListNamed(editor, "List1"), "Ace"));
   QCOMPARE(ego->text(), QString("A"));
 }
