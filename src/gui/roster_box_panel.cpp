@@ -38,7 +38,10 @@ QString WidgetText(const QWidget* widget) {
   return static_cast<const QLineEdit*>(widget)->text();
 }
 
+// A box that shows the text already is left alone, so a refresh while the
+// user types keeps the cursor where it is.
 void SetWidgetText(QWidget* widget, const QString& text) {
+  if (WidgetText(widget) == text) return;
   if (auto* combo = qobject_cast<QComboBox*>(widget)) {
     combo->setEditText(text);
   } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {

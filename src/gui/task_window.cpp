@@ -61,6 +61,7 @@ void TaskWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  emit closed();
   QWidget::closeEvent(event);
 }
 

@@ -61,6 +61,10 @@ class TaskWindow : public QWidget {
   // the first show bounds it by the screen.
   QSize sizeHint() const override;
 
+ signals:
+  // The window is closing: nothing held it open.
+  void closed();
+
  protected:
   // The size the window opens at where the screen has room for it.
   void setPreferredSize(QSize size) { preferred_ = size; }

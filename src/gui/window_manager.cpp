@@ -1,7 +1,6 @@
 #include "gui/window_manager.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -93,6 +92,9 @@ WindowManager::WindowManager(Workspace ws, QObject* parent)
           [this](WindowKind kind) { open(kind); });
   connect(view_.get(), &MainWindowView::closing, this, &WindowManager::closeAll);
   connect(view_.get(), &MainWindowView::backupsRequested, this, &WindowManager::showBackups);
+  outside_ = std::make_unique<OutsideChanges>(*ws_.files,
+                                              [this] { return ShownFiles(ws_, shownSlots()); });
+  connect(outside_.get(), &OutsideChanges::changed, this, &WindowManager::showOutsideChanges);
 }
 
 WindowManager::~WindowManager() {
@@ -106,6 +108,7 @@ void WindowManager::start() {
   view_->showState();
   view_->show();
   run(std::nullopt, loaded);
+  outside_->watchShown();
 }
 
 void WindowManager::reloadMainWindow() { applyMain(logic_.LoadMainWindow()); }
@@ -148,14 +151,16 @@ void WindowManager::adopt(TaskWindow* window) { track(window); }
 void WindowManager::track(TaskWindow* window) {
   const WindowKind kind = window->kind();
   window->setAttribute(Qt::WA_DeleteOnClose);
-  window->installEventFilter(this);
+  connect(window, &TaskWindow::closed, this, [this, window] { forget(window); });
   window->setOutcomeSink(this);
   window->setScreen(view_->screen());
   open_[kind] = window;
+  openedOn_.insert_or_assign(kind, logic_.currentSlot().get());
   const QPointer<TaskWindow> loaded = window;
   const Outcome outcome = window->load();
   if (loaded) BringToFront(loaded);
   apply(kind, outcome);
+  outside_->watchShown();
 }
 
 void WindowManager::apply(WindowKind from, const Outcome& outcome) { run(from, outcome); }
@@ -165,6 +170,8 @@ void WindowManager::applyMain(const Outcome& outcome) {
   // Longer slot titles widen the window rather than make it scroll.
   GrowToFit(view_.get());
   run(std::nullopt, outcome);
+  // Another slot shows other files.
+  outside_->watchShown();
 }
 
 void WindowManager::run(From from, const Outcome& outcome) {
@@ -180,13 +187,37 @@ void WindowManager::run(From from, const Outcome& outcome) {
 void WindowManager::tellOthers(From from) {
   if (guard_->changes() == changesSeen_) return;
   changesSeen_ = guard_->changes();
-  std::vector<WindowKind> others;
+  outside_->takeAsSeen();
+  refreshWindows(from);
+}
+
+void WindowManager::refreshWindows(From except) {
+  std::vector<WindowKind> kinds;
   for (const auto& [kind, window] : open_) {
-    if (window && (!from || kind != *from)) others.push_back(kind);
+    if (window && (!except || kind != *except)) kinds.push_back(kind);
   }
-  for (WindowKind kind : others) {
+  for (WindowKind kind : kinds) {
     if (TaskWindow* window = taskWindow(kind)) run(kind, window->refresh());
   }
+}
+
+// A window with edits not applied keeps them and says that its record
+// changed elsewhere (TaskWindow::refresh).
+void WindowManager::showOutsideChanges() {
+  logic_.RefreshSlotTitles();
+  view_->showState();
+  GrowToFit(view_.get());
+  refreshWindows(std::nullopt);
+}
+
+std::vector<SlotId> WindowManager::shownSlots() const {
+  std::vector<SlotId> shown = {logic_.currentSlot().get()};
+  for (const auto& [kind, slot] : openedOn_) {
+    if (taskWindow(kind) && std::find(shown.begin(), shown.end(), slot) == shown.end()) {
+      shown.push_back(slot);
+    }
+  }
+  return shown;
 }
 
 void WindowManager::take(From from, const Step& step) {
@@ -281,12 +312,11 @@ QWidget* WindowManager::windowOf(From from) const {
   return taskWindow(*from);
 }
 
-// A window the user closes is forgotten at once, before Qt deletes it.
-bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Close) {
-    std::erase_if(open_, [watched](const auto& entry) { return entry.second.data() == watched; });
-  }
-  return QObject::eventFilter(watched, event);
+// A window the user closes is forgotten at once, before Qt deletes it; one
+// whose close the user cancelled stays.
+void WindowManager::forget(TaskWindow* window) {
+  std::erase_if(open_, [window](const auto& entry) { return entry.second.data() == window; });
+  outside_->watchShown();
 }
 
 void WindowManager::closeWindows(const std::vector<WindowKind>& kinds) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gamedata/backup_guard.h"
+#include "gui/outside_changes.h"
 #include "gui/task_window.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/outcome.h"
@@ -59,9 +60,6 @@ class WindowManager : public QObject, public OutcomeSink {
   // The open window of `kind`, or nullptr.
   QWidget* window(WindowKind kind) const;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   // The window whose event it was: a task window's kind, or the main window.
   using From = std::optional<WindowKind>;
@@ -72,10 +70,19 @@ class WindowManager : public QObject, public OutcomeSink {
   TaskWindow* taskWindow(WindowKind kind) const;
   void chooseSlot(int option);
   void closeWindows(const std::vector<WindowKind>& kinds);
+  void forget(TaskWindow* window);
   void closeAll();
   // After an event whose steps changed files, every other open window is
   // told (TaskWindow::refresh).
   void tellOthers(From from);
+  // Calls refresh of every open window but that of `except`.
+  void refreshWindows(From except);
+  // Files the windows show changed outside the program: every open window
+  // is told, and the main window shows the slot titles as they are now.
+  void showOutsideChanges();
+  // The slots the open windows show: the main window's, and the one each
+  // window was opened on.
+  std::vector<SlotId> shownSlots() const;
   void askYesNo(From from, const AskYesNo& question);
   void askChoice(From from, const AskChoice& question);
   void chooseFile(From from, const ChooseFile& choice);
@@ -92,6 +99,8 @@ class WindowManager : public QObject, public OutcomeSink {
   std::unique_ptr<MainWindowView> view_;
   std::map<WindowKind, QPointer<TaskWindow>> open_;
   std::size_t changesSeen_ = 0;
+  std::map<WindowKind, SlotId> openedOn_;
+  std::unique_ptr<OutsideChanges> outside_;
 };
 
 }  // namespace pwedit::gui

@@ -48,21 +48,28 @@ FileStamp StampOf(FileSystem& files, const fs::path& path) {
 }
 
 void FileStamps::watch(const std::vector<fs::path>& paths) {
-  seen_.clear();
-  for (const fs::path& path : paths) seen_[path] = StampOf(*files_, path);
+  std::vector<Watched> watched;
+  for (const fs::path& path : paths) {
+    const auto known = std::find_if(watched_.begin(), watched_.end(), [&](const Watched& w) {
+      return SameNameIgnoringCase(w.path.generic_string(), path.generic_string());
+    });
+    watched.push_back({path, known == watched_.end() ? StampOf(*files_, path) : known->seen});
+  }
+  watched_ = std::move(watched);
 }
 
-std::vector<fs::path> FileStamps::changed(const std::vector<fs::path>& paths) {
-  std::map<fs::path, FileStamp> now;
+void FileStamps::takeAsSeen() {
+  for (Watched& file : watched_) file.seen = StampOf(*files_, file.path);
+}
+
+std::vector<fs::path> FileStamps::changed() {
   std::vector<fs::path> changed;
-  for (const fs::path& path : paths) {
-    const FileStamp stamp = StampOf(*files_, path);
-    const auto seen = seen_.find(path);
-    const FileStamp before = seen == seen_.end() ? FileStamp() : seen->second;
-    if (!(stamp == before) && !now.contains(path)) changed.push_back(path);
-    now[path] = stamp;
+  for (Watched& file : watched_) {
+    const FileStamp now = StampOf(*files_, file.path);
+    if (now == file.seen) continue;
+    file.seen = now;
+    changed.push_back(file.path);
   }
-  seen_ = std::move(now);
   return changed;
 }
 

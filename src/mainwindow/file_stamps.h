@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <vector>
 
 #include "gamedata/file_system.h"
@@ -34,18 +33,25 @@ class FileStamps {
  public:
   explicit FileStamps(FileSystem& files) : files_(&files) {}
 
-  // Looks at exactly `paths` from now on, their stamps now taken as seen:
-  // when other files are shown, and after a change the program made itself.
+  // Looks at exactly `paths` from now on: a file newly given has its stamp
+  // now taken as seen, one given before keeps the stamp last seen, so that
+  // a change not yet said stays to be said. A path is the same file in
+  // another letter case, as every read finds it.
   void watch(const std::vector<fs::path>& paths);
-  // The files of `paths` whose stamp differs from the one last seen (one
-  // not looked at before counts when a file stands there), in the order
-  // given; the new stamps are taken as seen and files no longer given are
-  // forgotten.
-  std::vector<fs::path> changed(const std::vector<fs::path>& paths);
+  // Every watched file's stamp now taken as seen: after a change the
+  // program made itself.
+  void takeAsSeen();
+  // The watched files whose stamp differs from the one last seen, in the
+  // order given to watch; their new stamps are taken as seen.
+  std::vector<fs::path> changed();
 
  private:
+  struct Watched {
+    fs::path path;
+    FileStamp seen;
+  };
   FileSystem* files_;
-  std::map<fs::path, FileStamp> seen_;
+  std::vector<Watched> watched_;
 };
 
 // The files that windows on `slots` show: those a backup of each slot

@@ -53,6 +53,19 @@ MainWindow::MainWindow(Workspace ws, RandomSource& random)
 Outcome MainWindow::LoadMainWindow() {
   random_.seedFromTimeOfDay();
   const std::optional<SlotTitles> titles = ReadTitles(ws_);
+  showTitles(titles);
+  // Slot 1 after every load, even when its button is disabled.
+  Outcome chosen = ChooseSlot(1);
+  // The way out of an incorrect path.
+  if (!titles) chosen.then(OpenWindow{WindowKind::FolderChooser, {}});
+  return chosen;
+}
+
+void MainWindow::RefreshSlotTitles() {
+  if (const std::optional<SlotTitles> titles = ReadTitles(ws_)) showTitles(titles);
+}
+
+void MainWindow::showTitles(const std::optional<SlotTitles>& titles) {
   frameCaption_ = titles ? kSelectSlotCaption : kPathIncorrect;
   for (int i = 0; i < 4; ++i) {
     if (titles) {
@@ -61,11 +74,6 @@ Outcome MainWindow::LoadMainWindow() {
       options_[i] = {UnloadedCaption(i + 1), false};
     }
   }
-  // Slot 1 after every load, even when its button is disabled.
-  Outcome chosen = ChooseSlot(1);
-  // The way out of an incorrect path.
-  if (!titles) chosen.then(OpenWindow{WindowKind::FolderChooser, {}});
-  return chosen;
 }
 
 Outcome MainWindow::ChooseSlot(int option) {

@@ -48,6 +48,11 @@ class MainWindow {
   // Option button 1 to 4 became selected: sets the current slot and closes
   // the slot windows.
   Outcome ChooseSlot(int option);
+  // saveslots.pw1 or options.dat changed elsewhere: the slot titles read
+  // afresh, and which slots may be chosen; the current slot and the open
+  // windows stay. Titles that cannot be read (a game in the middle of its
+  // rewrite) leave everything as it was.
+  void RefreshSlotTitles();
 
   const std::string& frameCaption() const { return frameCaption_; }
   const std::array<OptionButton, 4>& options() const { return options_; }
@@ -59,6 +64,8 @@ class MainWindow {
 
  private:
   Workspace ws_;
+  void showTitles(const std::optional<SlotTitles>& titles);
+
   RandomSource& random_;
   CurrentSlot current_;
   std::string frameCaption_;

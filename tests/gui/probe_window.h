@@ -21,10 +21,16 @@ class ProbeWindow : public pwedit::gui::TaskWindow {
     received.push_back(value.value);
     return pwedit::Outcome().warn("received " + value.value);
   }
+  // Counted, so a test sees how often the files were said to change.
+  pwedit::Outcome refresh() override {
+    ++refreshes;
+    return {};
+  }
   // An event of this window whose logic returned `outcome`.
   void fire(const pwedit::Outcome& outcome) { settle(outcome); }
 
   std::vector<std::string> received;
+  int refreshes = 0;
 
  private:
   pwedit::Outcome onLoad_;

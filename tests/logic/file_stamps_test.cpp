@@ -65,9 +65,9 @@ TEST(FileStamps, SaysEachWayAFileChangesAndNothingElse) {
   for (const auto& c : cases) {
     Watched w;
     c.make(w);
-    EXPECT_EQ(w.stamps.changed(w.paths), c.expected(w)) << c.change;
+    EXPECT_EQ(w.stamps.changed(), c.expected(w)) << c.change;
     // Once said, a change is seen.
-    EXPECT_EQ(w.stamps.changed(w.paths), Paths{}) << c.change;
+    EXPECT_EQ(w.stamps.changed(), Paths{}) << c.change;
   }
 }
 
@@ -75,23 +75,38 @@ TEST(FileStamps, SaysEachWayAFileChangesAndNothingElse) {
 // own writes are never taken for someone else's; a later outside write is.
 TEST(FileStamps, TheProgramsOwnWriteIsTakenAsSeen) {
   Watched w;
-  const Workspace ws = w.workspace();
-  ASSERT_TRUE(RewriteRoster(
-      ws, kFirstSlot, [](RosterRecord& record, bool&) { record[RosterField::morale] = " 1 "; }));
-  w.stamps.watch(w.paths);
-  EXPECT_EQ(w.stamps.changed(w.paths), Paths{});
+  ASSERT_TRUE(RewriteRoster(w.workspace(), kFirstSlot, [](RosterRecord& record, bool&) {
+    record[RosterField::morale] = " 1 ";
+  }));
+  w.stamps.takeAsSeen();
+  EXPECT_EQ(w.stamps.changed(), Paths{});
   WriteBytes(w.rosterFile, "name\r\n");
-  EXPECT_EQ(w.stamps.changed(w.paths), Paths{w.rosterFile});
+  EXPECT_EQ(w.stamps.changed(), Paths{w.rosterFile});
 }
 
-TEST(FileStamps, AFileFirstLookedAtCountsWhenItIsThere) {
+// Another window opening, or another slot, gives more files to watch: they
+// are taken as they are, and a change to those watched before, not yet
+// said, is still said.
+TEST(FileStamps, FilesGivenAnewAreTakenAsTheyAreAndTheOthersKeepTheirChanges) {
   Watched w;
+  WriteBytes(w.rosterFile, "name\r\n");
   const fs::path titles = w.game() / "saveslots.pw1";
-  const fs::path alterEgos = w.work() / "alterego.dat";
-  EXPECT_EQ(w.stamps.changed({w.rosterFile, titles, alterEgos}), Paths{titles});
-  // A file no longer given is forgotten: given again, it counts again.
-  EXPECT_EQ(w.stamps.changed({w.rosterFile}), Paths{});
-  EXPECT_EQ(w.stamps.changed({w.rosterFile, titles}), Paths{titles});
+  w.stamps.watch({w.rosterFile, titles});
+  EXPECT_EQ(w.stamps.changed(), Paths{w.rosterFile});
+  // A file no longer given is forgotten: given again, it is taken anew.
+  WriteBytes(w.managersFile, "Sly Sam,m\r\n");
+  w.stamps.watch(w.paths);
+  EXPECT_EQ(w.stamps.changed(), Paths{});
+}
+
+// The path of a file the game creates in its own letter case is found
+// afresh; it is the same file, and its creation is a change.
+TEST(FileStamps, AFileInAnotherLetterCaseIsTheSameFile) {
+  Watched w;
+  const fs::path upper = w.managersFile.parent_path() / "WWFMANAGERS.PW1";
+  WriteBytes(upper, "Sly Sam,m\r\n");
+  w.stamps.watch({w.rosterFile, upper});
+  EXPECT_EQ(w.stamps.changed(), Paths{upper});
 }
 
 // A file that cannot be read is a state of its own: not taken for a
@@ -106,8 +121,8 @@ TEST(FileStamps, AFileThatCannotBeReadIsAStateOfItsOwn) {
   EXPECT_EQ(StampOf(SystemFileSystem(), game.roster().parent_path() / "none").state,
             FileStamp::State::Missing);
   FileStamps stamps(failing);
-  EXPECT_EQ(stamps.changed(paths), paths);
-  EXPECT_EQ(stamps.changed(paths), Paths{});
+  stamps.watch(paths);
+  EXPECT_EQ(stamps.changed(), Paths{});
 }
 
 TEST(ShownFiles, EverySlotsBackedUpFilesEachOnce) {

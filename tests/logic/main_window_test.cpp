@@ -197,6 +197,30 @@ TEST(LoadMainWindow, AReloadShowsTheFilesAsTheyAreNow) {
                           {"Save 4 : D", true}}});
 }
 
+// The game saved into a slot: the titles follow, the slot chosen stays
+// and nothing is closed; a titles file that cannot be read changes nothing.
+TEST(RefreshSlotTitles, ShowsTheTitlesNowAndKeepsTheSlot) {
+  GameFolder game;
+  RandomSource random;
+  MainWindow window(game.workspace(), random);
+  (void)window.LoadMainWindow();
+  (void)window.ChooseSlot(3);
+  WriteBytes(game.game() / "saveslots.pw1", CrLf({"A", "No Saved Game", "C", "D"}));
+  window.RefreshSlotTitles();
+  const std::array<Captioned, 4> titled = {{{"Save 1 : A", true},
+                                               {"Save 2 : No Saved Game", false},
+                                               {"Save 3 : C", true},
+                                               {"Save 4 : D", true}}};
+  ExpectOptions(window, titled);
+  EXPECT_EQ(window.currentSlot().get().name(), "save3");
+  EXPECT_EQ(window.selectedOption(), 3);
+
+  fs::remove(game.game() / "saveslots.pw1");
+  window.RefreshSlotTitles();
+  ExpectOptions(window, titled);
+  EXPECT_EQ(window.frameCaption(), "Select Save File to edit");
+}
+
 TEST(LoadMainWindow, ReseedsTheRandomSource) {
   GameFolder game;
   RandomSource seeded;

@@ -1,0 +1,227 @@
+// Changes made outside the program, as the game, a text editor or
+// pwedit-cli make them: a test writes the files directly, and the open
+// windows show the new content once the files are quiet, without being
+// told by the program.
+
+#include "gui/outside_changes.h"
+
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "gui_probe.h"
+#include "probe_window.h"
+
+using namespace pwguitest;
+using pwedit::RosterField;
+using pwedit::WindowKind;
+
+namespace {
+
+// A roster as the game leaves it, with three wrestlers of distinct morale.
+std::vector<Lines> Roster(const std::string& granite = " 80 ") {
+  return {Header(), With(Wrestler("Rex Granite"), RosterField::morale, granite),
+          With(Wrestler("Vic Tempest"), RosterField::morale, " 70 "),
+          With(Wrestler("Ned Nine"), RosterField::morale, " 60 ")};
+}
+
+// A text editor's save: the new file written beside the old and renamed
+// over it, so the file watched is replaced by another.
+void SaveAsAnEditorDoes(const fs::path& file, const std::string& bytes) {
+  const fs::path temporary = file.parent_path() / (file.filename().string() + "~");
+  WriteBytes(temporary, bytes);
+  fs::rename(temporary, file);
+}
+
+QString BoxText(QWidget* window, const char* name) {
+  auto* box = Control<QLineEdit>(window, name);
+  return box ? box->text() : QString("<no box>");
+}
+
+QWidget* OpenEditor(pwedit::gui::WindowManager& windows) {
+  return OpenFromMain(windows, "Command1", WindowKind::RosterEditor);
+}
+
+// Answers the next question with the button `answer` ("answer3": Cancel).
+void AnswerNext(const char* answer) {
+  WhenDialogOpens([answer](QWidget* dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+      QTest::mouseClick(box->findChild<QPushButton*>(answer), Qt::LeftButton);
+    }
+  });
+}
+
+}  // namespace
+
+class OutsideChangesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { pwedit::gui::SilenceOffscreenNotices(); }
+  void theRosterEditorShowsTheRosterAsChanged();
+  void anEditedRosterEditorKeepsItsBoxesAndSaysSo();
+  void theClinicShowsTheInjuredAsTheyAreNow();
+  void theReorderWindowFollowsAMoveMadeElsewhere();
+  void theMainWindowShowsNewSlotTitlesAndKeepsItsSlot();
+  void aBurstIsOneRefreshAndTheProgramsOwnWriteNone();
+};
+
+void OutsideChangesTest::theRosterEditorShowsTheRosterAsChanged() {
+  GuiGame game;
+  game.writeRoster(Roster());
+  auto windows = StartEditor(game);
+  QWidget* editor = OpenEditor(*windows);
+  SelectRow(editor, 1);
+  QCOMPARE(BoxText(editor, "Text12"), QString(" 70 "));
+
+  // A wrestler added above the one selected, whose morale changed too.
+  std::vector<Lines> changed = Roster();
+  changed[2] = With(changed[2], RosterField::morale, " 99 ");
+  changed.insert(changed.begin() + 1, Wrestler("Al Added"));
+  WriteBytes(game.roster(), JoinRecords(changed));
+  QTRY_COMPARE(ListTexts(editor),
+               (QStringList{"Al Added", "Rex Granite", "Vic Tempest", "Ned Nine"}));
+  QTRY_COMPARE(BoxText(editor, "Text12"), QString(" 99 "));
+  QCOMPARE(SelectedRow(editor), 2);
+  QCOMPARE(MessageOf(editor), QString());
+
+  // Saved by a text editor: the file is another one now, and still watched.
+  SaveAsAnEditorDoes(game.roster(), JoinRecords(Roster()));
+  QTRY_COMPARE(ListTexts(editor), (QStringList{"Rex Granite", "Vic Tempest", "Ned Nine"}));
+  QTRY_COMPARE(BoxText(editor, "Text12"), QString(" 70 "));
+  SaveAsAnEditorDoes(game.roster(), JoinRecords({Header(), Wrestler("Solo")}));
+  QTRY_COMPARE(ListTexts(editor), QStringList{"Solo"});
+}
+
+// The boxes are the user's: they stay, the mark stays, and the message line
+// says that the wrestler changed elsewhere; a close the user cancelled
+// leaves the window followed as before.
+void OutsideChangesTest::anEditedRosterEditorKeepsItsBoxesAndSaysSo() {
+  GuiGame game;
+  game.writeRoster(Roster());
+  auto windows = StartEditor(game);
+  QWidget* editor = OpenEditor(*windows);
+  const QString title = editor->windowTitle();
+  SelectRow(editor, 0);
+  auto* morale = Control<QLineEdit>(editor, "Text12");
+  morale->selectAll();
+  QTest::keyClicks(morale, "95");
+  QCOMPARE(editor->windowTitle(), title + " *");
+
+  AnswerNext("answer3");
+  editor->close();
+  QVERIFY(editor->isVisible());
+  QCOMPARE(windows->window(WindowKind::RosterEditor), editor);
+
+  // The user is typing between the 9 and the 5.
+  morale->setFocus();
+  morale->setCursorPosition(1);
+  WriteBytes(game.roster(), JoinRecords(Roster(" 10 ")));
+  QTRY_VERIFY(MessageOf(editor).contains("Rex Granite was changed elsewhere"));
+  QCOMPARE(morale->text(), QString("95"));
+  QCOMPARE(morale->cursorPosition(), 1);
+  QCOMPARE(editor->windowTitle(), title + " *");
+  QCOMPARE(SelectedRow(editor), 0);
+  QCOMPARE(ReadBytes(game.roster()), JoinRecords(Roster(" 10 ")));
+}
+
+void OutsideChangesTest::theClinicShowsTheInjuredAsTheyAreNow() {
+  GuiGame game;
+  game.writeRoster(
+      {Header(), Hurt("Ann Ache", "2"), Hurt("Bo Bruise", "5"), Hurt("Di Sprain", "4")});
+  auto windows = StartEditor(game);
+  QWidget* clinic = OpenFromMain(*windows, "Command3", WindowKind::InjuryClinic);
+  SelectRow(clinic, 1);
+  auto* weeks = Control<QLabel>(clinic, "Label1");
+  QCOMPARE(weeks->text(), QString("Out for 5 week(s)"));
+
+  // The game healed Ann and Bo's knee got worse.
+  WriteBytes(game.roster(), JoinRecords({Header(), Hurt("Ann Ache", "0"), Hurt("Bo Bruise", "7"),
+                                         Hurt("Di Sprain", "4")}));
+  QTRY_COMPARE(ListTexts(clinic), (QStringList{"Bo Bruise", "Di Sprain"}));
+  QCOMPARE(SelectedRow(clinic), 0);
+  QCOMPARE(weeks->text(), QString("Out for 7 week(s)"));
+
+  // Bo healed too: nobody is selected and the weeks are unknown again.
+  WriteBytes(game.roster(), JoinRecords({Header(), Hurt("Ann Ache", "0"), Hurt("Bo Bruise", "0"),
+                                         Hurt("Di Sprain", "4")}));
+  QTRY_COMPARE(ListTexts(clinic), QStringList{"Di Sprain"});
+  QCOMPARE(SelectedRow(clinic), -1);
+  QCOMPARE(weeks->text(), QString("Out for ???"));
+}
+
+void OutsideChangesTest::theReorderWindowFollowsAMoveMadeElsewhere() {
+  GuiGame game;
+  game.writeRoster(Roster());
+  auto windows = StartEditor(game);
+  QWidget* reorder = OpenFromMain(*windows, "Command8", WindowKind::RosterReorder);
+  SelectRow(reorder, 2);
+  const std::vector<Lines> records = Roster();
+  SaveAsAnEditorDoes(game.roster(), JoinRecords({records[0], records[3], records[1], records[2]}));
+  QTRY_COMPARE(ListTexts(reorder), (QStringList{"Ned Nine", "Rex Granite", "Vic Tempest"}));
+  QCOMPARE(SelectedRow(reorder), 0);
+  // Up moves the wrestler selected, where he is now.
+  QVERIFY(Click(reorder, "Command2"));
+  QCOMPARE(ReadBytes(game.roster()), JoinRecords({records[0], records[1], records[3], records[2]}));
+}
+
+void OutsideChangesTest::theMainWindowShowsNewSlotTitlesAndKeepsItsSlot() {
+  GuiGame game({"Spring", "No Saved Game", "Autumn", "Winter"});
+  game.writeRoster(Roster(), 3);
+  auto windows = StartEditor(game);
+  QWidget* main = windows->mainWindow();
+  auto* second = Control<QRadioButton>(main, "Option2");
+  QVERIFY(!second->isEnabled());
+  ClickOption(Control<QRadioButton>(main, "Option3"));
+  QWidget* editor = OpenEditor(*windows);
+
+  // The game saved into slot 2.
+  game.writeTitles({"Spring", "Summer", "Autumn", "Winter"});
+  QTRY_COMPARE(ShownText(second->text()), QString("Save 2 : Summer"));
+  QVERIFY(second->isEnabled());
+  QVERIFY(Control<QRadioButton>(main, "Option3")->isChecked());
+  QCOMPARE(windows->window(WindowKind::RosterEditor), editor);
+  QCOMPARE(windows->mainLogic().currentSlot().get().name(), std::string("save3"));
+}
+
+// One rewrite gives the watcher several notices, and a game may write a
+// file in several steps: the windows are told once. A change the program
+// makes itself is told by the program, once, and never again by the
+// watcher.
+void OutsideChangesTest::aBurstIsOneRefreshAndTheProgramsOwnWriteNone() {
+  GuiGame game;
+  game.writeRoster(Roster());
+  auto windows = StartEditor(game);
+  auto* probe = new ProbeWindow(WindowKind::TitlesEditor);
+  windows->adopt(probe);
+  QWidget* editor = OpenEditor(*windows);
+
+  for (const char* morale : {" 1 ", " 2 ", " 3 ", " 4 "}) {
+    WriteBytes(game.roster(), JoinRecords(Roster(morale)));
+  }
+  QTRY_COMPARE(probe->refreshes, 1);
+  QTRY_COMPARE(ListTexts(editor), (QStringList{"Rex Granite", "Vic Tempest", "Ned Nine"}));
+  QTest::qWait(4 * pwedit::gui::OutsideChanges::kQuietMs);
+  QCOMPARE(probe->refreshes, 1);
+
+  SelectRow(editor, 0);
+  auto* morale = Control<QLineEdit>(editor, "Text12");
+  morale->selectAll();
+  QTest::keyClicks(morale, "42");
+  QVERIFY(Click(editor, "Command1"));
+  QCOMPARE(ReadBytes(game.roster()), JoinRecords(Roster("42")));
+  QCOMPARE(probe->refreshes, 2);
+  QTest::qWait(4 * pwedit::gui::OutsideChanges::kQuietMs);
+  QCOMPARE(probe->refreshes, 2);
+
+  // Written again from outside with the same bytes: nothing to show.
+  WriteBytes(game.roster(), JoinRecords(Roster("42")));
+  QTest::qWait(4 * pwedit::gui::OutsideChanges::kQuietMs);
+  QCOMPARE(probe->refreshes, 2);
+}
+
+PWEDIT_GUI_TEST_MAIN(OutsideChangesTest)
+#include "outside_changes_test.moc"
