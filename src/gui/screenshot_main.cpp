@@ -7,13 +7,16 @@
 // screen (an ECW wrestler clicked) and the alter-ego editor it opens, on the
 // game that RUNDIR's options.dat points at, and saves each as a PNG named
 // after its form in OUTDIR. Then two of the roster editor at work: its list
-// filtered (save-filter.png), and the question Apply Changes asks when the
-// wrestler changed on disk since he was shown (save-changed.png).
+// filtered (save-filter.png), the message line saying that the wrestler
+// whose boxes hold edits was changed outside the program (save-elsewhere.png),
+// and the question Apply Changes asks when the wrestler changed on disk
+// since he was shown (save-changed.png).
 
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
@@ -28,6 +32,7 @@
 
 #include "gamedata/roster_file.h"
 #include "gui/main_window_view.h"
+#include "gui/message_label.h"
 #include "gui/name_list.h"
 #include "gui/offscreen_notices.h"
 #include "gui/window_manager.h"
@@ -103,6 +108,37 @@ bool SaveFiltered(QWidget* editor, const QDir& out) {
   return saved;
 }
 
+// Makes the first wrestler's entertainment 1, as the game would, through a
+// workspace of its own rather than the program's.
+bool ChangeFirstWrestlerOnDisk(const pwedit::Workspace& ws) {
+  bool first = true;
+  return pwedit::RewriteRoster(ws, *pwedit::SlotId::FromNumber(1),
+                               [&first](pwedit::RosterRecord& record, bool&) {
+                                 if (pwedit::IsHeaderRecord(record) || !first) return;
+                                 record[pwedit::RosterField::ent] = std::string("1");
+                                 first = false;
+                               })
+      .ok();
+}
+
+// The first wrestler's morale typed, then the game changing him on disk:
+// once the files are quiet the editor keeps the boxes and says so.
+bool SaveChangedElsewhere(QWidget* editor, const pwedit::Workspace& ws, const QDir& out) {
+  if (!editor) return false;
+  SelectRow(editor, 0);
+  Type(editor, "Text12", "9");
+  if (!ChangeFirstWrestlerOnDisk(ws)) return false;
+  auto* line = editor->findChild<pwedit::gui::MessageLabel*>("message");
+  QElapsedTimer waited;
+  waited.start();
+  while (line && !line->message().contains("changed elsewhere") && waited.elapsed() < 5000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(20);
+  }
+  if (!line || !line->message().contains("changed elsewhere")) return false;
+  return Save(editor, out, "save-elsewhere");
+}
+
 // The first wrestler's morale typed, the game meanwhile changing his
 // entertainment on disk, then Apply Changes: the question, drawn over the
 // editor as the player sees it, and answered Cancel.
@@ -110,14 +146,7 @@ bool SaveChangedQuestion(QWidget* editor, const pwedit::Workspace& ws, const QDi
   if (!editor) return false;
   SelectRow(editor, 0);
   Type(editor, "Text12", "9");
-  bool first = true;
-  const pwedit::Status changed = pwedit::RewriteRoster(
-      ws, *pwedit::SlotId::FromNumber(1), [&first](pwedit::RosterRecord& record, bool&) {
-        if (pwedit::IsHeaderRecord(record) || !first) return;
-        record[pwedit::RosterField::ent] = std::string("1");
-        first = false;
-      });
-  if (!changed.ok()) return false;
+  if (!ChangeFirstWrestlerOnDisk(ws)) return false;
   QApplication::processEvents();
   QPixmap picture;
   QTimer::singleShot(0, [&picture] {
@@ -197,6 +226,7 @@ int main(int argc, char** argv) {
   }
   QWidget* editor = windows.window(WindowKind::RosterEditor);
   saved = SaveFiltered(editor, out) && saved;
+  saved = SaveChangedElsewhere(editor, workspace, out) && saved;
   saved = SaveChangedQuestion(editor, workspace, out) && saved;
   return saved ? 0 : 1;
 }
