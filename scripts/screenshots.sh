@@ -4,9 +4,11 @@
 # folder, points a fresh working folder at it and grabs the windows (main,
 # save, doctor, pathfind, impsave, yesno, reorder, titles, fededit, mansave,
 # fuededit, html22, traderos, alterego), the roster editor filtered
-# (save-filter) and asking about a wrestler changed on disk (save-changed)
-# on the offscreen platform; the HTML page of the demo game as headless
-# Chromium shows it (report-page.png) where chromium is installed.
+# (save-filter), saying that a wrestler it holds edits of changed outside
+# the program (save-elsewhere) and asking about a wrestler changed on disk
+# (save-changed) on the offscreen platform; the HTML page of the demo game
+# as headless Chromium shows it (report-page.png) where chromium is
+# installed.
 #
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
