@@ -11,6 +11,11 @@ namespace pwedit::cli {
 
 int RunCli(const std::vector<std::string>& args, const std::filesystem::path& startFolder,
            std::ostream& out, std::ostream& err) {
+  return RunCli(args, startFolder, out, err, SystemFileSystem());
+}
+
+int RunCli(const std::vector<std::string>& args, const std::filesystem::path& startFolder,
+           std::ostream& out, std::ostream& err, FileSystem& files) {
   CLI::App app("Edits the saved games of Promotion Wars from the command line.", "pwedit-cli");
   app.require_subcommand(1);
   app.fallthrough(false);
@@ -27,7 +32,7 @@ int RunCli(const std::vector<std::string>& args, const std::filesystem::path& st
       ->check(CLI::Range(1, 4))
       ->option_text("N");
 
-  CommandContext ctx{Workspace{startFolder}, kFirstSlot, out, err};
+  CommandContext ctx{Workspace{startFolder, &files}, kFirstSlot, out, err};
   CommandTable table(app);
   for (RegisterCommands registerGroup : kCommandGroups) registerGroup(table);
 

@@ -23,11 +23,13 @@ Status MakeFolder(const fs::path& folder) {
 // letter case is reused rather than doubled.
 Status WriteDemoFile(FileSystem& files, const fs::path& game, const demo::DemoFile& file) {
   const fs::path relative(file.relative);
-  const fs::path parent = ResolveBelow(game, relative.parent_path().generic_string());
+  PW_ASSIGN(const fs::path parent,
+            ResolveBelow(files, game, relative.parent_path().generic_string()));
   PW_TRY(MakeFolder(parent));
   const std::string name = PathBytes(relative.filename());
   const std::string temporary = PathBytes(relative.stem()) + ".tmp";
-  return WriteWholeFile(files, MatchInFolder(parent, name), temporary, [&](LineWriter& out) {
+  PW_ASSIGN(const fs::path target, MatchInFolder(files, parent, name));
+  return WriteWholeFile(files, target, temporary, [&](LineWriter& out) {
     out.lines(file.lines);
     return Ok();
   });
@@ -36,8 +38,9 @@ Status WriteDemoFile(FileSystem& files, const fs::path& game, const demo::DemoFi
 }  // namespace
 
 Status WriteDemoGame(FileSystem& files, const fs::path& folder) {
+  PW_ASSIGN(const fs::path titles, MatchInFolder(files, folder, kSlotTitlesFile));
   std::error_code ec;
-  if (fs::exists(MatchInFolder(folder, kSlotTitlesFile), ec)) {
+  if (fs::exists(titles, ec)) {
     return Fail(PathBytes(folder) + ": already holds a game (" + std::string(kSlotTitlesFile) +
                 "); the demo game is written only into a folder without one");
   }

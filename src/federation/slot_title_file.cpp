@@ -9,7 +9,7 @@ namespace pwedit {
 Result<fs::path> SlotTitlesPath(const Workspace& ws) {
   PW_ASSIGN(const std::string gameFolder, ReadGamePath(ws));
   PW_ASSIGN(const fs::path folder, GameFolderPath(ws, gameFolder));
-  return MatchInFolder(folder, kSlotTitlesFile);
+  return MatchInFolder(*ws.files, folder, kSlotTitlesFile);
 }
 
 Status WriteSlotTitle(const Workspace& ws, SlotId slot, std::string_view title) {

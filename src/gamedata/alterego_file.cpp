@@ -22,15 +22,17 @@ constexpr RecordFormat kAlterEgoFormat{2, LastRecord::Complete, Fields::Lines, f
 constexpr std::size_t kNameLine = 0;
 constexpr std::size_t kAlterEgoLine = 1;
 
-RecordFile AlterEgoFile(const Workspace& ws) {
-  return RecordFile{ws.files, ws.file(kAlterEgoFile), kAlterEgoFormat};
+Result<RecordFile> AlterEgoFile(const Workspace& ws) {
+  PW_ASSIGN(fs::path path, ws.file(kAlterEgoFile));
+  return RecordFile{ws.files, std::move(path), kAlterEgoFormat};
 }
 
 // Hands the entries to `visit` one at a time, until it returns false. A
 // missing alterego.dat holds no entries.
 Status VisitEntries(const Workspace& ws, const std::function<bool(const AlterEgoEntry&)>& visit) {
+  PW_ASSIGN(const RecordFile file, AlterEgoFile(ws));
   return VisitRecords(
-      AlterEgoFile(ws),
+      file,
       [&](const Record& record) {
         const bool whole = record.size() > kAlterEgoLine;
         return visit({record[kNameLine], whole ? record[kAlterEgoLine] : std::string(kNoAlterEgo)});
@@ -41,7 +43,8 @@ Status VisitEntries(const Workspace& ws, const std::function<bool(const AlterEgo
 // A change or a deletion of a missing file has nothing to do and leaves it
 // missing.
 Status RewriteEntries(const Workspace& ws, std::string_view temporary, const RecordEdit& edit) {
-  return RewriteRecords(AlterEgoFile(ws), temporary, edit, WhenMissing::Skip);
+  PW_ASSIGN(const RecordFile file, AlterEgoFile(ws));
+  return RewriteRecords(file, temporary, edit, WhenMissing::Skip);
 }
 
 }  // namespace
@@ -103,7 +106,8 @@ Result<std::vector<std::string>> AlterEgosOf(const Workspace& ws, std::string_vi
 
 Status AddAlterEgo(const Workspace& ws, std::string_view name, std::string_view alterEgo) {
   // An addition to a missing file creates it.
-  return AppendRecord(AlterEgoFile(ws), kChangeTemporary, {OneLine(name), OneLine(alterEgo)},
+  PW_ASSIGN(const RecordFile file, AlterEgoFile(ws));
+  return AppendRecord(file, kChangeTemporary, {OneLine(name), OneLine(alterEgo)},
                       WhenMissing::ReadAsEmpty);
 }
 

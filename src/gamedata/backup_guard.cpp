@@ -57,19 +57,25 @@ Status BackupGuard::replace(const fs::path& from, const fs::path& to) {
 
 Status BackupGuard::syncFolder(const fs::path& folder) { return inner_.syncFolder(folder); }
 
+Result<std::vector<fs::path>> BackupGuard::listFolder(const fs::path& folder) {
+  return inner_.listFolder(folder);
+}
+
 Status BackupGuard::backUpBefore(const fs::path& target) {
   const Workspace ws{work_, &inner_};
   // Without a game folder no slot can be changed: the write is one of the
   // editor's own files.
   const auto gamePath = ReadGamePath(ws);
   if (!gamePath) return Ok();
-  const fs::path game = Canonical(ResolvePath(*gamePath, work_));
+  PW_ASSIGN(const fs::path gameFolder, ResolvePath(inner_, *gamePath, work_));
+  const fs::path game = Canonical(gameFolder);
   const fs::path file = Canonical(target);
   const bool titles =
       file.parent_path() == game && SameNameIgnoringCase(file.filename().string(), kSlotTitlesFile);
   for (int number = 1; number <= 4; ++number) {
     const SlotId slot = *SlotId::FromNumber(number);
-    const fs::path folder = Canonical(ResolveBelow(game, slot.name()));
+    PW_ASSIGN(const fs::path slotFolder, ResolveBelow(inner_, game, slot.name()));
+    const fs::path folder = Canonical(slotFolder);
     if (!titles && !Below(file, folder)) continue;
     if (backedUp_.contains(folder.string())) continue;
     PW_TRY(BackUpSlot(ws, slot, clock_()));

@@ -27,6 +27,7 @@ class BackupGuard final : public FileSystem {
   Status remove(const fs::path& path) override;
   Status replace(const fs::path& from, const fs::path& to) override;
   Status syncFolder(const fs::path& folder) override;
+  Result<std::vector<fs::path>> listFolder(const fs::path& folder) override;
 
   // How many files this run has changed: a window sees by it that files
   // changed under the others.

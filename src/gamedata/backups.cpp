@@ -24,21 +24,30 @@ struct Entry {
   fs::path live;
 };
 
-std::vector<Entry> EntriesOf(const Workspace& ws, const fs::path& game, SlotId slot) {
+// Where the slot file `relative` lives.
+Result<fs::path> LiveSlotFile(const Workspace& ws, const fs::path& game, SlotId slot,
+                              std::string_view relative) {
+  return ResolveBelow(*ws.files, game, slot.name() + "/" + std::string(relative));
+}
+
+Result<std::vector<Entry>> EntriesOf(const Workspace& ws, const fs::path& game, SlotId slot) {
   std::vector<Entry> entries;
   for (const BackedUpFile& file : kSlotFiles) {
-    entries.push_back(
-        {std::string(file.path), ResolveBelow(game, slot.name() + "/" + std::string(file.path))});
+    PW_ASSIGN(fs::path live, LiveSlotFile(ws, game, slot, file.path));
+    entries.push_back({std::string(file.path), std::move(live)});
   }
-  entries.push_back({std::string(kSlotTitlesFile), MatchInFolder(game, kSlotTitlesFile)});
-  entries.push_back({std::string(kOptionsFile), ws.file(kOptionsFile)});
-  entries.push_back({std::string(kAlterEgoFile), ws.file(kAlterEgoFile)});
+  PW_ASSIGN(fs::path titles, MatchInFolder(*ws.files, game, kSlotTitlesFile));
+  entries.push_back({std::string(kSlotTitlesFile), std::move(titles)});
+  for (std::string_view own : {kOptionsFile, kAlterEgoFile}) {
+    PW_ASSIGN(fs::path live, ws.file(own));
+    entries.push_back({std::string(own), std::move(live)});
+  }
   return entries;
 }
 
 Result<fs::path> GameFolder(const Workspace& ws) {
   PW_ASSIGN(const std::string gamePath, ReadGamePath(ws));
-  return ResolvePath(gamePath, ws.folder);
+  return ResolvePath(*ws.files, gamePath, ws.folder);
 }
 
 fs::path BackupsFolder(const Workspace& ws) { return ws.folder / std::string(kBackupsFolder); }
@@ -237,7 +246,7 @@ std::string FreeName(const fs::path& backups, SlotId slot, const BackupTime& now
 Result<std::optional<std::string>> BackUpNow(const Workspace& ws, SlotId slot,
                                              const BackupTime& now) {
   PW_ASSIGN(const fs::path game, GameFolder(ws));
-  const std::vector<Entry> entries = EntriesOf(ws, game, slot);
+  PW_ASSIGN(const std::vector<Entry> entries, EntriesOf(ws, game, slot));
   PW_ASSIGN(const bool holdsFiles, HoldsSlotFiles(ws, entries));
   if (!holdsFiles) return std::optional<std::string>();
   PW_ASSIGN(const std::vector<Backup> earlier, BackupsOf(ws, slot));
@@ -375,12 +384,12 @@ Status RestoreBackup(const Workspace& ws, std::string_view name, BackupTime now)
     const fs::path stored = folder / fs::path(std::string(file.path));
     std::error_code ec;
     if (!fs::is_regular_file(stored, ec)) continue;
-    const fs::path live = ResolveBelow(game, slot.name() + "/" + std::string(file.path));
+    PW_ASSIGN(const fs::path live, LiveSlotFile(ws, game, slot, file.path));
     PW_ASSIGN(const bool same, SameContent(*ws.files, stored, live));
     if (!same) PW_TRY(PutBack(ws, stored, live, file.temporary));
   }
-  return PutBackTitle(ws, folder / std::string(kSlotTitlesFile),
-                      MatchInFolder(game, kSlotTitlesFile), slot);
+  PW_ASSIGN(const fs::path titles, MatchInFolder(*ws.files, game, kSlotTitlesFile));
+  return PutBackTitle(ws, folder / std::string(kSlotTitlesFile), titles, slot);
 }
 
 }  // namespace pwedit

@@ -207,7 +207,8 @@ Result<Change> BeginChange(const Workspace& ws, std::chrono::milliseconds wait) 
   // it names cannot change before that one is locked too. Without a game
   // folder the change touches the working folder alone (or fails on its own).
   if (auto gameFolder = ReadGamePath(ws)) {
-    PW_TRY(change.hold(ResolvePath(*gameFolder, ws.folder), wait));
+    PW_ASSIGN(const fs::path game, ResolvePath(*ws.files, *gameFolder, ws.folder));
+    PW_TRY(change.hold(game, wait));
   }
   return change;
 }

@@ -85,7 +85,7 @@ Result<std::string> CarriedName(const Workspace& ws, const fs::path& file) {
 // name is never replaced.
 Result<fs::path> ExportTarget(const Workspace& ws, const std::string& base, std::string_view name) {
   for (int number = 1; number <= kMostSharing; ++number) {
-    const fs::path file = ws.file(NumberedName(base, number));
+    PW_ASSIGN(const fs::path file, ws.file(NumberedName(base, number)));
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(file, ec))) return file;
     PW_ASSIGN(const std::string carried, CarriedName(ws, file));

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "gamedata/paths.h"
 
@@ -11,7 +12,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <system_error>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,6 +32,19 @@ namespace {
 bool NothingUnder(const fs::path& path) {
   std::error_code ec;
   return fs::symlink_status(path, ec).type() == fs::file_type::not_found;
+}
+
+// The listing of both systems: std::filesystem has it for each.
+Result<std::vector<fs::path>> NamesIn(const fs::path& folder) {
+  const fs::path listed = folder.empty() ? fs::path(".") : folder;
+  std::vector<fs::path> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(listed, ec), end; !ec && it != end; it.increment(ec)) {
+    names.push_back(it->path().filename());
+  }
+  if (!ec) return names;
+  if (NothingUnder(listed)) return std::vector<fs::path>();
+  return Fail(PathBytes(listed) + ": cannot list the folder: " + ec.message());
 }
 
 #ifndef _WIN32
@@ -191,6 +204,10 @@ class PosixFileSystem final : public FileSystem {
     if (result != 0) return FileError(folder, "cannot flush folder to disk", err);
     return Ok();
   }
+
+  Result<std::vector<fs::path>> listFolder(const fs::path& folder) override {
+    return NamesIn(folder);
+  }
 };
 #else
 // The message Windows gives for its last error.
@@ -311,6 +328,9 @@ class WindowsFileSystem final : public FileSystem {
   }
   // MOVEFILE_WRITE_THROUGH has made the rename durable already.
   Status syncFolder(const fs::path&) override { return Ok(); }
+  Result<std::vector<fs::path>> listFolder(const fs::path& folder) override {
+    return NamesIn(folder);
+  }
 };
 #endif
 

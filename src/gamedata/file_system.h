@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "gamedata/result.h"
 
@@ -75,6 +76,10 @@ class FileSystem {
   virtual Status replace(const fs::path& from, const fs::path& to) = 0;
   // Makes a rename inside `folder` durable.
   virtual Status syncFolder(const fs::path& folder) = 0;
+  // The names in `folder`, in no set order; none when nothing stands under
+  // its name. Fails when it cannot be listed (a file in its place included):
+  // a name looked up there is then unknown, never missing.
+  virtual Result<std::vector<fs::path>> listFolder(const fs::path& folder) = 0;
 };
 
 // The operating system's file system.

@@ -19,7 +19,7 @@ std::optional<SlotId> SlotId::FromName(std::string_view name) {
 }
 
 Result<std::string> ReadGamePath(const Workspace& ws) {
-  const fs::path options = ws.file(kOptionsFile);
+  PW_ASSIGN(const fs::path options, ws.file(kOptionsFile));
   std::string folder;
   PW_TRY(ReadFile(*ws.files, options, [&](LineReader& lines) -> Status {
     ItemReader items(lines);
@@ -32,7 +32,7 @@ Result<std::string> ReadGamePath(const Workspace& ws) {
 }
 
 Status WriteGamePath(const Workspace& ws, std::string_view folder) {
-  const fs::path options = ws.file(kOptionsFile);
+  PW_ASSIGN(const fs::path options, ws.file(kOptionsFile));
   // Line 1 is read back as an item: a folder with a comma or blanks at its
   // ends is quoted so that it reads back whole.
   PW_ASSIGN(const std::string first, ItemLine(options, OneLine(folder)));
@@ -50,7 +50,7 @@ Status WriteGamePath(const Workspace& ws, std::string_view folder) {
 }
 
 Result<fs::path> GameFolderPath(const Workspace& ws, std::string_view gameFolder) {
-  fs::path folder = ResolvePath(gameFolder, ws.folder);
+  PW_ASSIGN(fs::path folder, ResolvePath(*ws.files, gameFolder, ws.folder));
   std::error_code ec;
   const fs::file_status status = fs::status(folder, ec);
   if (fs::exists(status) && !fs::is_directory(status)) {
@@ -61,7 +61,7 @@ Result<fs::path> GameFolderPath(const Workspace& ws, std::string_view gameFolder
 
 Result<SlotTitles> ReadSlotTitles(const Workspace& ws, std::string_view gameFolder) {
   PW_ASSIGN(const fs::path folder, GameFolderPath(ws, gameFolder));
-  const fs::path titlesFile = MatchInFolder(folder, kSlotTitlesFile);
+  PW_ASSIGN(const fs::path titlesFile, MatchInFolder(*ws.files, folder, kSlotTitlesFile));
   SlotTitles titles;
   PW_TRY(ReadFile(*ws.files, titlesFile, [&](LineReader& lines) -> Status {
     for (std::string& title : titles) {
@@ -74,10 +74,10 @@ Result<SlotTitles> ReadSlotTitles(const Workspace& ws, std::string_view gameFold
   return titles;
 }
 
-fs::path SlotPath(const Workspace& ws, std::string_view gameFolder, SlotId slot,
-                  std::string_view relative) {
-  return ResolveBelow(ResolvePath(gameFolder, ws.folder),
-                      slot.name() + "/" + std::string(relative));
+Result<fs::path> SlotPath(const Workspace& ws, std::string_view gameFolder, SlotId slot,
+                          std::string_view relative) {
+  PW_ASSIGN(const fs::path folder, ResolvePath(*ws.files, gameFolder, ws.folder));
+  return ResolveBelow(*ws.files, folder, slot.name() + "/" + std::string(relative));
 }
 
 Result<fs::path> LocateSlotFile(const Workspace& ws, SlotId slot, std::string_view relative) {

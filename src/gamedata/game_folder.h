@@ -61,8 +61,8 @@ Result<fs::path> GameFolderPath(const Workspace& ws, std::string_view gameFolder
 // The file `relative` (such as "Controlled/yourfed.pw1") of `slot` in
 // `gameFolder`, looked up by the rules of ResolvePath. A relative game folder
 // is taken below the working folder.
-fs::path SlotPath(const Workspace& ws, std::string_view gameFolder, SlotId slot,
-                  std::string_view relative);
+Result<fs::path> SlotPath(const Workspace& ws, std::string_view gameFolder, SlotId slot,
+                          std::string_view relative);
 
 // ReadGamePath, then SlotPath: the way every slot operation finds its file.
 Result<fs::path> LocateSlotFile(const Workspace& ws, SlotId slot, std::string_view relative);

@@ -1,6 +1,7 @@
 #include "gamedata/paths.h"
 
 #include <algorithm>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -31,13 +32,35 @@ bool Exists(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, ec));
 }
 
-fs::path Walk(fs::path current, const std::vector<std::string_view>& parts) {
+// The name under which `name` stands in `folder`, letter case aside, or
+// nothing when no such name is there.
+Result<std::optional<fs::path>> FindInFolder(FileSystem& files, const fs::path& folder,
+                                             std::string_view name) {
+  const fs::path exact = folder / PathFromBytes(name);
+  // A Windows file system finds any letter case, so that the name exists
+  // says nothing of how it is spelt on disk: only the listing does.
+  if (kNativePathStyle == PathStyle::Posix && Exists(exact)) return std::optional(exact);
+  PW_ASSIGN(std::vector<fs::path> names, files.listFolder(folder));
+  std::vector<fs::path> matches;
+  for (fs::path& candidate : names) {
+    const std::string candidateName = PathBytes(candidate);
+    if (candidateName == name) return std::optional(folder / candidate);
+    if (SameNameIgnoringCase(candidateName, name)) matches.push_back(std::move(candidate));
+  }
+  if (matches.empty()) return std::optional<fs::path>();
+  // Two names that differ only in case: take the same one every time.
+  std::sort(matches.begin(), matches.end());
+  return std::optional(folder / matches.front());
+}
+
+Result<fs::path> Walk(FileSystem& files, fs::path current,
+                      const std::vector<std::string_view>& parts) {
   bool matching = true;
   for (std::string_view part : parts) {
     if (matching && part != "." && part != "..") {
-      fs::path next = MatchInFolder(current, part);
-      matching = Exists(next);
-      current = std::move(next);
+      PW_ASSIGN(const std::optional<fs::path> found, FindInFolder(files, current, part));
+      matching = found.has_value();
+      current = found ? *found : current / PathFromBytes(part);
     } else {
       current /= PathFromBytes(part);
     }
@@ -47,7 +70,9 @@ fs::path Walk(fs::path current, const std::vector<std::string_view>& parts) {
 
 }  // namespace
 
-fs::path Workspace::file(std::string_view name) const { return MatchInFolder(folder, name); }
+Result<fs::path> Workspace::file(std::string_view name) const {
+  return MatchInFolder(*files, folder, name);
+}
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -55,24 +80,9 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
-fs::path MatchInFolder(const fs::path& folder, std::string_view name) {
-  const fs::path exact = folder / PathFromBytes(name);
-  // A Windows file system finds any letter case, so that the name exists
-  // says nothing of how it is spelt on disk: only the listing does.
-  if (kNativePathStyle == PathStyle::Posix && Exists(exact)) return exact;
-  std::error_code ec;
-  std::vector<fs::path> matches;
-  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
-       !ec && it != end; it.increment(ec)) {
-    fs::path candidate = it->path().filename();
-    const std::string candidateName = PathBytes(candidate);
-    if (candidateName == name) return folder / candidate;
-    if (SameNameIgnoringCase(candidateName, name)) matches.push_back(std::move(candidate));
-  }
-  if (matches.empty()) return exact;
-  // Two names that differ only in case: take the same one every time.
-  std::sort(matches.begin(), matches.end());
-  return folder / matches.front();
+Result<fs::path> MatchInFolder(FileSystem& files, const fs::path& folder, std::string_view name) {
+  PW_ASSIGN(const std::optional<fs::path> found, FindInFolder(files, folder, name));
+  return found ? *found : folder / PathFromBytes(name);
 }
 
 fs::path PathFromBytes(std::string_view bytes) {
@@ -125,13 +135,14 @@ PathRoot SplitRoot(std::string_view path, PathStyle style) {
   return {"", path};
 }
 
-fs::path ResolvePath(std::string_view path, const fs::path& base) {
+Result<fs::path> ResolvePath(FileSystem& files, std::string_view path, const fs::path& base) {
   const PathRoot split = SplitRoot(path, kNativePathStyle);
-  return Walk(split.root.empty() ? base : PathFromBytes(split.root), SplitParts(split.rest));
+  return Walk(files, split.root.empty() ? base : PathFromBytes(split.root), SplitParts(split.rest));
 }
 
-fs::path ResolveBelow(const fs::path& folder, std::string_view relative) {
-  return Walk(folder, SplitParts(relative));
+Result<fs::path> ResolveBelow(FileSystem& files, const fs::path& folder,
+                              std::string_view relative) {
+  return Walk(files, folder, SplitParts(relative));
 }
 
 }  // namespace pwedit

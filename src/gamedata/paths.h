@@ -17,8 +17,9 @@ struct Workspace {
   fs::path folder;
   FileSystem* files = &SystemFileSystem();
 
-  // A file of the editor's own (options.dat, alterego.dat, an export).
-  fs::path file(std::string_view name) const;
+  // A file of the editor's own (options.dat, alterego.dat, an export), by
+  // MatchInFolder.
+  Result<fs::path> file(std::string_view name) const;
 };
 
 // The rules of a platform's paths that the lookup must know.
@@ -46,15 +47,18 @@ PathRoot SplitRoot(std::string_view path, PathStyle style);
 // separator counts as one): each part is matched against the names that
 // exist, without regard to letter case. A part that matches nothing is kept
 // as written, and so are the parts after it. A relative path is taken below
-// `base`. The root (SplitRoot) is kept as it stands.
-fs::path ResolvePath(std::string_view path, const fs::path& base);
+// `base`. The root (SplitRoot) is kept as it stands. Fails when a folder on
+// the way cannot be listed (`files.listFolder`).
+Result<fs::path> ResolvePath(FileSystem& files, std::string_view path, const fs::path& base);
 
 // Resolves `relative` below an existing folder by the same rule.
-fs::path ResolveBelow(const fs::path& folder, std::string_view relative);
+Result<fs::path> ResolveBelow(FileSystem& files, const fs::path& folder, std::string_view relative);
 
 // The file `name` in `folder`: the existing one whose name matches without
-// regard to case, else `name` itself.
-fs::path MatchInFolder(const fs::path& folder, std::string_view name);
+// regard to case, else `name` itself. Fails when the folder cannot be
+// listed: the file may be there in another case, and taking it for missing
+// would put a second one beside it.
+Result<fs::path> MatchInFolder(FileSystem& files, const fs::path& folder, std::string_view name);
 
 // A path made from the game's bytes, and a path's text as those bytes. On
 // Windows the standard library reads a narrow name in the system's code page

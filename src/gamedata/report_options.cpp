@@ -20,7 +20,8 @@ void ReadLinesInto(LineReader& in, auto& texts) {
 
 Result<ReportSettings> ReadReportSettings(const Workspace& ws) {
   std::array<std::string, 6> lines;
-  PW_TRY(ReadFile(*ws.files, ws.file(kOptionsFile), [&](LineReader& in) -> Status {
+  PW_ASSIGN(const fs::path options, ws.file(kOptionsFile));
+  PW_TRY(ReadFile(*ws.files, options, [&](LineReader& in) -> Status {
     ReadLinesInto(in, lines);
     return Ok();
   }));
@@ -32,20 +33,21 @@ Status SaveReportSettings(const Workspace& ws, const ReportSettings& settings) {
   // quotes included, so that it reads back as it was.
   PW_ASSIGN(const std::string gamePath, ReadGamePath(ws));
   (void)gamePath;
-  return SafeRewrite(
-      *ws.files, ws.file(kOptionsFile), "temp", [&](LineReader& in, LineWriter& out) -> Status {
-        std::string first;
-        in.next(first);
-        out.copy(first);
-        out.lines(std::array{settings.reportFileName, settings.pageTitle, settings.backgroundColour,
-                             settings.textColour, settings.borderSize});
-        return Ok();
-      });
+  PW_ASSIGN(const fs::path options, ws.file(kOptionsFile));
+  return SafeRewrite(*ws.files, options, "temp", [&](LineReader& in, LineWriter& out) -> Status {
+    std::string first;
+    in.next(first);
+    out.copy(first);
+    out.lines(std::array{settings.reportFileName, settings.pageTitle, settings.backgroundColour,
+                         settings.textColour, settings.borderSize});
+    return Ok();
+  });
 }
 
 Result<SectionOrder> ReadSectionOrder(const Workspace& ws) {
   SectionOrder order;
-  PW_TRY(ReadFile(*ws.files, ws.file(kArrangeFile), [&](LineReader& in) -> Status {
+  PW_ASSIGN(const fs::path arrange, ws.file(kArrangeFile));
+  PW_TRY(ReadFile(*ws.files, arrange, [&](LineReader& in) -> Status {
     ReadLinesInto(in, order);
     return Ok();
   }));
@@ -53,11 +55,11 @@ Result<SectionOrder> ReadSectionOrder(const Workspace& ws) {
 }
 
 Status WriteSectionOrder(const Workspace& ws, const SectionOrder& order) {
-  return WriteWholeFile(*ws.files, ws.file(kArrangeFile), kArrangeTemporary,
-                        [&](LineWriter& out) -> Status {
-                          out.lines(order);
-                          return Ok();
-                        });
+  PW_ASSIGN(const fs::path arrange, ws.file(kArrangeFile));
+  return WriteWholeFile(*ws.files, arrange, kArrangeTemporary, [&](LineWriter& out) -> Status {
+    out.lines(order);
+    return Ok();
+  });
 }
 
 }  // namespace pwedit

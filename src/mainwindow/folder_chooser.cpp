@@ -70,11 +70,12 @@ Outcome FolderChooser::LoadFolderChooser() {
   // folder and nothing is written until the user opens a folder.
   auto remembered = ReadGamePath(ws_);
   if (!remembered) return {};
-  const fs::path where = ResolvePath(*remembered, ws_.folder);
-  if (!IsReadableFolder(where)) return {};
+  const auto where = ResolvePath(*ws_.files, *remembered, ws_.folder);
+  if (!where) return where.takeError();
+  if (!IsReadableFolder(*where)) return {};
   const Status stored = WriteGamePath(ws_, *remembered);
   if (stored) lastStored_ = *remembered;
-  const std::string target = FolderText(ws_.folder, where);
+  const std::string target = FolderText(ws_.folder, *where);
   if (target == folderShown_) return stored;
   return ChangeFolder(target);
 }

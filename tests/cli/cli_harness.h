@@ -28,10 +28,11 @@ struct CliRun {
   std::string err;
 };
 
-inline CliRun RunCliIn(const fs::path& startFolder, const std::vector<std::string>& args) {
+inline CliRun RunCliIn(const fs::path& startFolder, const std::vector<std::string>& args,
+                       pwedit::FileSystem& files = pwedit::SystemFileSystem()) {
   std::ostringstream out;
   std::ostringstream err;
-  const int code = pwedit::cli::RunCli(args, startFolder, out, err);
+  const int code = pwedit::cli::RunCli(args, startFolder, out, err, files);
   return {code, out.str(), err.str()};
 }
 
@@ -57,8 +58,8 @@ inline ::testing::AssertionResult IsFailure(const CliRun& run) {
 // A change succeeds silently.
 inline ::testing::AssertionResult IsSilentSuccess(const CliRun& run) {
   if (run.code == 0 && run.out.empty() && run.err.empty()) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "exit code " << run.code << ", printed: " << run.out
-                                       << ", standard error: " << run.err;
+  return ::testing::AssertionFailure()
+         << "exit code " << run.code << ", printed: " << run.out << ", standard error: " << run.err;
 }
 
 // The shared builder with the working folder at the top of a temporary
@@ -82,7 +83,10 @@ class CliGame : public OwnTempFolder, public TestGame {
     const auto written = pwedit::WriteDemoGame(pwedit::SystemFileSystem(), game());
     ASSERT_TRUE(written) << written.error();
   }
-  CliRun run(const std::vector<std::string>& args) const { return RunCliIn(folder(), args); }
+  CliRun run(const std::vector<std::string>& args,
+             pwedit::FileSystem& files = pwedit::SystemFileSystem()) const {
+    return RunCliIn(folder(), args, files);
+  }
 };
 
 }  // namespace pwtest

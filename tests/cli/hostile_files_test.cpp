@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "cli/cli_harness.h"
+#include "support/failing_file_system.h"
 #include "support/platform.h"
 
 namespace pwtest {
@@ -119,6 +120,52 @@ TEST_F(HostileFiles, AGameFolderThatIsAFileIsSaidAsSuch) {
         << run.err;
   }
   EXPECT_EQ(ReadBytes(folder() / "notes.txt"), "not a game");
+}
+
+// A folder that cannot be listed may hold the file in another letter case:
+// every command that looks there refuses with the folder and the cause,
+// never takes the file for missing (an empty listing, a fresh file beside
+// the real one), and changes nothing.
+TEST_F(HostileFiles, AFolderThatCannotBeListedIsSaidAndNothingIsMadeBesideIt) {
+  writeBackground("ECW.PW1",
+                  {TaggedRecord("Ecw One", "one", 16), TaggedRecord("Ecw Two", "two", 16)});
+  WriteBytes(folder() / "ALTEREGO.DAT", CrLf({"Alpha", "Masked Alpha"}));
+  fs::rename(folder() / "options.dat", folder() / "Options.dat");
+  const fs::path controlled = roster().parent_path();
+  fs::rename(roster(), controlled / "YOURFED.PW1");
+  const std::string rosters = ListFolder(controlled);
+  const struct {
+    Args args;
+    fs::path unlisted;
+    std::string listed;  // what the command prints when the folder lists
+  } cases[] = {
+      {{"background", "list", "ecw"}, slotFile(1, "Background"), Listing({"Ecw One", "Ecw Two"})},
+      {{"alterego", "list"}, folder(), Listing({"Alpha"})},
+      {{"path", "set", "GAME"}, folder(), ""},
+      {{"roster", "add"}, controlled, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    const std::string before = Snapshot(folder());
+    FailingFileSystem failing(ListFault{c.unlisted});
+    const CliRun refused = run(c.args, failing);
+    EXPECT_TRUE(IsFailure(refused));
+    EXPECT_EQ(refused.err, "pwedit-cli: " + c.unlisted.string() + ": injected listing failure\n");
+    EXPECT_EQ(Snapshot(folder()), before);
+    // Where the folder lists, the file in its other case is the one used.
+    const CliRun listed = run(c.args);
+    EXPECT_EQ(listed.code, 0) << listed.err;
+    EXPECT_EQ(listed.out, c.listed);
+  }
+  // Still one roster and one options.dat, the ones that were there.
+  EXPECT_EQ(ListFolder(controlled), rosters);
+  std::vector<fs::path> options;
+  for (const auto& entry : fs::directory_iterator(folder())) {
+    const fs::path name = entry.path().filename();
+    if (pwedit::SameNameIgnoringCase(name.string(), "options.dat")) options.push_back(name);
+  }
+  ASSERT_EQ(options.size(), 1u);
+  EXPECT_EQ(ReadBytes(folder() / options.front()).substr(0, 6), "GAME\r\n");
 }
 
 }  // namespace

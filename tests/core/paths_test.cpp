@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gamedata/game_folder.h"
+#include "support/failing_file_system.h"
 #include "support/platform.h"
 #include "support/temp_folder.h"
 
@@ -12,6 +13,14 @@ namespace {
 using pwtest::TempFolder;
 using pwtest::WriteBytes;
 
+FileSystem& System() { return SystemFileSystem(); }
+
+// The path a look-up found; a failed one fails the test with its message.
+fs::path Found(const Result<fs::path>& found) {
+  EXPECT_TRUE(found) << found.error();
+  return found ? *found : fs::path();
+}
+
 TEST(ResolvePath, AnyCaseAndEitherSeparatorNameOneFile) {
   TempFolder tmp;
   WriteBytes(tmp.make("game/save1/Controlled/yourfed.tmp"), "x");
@@ -20,29 +29,30 @@ TEST(ResolvePath, AnyCaseAndEitherSeparatorNameOneFile) {
   for (const std::string relative :
        {"/game/save1/Controlled/yourfed.tmp", "/game/SAVE1/controlled/yourfed.tmp",
         "\\game\\save1\\controlled\\YOURFED.TMP", "//game//save1\\\\Controlled/yourfed.tmp"}) {
-    EXPECT_EQ(ResolvePath(base + relative, {}), expected) << relative;
+    EXPECT_EQ(Found(ResolvePath(System(), base + relative, {})), expected) << relative;
   }
 }
 
 TEST(ResolvePath, MissingPartsStayAsWritten) {
   TempFolder tmp;
   fs::create_directories(tmp.path() / "Saved Game");
-  EXPECT_EQ(ResolvePath(tmp.path().string() + "/saved game/NEW.pwe", {}),
+  EXPECT_EQ(Found(ResolvePath(System(), tmp.path().string() + "/saved game/NEW.pwe", {})),
             tmp.path() / "Saved Game/NEW.pwe");
-  EXPECT_EQ(ResolvePath(tmp.path().string() + "/nothing/Here", {}), tmp.path() / "nothing/Here");
+  EXPECT_EQ(Found(ResolvePath(System(), tmp.path().string() + "/nothing/Here", {})),
+            tmp.path() / "nothing/Here");
 }
 
 TEST(ResolvePath, RelativePathsAreTakenBelowTheBase) {
   TempFolder tmp;
   fs::create_directories(tmp.path() / "Game");
-  EXPECT_EQ(ResolvePath("game", tmp.path()), tmp.path() / "Game");
+  EXPECT_EQ(Found(ResolvePath(System(), "game", tmp.path())), tmp.path() / "Game");
 }
 
 #ifndef _WIN32
 TEST(ResolvePath, ADriveLetterIsAnOrdinaryFolderHere) {
   // Never a folder of the process's current folder: still below the base.
   TempFolder tmp;
-  EXPECT_EQ(ResolvePath("C:\\Games", tmp.path()), tmp.path() / "C:" / "Games");
+  EXPECT_EQ(Found(ResolvePath(System(), "C:\\Games", tmp.path())), tmp.path() / "C:" / "Games");
 }
 #endif
 
@@ -87,10 +97,44 @@ TEST(MatchInFolder, ExactNameWinsOverOtherCase) {
   TempFolder tmp;
   fs::create_directories(tmp.path() / "Background");
   fs::create_directories(tmp.path() / "background");
-  EXPECT_EQ(MatchInFolder(tmp.path(), "background"), tmp.path() / "background");
-  EXPECT_EQ(MatchInFolder(tmp.path(), "Background"), tmp.path() / "Background");
+  EXPECT_EQ(Found(MatchInFolder(System(), tmp.path(), "background")), tmp.path() / "background");
+  EXPECT_EQ(Found(MatchInFolder(System(), tmp.path(), "Background")), tmp.path() / "Background");
   // Neither spelling exactly: the same one is taken every time.
-  EXPECT_EQ(MatchInFolder(tmp.path(), "BACKGROUND"), tmp.path() / "Background");
+  EXPECT_EQ(Found(MatchInFolder(System(), tmp.path(), "BACKGROUND")), tmp.path() / "Background");
+}
+
+// A folder that cannot be listed may hold the name in another case: the
+// look-up fails with the folder and the cause, and never gives the name as
+// written, under which a second file would be made beside the real one.
+TEST(MatchInFolder, AFolderThatCannotBeListedIsAnErrorNotAMissingName) {
+  TempFolder tmp;
+  WriteBytes(tmp.make("Game/Background/ECW.pw1"), "x");
+  const fs::path game = tmp.path() / "Game";
+  pwtest::FailingFileSystem failing(pwtest::ListFault{game});
+  const auto match = MatchInFolder(failing, game, "background");
+  ASSERT_FALSE(match);
+  EXPECT_EQ(match.error(), game.string() + ": injected listing failure");
+  const auto resolved = ResolvePath(failing, "game/BACKGROUND/ecw.pw1", tmp.path());
+  ASSERT_FALSE(resolved);
+  EXPECT_EQ(resolved.error(), game.string() + ": injected listing failure");
+  // The folders around it still list.
+  EXPECT_EQ(Found(ResolvePath(failing, "GAME", tmp.path())), game);
+  EXPECT_EQ(Found(MatchInFolder(failing, game / "Background", "ecw.PW1")),
+            game / "Background/ECW.pw1");
+}
+
+// The system's own listing: a folder that is not there holds no name, and
+// a file where the folder should be cannot be listed.
+TEST(MatchInFolder, TheSystemSaysWhyAFolderCannotBeListed) {
+  TempFolder tmp;
+  WriteBytes(tmp.make("Game"), "not a folder");
+  EXPECT_EQ(Found(MatchInFolder(System(), tmp.path() / "missing", "options.dat")),
+            tmp.path() / "missing/options.dat");
+  const auto inFile = MatchInFolder(System(), tmp.path() / "Game", "save1");
+  ASSERT_FALSE(inFile);
+  EXPECT_EQ(inFile.error().rfind(PathBytes(tmp.path() / "Game") + ": cannot list the folder: ", 0),
+            0u)
+      << inFile.error();
 }
 
 TEST(SlotPath, GameFolderEndingWithASeparatorStillWorks) {
@@ -98,12 +142,12 @@ TEST(SlotPath, GameFolderEndingWithASeparatorStillWorks) {
   WriteBytes(tmp.make("save3/Controlled/yourfed.pw1"), "");
   const Workspace ws = tmp.workspace();
   const fs::path expected = tmp.path() / "save3/Controlled/yourfed.pw1";
-  EXPECT_EQ(
-      SlotPath(ws, tmp.path().string() + "/", *SlotId::FromNumber(3), "Controlled/yourfed.pw1"),
-      expected);
-  EXPECT_EQ(
-      SlotPath(ws, tmp.path().string() + "\\", *SlotId::FromNumber(3), "controlled\\yourfed.pw1"),
-      expected);
+  EXPECT_EQ(Found(SlotPath(ws, tmp.path().string() + "/", *SlotId::FromNumber(3),
+                           "Controlled/yourfed.pw1")),
+            expected);
+  EXPECT_EQ(Found(SlotPath(ws, tmp.path().string() + "\\", *SlotId::FromNumber(3),
+                           "controlled\\yourfed.pw1")),
+            expected);
 }
 
 TEST(SlotId, OnlyFourSlots) {

@@ -203,7 +203,7 @@ TEST_F(SafeRewriteTest, TargetKeepsItsNameOnDisk) {
   WriteBytes(upper, original);
   for (const char* asked : {"yourfed.pw1", "YourFed.pw1", "YOURFED.PW1"}) {
     SCOPED_TRACE(asked);
-    const fs::path found = MatchInFolder(upper.parent_path(), asked);
+    const fs::path found = *MatchInFolder(SystemFileSystem(), upper.parent_path(), asked);
     EXPECT_EQ(PathBytes(found.filename()), "YOURFED.PW1");
     ASSERT_TRUE(SafeRewrite(SystemFileSystem(), found, "yourfed.tmp", CopyLines));
     EXPECT_EQ(pwtest::ListFolder(upper.parent_path()), "YOURFED.PW1\n");
@@ -294,6 +294,9 @@ class OpenFileWatcher final : public FileSystem {
   }
   Status syncFolder(const fs::path& folder) override {
     return SystemFileSystem().syncFolder(folder);
+  }
+  Result<std::vector<fs::path>> listFolder(const fs::path& folder) override {
+    return SystemFileSystem().listFolder(folder);
   }
   bool openAtReplace = false;
 

@@ -166,8 +166,9 @@ TEST(NetworkFolder, TheShareStaysWholeInFrontOfEverySlotFile) {
   for (const char* game :
        {"\\\\server\\share\\PW", "\\\\server\\share\\PW\\", "//server/share/PW"}) {
     SCOPED_TRACE(game);
-    const fs::path file = SlotPath(ws, game, *SlotId::FromNumber(2), "controlled/yourfed.pw1");
-    EXPECT_EQ(PathBytes(file), "\\\\server\\share\\PW\\save2\\controlled\\yourfed.pw1");
+    const auto file = SlotPath(ws, game, *SlotId::FromNumber(2), "controlled/yourfed.pw1");
+    ASSERT_TRUE(file) << file.error();
+    EXPECT_EQ(PathBytes(*file), "\\\\server\\share\\PW\\save2\\controlled\\yourfed.pw1");
   }
 }
 

@@ -124,4 +124,12 @@ Status FailingFileSystem::syncFolder(const fs::path& folder) {
   return pwedit::SystemFileSystem().syncFolder(folder);
 }
 
+pwedit::Result<std::vector<fs::path>> FailingFileSystem::listFolder(const fs::path& folder) {
+  std::error_code ec;
+  if (listFault_ && fs::equivalent(folder, listFault_->folder, ec)) {
+    return Fail(folder.string() + ": injected listing failure");
+  }
+  return pwedit::SystemFileSystem().listFolder(folder);
+}
+
 }  // namespace pwtest

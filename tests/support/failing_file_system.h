@@ -42,6 +42,12 @@ struct ReadFault {
   std::optional<std::size_t> goodBytes;  // nothing: the opening fails
 };
 
+// Fails the listing of one folder (compared as the same folder on disk), as
+// an unreadable folder or a failing disk does; every other folder lists.
+struct ListFault {
+  pwedit::fs::path folder;
+};
+
 class FailingFileSystem final : public pwedit::FileSystem {
  public:
   explicit FailingFileSystem(FailAt step) : step_(step) {}
@@ -50,6 +56,8 @@ class FailingFileSystem final : public pwedit::FileSystem {
       : step_(FailAt::Nothing), failingReplace_(nth.number) {}
   explicit FailingFileSystem(ReadFault fault)
       : step_(FailAt::Nothing), readFault_(std::move(fault)) {}
+  explicit FailingFileSystem(ListFault fault)
+      : step_(FailAt::Nothing), listFault_(std::move(fault)) {}
 
   pwedit::Result<std::unique_ptr<pwedit::InputFile>> openForReading(
       const pwedit::fs::path& path) override;
@@ -60,6 +68,7 @@ class FailingFileSystem final : public pwedit::FileSystem {
   pwedit::Status remove(const pwedit::fs::path& path) override;
   pwedit::Status replace(const pwedit::fs::path& from, const pwedit::fs::path& to) override;
   pwedit::Status syncFolder(const pwedit::fs::path& folder) override;
+  pwedit::Result<std::vector<pwedit::fs::path>> listFolder(const pwedit::fs::path& folder) override;
 
   // Every path a file was created under, in order.
   const std::vector<pwedit::fs::path>& created() const { return created_; }
@@ -76,6 +85,7 @@ class FailingFileSystem final : public pwedit::FileSystem {
   int failingReplace_ = 0;
   int replaces_ = 0;
   std::optional<ReadFault> readFault_;
+  std::optional<ListFault> listFault_;
   std::vector<pwedit::fs::path> created_;
   std::vector<pwedit::fs::path> opened_;
 };
