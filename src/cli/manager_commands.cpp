@@ -1,5 +1,5 @@
 // managers list, add, set, show, delete: the managers of the slot's
-// federation; the changes and show run the managers window.
+// federation, each through the managers window.
 
 #include <algorithm>
 #include <memory>
@@ -8,7 +8,6 @@
 #include "cli/name_argument.h"
 #include "cli/window_runner.h"
 #include "federation/managers_editor.h"
-#include "gamedata/managers_file.h"
 
 namespace pwedit::cli {
 
@@ -73,12 +72,14 @@ void RegisterManagerCommands(CommandTable& table) {
   CLI::App* managers = table.group(table.app(), "managers",
                                    "The managers of the player's federation: list, add, set, "
                                    "show, delete");
+  // The window's list, so that a missing file is refused as every other
+  // managers command refuses it, not listed as empty.
   table.add(*managers, "list", "Print the name of every manager, in file order",
             [](CommandContext& ctx) {
-              auto entries = ReadManagers(ctx.workspace, ctx.slot);
-              if (!entries) return ctx.fail(entries.error());
-              for (const ManagerEntry& entry : *entries) ctx.out << entry.managerName << '\n';
-              return kExitOk;
+              return WithManagers(ctx, [&](ManagersEditor& editor) {
+                ctx.list(editor.names());
+                return kExitOk;
+              });
             });
 
   table.add(*managers, "add", "Add the manager \"manager\", male, at the end (\"Add Manager\")",

@@ -52,12 +52,25 @@ TEST(ManagerCommands, ListsEveryEntryInFileOrderWhateverItsLayout) {
   }
 }
 
-TEST(ManagerCommands, MissingFileHoldsNoManagers) {
+// A slot without its managers file lacks it: the listing says so as every
+// other managers command does, rather than list no one.
+TEST(ManagerCommands, AMissingFileIsRefusedByEveryCommandAlike) {
   CliGame game;
   game.putFedKey(1, "WWF");
-  const CliRun run = game.run({"managers", "list"});
-  EXPECT_EQ(run.code, 0);
-  EXPECT_EQ(run.out, "");
+  const std::string said =
+      "pwedit-cli: " + game.slotFile(1, "Background/wwfmanagers.pw1").string() +
+      ": file not found\n";
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"managers", "list"},
+                                               {"managers", "add"},
+                                               {"managers", "show", "Anyone"},
+                                               {"managers", "set", "Anyone", "Someone", "male"},
+                                               {"managers", "delete", "Anyone"}}) {
+    SCOPED_TRACE(args[1]);
+    const CliRun run = game.run(args);
+    EXPECT_TRUE(IsFailure(run));
+    EXPECT_EQ(run.err, said);
+  }
+  EXPECT_FALSE(fs::exists(game.slotFile(1, "Background")));
 }
 
 TEST(ManagerCommands, FailsWithoutAFederationToChooseTheFile) {
