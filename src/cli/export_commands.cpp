@@ -1,22 +1,27 @@
-// export NAME: a wrestler of the roster to NAME.pwe in the working folder.
+// export NAME: a wrestler of the roster to NAME.pwe in the working folder,
+// through the export screen.
 
 #include <memory>
 
 #include "cli/commands.h"
 #include "cli/name_argument.h"
-#include "gamedata/export_file.h"
+#include "cli/window_runner.h"
+#include "exchange/export_import.h"
 
 namespace pwedit::cli {
 
 void RegisterExportCommands(CommandTable& table) {
   auto name = std::make_shared<std::string>();
-  CLI::App* exported = table.add(
-      table.app(), "export",
-      "Write every roster wrestler named NAME to NAME.pwe in the working folder",
-      [name](CommandContext& ctx) {
-        auto written = ExportWrestler(ctx.workspace, ctx.slot, *name);
-        return written ? kExitOk : ctx.fail(written.error());
-      });
+  CLI::App* exported =
+      table.add(table.app(), "export",
+                "Write every roster wrestler named NAME to NAME.pwe in the working folder",
+                [name](CommandContext& ctx) {
+                  // The screen is not loaded: the roster is read once, and no list of
+                  // its names is held.
+                  return WithWindow<ExportImport>(ctx, [&](ExportImport& screen) {
+                    return ctx.check(screen.ExportWrestlerNamed(*name).status());
+                  });
+                });
   AddNameArgument(*exported, *name, "The wrestler's name, exactly as stored");
 }
 

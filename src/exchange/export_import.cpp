@@ -50,7 +50,12 @@ Outcome ExportImport::ExportWrestler() {
   if (!selected_ || *selected_ >= names_.size()) {
     return Fail("Select a wrestler to export first; nothing was written.");
   }
-  PW_TRY(pwedit::ExportWrestler(context_.workspace, slot(), names_[*selected_]));
+  return ExportWrestlerNamed(names_[*selected_]);
+}
+
+Outcome ExportImport::ExportWrestlerNamed(std::string_view name) {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
+  PW_TRY(pwedit::ExportWrestler(context_.workspace, slot(), name));
   return {};
 }
 

@@ -38,6 +38,9 @@ class ExportImport {
   // working folder; with nothing selected nothing is written, nor when no
   // wrestler of his name is in the roster any more.
   Outcome ExportWrestler();
+  // Export with the wrestler `name` selected, the screen not loaded: the
+  // command line's way, which holds no list of names.
+  Outcome ExportWrestlerNamed(std::string_view name);
   // Asks for an export file; the answer goes to ShowChosenFile.
   Outcome ChooseExportFile();
   // The file the user chose (in the dialog or by a drop), or nothing when

@@ -138,6 +138,25 @@ TEST_F(ExportImportTest, ExportWritesTheSelectedWrestlerAndChangesNothingElse) {
   EXPECT_EQ(screen.names(), (Names{"Ace", "Rex Granite", "Ace"}));
 }
 
+// The command line exports by name without loading the screen: the file
+// the selected wrestler's export writes, and no list held.
+TEST_F(ExportImportTest, AnExportByNameWritesTheSelectedWrestlersFileWithoutAList) {
+  const std::vector<Lines> roster = {Header(), Wrestler("Ace"), kRich, TaggedWrestler("Ace", "b")};
+  game.writeRoster(roster);
+  ExportImport screen(ContextFor(WindowKind::ExportImport, game.workspace(), main, random));
+  ASSERT_TRUE(screen.ExportWrestlerNamed("Ace"));
+  EXPECT_EQ(ReadBytes(exported("Ace")), JoinRecords({roster[1], roster[3]}));
+  EXPECT_TRUE(screen.names().empty());
+  for (const std::string absent : {"Nobody", "name", "ace"}) {
+    const Outcome refused = screen.ExportWrestlerNamed(absent);
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(pwtest::Mentions(refused.message(), "no wrestler named \"" + absent + "\""))
+        << refused.message();
+  }
+  EXPECT_EQ(exportFiles(), 1);
+  EXPECT_EQ(game.rosterBytes(), JoinRecords(roster));
+}
+
 TEST_F(ExportImportTest, ANameNoRecordCarriesAnyMoreExportsNothing) {
   ExportImport screen = open({Header(), Wrestler("Ace")});
   game.writeRoster({Header(), Wrestler("Bo")});
