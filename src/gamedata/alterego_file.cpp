@@ -70,8 +70,9 @@ Result<std::string> LookupAlterEgo(const Workspace& ws, std::string_view name) {
 
 Status VisitAlterEgoNames(const Workspace& ws, const AlterEgoName& each) {
   std::array<std::string, kAlterEgoFormat.size> entry;
+  PW_ASSIGN(const RecordFile file, AlterEgoFile(ws));
   return VisitFields(
-      AlterEgoFile(ws), entry, FieldsAt({kNameLine}),
+      file, entry, FieldsAt({kNameLine}),
       [&] {
         each(entry[kNameLine]);
         return true;

@@ -320,10 +320,15 @@ Status PutBackTitle(const Workspace& ws, const fs::path& stored, const fs::path&
 
 std::vector<fs::path> BackedUpPaths(const Workspace& ws, SlotId slot) {
   std::vector<fs::path> paths;
-  if (const auto game = GameFolder(ws)) {
-    for (const Entry& entry : EntriesOf(ws, *game, slot)) paths.push_back(entry.live);
-  } else {
-    paths = {ws.file(kOptionsFile), ws.file(kAlterEgoFile)};
+  const auto game = GameFolder(ws);
+  if (const auto entries = game ? EntriesOf(ws, *game, slot) : game.takeError()) {
+    for (const Entry& entry : *entries) paths.push_back(entry.live);
+    return paths;
+  }
+  // A file in a folder that cannot be listed is not watched: every read of
+  // it says why it cannot be found.
+  for (std::string_view own : {kOptionsFile, kAlterEgoFile}) {
+    if (const auto path = ws.file(own)) paths.push_back(*path);
   }
   return paths;
 }

@@ -41,7 +41,8 @@ inline constexpr std::array<BackedUpFile, 8> kSlotFiles = {{
 
 // Where the files a backup of `slot` holds live now, as found on disk: the
 // slot's files the editor can write, saveslots.pw1, options.dat and
-// alterego.dat; only the last two when options.dat names no game folder.
+// alterego.dat; only the last two when options.dat names no game folder,
+// and only those found where a folder cannot be listed.
 std::vector<fs::path> BackedUpPaths(const Workspace& ws, SlotId slot);
 
 // A moment on the player's clock, to the second.
