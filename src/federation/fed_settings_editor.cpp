@@ -18,8 +18,7 @@ std::vector<std::string> Numbers(int from, int to) {
 constexpr std::string_view kNotRead =
     "The slot title or the header could not be read when the window opened. Nothing was written.";
 
-const ShownWords kSettingsWords{"The slot title or the header were", "them",
-                                kFedSettingsApplyCaption};
+const ShownWords kSettingsWords{"The federation settings were", "them", kFedSettingsApplyCaption};
 
 // The seven boxes' values as the files hold them: the slot's title and the
 // header but for its federation, which the window does not show.

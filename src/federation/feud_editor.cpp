@@ -44,7 +44,8 @@ Outcome FeudEditor::readFeuds() {
   rows_ = {};
   loaded_ = false;
   shown_.forget();
-  PW_ASSIGN(rows_, ReadFeuds(context_.workspace, context_.slot.slot()));
+  shownSlot_ = context_.slot.slot();
+  PW_ASSIGN(rows_, ReadFeuds(context_.workspace, shownSlot_));
   loaded_ = true;
   shown_.show(rows_, rows_);
   const std::string said = OutOfRange(context_.workspace, context_.slot.slot(), rows_);
@@ -82,7 +83,7 @@ Outcome FeudEditor::ApplyFeuds() {
   if (!loaded_) {
     return Fail("The feuds could not be read when the window opened. Nothing was written.");
   }
-  PW_ASSIGN(const Feuds onDisk, ReadFeuds(context_.workspace, context_.slot.slot()));
+  PW_ASSIGN(const Feuds onDisk, ReadFeuds(context_.workspace, shownSlot_));
   return shown_.applyOver(
       onDisk, kFeudWords, [this] { return writeFeuds(); }, [this] { return readFeuds(); });
 }
@@ -91,8 +92,8 @@ Outcome FeudEditor::ApplyFeuds() {
 // feuds as written (the marks now 33023).
 Outcome FeudEditor::writeFeuds() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
-  PW_TRY(WriteFeuds(context_.workspace, context_.slot.slot(), rows_));
-  const Result<Feuds> written = ReadFeuds(context_.workspace, context_.slot.slot());
+  PW_TRY(WriteFeuds(context_.workspace, shownSlot_, rows_));
+  const Result<Feuds> written = ReadFeuds(context_.workspace, shownSlot_);
   shown_.show(written ? *written : rows_, rows_);
   return {};
 }
@@ -104,7 +105,7 @@ Outcome FeudEditor::BeforeLeaving(const std::function<Outcome()>& then) {
 
 Outcome FeudEditor::RefreshFeuds() {
   if (!edited()) return readFeuds();
-  PW_ASSIGN(const Feuds onDisk, ReadFeuds(context_.workspace, context_.slot.slot()));
+  PW_ASSIGN(const Feuds onDisk, ReadFeuds(context_.workspace, shownSlot_));
   return shown_.keepEdits(onDisk, kFeudWords);
 }
 

@@ -75,6 +75,11 @@ class FeudEditor {
   Feuds rows_{};
   bool loaded_ = false;
   ShownRecord<Feuds, Feuds> shown_;
+  // The slot the rows were read from, which Apply Change writes. It is the
+  // main window's slot, unless a reload of the main window moved that while
+  // this window kept its edits: they are then still written where they
+  // came from.
+  SlotId shownSlot_ = kFirstSlot;
 };
 
 }  // namespace pwedit

@@ -78,6 +78,11 @@ void ManagersEditor::showManager(const ManagerEntry& found) {
     unwritable_.typed(1);
   }
   shown_.show(found, boxes());
+  shownSlot_ = context_.slot.slot();
+}
+
+SlotId ManagersEditor::editSlot() const {
+  return shown_.shown() ? shownSlot_ : context_.slot.slot();
 }
 
 void ManagersEditor::TypeName(std::string text) {
@@ -104,7 +109,7 @@ Outcome ManagersEditor::ApplyManagerChanges() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(unwritable_.check());
   if (!shown_.shown()) return applyUnlessMerging();
-  PW_ASSIGN(const auto onDisk, FindManager(context_.workspace, context_.slot.slot(), key_));
+  PW_ASSIGN(const auto onDisk, FindManager(context_.workspace, shownSlot_, key_));
   return shown_.applyOver(
       onDisk, words(), [this] { return applyUnlessMerging(); }, [this] { return reloadShown(); });
 }
@@ -115,7 +120,7 @@ ShownWords ManagersEditor::words() const {
 
 // Reload shows the manager of the key as he is now.
 Outcome ManagersEditor::reloadShown() {
-  PW_ASSIGN(const auto found, FindManager(context_.workspace, context_.slot.slot(), key_));
+  PW_ASSIGN(const auto found, FindManager(context_.workspace, editSlot(), key_));
   if (!found) return Fail(key_ + " is no longer in the managers file.");
   showManager(*found);
   return {};
@@ -134,7 +139,7 @@ Outcome ManagersEditor::applyUnlessMerging() {
 
 Outcome ManagersEditor::writeBoxes() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
-  PW_TRY(UpdateManager(context_.workspace, context_.slot.slot(), key_, name_, sex_));
+  PW_TRY(UpdateManager(context_.workspace, editSlot(), key_, name_, sex_));
   emptyBoxes();
   return reloadNames();
 }
@@ -162,9 +167,12 @@ Outcome ManagersEditor::RefreshManagers() {
   PW_TRY(reloadNames());
   reselect(selected, selectedName);
   if (!shown_.shown()) return {};
-  PW_ASSIGN(const auto onDisk, FindManager(context_.workspace, context_.slot.slot(), key_));
-  if (edited()) return shown_.keepEdits(onDisk, words());
-  if (onDisk) showManager(*onDisk);
+  if (edited()) {
+    PW_ASSIGN(const auto onDisk, FindManager(context_.workspace, shownSlot_, key_));
+    return shown_.keepEdits(onDisk, words());
+  }
+  PW_ASSIGN(const auto found, FindManager(context_.workspace, context_.slot.slot(), key_));
+  if (found) showManager(*found);
   return {};
 }
 

@@ -83,6 +83,9 @@ class ManagersEditor {
   // The name box and the sex box.
   using Boxes = std::array<std::string, 2>;
   Boxes boxes() const { return {name_, sex_}; }
+  // Where the boxes' changes go: the shown manager's slot, else the main
+  // window's.
+  SlotId editSlot() const;
   Outcome selectAt(int index);
   void showManager(const ManagerEntry& found);
   ShownWords words() const;
@@ -102,6 +105,10 @@ class ManagersEditor {
   UnwritableBoxes unwritable_;
   // The manager as read when shown (none once he is gone from the file).
   ShownRecord<std::optional<ManagerEntry>, Boxes> shown_;
+  // The slot the shown manager was read from, which "Apply Changes" writes:
+  // the main window's, unless a reload of the main window moved that while
+  // this window kept its edits.
+  SlotId shownSlot_ = kFirstSlot;
 };
 
 }  // namespace pwedit

@@ -165,7 +165,7 @@ void FedSettingsTest::editsAreKeptAndSaidWhenTheHeaderChangesElsewhere() {
   WriteBytes(saved, JoinLines(theirs));
   QWidget* titles = OpenFromMain(*windows, "Command4", WindowKind::TitlesEditor);
   QVERIFY(Click(titles, "Command1"));
-  QCOMPARE(MessageOf(settings), QString("The slot title or the header were changed elsewhere; "
+  QCOMPARE(MessageOf(settings), QString("The federation settings were changed elsewhere; "
                                         "Apply Changes asks before it writes over that."));
   QCOMPARE(TextOf(settings, "Text2"), QString("Ours"));
   QCOMPARE(TextOf(settings, "Text4"), QString("250000"));

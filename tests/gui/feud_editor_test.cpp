@@ -191,6 +191,8 @@ void FeudEditorTest::editsAreMarkedAndAskBeforeTheyAreLostOrWriteOverNews() {
   QCOMPARE(question, QString("Apply, discard or cancel?"));
   QVERIFY(feuds && feuds->isVisible());
   QCOMPARE(second->value(), 699);
+  // Still the feud editor the program knows: "Fued Editor" brings it back.
+  QCOMPARE(OpenFeuds(*windows), feuds.data());
   AnswerChoice(2);  // Discard
   feuds->close();
   QTRY_VERIFY(!feuds);

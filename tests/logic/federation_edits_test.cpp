@@ -76,7 +76,7 @@ Probe FeudProbe(Game& game) {
       },
       [editor] { return std::to_string(editor->level(1)); },
       [&game] {
-        auto feuds = ReadFeuds(game.ws(), kFirstSlot);
+        auto feuds = ReadFeuds(game.ws(), game.main.get());
         return feuds ? std::to_string((*feuds)[1].feudLevel) : feuds.error();
       },
       [editor] { return editor->ApplyFeuds(); },
@@ -97,7 +97,7 @@ Probe TitlesProbe(Game& game) {
       },
       [editor] { return editor->holders()[0]; },
       [&game] {
-        auto titles = ReadTitleHolders(game.ws(), kFirstSlot);
+        auto titles = ReadTitleHolders(game.ws(), game.main.get());
         return titles ? titles->titleHolders[0] : titles.error();
       },
       [editor] { return editor->ApplyTitles(); },
@@ -119,7 +119,7 @@ Probe SettingsProbe(Game& game) {
       },
       [editor] { return editor->box(FedBox::commissioner); },
       [&game] {
-        auto header = ReadHeader(game.ws(), kFirstSlot);
+        auto header = ReadHeader(game.ws(), game.main.get());
         return header ? header->commissioner : header.error();
       },
       [editor] { return editor->ApplyFederationSettings(); },
@@ -145,7 +145,7 @@ Probe ManagersProbe(Game& game) {
       },
       [editor] { return editor->name() + "/" + editor->sex(); },
       [&game] {
-        auto managers = ReadManagers(game.ws(), kFirstSlot);
+        auto managers = ReadManagers(game.ws(), game.main.get());
         if (!managers) return managers.error();
         return managers->front().managerName + "/" + managers->front().sexCode;
       },
@@ -159,7 +159,7 @@ Probe ManagersProbe(Game& game) {
 struct WindowCase {
   const char* window;
   Probe (*open)(Game&);
-  // The box and the file as shown, after the edit, after the change
+  // The box and the file of the main window's slot as shown, after the edit, after the change
   // elsewhere, and the box after an apply.
   std::string shownBox, shownDisk, typedBox, typedDisk, theirsBox, theirsDisk, appliedBox;
 };
@@ -321,6 +321,40 @@ TEST(FederationEdits, TheSettingsWindowRefreshesItsOwnSlot) {
   EXPECT_EQ(editor->slot(), kFirstSlot);
   EXPECT_EQ(editor->box(FedBox::commissioner), "Slot One's Boss");
   EXPECT_EQ(editor->box(FedBox::title), "First");
+}
+
+// A window that follows the main window's slot, kept open with its edits
+// while a reload of the main window moved the slot (its close cancelled),
+// writes them to the slot they came from and leaves the new one alone.
+TEST(FederationEdits, EditsKeptOverAMoveOfTheMainSlotGoWhereTheyCameFrom) {
+  const struct {
+    const char* window;
+    Probe (*open)(Game&);
+    std::string typedDisk;
+  } windows[] = {{"fuededit", &FeudProbe, "500"}, {"mansave", &ManagersProbe, "Alan/m"}};
+  for (const auto& window : windows) {
+    SCOPED_TRACE(window.window);
+    Game game;
+    for (const char* file : {"Saved Game/save1.pw1", "Background/wcwmanagers.pw1"}) {
+      pwtest::WriteBytes(game.folder.slotFile(2, file),
+                         pwtest::ReadBytes(game.folder.slotFile(1, file)));
+    }
+    game.main.set(SlotId::FromNumber(2).value());
+    Probe probe = window.open(game);
+    probe.edit();
+    game.main.set(kFirstSlot);
+    const std::string slotOne =
+        pwtest::ReadBytes(game.folder.slotFile(1, "Saved Game/save1.pw1")) +
+        pwtest::ReadBytes(game.folder.slotFile(1, "Background/wcwmanagers.pw1"));
+    const Outcome applied = probe.apply();
+    EXPECT_TRUE(applied) << applied.message();
+    EXPECT_FALSE(applied.has<AskChoice>());
+    EXPECT_EQ(pwtest::ReadBytes(game.folder.slotFile(1, "Saved Game/save1.pw1")) +
+                  pwtest::ReadBytes(game.folder.slotFile(1, "Background/wcwmanagers.pw1")),
+              slotOne);
+    game.main.set(SlotId::FromNumber(2).value());
+    EXPECT_EQ(probe.onDisk(), window.typedDisk);
+  }
 }
 
 // The titles' choices follow the roster even while the boxes hold edits.
