@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
@@ -64,6 +65,11 @@ QRect RoomFor(const QWidget* window) {
 void Resize(QWidget* window, QSize wanted, const QRect& room) {
   const qreal scale = window->screen() ? window->screen()->devicePixelRatio() : 1.0;
   const QSize fitting = room.size() - (QSizeF(kFrameAllowance) / scale).toSize();
+  // Where one way must scroll, its scroll bar takes room across the other:
+  // make that room where the screen has it, so that way need not scroll too.
+  const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+  if (wanted.height() > fitting.height()) wanted.rwidth() += bar;
+  if (wanted.width() > fitting.width()) wanted.rheight() += bar;
   window->resize(wanted.boundedTo(fitting).expandedTo(window->minimumSize()));
 }
 

@@ -103,6 +103,12 @@ void WindowFitTest::opensWithinTheScreen() {
     QVERIFY(!content->verticalScrollBar()->isVisible());
     QVERIFY(!content->horizontalScrollBar()->isVisible());
   }
+  // Too low for the screen but not too wide: it scrolls up and down only,
+  // its width making room for the scroll bar.
+  const int bar = content->verticalScrollBar()->sizeHint().width();
+  if (room.width() >= whole.width() + bar + 64) {
+    QTRY_VERIFY(!content->horizontalScrollBar()->isVisible());
+  }
 }
 
 // Down the boxes with Tab to the button at the foot of the form, which
@@ -124,7 +130,11 @@ void WindowFitTest::applyChangesIsReachedFromTheKeyboard() {
   QTest::keyClick(years, Qt::Key_Tab);
   auto* apply = Control<QPushButton>(editor, "Command1");
   QCOMPARE(QApplication::focusWidget(), apply);
-  QCOMPARE(apply->visibleRegion().boundingRect(), apply->rect());
+  // All of it in view, or as much as the screen's width can show.
+  const QRect seen = apply->visibleRegion().boundingRect();
+  const int viewWidth = Control<QScrollArea>(editor, "boxes")->viewport()->width();
+  QCOMPARE(seen.height(), apply->height());
+  QCOMPARE(seen.width(), std::min(apply->width(), viewWidth));
 
   QTest::keyClick(apply, Qt::Key_Return);
   std::vector<Lines> expected = records;
