@@ -18,6 +18,7 @@
 #include "gui/name_list.h"
 #include "gui/screen_text.h"
 #include "gui/shortcut_letters.h"
+#include "gui/show_after_answers.h"
 
 namespace pwedit::gui {
 
@@ -96,9 +97,9 @@ ReportWindow::ReportWindow(ReportScreen logic, QWidget* parent)
   top->addLayout(left, 3);
   top->addLayout(makePlacement(captions), 1);
   column->addLayout(top, 1);
-  QPushButton* htmlIt = Button("Command1", captions[kHtmlItAt], content());
-  connect(htmlIt, &QPushButton::clicked, this, [this] { settle(logic_.HtmlIt()); });
-  column->addWidget(htmlIt);
+  htmlIt_ = Button("Command1", captions[kHtmlItAt], content());
+  connect(htmlIt_, &QPushButton::clicked, this, &ReportWindow::onHtmlIt);
+  column->addWidget(htmlIt_);
   setPreferredSize({520, 420});
   showState();
 }
@@ -207,6 +208,23 @@ void ReportWindow::onTyped(int box, const QString& text) {
         box, boxes_[static_cast<std::size_t>(box)]->accessibleName().toStdString() + ": " +
                  bytes.error());
   }
+  markEdits(logic_.edited(), htmlIt_);
+}
+
+void ReportWindow::onHtmlIt() {
+  const Outcome written = logic_.HtmlIt();
+  showState();
+  settle(ShowAfterAnswers(written, [this] { showState(); }));
+}
+
+Outcome ReportWindow::refresh() {
+  Outcome refreshed = logic_.ShowFilesAfresh();
+  showState();
+  return refreshed;
+}
+
+Outcome ReportWindow::leaving(const std::function<Outcome()>& then) {
+  return ShowAfterAnswers(logic_.BeforeLeaving(then), [this] { showState(); });
 }
 
 void ReportWindow::onMove(bool up) {
@@ -238,6 +256,7 @@ void ReportWindow::showState() {
   const auto row = logic_.selected();
   list_->showNames(std::vector<std::string>(placement.begin(), placement.end()),
                    row ? std::optional<int>(static_cast<int>(*row)) : std::optional<int>());
+  markEdits(logic_.edited(), htmlIt_);
 }
 
 }  // namespace pwedit::gui

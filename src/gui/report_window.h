@@ -9,6 +9,7 @@
 #include "report/report_screen.h"
 
 class QCheckBox;
+class QPushButton;
 class QScrollBar;
 class QLayout;
 
@@ -23,6 +24,8 @@ class ReportWindow : public TaskWindow {
   explicit ReportWindow(ReportScreen logic, QWidget* parent = nullptr);
 
   Outcome load() override;
+  Outcome refresh() override;
+  Outcome leaving(const std::function<Outcome()>& then) override;
 
  private:
   QLayout* makeBoxes(const QStringList& captions);
@@ -31,6 +34,7 @@ class ReportWindow : public TaskWindow {
   QWidget* makeBox(int box);
   void onTyped(int box, const QString& text);
   void onMove(bool up);
+  void onHtmlIt();
   void showState();
 
   ReportScreen logic_;
@@ -38,6 +42,7 @@ class ReportWindow : public TaskWindow {
   std::array<QCheckBox*, kReportCheckCount> checks_{};
   QScrollBar* borderBar_ = nullptr;
   NameList* list_ = nullptr;
+  QPushButton* htmlIt_ = nullptr;
 };
 
 }  // namespace pwedit::gui

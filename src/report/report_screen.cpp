@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "gamedata/change.h"
+#include "mainwindow/kept_selection.h"
+#include "mainwindow/unapplied_edits.h"
 
 namespace pwedit {
 
@@ -11,6 +13,8 @@ namespace {
 
 bool IsBox(int box) { return box >= 0 && box < kReportBoxCount; }
 bool IsCheck(int check) { return check >= 0 && check < kReportCheckCount; }
+
+const ShownWords kSettingsWords{"The report settings in options.dat were", "them", kHtmlItCaption};
 
 }  // namespace
 
@@ -40,12 +44,13 @@ Outcome ReportScreen::LoadReportScreen() {
   flags_ = {};
   borderBar_ = kBorderBarMin;
   settings_ = {};
+  shown_.forget();
   unwritable_.clear();
   placement_ = kDefaultSectionOrder;
   selected_ = 0;
   const Status arranged = WriteSectionOrder(context_.workspace, placement_);
   Result<ReportSettings> kept = ReadReportSettings(context_.workspace);
-  if (kept) settings_ = std::move(kept).value();
+  if (kept) showSettings(std::move(kept).value());
   PW_TRY(arranged);
   if (!kept) return kept.takeError();
   return {};
@@ -75,7 +80,60 @@ void ReportScreen::ShowBorderSize(int value) {
 Outcome ReportScreen::HtmlIt() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(unwritable_.check());
-  return WriteHtmlReport(context_.workspace, context_.slot.slot(), settings_, flags_);
+  // An options.dat that cannot be read now is the page's business: it says
+  // why the settings could not be kept, as it always did.
+  Result<ReportSettings> onDisk = ReadReportSettings(context_.workspace);
+  if (!onDisk) return writeReport();
+  return shown_.applyOver(
+      *onDisk, kSettingsWords, [this] { return writeReport(); }, [this] { return reloadShown(); });
+}
+
+// The boxes then stay as typed, and are next compared with options.dat as
+// written.
+Outcome ReportScreen::writeReport() {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
+  PW_TRY(WriteHtmlReport(context_.workspace, context_.slot.slot(), settings_, flags_));
+  if (auto written = ReadReportSettings(context_.workspace)) {
+    shown_.show(std::move(written).value(), settings_);
+  }
+  return {};
+}
+
+Outcome ReportScreen::reloadShown() {
+  PW_ASSIGN(ReportSettings kept, ReadReportSettings(context_.workspace));
+  showSettings(std::move(kept));
+  return {};
+}
+
+void ReportScreen::showSettings(ReportSettings settings) {
+  settings_ = settings;
+  unwritable_.clear();
+  shown_.show(std::move(settings), settings_);
+}
+
+bool ReportScreen::edited() const {
+  return shown_.shown() && (shown_.edited(settings_) || !unwritable_.check().ok());
+}
+
+void ReportScreen::DiscardEdits() {
+  if (shown_.shown()) settings_ = shown_.boxes();
+  unwritable_.clear();
+}
+
+Outcome ReportScreen::BeforeLeaving(const std::function<Outcome()>& then) {
+  return AskBeforeLeaving(
+      edited(), [this] { return HtmlIt(); }, [this] { DiscardEdits(); }, then);
+}
+
+Outcome ReportScreen::ShowFilesAfresh() {
+  PW_ASSIGN(const SectionOrder order, ReadSectionOrder(context_.workspace));
+  const std::vector<std::string> before(placement_.begin(), placement_.end());
+  placement_ = order;
+  selected_ = KeptSelection(before, selected_, {placement_.begin(), placement_.end()});
+  PW_ASSIGN(ReportSettings onDisk, ReadReportSettings(context_.workspace));
+  if (edited()) return shown_.keepEdits(onDisk, kSettingsWords);
+  showSettings(std::move(onDisk));
+  return {};
 }
 
 void ReportScreen::TypeBox(int box, std::string text) {

@@ -6,12 +6,14 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "federation/unwritable_boxes.h"
 #include "gamedata/report_options.h"
+#include "mainwindow/changed_elsewhere.h"
 #include "mainwindow/outcome.h"
 #include "mainwindow/window_context.h"
 #include "report/html_report.h"
@@ -86,8 +88,22 @@ class ReportScreen {
   // The bar moved to `value`: the border box shows it as decimal text.
   void ShowBorderSize(int value);
   // "HTML IT!!!": the page for the main window's slot, then the five texts
-  // kept in options.dat.
+  // kept in options.dat. When those lines of options.dat changed on disk
+  // since the boxes showed them, asks first whether to overwrite, reload or
+  // cancel.
   Outcome HtmlIt();
+  // Edits not applied: the five boxes differ from options.dat as shown.
+  // The check boxes and the bar's place are kept nowhere, so they are none.
+  bool edited() const;
+  // The five boxes as options.dat was shown.
+  void DiscardEdits();
+  // Runs `then` once the edits not applied are applied ("HTML IT!!!") or
+  // discarded.
+  Outcome BeforeLeaving(const std::function<Outcome()>& then);
+  // The files changed elsewhere: the five boxes show options.dat afresh
+  // unless they hold edits, which are kept and the change said; the list
+  // shows arrange.tmp, its selected entry kept.
+  Outcome ShowFilesAfresh();
 
   // The user typed into box `box` (an index of kReportBoxes): file bytes.
   void TypeBox(int box, std::string text);
@@ -110,6 +126,9 @@ class ReportScreen {
  private:
   enum class Direction { Up, Down };
   Outcome Move(Direction direction);
+  Outcome writeReport();
+  Outcome reloadShown();
+  void showSettings(ReportSettings settings);
 
   WindowContext context_;
   ReportSettings settings_;
@@ -118,6 +137,9 @@ class ReportScreen {
   std::optional<std::size_t> selected_;
   int borderBar_ = kBorderBarMin;
   UnwritableBoxes unwritable_;
+  // Lines 2 to 6 of options.dat as read when shown, and the boxes as they
+  // showed them.
+  ShownRecord<ReportSettings, ReportSettings> shown_;
 };
 
 // The exchange of "^" (up) or "v" (down) for the entry `selected` of

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "logic/game_fixture.h"
+#include "mainwindow/unapplied_edits.h"
 #include "support/failing_file_system.h"
 #include "support/mentions.h"
 
@@ -234,6 +235,110 @@ TEST_F(ReportScreenTest, TextTheFilesCannotHoldStopsHtmlItUntilTypedAgain) {
   screen.TypeBox(1, "Plain");
   ASSERT_TRUE(screen.HtmlIt());
   EXPECT_TRUE(pwtest::Mentions(ReadBytes(game.work() / "my, report.html"), "<TITLE>Plain</TITLE>"));
+}
+
+// options.dat with `title` as the report's title, as another program
+// leaves it.
+void WriteTitleElsewhere(const pwtest::GameFolder& game, const std::string& title) {
+  WriteBytes(game.work() / kOptionsFile,
+             game.game().string() + "\r\nmy, report.html\r\n" + title + "\r\nBlue\r\nWhite\r\n2");
+}
+
+TEST_F(ReportScreenTest, HtmlItOverSettingsChangedOnDiskAsks) {
+  const fs::path page = game.work() / "my, report.html";
+  const struct {
+    std::size_t answer;
+    const char* titleOnDisk;
+    const char* titleBox;
+    bool written;
+  } cases[] = {
+      {0, "Mine", "Mine", true},       // Overwrite: the page and the boxes as typed
+      {1, "Theirs", "Theirs", false},  // Reload: the boxes as the file holds them
+      {2, "Theirs", "Mine", false},    // Cancel: nothing written, the edit kept
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    fs::remove(page);
+    game.writeOptions();
+    ReportScreen screen = open();
+    screen.TypeBox(1, "Mine");
+    WriteTitleElsewhere(game, "Theirs");
+    const Outcome asked = screen.HtmlIt();
+    const auto* question = asked.find<AskChoice>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(pwtest::Mentions(question->question, "options.dat were changed elsewhere"));
+    EXPECT_FALSE(fs::exists(page));  // nothing written before the answer
+    ASSERT_TRUE(question->answer(c.answer));
+    auto kept = ReadReportSettings(game.workspace());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->pageTitle, c.titleOnDisk);
+    EXPECT_EQ(screen.boxText(1), c.titleBox);
+    EXPECT_EQ(fs::exists(page), c.written);
+    EXPECT_EQ(screen.edited(), c.answer == 2);
+  }
+  // Unchanged on disk: the page is written at once, and the boxes are no
+  // longer edits.
+  game.writeOptions();
+  ReportScreen screen = open();
+  screen.TypeBox(1, "Mine");
+  const Outcome written = screen.HtmlIt();
+  ASSERT_TRUE(written);
+  EXPECT_TRUE(written.steps().empty());
+  EXPECT_FALSE(screen.edited());
+}
+
+TEST_F(ReportScreenTest, LeavingWithTheBoxesEditedAsksApplyDiscardOrCancel) {
+  const fs::path page = game.work() / "leave.html";
+  for (const LeaveAnswer answer : {LeaveAnswer::Apply, LeaveAnswer::Discard, LeaveAnswer::Cancel}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    fs::remove(page);
+    game.writeOptions();
+    ReportScreen screen = open();
+    // The check boxes and the order are kept nowhere: no edits.
+    screen.SetCheck(0, false);
+    EXPECT_FALSE(screen.edited());
+    screen.TypeBox(0, "leave.html");
+    EXPECT_TRUE(screen.edited());
+    bool left = false;
+    const Outcome asked = screen.BeforeLeaving([&] {
+      left = true;
+      return Outcome();
+    });
+    const auto* question = asked.find<AskChoice>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->question, kUnappliedQuestion);
+    ASSERT_TRUE(question->answer(static_cast<std::size_t>(answer)));
+    EXPECT_EQ(left, answer != LeaveAnswer::Cancel);
+    EXPECT_EQ(fs::exists(page), answer == LeaveAnswer::Apply);
+    EXPECT_EQ(screen.boxText(0), answer == LeaveAnswer::Discard ? "my, report.html" : "leave.html");
+  }
+  // Typed back as shown: nothing to ask.
+  game.writeOptions();
+  ReportScreen screen = open();
+  screen.TypeBox(0, "other.html");
+  screen.TypeBox(0, "my, report.html");
+  EXPECT_FALSE(screen.BeforeLeaving([] { return Outcome(); }).has<AskChoice>());
+}
+
+TEST_F(ReportScreenTest, FilesShownAfreshFillTheBoxesUnlessEditedAndKeepTheSelectedSection) {
+  ReportScreen screen = open();
+  SelectEntry(screen, "Titles");
+  WriteTitleElsewhere(game, "Theirs");
+  WriteBytes(arrange(), "Titles\r\nFueds\r\nRoster\r\n");
+  ASSERT_TRUE(screen.ShowFilesAfresh());
+  EXPECT_EQ(screen.boxText(1), "Theirs");
+  EXPECT_FALSE(screen.edited());
+  EXPECT_EQ(screen.placement(), (SectionOrder{"Titles", "Fueds", "Roster"}));
+  EXPECT_EQ(screen.selected(), std::optional<std::size_t>(0));
+
+  screen.TypeBox(1, "Mine");
+  WriteTitleElsewhere(game, "Newer");
+  const Outcome flagged = screen.ShowFilesAfresh();
+  EXPECT_TRUE(pwtest::Mentions(flagged.warning(), "options.dat were changed elsewhere"));
+  EXPECT_EQ(screen.boxText(1), "Mine");
+  EXPECT_TRUE(screen.edited());
+  // The apply then asks before it writes over the newer settings.
+  EXPECT_TRUE(screen.HtmlIt().has<AskChoice>());
 }
 
 }  // namespace
