@@ -73,6 +73,7 @@ class ExportImportTest : public QObject {
   void noThenApplyImportsUnderTheTypedName();
   void yesReplacesAndTheFrameWritesNothing();
   void aNameAppliedAfterTheScreenMovedToAnotherSlotStaysOffItsList();
+  void aChangeElsewhereKeepsTheSelectionAndAFileChangedSincePreviewIsNotImported();
 };
 
 void ExportImportTest::exportWritesTheSelectedWrestler() {
@@ -265,6 +266,34 @@ void ExportImportTest::aNameAppliedAfterTheScreenMovedToAnotherSlotStaysOffItsLi
            Bytes(JoinRecords({Header(), Wrestler("Rex Granite"), renamed})));
   QCOMPARE(Bytes(game.rosterBytes(3)), Bytes(JoinRecords({Header(), Wrestler("Otto Third")})));
   QCOMPARE(ListTexts(screen), QStringList{"Otto Third"});
+}
+
+// The roster changed outside the program: the list shows it and keeps the
+// selected wrestler. An export file written over since its preview is not
+// imported in its place; the preview shows it anew, and Import takes that.
+void ExportImportTest::aChangeElsewhereKeepsTheSelectionAndAFileChangedSincePreviewIsNotImported() {
+  GuiGame game;
+  game.writeRoster({Header(), Wrestler("Ace"), kRex});
+  auto windows = StartEditor(game);
+  QWidget* screen = OpenExportImport(*windows);
+  SelectRow(screen, 1);
+  game.writeRoster({Header(), Wrestler("Bo"), Wrestler("Ace"), kRex});
+  QTRY_COMPARE(ListTexts(screen), (QStringList{"Bo", "Ace", "Rex Granite"}));
+  QCOMPARE(SelectedRow(screen), 2);
+
+  const fs::path file = game.root() / "elsewhere" / "Cy New.pwe";
+  WriteBytes(file, JoinRecords({Wrestler("Cy New")}));
+  QVERIFY(Drop(screen, file));
+  QCOMPARE(Preview(screen), ShownPreview(Wrestler("Cy New")));
+  WriteBytes(file, JoinRecords({Wrestler("Dee Other")}));
+  const std::string roster = ReadBytes(game.roster());
+  QVERIFY(Click(screen, "Command2"));
+  QVERIFY(MessageOf(screen).contains("changed since its preview was shown"));
+  QCOMPARE(ReadBytes(game.roster()), roster);
+  QCOMPARE(Preview(screen), ShownPreview(Wrestler("Dee Other")));
+  QVERIFY(Click(screen, "Command2"));
+  QCOMPARE(MessageOf(screen), QString());
+  QCOMPARE(ListTexts(screen), (QStringList{"Bo", "Ace", "Rex Granite", "Dee Other"}));
 }
 
 PWEDIT_GUI_TEST_MAIN(ExportImportTest)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -91,6 +92,7 @@ class ReportTest : public QObject {
   void theBarTypingAMoveAndHtmlItWriteThePage();
   void theKeyboardAloneMovesASectionAndWritesThePage();
   void aPageThatCannotBeWrittenIsSaid();
+  void editsAreMarkedKeptThroughAChangeElsewhereAndAskedAbout();
 };
 
 void ReportTest::opensFromHtmlizeWithEveryControl() {
@@ -239,6 +241,50 @@ void ReportTest::aPageThatCannotBeWrittenIsSaid() {
   QVERIFY(MessageOf(report).startsWith("Title: "));
   QVERIFY(!std::filesystem::exists(game.work() / "week.html"));
   QCOMPARE(Bytes(ReadBytes(game.work() / "options.dat")), Bytes(options));
+}
+
+// The five boxes typed and not applied mark the window; options.dat
+// changed outside the program leaves them and is said; HTML IT!!! then
+// asks, and Reload shows the file; closing with an edit asks, and Apply
+// writes the page before the window goes.
+void ReportTest::editsAreMarkedKeptThroughAChangeElsewhereAndAskedAbout() {
+  OpenedReport opened("WWF");
+  const GuiGame& game = opened.game;
+  QPointer<QWidget> report = opened.report;
+  const QString title = report->windowTitle();
+  auto* htmlIt = Control<QPushButton>(report, "Command1");
+  auto* pageTitle = Control<QLineEdit>(report, "Text3");
+  Retype(pageTitle, "Mine");
+  QCOMPARE(report->windowTitle(), title + " *");
+  QVERIFY(htmlIt->font().bold());
+
+  const fs::path options = game.work() / "options.dat";
+  std::string theirs = ReadBytes(options);
+  theirs.replace(theirs.find("\r\nTitle\r\n"), 9, "\r\nTheirs\r\n");
+  WriteBytes(options, theirs);
+  QTRY_VERIFY(MessageOf(report).contains("changed elsewhere"));
+  QCOMPARE(pageTitle->text(), QString("Mine"));
+
+  QString question;
+  AnswerChoice(2, &question);  // Reload
+  QVERIFY(Click(report, "Command1"));
+  QVERIFY(question.contains("Overwrite, reload or cancel?"));
+  QCOMPARE(pageTitle->text(), QString("Theirs"));
+  QCOMPARE(report->windowTitle(), title);
+  QVERIFY(!std::filesystem::exists(game.work() / "my, report.html"));
+  QCOMPARE(Bytes(ReadBytes(options)), Bytes(theirs));
+
+  Retype(pageTitle, "Again");
+  AnswerChoice(3, &question);  // Cancel
+  report->close();
+  QCOMPARE(question, QString("Apply, discard or cancel?"));
+  QVERIFY(report->isVisible());
+  AnswerChoice(1);  // Apply
+  report->close();
+  QTRY_VERIFY(!report || !report->isVisible());
+  QVERIFY(ReadBytes(game.work() / "my, report.html").find("<TITLE>Again</TITLE>") !=
+          std::string::npos);
+  QVERIFY(ReadBytes(options).find("\r\nAgain\r\n") != std::string::npos);
 }
 
 PWEDIT_GUI_TEST_MAIN(ReportTest)

@@ -48,6 +48,12 @@ QString CaptionOf(QWidget* window, const char* name) {
   return "<none>";
 }
 
+// The row of the selected entry of `list`, or -1.
+int SelectedIn(QAbstractItemView* list) {
+  const QModelIndexList rows = list->selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.front().row();
+}
+
 // A "WWF" slot of March 2001.
 void WriteSlot(const GuiGame& game) {
   Lines saved = SavedGameLines("WWF");
@@ -73,6 +79,8 @@ class TradingScreenTest : public QObject {
   void theAlterEgoEditorOpensBesideTheScreenAndAdds();
   void aSlotChangeLeavesTheScreenOnItsSlot();
   void textTheFilesCannotHoldStaysShownUntilMended();
+  void aChangeElsewhereKeepsEachSelectedWrestlerAndTheTypedName();
+  void theAlterEgoEditorKeepsItsEditsAndAsksBeforeWritingOverAChange();
 };
 
 void TradingScreenTest::captionsFollowTheSlotsFederation() {
@@ -269,6 +277,90 @@ void TradingScreenTest::textTheFilesCannotHoldStaysShownUntilMended() {
   AnswerChoice(2);  // Discard
   QVERIFY(ClickEntry(ListNamed(editor, "List1"), "Ace"));
   QCOMPARE(ego->text(), QString("A"));
+}
+
+// The files changed outside the program while the screen is open: each
+// list shows them and keeps its selected wrestler, and the name typed for
+// a move stays.
+void TradingScreenTest::aChangeElsewhereKeepsEachSelectedWrestlerAndTheTypedName() {
+  GuiGame game;
+  WriteSlot(game);
+  auto windows = StartEditor(game);
+  QWidget* screen = OpenFromMain(*windows, "Command7", WindowKind::TradingScreen);
+  QVERIFY(ClickEntry(ListNamed(screen, "List1"), "Rex Granite"));
+  QVERIFY(ClickEntry(ListNamed(screen, "List3"), "Dino Mite"));
+  auto* name = Control<QComboBox>(screen, "Combo3");
+  QCOMPARE(name->currentText(), QString("Dino Mite"));
+  name->lineEdit()->setFocus();
+  name->lineEdit()->selectAll();
+  Type(name->lineEdit(), "Masked");
+
+  game.writeRoster({Header(), Wrestler("Ace"), Wrestler("Rex Granite")});
+  Lines masked = BackgroundWrestler("Dino Mite");
+  masked[8] = "The Mask";
+  game.writeBackground("ecw.pw1", {BackgroundHeader(), BackgroundWrestler("Abe"), masked,
+                                   BackgroundWrestler("Al Sabu")});
+  QTRY_COMPARE(Texts(ListNamed(screen, "List3")), (QStringList{"Abe", "Al Sabu", "Dino Mite"}));
+  QTRY_COMPARE(Texts(ListNamed(screen, "List1")), (QStringList{"Ace", "Rex Granite"}));
+  QCOMPARE(SelectedIn(ListNamed(screen, "List1")), 1);
+  QCOMPARE(SelectedIn(ListNamed(screen, "List3")), 2);
+  QCOMPARE(name->currentText(), QString("Masked"));
+  QCOMPARE(MessageOf(screen), QString());
+
+  QVERIFY(Click(screen, "yftran2"));
+  QCOMPARE(MessageOf(screen), QString());
+  QCOMPARE(Texts(ListNamed(screen, "List1")), (QStringList{"Ace", "Masked", "Rex Granite"}));
+  QCOMPARE(Texts(ListNamed(screen, "List3")), (QStringList{"Abe", "Al Sabu"}));
+}
+
+// Text2 typed and not applied marks the editor; a change of the entry
+// outside the program keeps it and says so; Change then asks, and
+// Overwrite writes it; closing with an edit asks, and Cancel keeps the
+// window open.
+void TradingScreenTest::theAlterEgoEditorKeepsItsEditsAndAsksBeforeWritingOverAChange() {
+  GuiGame game;
+  WriteSlot(game);
+  game.writeAlterEgos({{"Rex Granite", "Rock"}});
+  auto windows = StartEditor(game);
+  QWidget* screen = OpenFromMain(*windows, "Command7", WindowKind::TradingScreen);
+  QVERIFY(Click(screen, "Command1"));
+  QPointer<QWidget> editor = windows->window(WindowKind::AlterEgoEditor);
+  QVERIFY(editor);
+  const QString title = editor->windowTitle();
+  auto* change = Control<QPushButton>(editor, "Command2");
+  QVERIFY(ClickEntry(ListNamed(editor, "List1"), "Rex Granite"));
+  auto* ego = Control<QLineEdit>(editor, "Text2");
+  QCOMPARE(ego->text(), QString("Rock"));
+  ego->setFocus();
+  ego->selectAll();
+  Type(ego, "Stone");
+  QCOMPARE(editor->windowTitle(), title + " *");
+  QVERIFY(change->font().bold());
+
+  game.writeAlterEgos({{"Rex Granite", "Boulder"}});
+  QTRY_VERIFY(MessageOf(editor).contains("Rex Granite was changed elsewhere"));
+  QCOMPARE(ego->text(), QString("Stone"));
+  QCOMPARE(editor->windowTitle(), title + " *");
+
+  QString question;
+  AnswerChoice(1, &question);  // Overwrite
+  QVERIFY(Click(editor, "Command2"));
+  QVERIFY(question.contains("Overwrite, reload or cancel?"));
+  QCOMPARE(Bytes(ReadBytes(game.work() / "alterego.dat")),
+           Bytes(pwtest::JoinLines({"Rex Granite", "Stone"})));
+  QCOMPARE(editor->windowTitle(), title);
+  QVERIFY(!change->font().bold());
+
+  Type(ego, "s");
+  AnswerChoice(3, &question);  // Cancel
+  editor->close();
+  QCOMPARE(question, QString("Apply, discard or cancel?"));
+  QVERIFY(editor->isVisible());
+  AnswerChoice(2);  // Discard
+  editor->close();
+  QTRY_VERIFY(!editor || !editor->isVisible());
+  QCOMPARE(Bytes(ReadBytes(game.work() / "alterego.dat")),
+           Bytes(pwtest::JoinLines({"Rex Granite", "Stone"})));
 }
 
 PWEDIT_GUI_TEST_MAIN(TradingScreenTest)
