@@ -124,7 +124,11 @@ void ExportImportTest::aFileChosenInTheDialogIsPreviewedAndImported() {
     filters = files->nameFilters();
     dialogName = files->objectName();
     files->selectFile(QString::fromStdString(file.string()));
-    QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+    // The dialog reads the other folder in the background: on a busy
+    // machine Open takes the file only once it has.
+    QPushButton* open = buttons->button(QDialogButtonBox::Open);
+    QTRY_VERIFY_WITH_TIMEOUT(open->isEnabled(), 5000);
+    QTest::mouseClick(open, Qt::LeftButton);
     if (files->isVisible()) files->reject();
   });
   QVERIFY(Click(screen, "Command3"));
