@@ -30,21 +30,37 @@ void AddOnce(std::vector<fs::path>& paths, const fs::path& path) {
 
 }  // namespace
 
-FileStamp StampOf(FileSystem& files, const fs::path& path) {
-  FileStamp stamp;
+// The time is looked at before the bytes are read: a write while they are
+// read gives a later time, and so a read the next time.
+FileStamp StampOf(FileSystem& files, const fs::path& path, const FileStamp* before) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) return {};
+  FileStamp stamp{FileStamp::State::Unreadable};
+  stamp.taken = fs::file_time_type::clock::now();
+  stamp.written = fs::last_write_time(path, ec);
+  if (ec) return stamp;
+  const std::uintmax_t size = fs::is_regular_file(status) ? fs::file_size(path, ec) : 0;
+  const bool trusted = before && before->state == FileStamp::State::Read &&
+                       before->taken - before->written >= kCoarseTick;
+  if (trusted && !ec && size == before->size && stamp.written == before->written) return *before;
   auto opened = files.openForReading(path);
-  if (!opened) return {FileStamp::State::Unreadable};
+  if (!opened || !*opened) return stamp;
   const std::unique_ptr<InputFile> in = std::move(*opened);
-  if (!in) return stamp;
-  stamp = {FileStamp::State::Read, 0, kHashStart};
+  std::uintmax_t read = 0;
+  std::uint64_t hash = kHashStart;
   std::string chunk(kChunk, '\0');
   for (;;) {
     const auto n = in->read(chunk.data(), chunk.size());
-    if (!n) return {FileStamp::State::Unreadable};
-    if (*n == 0) return stamp;
-    stamp.size += *n;
-    AddToHash(stamp.hash, std::string_view(chunk.data(), *n));
+    if (!n) return stamp;
+    if (*n == 0) break;
+    read += *n;
+    AddToHash(hash, std::string_view(chunk.data(), *n));
   }
+  stamp.state = FileStamp::State::Read;
+  stamp.size = read;
+  stamp.hash = hash;
+  return stamp;
 }
 
 void FileStamps::watch(const std::vector<fs::path>& paths) {
@@ -59,16 +75,15 @@ void FileStamps::watch(const std::vector<fs::path>& paths) {
 }
 
 void FileStamps::takeAsSeen() {
-  for (Watched& file : watched_) file.seen = StampOf(*files_, file.path);
+  for (Watched& file : watched_) file.seen = StampOf(*files_, file.path, &file.seen);
 }
 
 std::vector<fs::path> FileStamps::changed() {
   std::vector<fs::path> changed;
   for (Watched& file : watched_) {
-    const FileStamp now = StampOf(*files_, file.path);
-    if (now == file.seen) continue;
+    const FileStamp now = StampOf(*files_, file.path, &file.seen);
+    if (!now.sameFile(file.seen)) changed.push_back(file.path);
     file.seen = now;
-    changed.push_back(file.path);
   }
   return changed;
 }

@@ -1,12 +1,14 @@
 #pragma once
 // What the desktop program remembers of the files its windows show, so that
 // it can tell a change made outside it (the game, a text editor) from none:
-// each file's stamp as last seen. The stamp is the file's length and a hash
-// of its bytes rather than its modification time: a rewrite of the same
-// length within one tick of a coarse clock (two seconds on FAT, a network
-// share's second) keeps the time, and the files are small and looked at only
-// after the system said that something changed.
+// each file's stamp as last seen. Two stamps stand for the same file when
+// they hold the same length and the same hash of the bytes; the time of the
+// last write only spares reading a file again. A rewrite of the same length
+// within one tick of a coarse clock (two seconds on FAT, a network share's
+// second) keeps that time, so a stamp taken that soon after the write is
+// not trusted, and the file is read again the next time.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -23,11 +25,23 @@ struct FileStamp {
   State state = State::Missing;
   std::uintmax_t size = 0;
   std::uint64_t hash = 0;
-  bool operator==(const FileStamp&) const = default;
+  fs::file_time_type written{};  // the file's last write
+  fs::file_time_type taken{};    // when the stamp was taken
+
+  // The same bytes, or the same absence; the times aside.
+  bool sameFile(const FileStamp& other) const {
+    return state == other.state && size == other.size && hash == other.hash;
+  }
 };
 
-// The stamp of `path` now, read through `files`.
-FileStamp StampOf(FileSystem& files, const fs::path& path);
+// The clock tick within which a rewrite may keep a file's time.
+inline constexpr std::chrono::seconds kCoarseTick{2};
+
+// The stamp of `path` now, its bytes read through `files`. With `before`,
+// the stamp last taken, a file whose length and time are as they were is
+// not read again, unless `before` was taken within kCoarseTick of the
+// file's write.
+FileStamp StampOf(FileSystem& files, const fs::path& path, const FileStamp* before = nullptr);
 
 class FileStamps {
  public:

@@ -109,6 +109,27 @@ TEST(FileStamps, AFileInAnotherLetterCaseIsTheSameFile) {
   EXPECT_EQ(w.stamps.changed(), Paths{upper});
 }
 
+// A file as long and as old as it was, written well before it was last
+// looked at, is not read again; one written just before is, until the
+// clock has moved past the write.
+TEST(FileStamps, ReadsAFileAgainOnlyWhenItMayHaveChanged) {
+  pwtest::GameFolder game;
+  game.writeRoster({Header(), Wrestler("Rex Granite")});
+  const fs::path roster = game.roster();
+  fs::last_write_time(roster, fs::last_write_time(roster) - std::chrono::hours(1));
+  pwtest::FailingFileSystem counting(pwtest::FailAt::Nothing);
+  FileStamps stamps(counting);
+  stamps.watch({roster});
+  EXPECT_EQ(counting.opened().size(), 1u);
+  EXPECT_EQ(stamps.changed(), Paths{});
+  stamps.takeAsSeen();
+  EXPECT_EQ(counting.opened().size(), 1u);
+  WriteBytes(roster, "name\r\n");
+  EXPECT_EQ(stamps.changed(), Paths{roster});
+  EXPECT_EQ(stamps.changed(), Paths{});
+  EXPECT_EQ(counting.opened().size(), 3u);
+}
+
 // A file that cannot be read is a state of its own: not taken for a
 // missing one, and no change while it stays so.
 TEST(FileStamps, AFileThatCannotBeReadIsAStateOfItsOwn) {
