@@ -4,6 +4,7 @@
 
 #include "gamedata/change.h"
 #include "gamedata/read_file.h"
+#include "mainwindow/kept_selection.h"
 #include "mainwindow/unapplied_edits.h"
 
 namespace pwedit {
@@ -160,12 +161,13 @@ Outcome ManagersEditor::BeforeLeaving(const std::function<Outcome()>& then) {
 }
 
 Outcome ManagersEditor::RefreshManagers() {
+  const std::vector<std::string> before = names_;
   const std::optional<int> selected = selected_;
-  const std::string selectedName =
-      selected ? names_[static_cast<std::size_t>(*selected)] : std::string();
   PW_TRY(CheckManagersFile(context_.workspace, context_.slot.slot()));
   PW_TRY(reloadNames());
-  reselect(selected, selectedName);
+  const auto kept = KeptSelection(
+      before, selected ? std::optional<std::size_t>(*selected) : std::nullopt, names_);
+  if (kept) selected_ = static_cast<int>(*kept);
   if (!shown_.shown()) return {};
   if (edited()) {
     PW_ASSIGN(const auto onDisk, FindManager(context_.workspace, shownSlot_, key_));
@@ -174,19 +176,6 @@ Outcome ManagersEditor::RefreshManagers() {
   PW_ASSIGN(const auto found, FindManager(context_.workspace, context_.slot.slot(), key_));
   if (found) showManager(*found);
   return {};
-}
-
-// The same entry where it still holds the name, else the first of that
-// name; none when the name is gone.
-void ManagersEditor::reselect(std::optional<int> index, const std::string& name) {
-  if (!index) return;
-  const auto at = static_cast<std::size_t>(*index);
-  if (at < names_.size() && names_[at] == name) {
-    selected_ = index;
-    return;
-  }
-  const auto found = std::find(names_.begin(), names_.end(), name);
-  if (found != names_.end()) selected_ = static_cast<int>(found - names_.begin());
 }
 
 Outcome ManagersEditor::DeleteManager() {

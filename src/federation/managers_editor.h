@@ -65,7 +65,7 @@ class ManagersEditor {
   // Runs `then` once the edits not applied are applied or discarded.
   Outcome BeforeLeaving(const std::function<Outcome()>& then);
   // The managers file changed elsewhere: the list is read again, the
-  // selection kept where its name still stands; the boxes show the manager
+  // selection kept on the same entry (KeptSelection); the boxes show the manager
   // afresh unless they hold edits, which are kept and the change said.
   Outcome RefreshManagers();
 
@@ -92,7 +92,6 @@ class ManagersEditor {
   Outcome reloadShown();
   Outcome applyUnlessMerging();
   Outcome writeBoxes();
-  void reselect(std::optional<int> index, const std::string& name);
   Status reloadNames();
   void emptyBoxes();
 
