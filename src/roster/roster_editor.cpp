@@ -144,8 +144,11 @@ Outcome RosterEditor::RefreshRosterEditor() {
     return Outcome().warn(key_ +
                           " was changed elsewhere; Apply Changes asks before it writes over that.");
   }
+  // Gone: the boxes stay as they were, as after a delete, and say why.
   bool found = false;
-  return showFirstNamed(key_, found);
+  Outcome shown = showFirstNamed(key_, found);
+  if (shown && !found) return Outcome().warn(key_ + " is no longer in the roster.");
+  return shown;
 }
 
 // Overwrite writes the boxes all the same, Reload shows the wrestler as he

@@ -73,6 +73,20 @@ TEST_F(RosterEditorEdits, ARefreshKeepsTheSelectionOnTheSameWrestler) {
   EXPECT_EQ(game.rosterBytes(), pwtest::JoinRecords({Header(), Wrestler("Cy")}));
 }
 
+// The wrestler shown deleted elsewhere: the list no longer holds him and
+// the boxes, which no record stands behind any more, say so.
+TEST_F(RosterEditorEdits, AWrestlerDeletedElsewhereIsSaidGone) {
+  RosterEditor editor = open({Header(), Wrestler("Ann"), Wrestler("Bo")});
+  ASSERT_TRUE(editor.ShowWrestler(0));
+  pwtest::WriteBytes(game.roster(), pwtest::JoinRecords({Header(), Wrestler("Bo")}));
+  const Outcome refreshed = editor.RefreshRosterEditor();
+  EXPECT_TRUE(refreshed);
+  EXPECT_EQ(refreshed.warning(), "Ann is no longer in the roster.");
+  EXPECT_EQ(editor.names(), std::vector<std::string>{"Bo"});
+  EXPECT_EQ(editor.selected(), std::nullopt);
+  EXPECT_EQ(editor.box(name), "Ann");
+}
+
 TEST_F(RosterEditorEdits, ApplyOverAWrestlerChangedOnDiskAsks) {
   const struct {
     std::size_t answer;
