@@ -148,6 +148,10 @@ TEST_P(ManagerChanges, AddSetShowAndDeleteAsTheWindowDoes) {
   }
   EXPECT_TRUE(IsSilentSuccess(game.run({"managers", "delete", name})));
   EXPECT_EQ(bytes(), CrLf({"Bo", "m", "manager", "m"}));
+  // A rename to a name another manager has is made as the command says:
+  // the window would ask first, the command line answers yes.
+  EXPECT_TRUE(IsSilentSuccess(game.run({"managers", "set", "Bo", "manager", "female"})));
+  EXPECT_EQ(bytes(), CrLf({"manager", "f", "manager", "m"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(LineEnds, ManagerChanges, ::testing::Values("\r\n", "\r"));
