@@ -173,8 +173,10 @@ Outcome ManagersEditor::RefreshManagers() {
     PW_ASSIGN(const auto onDisk, FindManager(context_.workspace, shownSlot_, key_));
     return shown_.keepEdits(onDisk, words());
   }
+  // Gone: the boxes stay as they were, and say why.
   PW_ASSIGN(const auto found, FindManager(context_.workspace, context_.slot.slot(), key_));
-  if (found) showManager(*found);
+  if (!found) return Outcome().warn(key_ + " is no longer in the managers file.");
+  showManager(*found);
   return {};
 }
 

@@ -460,6 +460,12 @@ TEST_F(ManagersEdits, ARefreshKeepsTheSelectionByName) {
   EXPECT_EQ(editor->names(), (std::vector<std::string>{"Bo", "Cy"}));
   EXPECT_EQ(editor->selected(), std::optional<int>(0));
   EXPECT_EQ(editor->name(), "Bo");
+  // Bo gone too: the boxes stay as they were, and say why.
+  game.folder.writeManagers("WCW", "Cy\r\nm\r\n");
+  const Outcome gone = editor->RefreshManagers();
+  EXPECT_EQ(gone.warning(), "Bo is no longer in the managers file.");
+  EXPECT_EQ(editor->selected(), std::nullopt);
+  EXPECT_EQ(editor->name(), "Bo");
 }
 
 }  // namespace
