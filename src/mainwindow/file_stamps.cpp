@@ -28,38 +28,43 @@ void AddOnce(std::vector<fs::path>& paths, const fs::path& path) {
   if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
 }
 
+// The hash of the bytes of `path`, or nothing when they cannot be read.
+std::optional<std::uint64_t> HashOf(FileSystem& files, const fs::path& path, std::uintmax_t& size) {
+  auto opened = files.openForReading(path);
+  if (!opened || !*opened) return std::nullopt;
+  const std::unique_ptr<InputFile> in = std::move(*opened);
+  std::uint64_t hash = kHashStart;
+  std::string chunk(kChunk, '\0');
+  size = 0;
+  for (;;) {
+    const auto n = in->read(chunk.data(), chunk.size());
+    if (!n) return std::nullopt;
+    if (*n == 0) return hash;
+    size += *n;
+    AddToHash(hash, std::string_view(chunk.data(), *n));
+  }
+}
+
 }  // namespace
 
 // The time is looked at before the bytes are read: a write while they are
-// read gives a later time, and so a read the next time.
+// read gives a later time, and so another look the next time.
 FileStamp StampOf(FileSystem& files, const fs::path& path, const FileStamp* before) {
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
   if (!fs::exists(status)) return {};
-  FileStamp stamp{FileStamp::State::Unreadable};
+  FileStamp stamp;
+  stamp.state = FileStamp::State::Unreadable;
   stamp.taken = fs::file_time_type::clock::now();
   stamp.written = fs::last_write_time(path, ec);
+  if (ec || !fs::is_regular_file(status)) return stamp;
+  stamp.size = fs::file_size(path, ec);
   if (ec) return stamp;
-  const std::uintmax_t size = fs::is_regular_file(status) ? fs::file_size(path, ec) : 0;
-  const bool trusted = before && before->state == FileStamp::State::Read &&
-                       before->taken - before->written >= kCoarseTick;
-  if (trusted && !ec && size == before->size && stamp.written == before->written) return *before;
-  auto opened = files.openForReading(path);
-  if (!opened || !*opened) return stamp;
-  const std::unique_ptr<InputFile> in = std::move(*opened);
-  std::uintmax_t read = 0;
-  std::uint64_t hash = kHashStart;
-  std::string chunk(kChunk, '\0');
-  for (;;) {
-    const auto n = in->read(chunk.data(), chunk.size());
-    if (!n) return stamp;
-    if (*n == 0) break;
-    read += *n;
-    AddToHash(hash, std::string_view(chunk.data(), *n));
-  }
-  stamp.state = FileStamp::State::Read;
-  stamp.size = read;
-  stamp.hash = hash;
+  stamp.state = FileStamp::State::Found;
+  const bool toldByHash = before && before->hash && before->soonAfterWrite();
+  if (!stamp.soonAfterWrite() && !toldByHash) return stamp;
+  stamp.hash = HashOf(files, path, stamp.size);
+  if (!stamp.hash) stamp.state = FileStamp::State::Unreadable;
   return stamp;
 }
 

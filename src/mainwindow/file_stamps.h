@@ -1,16 +1,17 @@
 #pragma once
 // What the desktop program remembers of the files its windows show, so that
 // it can tell a change made outside it (the game, a text editor) from none:
-// each file's stamp as last seen. Two stamps stand for the same file when
-// they hold the same length and the same hash of the bytes; the time of the
-// last write only spares reading a file again. A rewrite of the same length
-// within one tick of a coarse clock (two seconds on FAT, a network share's
-// second) keeps that time, so a stamp taken that soon after the write is
-// not trusted, and the file is read again the next time.
+// each file's stamp as last seen, its length and the time of its last
+// write. A rewrite of the same length within one tick of a coarse clock
+// (two seconds on FAT, a network share's second) keeps that time, so a file
+// stamped that soon after its write has its bytes hashed too, and is told
+// by them until it is stamped again after the tick. Only the files just
+// written are read, whatever their length.
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "gamedata/file_system.h"
@@ -20,27 +21,31 @@ namespace pwedit {
 
 namespace fs = std::filesystem;
 
-struct FileStamp {
-  enum class State { Missing, Read, Unreadable };
-  State state = State::Missing;
-  std::uintmax_t size = 0;
-  std::uint64_t hash = 0;
-  fs::file_time_type written{};  // the file's last write
-  fs::file_time_type taken{};    // when the stamp was taken
-
-  // The same bytes, or the same absence; the times aside.
-  bool sameFile(const FileStamp& other) const {
-    return state == other.state && size == other.size && hash == other.hash;
-  }
-};
-
 // The clock tick within which a rewrite may keep a file's time.
 inline constexpr std::chrono::seconds kCoarseTick{2};
 
-// The stamp of `path` now, its bytes read through `files`. With `before`,
-// the stamp last taken, a file whose length and time are as they were is
-// not read again, unless `before` was taken within kCoarseTick of the
-// file's write.
+struct FileStamp {
+  enum class State { Missing, Found, Unreadable };
+  State state = State::Missing;
+  std::uintmax_t size = 0;
+  fs::file_time_type written{};  // the file's last write
+  fs::file_time_type taken{};    // when the stamp was taken
+  // The hash of the bytes, for a stamp taken within kCoarseTick of the write.
+  std::optional<std::uint64_t> hash;
+
+  bool soonAfterWrite() const { return taken - written < kCoarseTick; }
+  // The same bytes (by the hash where both stamps have one, else by the
+  // time), or the same absence.
+  bool sameFile(const FileStamp& other) const {
+    if (state != other.state || size != other.size) return false;
+    return hash && other.hash ? *hash == *other.hash : written == other.written;
+  }
+};
+
+// The stamp of `path` now. The bytes are read, through `files`, only when
+// the file was written within kCoarseTick, or when `before` (the stamp last
+// taken) was taken that soon, since the two are then told apart by the
+// hash.
 FileStamp StampOf(FileSystem& files, const fs::path& path, const FileStamp* before = nullptr);
 
 class FileStamps {

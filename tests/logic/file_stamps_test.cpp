@@ -109,9 +109,9 @@ TEST(FileStamps, AFileInAnotherLetterCaseIsTheSameFile) {
   EXPECT_EQ(w.stamps.changed(), Paths{upper});
 }
 
-// A file as long and as old as it was, written well before it was last
-// looked at, is not read again; one written just before is, until the
-// clock has moved past the write.
+// A file written well before it is looked at is told by its length and
+// time, and never read; one written just before is read, and told by its
+// bytes, until it is looked at again past the write.
 TEST(FileStamps, ReadsAFileAgainOnlyWhenItMayHaveChanged) {
   pwtest::GameFolder game;
   game.writeRoster({Header(), Wrestler("Rex Granite")});
@@ -120,12 +120,18 @@ TEST(FileStamps, ReadsAFileAgainOnlyWhenItMayHaveChanged) {
   pwtest::FailingFileSystem counting(pwtest::FailAt::Nothing);
   FileStamps stamps(counting);
   stamps.watch({roster});
-  EXPECT_EQ(counting.opened().size(), 1u);
   EXPECT_EQ(stamps.changed(), Paths{});
   stamps.takeAsSeen();
-  EXPECT_EQ(counting.opened().size(), 1u);
+  EXPECT_EQ(counting.opened().size(), 0u);
   WriteBytes(roster, "name\r\n");
   EXPECT_EQ(stamps.changed(), Paths{roster});
+  EXPECT_EQ(stamps.changed(), Paths{});
+  EXPECT_EQ(counting.opened().size(), 2u);
+  // Looked at past the write (its time set back so that the clock has
+  // moved past it): read once more to tell it by its bytes, the same, and
+  // from then on told by its time.
+  fs::last_write_time(roster, fs::last_write_time(roster) - std::chrono::hours(1));
+  EXPECT_EQ(stamps.changed(), Paths{});
   EXPECT_EQ(stamps.changed(), Paths{});
   EXPECT_EQ(counting.opened().size(), 3u);
 }
@@ -138,7 +144,7 @@ TEST(FileStamps, AFileThatCannotBeReadIsAStateOfItsOwn) {
   const Paths paths{game.roster()};
   pwtest::FailingFileSystem failing(pwtest::ReadFault{game.roster(), 3});
   EXPECT_EQ(StampOf(failing, game.roster()).state, FileStamp::State::Unreadable);
-  EXPECT_EQ(StampOf(SystemFileSystem(), game.roster()).state, FileStamp::State::Read);
+  EXPECT_EQ(StampOf(SystemFileSystem(), game.roster()).state, FileStamp::State::Found);
   EXPECT_EQ(StampOf(SystemFileSystem(), game.roster().parent_path() / "none").state,
             FileStamp::State::Missing);
   FileStamps stamps(failing);
