@@ -61,6 +61,10 @@ Result<std::vector<fs::path>> BackupGuard::listFolder(const fs::path& folder) {
   return inner_.listFolder(folder);
 }
 
+std::optional<FileVersion> BackupGuard::versionOf(const fs::path& path) {
+  return inner_.versionOf(path);
+}
+
 Status BackupGuard::backUpBefore(const fs::path& target) {
   const Workspace ws{work_, &inner_};
   // Without a game folder no slot can be changed: the write is one of the

@@ -28,6 +28,7 @@ class BackupGuard final : public FileSystem {
   Status replace(const fs::path& from, const fs::path& to) override;
   Status syncFolder(const fs::path& folder) override;
   Result<std::vector<fs::path>> listFolder(const fs::path& folder) override;
+  std::optional<FileVersion> versionOf(const fs::path& path) override;
 
   // How many files this run has changed: a window sees by it that files
   // changed under the others.

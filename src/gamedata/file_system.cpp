@@ -1,5 +1,6 @@
 #include "gamedata/file_system.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -23,6 +24,20 @@ namespace pwedit {
 Error FileError(const fs::path& path, std::string_view what, int errorNumber) {
   return Fail(PathBytes(path) + ": " + std::string(what) + ": " + std::strerror(errorNumber));
 }
+
+Status InputFile::skip(std::uint64_t count) {
+  char dropped[64 * 1024];
+  while (count > 0) {
+    PW_ASSIGN(
+        const std::size_t got,
+        read(dropped, static_cast<std::size_t>(std::min<std::uint64_t>(count, sizeof dropped))));
+    if (got == 0) break;
+    count -= got;
+  }
+  return Ok();
+}
+
+std::optional<FileVersion> FileSystem::versionOf(const fs::path&) { return std::nullopt; }
 
 namespace {
 
@@ -64,6 +79,13 @@ class PosixInputFile final : public InputFile {
       if (n >= 0) return static_cast<std::size_t>(n);
       if (errno != EINTR) return FileError(path_, "cannot read", errno);
     }
+  }
+
+  Status skip(std::uint64_t count) override {
+    if (::lseek(fd_, static_cast<off_t>(count), SEEK_CUR) < 0) {
+      return FileError(path_, "cannot read", errno);
+    }
+    return Ok();
   }
 
  private:
@@ -109,6 +131,15 @@ class PosixFile final : public OutputFile {
 
 class PosixFileSystem final : public FileSystem {
  public:
+  std::optional<FileVersion> versionOf(const fs::path& path) override {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return FileVersion{
+        static_cast<std::uintmax_t>(st.st_size),
+        static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+        static_cast<std::uint64_t>(st.st_ino), static_cast<std::uint64_t>(st.st_dev)};
+  }
+
   Result<std::unique_ptr<InputFile>> openForReading(const fs::path& path) override {
     // Not blocking on a pipe while it is looked at; a regular file reads the
     // same either way.
@@ -227,6 +258,14 @@ class WindowsInputFile final : public InputFile {
     if (!::ReadFile(h_, buffer, chunk, &done, nullptr)) return LastError(path_, "cannot read");
     return static_cast<std::size_t>(done);
   }
+  Status skip(std::uint64_t count) override {
+    LARGE_INTEGER distance;
+    distance.QuadPart = static_cast<LONGLONG>(count);
+    if (!SetFilePointerEx(h_, distance, nullptr, FILE_CURRENT)) {
+      return LastError(path_, "cannot read");
+    }
+    return Ok();
+  }
 
  private:
   HANDLE h_;
@@ -267,6 +306,21 @@ class WindowsFile final : public OutputFile {
 
 class WindowsFileSystem final : public FileSystem {
  public:
+  std::optional<FileVersion> versionOf(const fs::path& path) override {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) ||
+        (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      return std::nullopt;
+    }
+    const auto wide = [](DWORD high, DWORD low) {
+      return (static_cast<std::uint64_t>(high) << 32) | low;
+    };
+    return FileVersion{wide(data.nFileSizeHigh, data.nFileSizeLow),
+                       static_cast<std::int64_t>(wide(data.ftLastWriteTime.dwHighDateTime,
+                                                      data.ftLastWriteTime.dwLowDateTime)),
+                       0, 0};
+  }
+
   Result<std::unique_ptr<InputFile>> openForReading(const fs::path& path) override {
     HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);

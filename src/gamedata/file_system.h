@@ -4,6 +4,7 @@
 // a double in its place to make any step fail.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -32,6 +33,21 @@ class InputFile {
   // Reads up to `size` bytes into `buffer` and gives their count; 0 at the
   // end of the file.
   virtual Result<std::size_t> read(char* buffer, std::size_t size) = 0;
+  // Moves on `count` bytes without handing them over, to read from a
+  // place found before; past the end, reading then gives nothing. This
+  // form reads them and drops them.
+  virtual Status skip(std::uint64_t count);
+};
+
+// What tells one version of a file from another without reading it: its
+// length, its modification time and, where the system has them, the
+// numbers of the file and its device, which a rename over it changes.
+struct FileVersion {
+  std::uintmax_t size = 0;
+  std::int64_t modified = 0;  // in the system's own ticks
+  std::uint64_t number = 0;
+  std::uint64_t device = 0;
+  bool operator==(const FileVersion&) const = default;
 };
 
 // What a new file takes over from the one it replaces: the permission bits
@@ -80,6 +96,9 @@ class FileSystem {
   // its name. Fails when it cannot be listed (a file in its place included):
   // a name looked up there is then unknown, never missing.
   virtual Result<std::vector<fs::path>> listFolder(const fs::path& folder) = 0;
+  // The version of the regular file under `path`; nothing when it cannot be
+  // told, and then nothing may rely on it. This form never tells.
+  virtual std::optional<FileVersion> versionOf(const fs::path& path);
 };
 
 // The operating system's file system.

@@ -66,11 +66,17 @@ class InputStream final : public std::istream {
 }  // namespace
 
 Status ReadFile(FileSystem& files, const fs::path& file, const Reader& read, WhenMissing missing) {
+  return ReadFileFrom(files, file, 0, read, missing);
+}
+
+Status ReadFileFrom(FileSystem& files, const fs::path& file, std::uint64_t offset,
+                    const Reader& read, WhenMissing missing) {
   PW_ASSIGN(std::unique_ptr<InputFile> opened, files.openForReading(file));
   if (!opened) {
     if (missing == WhenMissing::Fail) return Fail(PathBytes(file) + ": file not found");
     if (missing == WhenMissing::Skip) return Ok();
   }
+  if (opened && offset != 0) PW_TRY(opened->skip(offset));
   // A missing file read as empty is a stream without bytes.
   InputStream source(opened.get());
   LineReader lines(source, LineEnds::Game);

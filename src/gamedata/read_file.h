@@ -3,6 +3,7 @@
 // lines to the reader, and turn a missing file or a failed read into an
 // error that names the file.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 
@@ -28,6 +29,10 @@ using Reader = std::function<Status(LineReader& in)>;
 // returned.
 Status ReadFile(FileSystem& files, const fs::path& file, const Reader& read,
                 WhenMissing missing = WhenMissing::Fail);
+// The same from byte `offset` on, a place an earlier reading found; the
+// reader's positions count from there.
+Status ReadFileFrom(FileSystem& files, const fs::path& file, std::uint64_t offset,
+                    const Reader& read, WhenMissing missing = WhenMissing::Fail);
 
 // Whether the lines of `file` were read without a failure: "<file>: read
 // error", or the line that was too long.

@@ -79,6 +79,9 @@ Status Rewrite(const RecordFile& file, std::string_view temporary, Holder& field
       [&](LineReader& in, LineWriter& out) -> Status {
         RecordReader records(in, format, wanted);
         if (format.fields == Fields::Lines) records.keepBytes();
+        const auto placed = [&](std::uint64_t at) {
+          if (choice.placed) choice.placed(at);
+        };
         while (ReadNext(records, fields, format)) {
           FieldSet read = wanted;
           const bool protectedHeader = format.protectHeaders && IsHeaderRecord(fields);
@@ -89,13 +92,19 @@ Status Rewrite(const RecordFile& file, std::string_view temporary, Holder& field
             }
             if (edit() == RecordFate::Drop) continue;
           }
+          const std::uint64_t at = out.size();
           PW_TRY(WriteAsRead(out, file, records, fields, read));
+          if (!protectedHeader) placed(at);
         }
         if (added && !records.tail().empty()) {
           return EndsInside(file.path, records.tail().size(), "added");
         }
         out.copyLines(records.tail());
-        if (added) PW_TRY(WriteRecord(out, file, *added));
+        if (added) {
+          const std::uint64_t at = out.size();
+          PW_TRY(WriteRecord(out, file, *added));
+          placed(at);
+        }
         return Ok();
       },
       missing);
@@ -146,6 +155,7 @@ bool RecordReader::nextField(std::size_t position, std::string& field) {
 }
 
 std::size_t RecordReader::readFields(std::span<std::string> fields) {
+  place_ = lines_.position();
   if (keepBytes_) {
     lines_.capture();
     crLfOnly_ = true;
@@ -189,6 +199,7 @@ bool RecordReader::nextWhere(std::span<std::string> fields,
     return false;
   }
   while (!ended_) {
+    place_ = lines_.position();
     if (!lines_.next(fields.front())) {
       ended_ = true;
       return false;
@@ -260,7 +271,8 @@ Status VisitRecords(const RecordFile& file, const RecordVisit& visit, WhenMissin
 }
 
 Status VisitFields(const RecordFile& file, std::span<std::string> fields, FieldSet wanted,
-                   const FieldsVisit& visit, WhenMissing missing, RecordSurvey* survey) {
+                   const FieldsVisit& visit, WhenMissing missing, RecordSurvey* survey,
+                   std::uint64_t* place) {
   if (survey != nullptr) wanted.set(0);
   return ReadFile(
       *file.files, file.path,
@@ -272,6 +284,7 @@ Status VisitFields(const RecordFile& file, std::span<std::string> fields, FieldS
             if (!survey->firstLine) survey->firstLine = fields.front();
             ++survey->records;
           }
+          if (place != nullptr) *place = records.place();
           if (visiting) visiting = visit();
           if (!visiting && survey == nullptr) break;
         }
@@ -288,17 +301,29 @@ Status VisitFields(const RecordFile& file, std::span<std::string> fields, FieldS
 
 Result<bool> FindRecord(const RecordFile& file, std::span<std::string> fields,
                         const std::function<bool(const std::string& first)>& match,
-                        WhenMissing missing) {
+                        WhenMissing missing, std::uint64_t* place) {
   bool found = false;
   PW_TRY(ReadFile(
       *file.files, file.path,
       [&](LineReader& in) {
         RecordReader records(in, file.format);
         found = records.nextWhere(fields, match);
+        if (found && place != nullptr) *place = records.place();
         return Ok();
       },
       missing));
   return found;
+}
+
+Result<bool> ReadRecordAt(const RecordFile& file, std::uint64_t offset,
+                          std::span<std::string> fields) {
+  bool whole = false;
+  PW_TRY(ReadFileFrom(*file.files, file.path, offset, [&](LineReader& in) {
+    RecordReader records(in, file.format);
+    whole = records.next(fields);
+    return Ok();
+  }));
+  return whole;
 }
 
 Status RewriteRecords(const RecordFile& file, std::string_view temporary, const RecordEdit& edit,

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -96,6 +97,8 @@ class RecordReader {
   bool nextWhere(std::span<std::string> fields,
                  const std::function<bool(const std::string& first)>& match);
   const Record& tail() const { return tail_; }
+  // Where the record read last begins, in bytes from where reading started.
+  std::uint64_t place() const { return place_; }
   // Keeps the bytes of each record read (Fields::Lines) for bytes() and
   // unchanged().
   void keepBytes() { keepBytes_ = true; }
@@ -117,6 +120,7 @@ class RecordReader {
   Record tail_;
   bool ended_ = false;
   bool keepBytes_ = false;
+  std::uint64_t place_ = 0;
   // Of the record read last: whether every line ended by CR LF, and the
   // length of each.
   bool crLfOnly_ = false;
@@ -140,17 +144,24 @@ struct RecordSurvey {
 };
 
 // With `survey`, the same pass surveys the whole file (its first field is
-// then always read), reading on past a visit that stops.
+// then always read), reading on past a visit that stops. With `place`, the
+// offset in the file of each record is put there before its visit.
 using FieldsVisit = std::function<bool()>;
 Status VisitFields(const RecordFile& file, std::span<std::string> fields, FieldSet wanted,
-                   const FieldsVisit& visit, WhenMissing missing, RecordSurvey* survey = nullptr);
+                   const FieldsVisit& visit, WhenMissing missing, RecordSurvey* survey = nullptr,
+                   std::uint64_t* place = nullptr);
 
 // Reads into `fields` the first record whose first field `match` picks,
 // copying no line of the records before it but their first; false when
 // none does.
+// With `place`, the offset of the record found is put there.
 Result<bool> FindRecord(const RecordFile& file, std::span<std::string> fields,
                         const std::function<bool(const std::string& first)>& match,
-                        WhenMissing missing);
+                        WhenMissing missing, std::uint64_t* place = nullptr);
+// Reads into `fields` the record that begins at byte `offset`, a place a
+// visit found; false when no whole record stands there.
+Result<bool> ReadRecordAt(const RecordFile& file, std::uint64_t offset,
+                          std::span<std::string> fields);
 
 // What a rewrite does with a record. A record the edit has changed is kept
 // changed: it replaces the one read.
@@ -172,9 +183,13 @@ using FieldsEdit = std::function<RecordFate()>;
 // every other one is kept. A record that comes out as it was read is
 // copied as its bytes stand.
 using FieldsPick = std::function<bool()>;
+// With `placed`, the offset in the new file of each record handed to
+// `pick` (or `edit`) and kept, and of `added`, is given to it once the
+// record is written.
 struct FieldsChoice {
   FieldSet wanted = kEveryField;
   FieldsPick pick;
+  std::function<void(std::uint64_t offset)> placed;
 };
 Status RewriteFields(const RecordFile& file, std::string_view temporary,
                      std::span<std::string> fields, const FieldsEdit& edit, WhenMissing missing,

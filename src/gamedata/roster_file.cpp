@@ -46,13 +46,13 @@ Result<fs::path> RosterFilePath(const Workspace& ws, SlotId slot) {
 }
 
 Status ReadRoster(const Workspace& ws, SlotId slot, const RosterVisit& visit, FieldSet wanted,
-                  Status* damage) {
+                  Status* damage, std::uint64_t* place) {
   PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
   RosterRecord record;
   RecordSurvey survey;
   PW_TRY(VisitFields(
       file, record.lines, wanted, [&] { return visit(record); }, WhenMissing::Fail,
-      damage != nullptr ? &survey : nullptr));
+      damage != nullptr ? &survey : nullptr, place));
   if (damage != nullptr) *damage = RosterDamage(file, survey);
   return Ok();
 }
@@ -70,15 +70,47 @@ Result<std::vector<std::string>> ListRosterNames(const Workspace& ws, SlotId slo
 }
 
 Result<std::optional<RosterRecord>> FindRosterRecord(const Workspace& ws, SlotId slot,
-                                                     std::string_view name) {
+                                                     std::string_view name, std::uint64_t* place) {
   PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
   RosterRecord record;
   PW_ASSIGN(const bool found,
             FindRecord(
                 file, record.lines, [&](const std::string& first) { return first == name; },
-                WhenMissing::Fail));
+                WhenMissing::Fail, place));
   if (!found) return std::optional<RosterRecord>();
   return std::optional<RosterRecord>(std::move(record));
+}
+
+std::optional<FileVersion> RosterVersion(const Workspace& ws, SlotId slot) {
+  const auto path = RosterFilePath(ws, slot);
+  if (!path) return std::nullopt;
+  return ws.files->versionOf(*path);
+}
+
+Result<std::optional<RosterRecord>> FindRosterRecordAt(const Workspace& ws, SlotId slot,
+                                                       const std::optional<RosterPlace>& place,
+                                                       std::string_view name,
+                                                       std::optional<RosterPlace>* found) {
+  const std::optional<FileVersion> version = RosterVersion(ws, slot);
+  // The version is looked at again after the reading: a file replaced
+  // meanwhile gives no place to rely on.
+  const auto placeOf = [&](std::uint64_t offset) -> std::optional<RosterPlace> {
+    if (!version || RosterVersion(ws, slot) != version) return std::nullopt;
+    return RosterPlace{*version, offset};
+  };
+  if (place && version == place->version) {
+    PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
+    RosterRecord record;
+    PW_ASSIGN(const bool whole, ReadRecordAt(file, place->offset, record.lines));
+    if (whole && record[RosterField::name] == name) {
+      if (found) *found = placeOf(place->offset);
+      return std::optional(std::move(record));
+    }
+  }
+  std::uint64_t offset = 0;
+  PW_ASSIGN(auto record, FindRosterRecord(ws, slot, name, &offset));
+  if (found) *found = record ? placeOf(offset) : std::nullopt;
+  return record;
 }
 
 Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit) {
@@ -86,13 +118,13 @@ Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit) {
 }
 
 Status RewriteRoster(const Workspace& ws, SlotId slot, FieldSet wanted, const RosterPick& pick,
-                     const RosterEdit& edit) {
+                     const RosterEdit& edit, const RosterPlaced& placed) {
   PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
   // The header is never handed over, so it is never changed or removed,
   // whatever the key.
   RosterRecord record;
   FieldsChoice choice;
-  if (pick) choice = {wanted, [&] { return pick(record); }};
+  if (pick) choice = {wanted, [&] { return pick(record); }, placed};
   return RewriteFields(
       file, kRosterTemporary, record.lines,
       [&] {
@@ -124,21 +156,24 @@ Status ReplaceRosterRecords(const Workspace& ws, SlotId slot, std::string_view k
 }
 
 Status AppendRosterRecord(const Workspace& ws, SlotId slot, const RosterRecord& record,
-                          const RosterSeen& seen) {
+                          const RosterSeen& seen, const RosterPlaced& placed) {
   PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
   RosterRecord read;
   // Only the name is read of each record, for `seen`: none is changed.
-  const FieldsChoice choice{RosterFields({RosterField::name}), [&] {
+  const FieldsChoice choice{RosterFields({RosterField::name}),
+                            [&] {
                               if (seen) seen(read);
                               return false;
-                            }};
+                            },
+                            placed};
   return RewriteFields(
       file, kRosterTemporary, read.lines, [] { return RecordFate::Keep; }, WhenMissing::Fail,
       ToRecord(record), choice);
 }
 
-Status AppendBlankWrestler(const Workspace& ws, SlotId slot, const RosterSeen& seen) {
-  return AppendRosterRecord(ws, slot, BlankRosterRecord(), seen);
+Status AppendBlankWrestler(const Workspace& ws, SlotId slot, const RosterSeen& seen,
+                           const RosterPlaced& placed) {
+  return AppendRosterRecord(ws, slot, BlankRosterRecord(), seen, placed);
 }
 
 Status DeleteRosterRecords(const Workspace& ws, SlotId slot, std::string_view name) {

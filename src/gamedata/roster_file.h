@@ -4,6 +4,7 @@
 // that first line is never listed and is copied through every rewrite.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -67,8 +68,31 @@ struct RosterChanges {
 Result<fs::path> RosterFilePath(const Workspace& ws, SlotId slot);
 
 Result<std::vector<std::string>> ListRosterNames(const Workspace& ws, SlotId slot);
+// With `place`, the offset of the record found is put there.
 Result<std::optional<RosterRecord>> FindRosterRecord(const Workspace& ws, SlotId slot,
-                                                     std::string_view name);
+                                                     std::string_view name,
+                                                     std::uint64_t* place = nullptr);
+
+// Where a listing found a wrestler: the version of the roster file it read
+// and the offset of his record in it.
+struct RosterPlace {
+  FileVersion version;
+  std::uint64_t offset = 0;
+};
+// The version of the roster file now; nothing when it cannot be told.
+std::optional<FileVersion> RosterVersion(const Workspace& ws, SlotId slot);
+// What FindRosterRecord finds, given `place`, where a listing found the
+// first record named `name`: read there alone while the file is still at
+// that version and a whole record of that name begins there, else from
+// the file's start. With `found`, where the record was read, when the
+// file's version can be told and held still while it was read.
+Result<std::optional<RosterRecord>> FindRosterRecordAt(const Workspace& ws, SlotId slot,
+                                                       const std::optional<RosterPlace>& place,
+                                                       std::string_view name,
+                                                       std::optional<RosterPlace>* found = nullptr);
+// Given the offset in the new file of each record a rewrite hands over and
+// keeps, once it is written.
+using RosterPlaced = std::function<void(std::uint64_t offset)>;
 // Gives `record` the values of `changes`, as ReplaceRosterRecords does
 // to each record named by its key.
 void ApplyRosterChanges(RosterRecord& record, const RosterChanges& changes);
@@ -79,13 +103,14 @@ Status ReplaceRosterRecords(const Workspace& ws, SlotId slot, std::string_view k
 // header as it is copied, its name read (the other lines empty), so that a
 // list of names can come from the same pass.
 using RosterSeen = std::function<void(const RosterRecord& record)>;
-Status AppendBlankWrestler(const Workspace& ws, SlotId slot, const RosterSeen& seen = nullptr);
+Status AppendBlankWrestler(const Workspace& ws, SlotId slot, const RosterSeen& seen = nullptr,
+                           const RosterPlaced& placed = nullptr);
 // Adds `record` after the last record, its lines as they stand (a record
 // read from a file, such as an import or a transfer). Refuses a roster that
 // ends inside a record, which would put the new one out of step.
-// `seen` as for AppendBlankWrestler.
+// `seen` and `placed` (the added record too) as for AppendBlankWrestler.
 Status AppendRosterRecord(const Workspace& ws, SlotId slot, const RosterRecord& record,
-                          const RosterSeen& seen = nullptr);
+                          const RosterSeen& seen = nullptr, const RosterPlaced& placed = nullptr);
 Status DeleteRosterRecords(const Workspace& ws, SlotId slot, std::string_view name);
 
 // Rewrites the roster file, handing each whole record but the header to
@@ -98,19 +123,22 @@ Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit);
 // The same, reading of each record only the `wanted` fields (and its name)
 // until `pick` chooses it by them: only a chosen record is read whole and
 // handed to `edit`; every other one is kept as its bytes stand. `pick`
-// sees every record but the header, in file order.
+// sees every record but the header, in file order. `placed` as for
+// AppendBlankWrestler.
 using RosterPick = std::function<bool(const RosterRecord& record)>;
 Status RewriteRoster(const Workspace& ws, SlotId slot, FieldSet wanted, const RosterPick& pick,
-                     const RosterEdit& edit);
+                     const RosterEdit& edit, const RosterPlaced& placed = nullptr);
 
 // Reads every whole record of the roster file in order; `visit` returns
 // false to stop early. Only the `wanted` lines are read, the others are
 // empty: a listing of names copies no other bytes.
 // With `damage`, the same pass finds what CheckRosterFile says (Ok for a
-// sound file), reading the whole file.
+// sound file), reading the whole file. With `place`, the offset of each
+// record is put there before its visit.
 using RosterVisit = std::function<bool(const RosterRecord& record)>;
 Status ReadRoster(const Workspace& ws, SlotId slot, const RosterVisit& visit,
-                  FieldSet wanted = kEveryField, Status* damage = nullptr);
+                  FieldSet wanted = kEveryField, Status* damage = nullptr,
+                  std::uint64_t* place = nullptr);
 FieldSet RosterFields(std::initializer_list<RosterField> fields);
 
 // Exchanges the two records that `choose` picks from the whole roster (the

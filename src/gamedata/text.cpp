@@ -127,6 +127,7 @@ bool LineReader::fill() const {
   }
   std::streambuf* buf = in_.rdbuf();
   if (block_.empty()) block_.resize(kBlockSize);
+  passed_ += size_;
   pos_ = 0;
   std::streamsize got = 0;
   // The file buffer reports a failed read by throwing; it is kept as a flag
@@ -261,12 +262,14 @@ void LineWriter::append(std::string_view text) {
   if (!status_.ok()) return;
   buffer_.append(text);
   buffer_.append("\r\n");
+  size_ += text.size() + 2;
   if (buffer_.size() >= kFlushSize) (void)flush();
 }
 
 void LineWriter::bytes(std::string_view raw) {
   if (!status_.ok()) return;
   buffer_.append(raw);
+  size_ += raw.size();
   if (buffer_.size() >= kFlushSize) (void)flush();
 }
 

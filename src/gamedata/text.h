@@ -4,6 +4,7 @@
 // LineWriter, so these rules live in one place.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <istream>
 #include <optional>
@@ -47,6 +48,9 @@ class LineReader {
   bool skip();
   // Number of lines read so far.
   std::size_t lineCount() const { return count_; }
+  // Bytes passed so far: where the next line begins, from where reading
+  // started.
+  std::uint64_t position() const { return passed_ + pos_; }
   // True when reading failed for a reason other than the end of the file
   // (a device error, a line too long).
   bool failed() const { return failed_ || in_.bad(); }
@@ -76,7 +80,8 @@ class LineReader {
   std::size_t count_ = 0;
   // The file is read a block at a time; lines are cut out of the block.
   mutable std::vector<char> block_;
-  mutable std::size_t size_ = 0;  // bytes of the block that hold the file
+  mutable std::size_t size_ = 0;      // bytes of the block that hold the file
+  mutable std::uint64_t passed_ = 0;  // bytes of the blocks before it
   mutable std::size_t pos_ = 0;
   mutable bool ended_ = false;
   mutable bool failed_ = false;
@@ -137,6 +142,9 @@ class LineWriter {
   void bytes(std::string_view raw);
   // Hands everything buffered to the file.
   Status flush();
+  // Bytes written so far, the buffered ones included: where the next line
+  // will begin in the file.
+  std::uint64_t size() const { return size_; }
   const Status& status() const { return status_; }
 
  private:
@@ -144,6 +152,7 @@ class LineWriter {
 
   OutputFile& out_;
   std::string buffer_;
+  std::uint64_t size_ = 0;
   Status status_;
 };
 

@@ -49,17 +49,8 @@ Outcome RosterEditor::LoadRosterEditor() {
   }
   // A window that loaded shows a list, even one a missing roster left empty.
   listed_ = true;
-  std::vector<std::string> names;
   Status damage;
-  PW_TRY(ReadRoster(
-      context_.workspace, context_.slot.slot(),
-      [&](const RosterRecord& record) {
-        if (!IsHeaderRecord(record)) names.push_back(record[RosterField::name]);
-        return true;
-      },
-      RosterFields({RosterField::name}), &damage));
-  names_ = std::move(names);
-  selected_.reset();
+  PW_TRY(listRoster(&damage));
   return WarnOfDamage(damage);
 }
 
@@ -105,7 +96,9 @@ Outcome RosterEditor::ApplyWrestlerChanges() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   if (!unwritable_.empty()) return Fail(unwritable_.begin()->second + ". Nothing was written.");
   if (shown_) {
-    PW_ASSIGN(const auto onDisk, FindRosterRecord(context_.workspace, context_.slot.slot(), key_));
+    // Read where he was shown, while the file is as it was then.
+    PW_ASSIGN(const auto onDisk,
+              FindRosterRecordAt(context_.workspace, context_.slot.slot(), shownPlace_, key_));
     if (onDisk != shown_) return askChangedOnDisk();
   }
   return applyUnlessMerging();
@@ -138,7 +131,7 @@ Outcome RosterEditor::RefreshRosterEditor() {
     selected_ = static_cast<int>(*kept);
   }
   if (!shown_) return {};
-  PW_ASSIGN(const auto onDisk, FindRosterRecord(context_.workspace, context_.slot.slot(), key_));
+  PW_ASSIGN(const auto onDisk, findNamed(key_));
   if (onDisk == shown_) return {};
   if (edited()) {
     return Outcome().warn(key_ +
@@ -186,6 +179,7 @@ Outcome RosterEditor::writeBoxes() {
   boxes_ = RosterRecord{};
   shownBoxes_ = RosterRecord{};
   shown_.reset();
+  shownPlace_.reset();
   unwritable_.clear();
   key_.clear();
   return {};
@@ -194,13 +188,18 @@ Outcome RosterEditor::writeBoxes() {
 Outcome RosterEditor::AddBlankWrestler() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   std::vector<std::string> names;
-  PW_TRY(AppendBlankWrestler(context_.workspace, context_.slot.slot(),
-                             [&](const RosterRecord& record) {
-                               if (listed_) names.push_back(record[RosterField::name]);
-                             }));
+  std::vector<std::uint64_t> places;
+  PW_TRY(AppendBlankWrestler(
+      context_.workspace, context_.slot.slot(),
+      [&](const RosterRecord& record) {
+        if (listed_) names.push_back(record[RosterField::name]);
+      },
+      [&](std::uint64_t place) { places.push_back(place); }));
   if (listed_) {
     names.push_back(BlankRosterRecord()[RosterField::name]);
     names_ = std::move(names);
+    places_ = std::move(places);
+    takeVersion(RosterVersion(context_.workspace, context_.slot.slot()));
   }
   selected_.reset();
   return {};
@@ -213,9 +212,11 @@ Outcome RosterEditor::DeleteSelectedWrestler() {
 }
 
 Outcome RosterEditor::showFirstNamed(std::string_view name, bool& found) {
-  PW_ASSIGN(const auto record, FindRosterRecord(context_.workspace, context_.slot.slot(), name));
+  std::optional<RosterPlace> place;
+  PW_ASSIGN(const auto record, findNamed(name, &place));
   found = record.has_value();
   if (!found) return {};
+  shownPlace_ = place;
   key_ = (*record)[RosterField::name];
   boxes_ = ShownBoxes(*record);
   shown_ = *record;
@@ -226,6 +227,7 @@ Outcome RosterEditor::showFirstNamed(std::string_view name, bool& found) {
 
 Status RosterEditor::rewrite(std::string_view name, const RosterEdit& edit) {
   std::vector<std::string> names;
+  std::vector<std::uint64_t> places;
   const auto list = [&](const RosterRecord& record) {
     if (listed_) names.push_back(record[RosterField::name]);
   };
@@ -240,16 +242,59 @@ Status RosterEditor::rewrite(std::string_view name, const RosterEdit& edit) {
       [&](RosterRecord& record, bool& keep) {
         edit(record, keep);
         if (keep) list(record);
+      },
+      [&](std::uint64_t place) {
+        if (listed_) places.push_back(place);
       }));
-  if (listed_) names_ = std::move(names);
+  if (listed_) {
+    names_ = std::move(names);
+    places_ = std::move(places);
+    takeVersion(RosterVersion(context_.workspace, context_.slot.slot()));
+  }
   selected_.reset();
   return Ok();
 }
 
-Status RosterEditor::reloadNames() {
-  PW_ASSIGN(names_, ListRosterNames(context_.workspace, context_.slot.slot()));
+Status RosterEditor::reloadNames() { return listRoster(nullptr); }
+
+Status RosterEditor::listRoster(Status* damage) {
+  const SlotId slot = context_.slot.slot();
+  const std::optional<FileVersion> listed = RosterVersion(context_.workspace, slot);
+  std::vector<std::string> names;
+  std::vector<std::uint64_t> places;
+  std::uint64_t place = 0;
+  PW_TRY(ReadRoster(
+      context_.workspace, slot,
+      [&](const RosterRecord& record) {
+        if (IsHeaderRecord(record)) return true;
+        names.push_back(record[RosterField::name]);
+        places.push_back(place);
+        return true;
+      },
+      RosterFields({RosterField::name}), damage, &place));
+  names_ = std::move(names);
+  places_ = std::move(places);
+  // A file replaced while it was read gives no places to rely on.
+  takeVersion(RosterVersion(context_.workspace, slot) == listed ? listed : std::nullopt);
   selected_.reset();
   return Ok();
+}
+
+void RosterEditor::takeVersion(std::optional<FileVersion> listed) {
+  version_ = places_.size() == names_.size() ? listed : std::nullopt;
+}
+
+Result<std::optional<RosterRecord>> RosterEditor::findNamed(std::string_view name,
+                                                            std::optional<RosterPlace>* found) {
+  std::optional<RosterPlace> place;
+  if (version_) {
+    // The first of the name: the one FindRosterRecord finds.
+    const auto first = std::find(names_.begin(), names_.end(), name);
+    if (first != names_.end()) {
+      place = RosterPlace{*version_, places_[static_cast<std::size_t>(first - names_.begin())]};
+    }
+  }
+  return FindRosterRecordAt(context_.workspace, context_.slot.slot(), place, name, found);
 }
 
 }  // namespace pwedit

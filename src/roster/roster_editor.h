@@ -88,15 +88,29 @@ class RosterEditor {
   Outcome applyUnlessMerging();
   Outcome writeBoxes();
   Status reloadNames();
+  // Lists the names with the place of each record in one pass; with
+  // `damage`, finds the damage too.
+  Status listRoster(Status* damage);
+  // The first wrestler named `name`, read where the list says he is while
+  // the file is as it was listed; with `found`, where he was read.
+  Result<std::optional<RosterRecord>> findNamed(std::string_view name,
+                                                std::optional<RosterPlace>* found = nullptr);
+  // The roster's version now, taken as the one `places_` hold for.
+  void takeVersion(std::optional<FileVersion> listed);
 
   WindowContext context_;
   std::vector<std::string> names_;
+  // Where each listed wrestler's record begins, in the version of the file
+  // listed; nothing relies on them once the file is at another.
+  std::vector<std::uint64_t> places_;
+  std::optional<FileVersion> version_;
   bool listed_ = false;  // loaded, so names_ is the list on screen
   std::optional<int> selected_;
   std::string key_;
   RosterRecord boxes_;
   // The wrestler as read when shown, and the boxes as they showed him.
   std::optional<RosterRecord> shown_;
+  std::optional<RosterPlace> shownPlace_;
   RosterRecord shownBoxes_;
   // The boxes holding text the files cannot hold, and why.
   std::map<RosterField, std::string> unwritable_;

@@ -151,7 +151,8 @@ std::string ManyRecords(std::size_t padding, bool endLast) {
 // A rewrite copies the records it leaves alone as their bytes stand and
 // writes the others line by line, every line ended by CR LF, as reading the
 // lines and writing them all would; the tail stays. With a pick, only its
-// field is read of the records it does not choose.
+// field is read of the records it does not choose, and the place of each
+// record kept in the new file is told.
 TEST(RewriteFields, WritesWhatReadingEveryLineAndWritingItWouldAtEveryBlockEdge) {
   pwtest::TempFolder tmp;
   const RecordFile file{&SystemFileSystem(), tmp.path() / "many.pw1", RecordFormat{3}};
@@ -162,16 +163,21 @@ TEST(RewriteFields, WritesWhatReadingEveryLineAndWritingItWouldAtEveryBlockEdge)
       WriteBytes(file.path, bytes);
       const Lines lines = GameLines(bytes);
       std::string expected;
+      std::vector<std::uint64_t> places;
       const std::size_t whole = lines.size() / 3 * 3;
       for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& name = lines[i - i % 3];
         if (i < whole && name == "drop") continue;
+        if (i < whole && i % 3 == 0) places.push_back(expected.size());
         expected += (i < whole && name == "edit" && i % 3 == 1 ? "changed" : lines[i]) + "\r\n";
       }
       std::array<std::string, 3> fields;
+      std::vector<std::uint64_t> placed;
       FieldsChoice choice;
-      if (picking)
-        choice = {FieldsAt({0}), [&] { return fields[0] == "edit" || fields[0] == "drop"; }};
+      if (picking) {
+        choice = {FieldsAt({0}), [&] { return fields[0] == "edit" || fields[0] == "drop"; },
+                  [&](std::uint64_t at) { placed.push_back(at); }};
+      }
       const Status rewritten = RewriteFields(
           file, "many.tmp", fields,
           [&] {
@@ -182,6 +188,10 @@ TEST(RewriteFields, WritesWhatReadingEveryLineAndWritingItWouldAtEveryBlockEdge)
           WhenMissing::Fail, std::nullopt, choice);
       ASSERT_TRUE(rewritten) << rewritten.error();
       ASSERT_EQ(ReadBytes(file.path), expected);
+      // Where each record kept begins in the new file.
+      if (picking) {
+        EXPECT_EQ(placed, places);
+      }
     }
   }
 }
