@@ -39,6 +39,12 @@ bool HoldsLineEnd(std::string_view value) {
   return found;
 }
 
+// The first CR in [from, to), or `to`.
+const char* FindCr(const char* from, const char* to) {
+  const void* cr = std::memchr(from, '\r', static_cast<std::size_t>(to - from));
+  return cr == nullptr ? to : static_cast<const char*>(cr);
+}
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool AllDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), IsDigit); }
@@ -144,10 +150,7 @@ bool LineReader::fill() const {
 }
 
 const char* LineReader::findLineEnd(const char* from, const char* to) const {
-  if (ends_ == LineEnds::Game) {
-    const void* cr = std::memchr(from, '\r', static_cast<std::size_t>(to - from));
-    return cr == nullptr ? to : static_cast<const char*>(cr);
-  }
+  if (ends_ == LineEnds::Game) return FindCr(from, to);
   return std::find_if(from, to, [](char c) { return c == '\r' || c == '\n'; });
 }
 
@@ -184,13 +187,14 @@ bool LineReader::next(std::string& line) {
 bool LineReader::skip() { return take(nullptr); }
 
 bool LineReader::take(std::string* line) {
-  if (!fill()) return false;
+  // The block is asked for more only when used up: most lines lie within it.
+  if (pos_ >= size_ && !fill()) return false;
   // A line may run over several blocks: each block's part is added whole.
   std::size_t taken = 0;
   for (;;) {
     const char* begin = block_.data() + pos_;
     const char* stop = block_.data() + size_;
-    const char* end = findLineEnd(begin, stop);
+    const char* end = ends_ == LineEnds::Game ? FindCr(begin, stop) : findLineEnd(begin, stop);
     if (line != nullptr) line->append(begin, end);
     pos_ = static_cast<std::size_t>(end - block_.data());
     taken += static_cast<std::size_t>(end - begin);
@@ -206,7 +210,7 @@ bool LineReader::take(std::string* line) {
     }
     ++pos_;
     // CR LF is one line end, also when the LF opens the next block.
-    lastCrLf_ = *end == '\r' && fill() && block_[pos_] == '\n';
+    lastCrLf_ = *end == '\r' && (pos_ < size_ || fill()) && block_[pos_] == '\n';
     if (lastCrLf_) ++pos_;
     break;
   }
