@@ -3,7 +3,9 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <algorithm>
+#include <utility>
 
 #include "gui/screen_text.h"
 
@@ -134,6 +136,24 @@ void NameList::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QListView::keyPressEvent(event);
+}
+
+// A click on the entry already selected changes no selection, so
+// selectionChanged says nothing of it.
+void NameList::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex pressed = indexAt(event->position().toPoint());
+  const bool selected = pressed.isValid() && selectionModel()->isSelected(pressed);
+  pressedSelected_ = selected ? QPersistentModelIndex(pressed) : QPersistentModelIndex();
+  QListView::mousePressEvent(event);
+}
+
+void NameList::mouseReleaseEvent(QMouseEvent* event) {
+  QListView::mouseReleaseEvent(event);
+  const QPersistentModelIndex pressed = std::exchange(pressedSelected_, {});
+  if (event->button() != Qt::LeftButton || !pressed.isValid()) return;
+  if (indexAt(event->position().toPoint()) != pressed) return;
+  if (!selectionModel()->isSelected(pressed)) return;
+  if (const auto row = selectedRow()) emit rowChosenAgain(*row);
 }
 
 void NameList::onSelectionChanged() {

@@ -7,6 +7,7 @@
 
 #include <QAbstractListModel>
 #include <QListView>
+#include <QPersistentModelIndex>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -55,6 +56,10 @@ class NameList : public QListView {
   // The user selected the entry `row` (its place in the whole list), by
   // mouse or key.
   void rowChosen(int row);
+  // The user clicked the entry `row`, which was selected already: a window
+  // whose boxes may no longer show it (edits, a change elsewhere) shows it
+  // again.
+  void rowChosenAgain(int row);
   // The list lost its selection.
   void selectionCleared();
 
@@ -62,6 +67,8 @@ class NameList : public QListView {
   // With nothing selected, the first arrow key selects the first entry,
   // even where taking the focus made it the current one.
   void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -81,6 +88,8 @@ class NameList : public QListView {
   // The entry selected, by its place in all_; it stays chosen while the
   // filter hides it, so filtering never changes what the window works on.
   std::optional<std::size_t> chosen_;
+  // The entry a mouse button went down on while it was selected already.
+  QPersistentModelIndex pressedSelected_;
 };
 
 }  // namespace pwedit::gui

@@ -34,6 +34,7 @@ QWidget* RosterEditorWindow::buildListSide() {
   column->setContentsMargins(0, 0, 0, 0);
   list_ = new NameList("List1", "Wrestlers", side);
   connect(list_, &NameList::rowChosen, this, &RosterEditorWindow::onChosen);
+  connect(list_, &NameList::rowChosenAgain, this, &RosterEditorWindow::onChosen);
   connect(list_, &NameList::selectionCleared, this, [this] { logic_.ClearSelection(); });
   column->addWidget(list_, 1);
   auto* add = new QPushButton(ScreenText(kAddBlankCaption), side);

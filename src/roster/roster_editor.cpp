@@ -57,8 +57,8 @@ Outcome RosterEditor::LoadRosterEditor() {
 Outcome RosterEditor::ShowWrestler(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= names_.size()) return {};
   return AskBeforeLeaving(
-      edited() && selected_ != index, [this] { return ApplyWrestlerChanges(); },
-      [this] { DiscardEdits(); }, [this, index] { return showAt(index); });
+      edited(), [this] { return ApplyWrestlerChanges(); }, [this] { DiscardEdits(); },
+      [this, index] { return showAt(index); });
 }
 
 Outcome RosterEditor::showAt(int index) {

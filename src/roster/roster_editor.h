@@ -34,8 +34,9 @@ class RosterEditor {
   // stays usable. An editor never loaded (a command) keeps no list: its
   // changes are written without one.
   Outcome LoadRosterEditor();
-  // The user selected the list entry `index`: the boxes show the first
-  // wrestler of that name.
+  // The user selected the list entry `index`, or clicked it again: the boxes
+  // show the first wrestler of that name as he is on disk. With edits not
+  // applied, asks "Apply, discard or cancel?" first, on the same entry too.
   Outcome ShowWrestler(int index);
   // The list lost its selection: "Delete Selected Wrestler" then deletes only
   // wrestlers whose name is empty, as with nothing ever selected.

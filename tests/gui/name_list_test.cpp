@@ -61,6 +61,7 @@ class NameListTest : public QObject {
   void changesOnlyTheRowsThatDiffer();
   void aLongRosterKeepsItsPlaceAfterAnAdd();
   void theFilterShowsMatchesAndReportsPlacesInTheWholeList();
+  void aClickOnTheSelectedEntryChoosesItAgain();
 };
 
 void NameListTest::changesOnlyTheRowsThatDiffer_data() {
@@ -177,6 +178,42 @@ void NameListTest::theFilterShowsMatchesAndReportsPlacesInTheWholeList() {
   QCOMPARE(list.selectedRow(), std::optional<int>(2));
   filter->setText(QString::fromUtf8("\u0142"));
   QCOMPARE(list.count(), 0);
+}
+
+// A click on the entry already selected changes no selection and is said
+// as a choice again, by its place in the whole list; a click on another is
+// one choice; a Ctrl click on the selected one clears the selection.
+void NameListTest::aClickOnTheSelectedEntryChoosesItAgain() {
+  using pwedit::gui::NameList;
+  NameList list("List1", "Wrestlers");
+  list.resize(240, 320);
+  list.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&list));
+  list.showNames({"Ann", "Bob", "Cy"}, 1);
+  QSignalSpy chosen(&list, &NameList::rowChosen);
+  QSignalSpy again(&list, &NameList::rowChosenAgain);
+  QSignalSpy cleared(&list, &NameList::selectionCleared);
+  const auto click = [&](int row, Qt::KeyboardModifiers keys = {}) {
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, keys,
+                      list.visualRect(list.model()->index(row, 0)).center());
+  };
+  click(1);
+  QCOMPARE(again.count(), 1);
+  QCOMPARE(again.takeFirst().at(0).toInt(), 1);
+  QCOMPARE(chosen.count(), 0);
+  click(2);
+  QCOMPARE(chosen.count(), 1);
+  QCOMPARE(chosen.takeFirst().at(0).toInt(), 2);
+  QCOMPARE(again.count(), 0);
+  Type(list.filterBox(), "c");
+  QCOMPARE(list.count(), 1);
+  click(0);
+  QCOMPARE(again.count(), 1);
+  QCOMPARE(again.takeFirst().at(0).toInt(), 2);
+  click(0, Qt::ControlModifier);
+  QCOMPARE(cleared.count(), 1);
+  QCOMPARE(again.count(), 0);
+  QCOMPARE(chosen.count(), 0);
 }
 
 PWEDIT_GUI_TEST_MAIN(NameListTest)

@@ -96,6 +96,7 @@ class RosterEditorTest : public QObject {
   void everyKindOfEditReachesTheFile_data();
   void everyKindOfEditReachesTheFile();
   void editsNotAppliedAreMarkedAndAskBeforeTheyGo();
+  void aClickOnTheSelectedWrestlerShowsHimAgain();
 };
 
 void RosterEditorTest::showsTheSelectedWrestler() {
@@ -469,6 +470,32 @@ void RosterEditorTest::editsNotAppliedAreMarkedAndAskBeforeTheyGo() {
   QVERIFY(!apply->font().bold());
   SelectRow(editor, 2);
   QCOMPARE(SelectedRow(editor), 2);
+}
+
+// A click on the wrestler already selected shows him again: with edits not
+// applied it asks first, and Discard puts his record back in the boxes.
+void RosterEditorTest::aClickOnTheSelectedWrestlerShowsHimAgain() {
+  EditorGame fixture;
+  auto windows = StartEditor(fixture.game);
+  QWidget* editor = OpenEditor(*windows);
+  const QString title = editor->windowTitle();
+  SelectRow(editor, 1);
+  Retype(Control<QLineEdit>(editor, "Text12"), "95");
+  QString question;
+  WhenDialogOpens([&](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    if (!box) return;
+    question = box->text();
+    QTest::mouseClick(box->findChild<QPushButton*>("answer2"), Qt::LeftButton);  // Discard
+  });
+  QAbstractItemView* list = List(editor);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualRect(list->model()->index(1, 0)).center());
+  QCOMPARE(question, QString("Apply, discard or cancel?"));
+  QCOMPARE(SelectedRow(editor), 1);
+  QCOMPARE(BoxText(editor, "Text12"), ScreenLine(fixture.records[2], RosterField::morale));
+  QCOMPARE(editor->windowTitle(), title);
+  QCOMPARE(ReadBytes(fixture.game.roster()), JoinRecords(fixture.records));
 }
 
 PWEDIT_GUI_TEST_MAIN(RosterEditorTest)

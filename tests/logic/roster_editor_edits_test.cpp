@@ -177,5 +177,43 @@ TEST_F(RosterEditorEdits, SelectingAnotherWrestlerWithEditsAsksApplyDiscardOrCan
   EXPECT_EQ(editor.selected(), std::optional<int>(1));
 }
 
+// The wrestler selected, chosen again (a click on his entry): the boxes show
+// him as he is on disk, and edits not applied ask first, as for any other
+// wrestler, rather than go unasked.
+TEST_F(RosterEditorEdits, TheSelectedWrestlerChosenAgainIsShownAfreshAskingFirstWithEdits) {
+  const struct {
+    LeaveAnswer answer;
+    const char* drawBox;
+    const char* injuryBox;
+    bool editedAfter;
+  } cases[] = {
+      {LeaveAnswer::Discard, "50", "3", false},
+      {LeaveAnswer::Cancel, "77", "0", true},
+  };
+  const Lines changed = With(Wrestler("Ace"), injury, "3");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    RosterEditor editor = open({Header(), Wrestler("Ace"), Wrestler("Blade")});
+    ASSERT_TRUE(editor.ShowWrestler(0));
+    editor.TypeBox(draw, "77");
+    pwtest::WriteBytes(game.roster(), pwtest::JoinRecords({Header(), changed, Wrestler("Blade")}));
+    const Outcome asked = editor.ShowWrestler(0);
+    const auto* question = asked.find<AskChoice>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->question, kUnappliedQuestion);
+    ASSERT_TRUE(question->answer(static_cast<std::size_t>(c.answer)));
+    EXPECT_EQ(editor.selected(), std::optional<int>(0));
+    EXPECT_EQ(editor.box(draw), c.drawBox);
+    EXPECT_EQ(editor.box(injury), c.injuryBox);
+    EXPECT_EQ(editor.edited(), c.editedAfter);
+  }
+  // Without edits nothing is asked: he is read again.
+  RosterEditor editor = open({Header(), Wrestler("Ace"), Wrestler("Blade")});
+  ASSERT_TRUE(editor.ShowWrestler(0));
+  pwtest::WriteBytes(game.roster(), pwtest::JoinRecords({Header(), changed, Wrestler("Blade")}));
+  EXPECT_TRUE(editor.ShowWrestler(0).steps().empty());
+  EXPECT_EQ(editor.box(injury), "3");
+}
+
 }  // namespace
 }  // namespace pwedit
