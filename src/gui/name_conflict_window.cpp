@@ -65,6 +65,8 @@ NameConflictWindow::NameConflictWindow(NameConflict logic, QWidget* parent)
   column->addWidget(newName_);
   apply_ = new QPushButton(captions[2], content());
   apply_->setObjectName("Command3");
+  // Enter in the new name's box presses it, once "No" enabled it.
+  setEnterButton(apply_);
   connect(apply_, &QPushButton::clicked, this, [this] { settle(logic_.ImportUnderNewName()); });
   column->addWidget(apply_, 0, Qt::AlignHCenter);
   column->addStretch(1);

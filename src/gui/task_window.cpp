@@ -1,7 +1,9 @@
 #include "gui/task_window.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -70,6 +72,7 @@ void TaskWindow::markEdits(bool edited, QPushButton* apply) {
   if (edited) title_ = windowTitle();
   marked_ = edited;
   setWindowTitle(edited ? title_ + " *" : title_);
+  markedApply_ = edited ? apply : nullptr;
   if (!apply) return;
   QFont font = apply->font();
   font.setBold(edited);
@@ -88,13 +91,29 @@ void TaskWindow::settle(const Outcome& outcome) {
 }
 
 // Esc closes a task window, wherever in it the focus is; a control that
-// uses Esc itself (an open drop-down) takes it first.
+// uses Esc itself (an open drop-down) takes it first. Enter reaches the
+// window from a box that does not use it itself: a multi-line box makes a
+// new line, a button presses itself.
 void TaskWindow::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers keys = event->modifiers() & ~Qt::KeypadModifier;
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     close();
     return;
   }
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && keys == Qt::NoModifier && pressForEnterIn(focusWidget())) return;
   QWidget::keyPressEvent(event);
+}
+
+// The filter box of a list holds no value, and presses nothing.
+bool TaskWindow::pressForEnterIn(QWidget* focus) {
+  auto* box = qobject_cast<QLineEdit*>(focus);
+  if (box == nullptr || !isAncestorOf(box) || box->isReadOnly()) return false;
+  if (qobject_cast<QAbstractItemView*>(box->parentWidget()) != nullptr) return false;
+  QPushButton* button = markedApply_ ? markedApply_.data() : enterButton_.data();
+  if (button == nullptr || !button->isEnabled() || !button->isVisible()) return false;
+  button->click();
+  return true;
 }
 
 }  // namespace pwedit::gui

@@ -1,17 +1,18 @@
 #pragma once
 // The base of every task window (all windows but the main one): its form
 // name from the window table, the program's icon, a content that scrolls
-// on a small screen, the message line at its foot, Esc to close it, and
-// the one way its events' outcomes reach the window manager.
+// on a small screen, the message line at its foot, Esc to close it, Enter
+// in a one-line box to apply, and the one way its events' outcomes reach
+// the window manager.
 
+#include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 #include <string>
 
 #include "mainwindow/outcome.h"
 #include "mainwindow/window_table.h"
-
-class QPushButton;
 
 namespace pwedit::gui {
 
@@ -74,14 +75,23 @@ class TaskWindow : public QWidget {
   // to the manager, or, for a window on its own, to its message line.
   void settle(const Outcome& outcome);
 
+  // Esc closes the window; Enter in a one-line box presses the apply of
+  // the edits marked, else the button set by setEnterButton, as a dialog's
+  // default button.
   void keyPressEvent(QKeyEvent* event) override;
   // Closing asks about edits not applied, and Cancel keeps the window open.
   void closeEvent(QCloseEvent* event) override;
   // Marks edits not applied: " *" after the title, `apply` in bold and the
   // default button.
   void markEdits(bool edited, QPushButton* apply);
+  // The button Enter in a one-line box presses while no edits are marked.
+  void setEnterButton(QPushButton* button) { enterButton_ = button; }
 
  private:
+  // Presses the button Enter presses, when it is enabled and shown and
+  // `focus` is a one-line box; false when it pressed none.
+  bool pressForEnterIn(QWidget* focus);
+
   WindowKind kind_;
   QWidget* content_ = nullptr;
   MessageLabel* message_ = nullptr;
@@ -89,6 +99,11 @@ class TaskWindow : public QWidget {
   QSize preferred_;
   QString title_;
   bool marked_ = false;
+  // A focused button of a window that is no dialog takes and drops the
+  // default mark as the focus comes and goes, so Enter's buttons are kept
+  // here.
+  QPointer<QPushButton> markedApply_;
+  QPointer<QPushButton> enterButton_;
 };
 
 }  // namespace pwedit::gui

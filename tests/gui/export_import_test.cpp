@@ -71,6 +71,7 @@ class ExportImportTest : public QObject {
   void aFileChosenInTheDialogIsPreviewedAndImported();
   void aDroppedExportFileIsChosen();
   void noThenApplyImportsUnderTheTypedName();
+  void enterInTheNewNameBoxPressesApplyOnceNoEnabledIt();
   void yesReplacesAndTheFrameWritesNothing();
   void aNameAppliedAfterTheScreenMovedToAnotherSlotStaysOffItsList();
   void aChangeElsewhereKeepsTheSelectionAndAFileChangedSincePreviewIsNotImported();
@@ -203,6 +204,37 @@ void ExportImportTest::noThenApplyImportsUnderTheTypedName() {
   renamed[0] = "Rex, \"the Second\" Andr\xE9";
   QCOMPARE(Bytes(game.rosterBytes()),
            Bytes(JoinRecords({Header(), Wrestler("Rex Granite"), Wrestler("Ace"), renamed})));
+}
+
+// The dialog's one box takes Enter as its Apply, as every one-line box of
+// the program does; before "No" Apply is disabled and Enter does nothing.
+void ExportImportTest::enterInTheNewNameBoxPressesApplyOnceNoEnabledIt() {
+  GuiGame game;
+  const std::vector<Lines> roster = {Header(), Wrestler("Rex Granite")};
+  game.writeRoster(roster);
+  const fs::path file = game.root() / "Rex Granite.pwe";
+  WriteBytes(file, JoinRecords({kRex}));
+  auto windows = StartEditor(game);
+  QWidget* screen = OpenExportImport(*windows);
+  QVERIFY(Drop(screen, file));
+  QVERIFY(Click(screen, "Command2"));
+  QWidget* dialog = ConflictDialog(*windows);
+  QVERIFY(dialog);
+  auto* newName = Control<QLineEdit>(dialog, "Text5");
+  newName->setFocus();
+  QTest::keyClick(newName, Qt::Key_Return);
+  QVERIFY(ConflictDialog(*windows));
+  QCOMPARE(Bytes(game.rosterBytes()), Bytes(JoinRecords(roster)));
+
+  QVERIFY(Click(dialog, "Command2"));
+  QCOMPARE(dialog->focusWidget(), newName);
+  Type(newName, "Rex Again");
+  QTest::keyClick(newName, Qt::Key_Return);
+  QTRY_VERIFY(!ConflictDialog(*windows));
+  Lines renamed = kRex;
+  renamed[0] = "Rex Again";
+  QCOMPARE(Bytes(game.rosterBytes()),
+           Bytes(JoinRecords({Header(), Wrestler("Rex Granite"), renamed})));
 }
 
 void ExportImportTest::yesReplacesAndTheFrameWritesNothing() {

@@ -88,6 +88,7 @@ class WindowHabitsTest : public QObject {
   void everyWindowShowsTheProgramsIcon();
   void enterPressesTheFocusedButton_data();
   void enterPressesTheFocusedButton();
+  void enterInAOneLineBoxPressesTheApplyOfEditsMarked();
   void escapeClosesATaskWindow_data();
   void escapeClosesATaskWindow();
   void escapeLeavesTheMainWindowOpen();
@@ -159,6 +160,36 @@ void WindowHabitsTest::enterPressesTheFocusedButton() {
     QVERIFY(!fixture.windows->window(WindowKind::InjuryClinic));
     QVERIFY(ReadBytes(fixture.game.roster()).find("\r\n 0 \r\n") != std::string::npos);
   }
+}
+
+// Enter in a one-line box presses the apply that edits not applied made
+// bold: nothing without edits, nothing from the list's filter box, and a
+// multi-line box keeps its Enter for a new line.
+void WindowHabitsTest::enterInAOneLineBoxPressesTheApplyOfEditsMarked() {
+  HabitsGame fixture;
+  QWidget* editor = fixture.activeWindow("save");
+  QVERIFY(editor);
+  SelectRow(editor, 1);
+  const std::string before = ReadBytes(fixture.game.roster());
+  auto* morale = Control<QLineEdit>(editor, "Text12");
+  morale->setFocus();
+  QTest::keyClick(morale, Qt::Key_Return);
+  QCOMPARE(Bytes(ReadBytes(fixture.game.roster())), Bytes(before));
+
+  morale->selectAll();
+  QTest::keyClicks(morale, "42");
+  auto* filter = Control<QLineEdit>(editor, "List1Filter");
+  filter->setFocus();
+  QTest::keyClick(filter, Qt::Key_Return);
+  QCOMPARE(Bytes(ReadBytes(fixture.game.roster())), Bytes(before));
+  QVERIFY(editor->windowTitle().endsWith(" *"));
+
+  morale->setFocus();
+  QTest::keyClick(morale, Qt::Key_Enter, Qt::KeypadModifier);
+  std::vector<Lines> expected = fixture.records;
+  expected[2] = With(expected[2], RosterField::morale, "42");
+  QCOMPARE(Bytes(ReadBytes(fixture.game.roster())), Bytes(JoinRecords(expected)));
+  QVERIFY(!editor->windowTitle().endsWith(" *"));
 }
 
 void WindowHabitsTest::escapeClosesATaskWindow_data() {
