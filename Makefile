@@ -111,3 +111,14 @@ test-windows-if-installed:
 	  echo "Windows tests SKIPPED: $(WINDOWS_TOOLS) or $(WINE_TOOLS) is not installed" \
 	    "(scripts/install-deps.sh installs g++-mingw-w64-x86-64-posix and wine64)"; \
 	fi
+
+# make package:       the .deb (CPack) of pwedit and pwedit-cli, in $(BUILD_DIR).
+# make check-package: that .deb installed into a throwaway root, run and removed.
+.PHONY: package check-package
+
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB --config CPackConfig.cmake >/dev/null
+	@ls $(BUILD_DIR)/pwedit_*.deb
+
+check-package: package
+	@sh scripts/check-package.sh $$(ls -t $(BUILD_DIR)/pwedit_*.deb | head -1)

@@ -22,7 +22,7 @@ mkdir -p "$work"
 "$root/usr/bin/pwedit-cli" -C "$work" demo game
 "$root/usr/bin/pwedit-cli" -C "$work" path set game
 [ "$("$root/usr/bin/pwedit-cli" -C "$work" slots | wc -l)" -eq 4 ] || fail "slots"
-man --warnings -l "$root/usr/share/man/man1/pwedit-cli.1" >/dev/null 2>"$scratch/man.err"
+man --warnings -l "$root/usr/share/man/man1/pwedit-cli.1.gz" >/dev/null 2>"$scratch/man.err"
 [ ! -s "$scratch/man.err" ] || fail "man page: $(cat "$scratch/man.err")"
 appstreamcli validate --no-net "$root/usr/share/metainfo/io.pwedit.pwedit.metainfo.xml" >/dev/null ||
   fail "metainfo does not validate"
