@@ -4,13 +4,14 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 
+#include "gui/alter_ego_window.h"
+#include "gui/backups_dialog.h"
 #include "gui/export_import_window.h"
 #include "gui/fed_settings_window.h"
 #include "gui/feud_editor_window.h"
-#include "gui/backups_dialog.h"
 #include "gui/folder_chooser_window.h"
 #include "gui/injury_clinic_window.h"
 #include "gui/main_window_view.h"
@@ -21,7 +22,6 @@
 #include "gui/roster_editor_window.h"
 #include "gui/screen_text.h"
 #include "gui/titles_editor_window.h"
-#include "gui/alter_ego_window.h"
 #include "gui/trading_screen_window.h"
 #include "gui/window_habits.h"
 
@@ -111,12 +111,31 @@ void WindowManager::start() {
   outside_->watchShown();
 }
 
-void WindowManager::reloadMainWindow() { applyMain(logic_.LoadMainWindow()); }
+// A reload chooses slot 1 and closes the slot windows: they ask about
+// their edits not applied first, while the slot they show is still the
+// chosen one, so an Apply writes to it. After Cancel the windows and their
+// slot stay, and the main window only reads its titles again.
+void WindowManager::reloadMainWindow() {
+  if (!slotWindowsMayLeave()) {
+    logic_.RefreshSlotTitles();
+    applyMain(Outcome());
+    return;
+  }
+  applyMain(logic_.LoadMainWindow());
+}
+
+bool WindowManager::slotWindowsMayLeave() {
+  for (WindowKind kind : SlotWindows()) {
+    TaskWindow* window = taskWindow(kind);
+    if (window && !window->mayLeave()) return false;
+  }
+  return true;
+}
 
 // A restore's question and steps are the main window's.
 void WindowManager::showBackups() {
-  BackupsDialog dialog(BackupList(ws_), [this](const Outcome& outcome) { applyMain(outcome); },
-                       view_.get());
+  BackupsDialog dialog(
+      BackupList(ws_), [this](const Outcome& outcome) { applyMain(outcome); }, view_.get());
   FitToScreen(&dialog);
   dialog.exec();
 }
@@ -124,12 +143,9 @@ void WindowManager::showBackups() {
 // The windows a slot change closes ask about their edits not applied
 // first; after Cancel the slot stays as it was.
 void WindowManager::chooseSlot(int option) {
-  for (WindowKind kind : SlotWindows()) {
-    TaskWindow* window = taskWindow(kind);
-    if (window && !window->mayLeave()) {
-      view_->showState();
-      return;
-    }
+  if (!slotWindowsMayLeave()) {
+    view_->showState();
+    return;
   }
   applyMain(logic_.ChooseSlot(option));
 }
@@ -270,8 +286,9 @@ void WindowManager::askChoice(From from, const AskChoice& question) {
   box.setEscapeButton(buttons.back());
   box.exec();
   const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
-  const std::size_t answer =
-      chosen == buttons.end() ? buttons.size() - 1 : static_cast<std::size_t>(chosen - buttons.begin());
+  const std::size_t answer = chosen == buttons.end()
+                                 ? buttons.size() - 1
+                                 : static_cast<std::size_t>(chosen - buttons.begin());
   run(from, question.answer(answer));
 }
 

@@ -85,6 +85,9 @@ class WindowManager : public QObject, public OutcomeSink {
   std::vector<SlotId> shownSlots() const;
   void askYesNo(From from, const AskYesNo& question);
   void askChoice(From from, const AskChoice& question);
+  // Asks every open slot window about its edits not applied; false after
+  // a Cancel.
+  bool slotWindowsMayLeave();
   void chooseFile(From from, const ChooseFile& choice);
   void handBack(const HandBack& value);
   // Tracks `window` as the open one of its kind, loads it, shows it and

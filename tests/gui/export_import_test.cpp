@@ -124,12 +124,11 @@ void ExportImportTest::aFileChosenInTheDialogIsPreviewedAndImported() {
     }
     filters = files->nameFilters();
     dialogName = files->objectName();
-    files->selectFile(QString::fromStdString(file.string()));
-    // The dialog reads the other folder in the background: on a busy
-    // machine Open takes the file only once it has.
-    QPushButton* open = buttons->button(QDialogButtonBox::Open);
-    QTRY_VERIFY_WITH_TIMEOUT(open->isEnabled(), 5000);
-    QTest::mouseClick(open, Qt::LeftButton);
+    // Its whole path typed into the file name box and confirmed, as Open
+    // does: the path does not wait for the dialog's background read of the
+    // folder, which a busy machine can hold up past any wait.
+    files->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(file.string()));
+    static_cast<QDialog*>(files)->accept();
     if (files->isVisible()) files->reject();
   });
   QVERIFY(Click(screen, "Command3"));

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -25,6 +26,7 @@ using pwedit::HandBack;
 using pwedit::OpenWindow;
 using pwedit::Outcome;
 using pwedit::ReloadMainWindow;
+using pwedit::RosterField;
 using pwedit::ShowThisWindow;
 using pwedit::WindowKind;
 
@@ -69,6 +71,8 @@ class WindowManagerTest : public QObject {
   void eachStepDoesItsPart();
   void stepsAreTakenInTheirOrder();
   void reloadingTheMainWindowClosesTheSlotWindows();
+  void editsKeptOverAReloadGoToTheirOwnSlot_data();
+  void editsKeptOverAReloadGoToTheirOwnSlot();
   void everyBuiltWindowComesFromItsRow();
   void asksWithARealQuestionBox_data();
   void asksWithARealQuestionBox();
@@ -169,6 +173,51 @@ void WindowManagerTest::reloadingTheMainWindowClosesTheSlotWindows() {
   QVERIFY(fixture.isOpen(WindowKind::NameConflict));
 }
 
+// A reload (after the federation settings are applied, a folder chosen)
+// selects slot 1; edits not applied in slot 3's roster editor are asked
+// about first, and Apply writes them to slot 3, never to slot 1's wrestler
+// of the same name. Cancel keeps the editor and its slot.
+void WindowManagerTest::editsKeptOverAReloadGoToTheirOwnSlot_data() {
+  QTest::addColumn<int>("answer");
+  QTest::newRow("apply") << 1;
+  QTest::newRow("cancel") << 3;
+}
+
+void WindowManagerTest::editsKeptOverAReloadGoToTheirOwnSlot() {
+  QFETCH(int, answer);
+  ManagedGame fixture;
+  const std::vector<Lines> first = {Header(), Wrestler("Otto Third"), Wrestler("Rex Granite")};
+  const std::vector<Lines> third = {Header(), Wrestler("Otto Third")};
+  fixture.game.writeRoster(first);
+  QWidget* main = fixture.windows->mainWindow();
+  ClickOption(main->findChild<QRadioButton*>("Option3"));
+  fixture.windows->open(WindowKind::RosterEditor);
+  QWidget* editor = fixture.windows->window(WindowKind::RosterEditor);
+  SelectRow(editor, 0);
+  auto* morale = Control<QLineEdit>(editor, "Text12");
+  morale->selectAll();
+  QTest::keyClick(morale, Qt::Key_Delete);
+  QTest::keyClicks(morale, "95");
+
+  QString question;
+  AnswerChoice(answer, &question);
+  fixture.probe->fire(Outcome().then(ReloadMainWindow{}));
+  QCOMPARE(question, QString("Apply, discard or cancel?"));
+  QCOMPARE(fixture.game.rosterBytes(1), JoinRecords(first));
+  if (answer == 1) {
+    QCOMPARE(fixture.game.rosterBytes(3),
+             JoinRecords({Header(), With(third[1], RosterField::morale, "95")}));
+    QVERIFY(!fixture.isOpen(WindowKind::RosterEditor));
+    QVERIFY(main->findChild<QRadioButton*>("Option1")->isChecked());
+  } else {
+    QCOMPARE(fixture.game.rosterBytes(3), JoinRecords(third));
+    QVERIFY(fixture.isOpen(WindowKind::RosterEditor));
+    QCOMPARE(morale->text(), QString("95"));
+    QCOMPARE(fixture.windows->mainLogic().currentSlot().get().name(), std::string("save3"));
+    QVERIFY(main->findChild<QRadioButton*>("Option3")->isChecked());
+  }
+}
+
 // A row that built the wrong window would show under another form name.
 void WindowManagerTest::everyBuiltWindowComesFromItsRow() {
   GuiGame game;
@@ -182,9 +231,9 @@ void WindowManagerTest::everyBuiltWindowComesFromItsRow() {
     QCOMPARE(window->objectName(), QString::fromLatin1(info.formName.data(), info.formName.size()));
     opened << window->objectName();
   }
-  QCOMPARE(opened, (QStringList{"save", "mansave", "doctor", "titles", "impsave", "fuededit",
-                                "traderos", "reorder", "fededit", "pathfind", "html22",
-                                "alterego", "yesno"}));
+  QCOMPARE(opened,
+           (QStringList{"save", "mansave", "doctor", "titles", "impsave", "fuededit", "traderos",
+                        "reorder", "fededit", "pathfind", "html22", "alterego", "yesno"}));
 }
 
 void WindowManagerTest::asksWithARealQuestionBox_data() {
@@ -252,9 +301,13 @@ void WindowManagerTest::choosesWithARealFileDialog() {
       files->reject();
       return;
     }
-    // The file picked in the dialog and confirmed with its button.
-    files->selectFile(QString::fromStdString((elsewhere / "Rex Granite.pwe").string()));
-    QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+    // The file picked in the dialog.
+    // Its whole path typed into the file name box and confirmed, as Open
+    // does: the path does not wait for the dialog's background read of the
+    // folder, which a busy machine can hold up past any wait.
+    files->findChild<QLineEdit*>("fileNameEdit")
+        ->setText(QString::fromStdString((elsewhere / "Rex Granite.pwe").string()));
+    static_cast<QDialog*>(files)->accept();
     if (files->isVisible()) files->reject();
   });
   std::vector<std::optional<std::string>> chosen;
