@@ -88,16 +88,16 @@ Result<std::optional<BackgroundRecord>> FindBackgroundRecord(const Workspace& ws
                                                              std::string_view fileName,
                                                              std::string_view name) {
   PW_ASSIGN(const BackgroundFile file, LocateBackgroundFile(ws, slot, fileName));
-  std::optional<BackgroundRecord> found;
-  PW_TRY(VisitRecords(
-      file.records,
-      [&](const Record& record) {
-        if (!IsWrestlerNamed(record, name)) return true;
-        found = FromRecord<BackgroundRecord>(record);
-        return false;
-      },
-      WhenMissing::ReadAsEmpty));
-  return found;
+  // Only the first line of each record before his is read; a header is
+  // never found.
+  BackgroundRecord record;
+  PW_ASSIGN(const bool found,
+            FindRecord(
+                file.records, record.lines,
+                [&](const std::string& first) { return first == name && first != kHeaderName; },
+                WhenMissing::ReadAsEmpty));
+  if (!found) return std::optional<BackgroundRecord>();
+  return std::optional<BackgroundRecord>(std::move(record));
 }
 
 Status AppendBackgroundRecord(const Workspace& ws, SlotId slot, std::string_view fileName,
