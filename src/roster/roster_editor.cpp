@@ -99,6 +99,7 @@ Outcome RosterEditor::ApplyWrestlerChanges() {
     // Read where he was shown, while the file is as it was then.
     PW_ASSIGN(const auto onDisk,
               FindRosterRecordAt(context_.workspace, context_.slot.slot(), shownPlace_, key_));
+    if (!onDisk) return Outcome().warn(goneMessage());
     if (onDisk != shown_) return askChangedOnDisk();
   }
   return applyUnlessMerging();
@@ -134,6 +135,7 @@ Outcome RosterEditor::RefreshRosterEditor() {
   PW_ASSIGN(const auto onDisk, findNamed(key_));
   if (onDisk == shown_) return {};
   if (edited()) {
+    if (!onDisk) return Outcome().warn(goneMessage());
     return Outcome().warn(key_ +
                           " was changed elsewhere; Apply Changes asks before it writes over that.");
   }
@@ -172,10 +174,22 @@ Outcome RosterEditor::applyUnlessMerging() {
                                  [this](bool yes) { return yes ? writeBoxes() : Outcome(); }});
 }
 
+// The boxes of a wrestler deleted since they showed him have no record to
+// go to: nothing is written, as ever, but the boxes stay and it is said.
+std::string RosterEditor::goneMessage() const {
+  return key_ + " is no longer in the roster, so Apply Changes writes nothing; the boxes keep " +
+         "what was typed.";
+}
+
 Outcome RosterEditor::writeBoxes() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   const RosterChanges changes = ChangesFrom(boxes_);
-  PW_TRY(rewrite(key_, [&](RosterRecord& record, bool&) { ApplyRosterChanges(record, changes); }));
+  bool written = false;
+  PW_TRY(rewrite(key_, [&](RosterRecord& record, bool&) {
+    ApplyRosterChanges(record, changes);
+    written = true;
+  }));
+  if (!written && shown_) return Outcome().warn(goneMessage());
   boxes_ = RosterRecord{};
   shownBoxes_ = RosterRecord{};
   shown_.reset();

@@ -86,6 +86,7 @@ class RosterEditor {
   Status rewrite(std::string_view name, const RosterEdit& edit);
   Outcome showAt(int index);
   Outcome askChangedOnDisk();
+  std::string goneMessage() const;
   Outcome applyUnlessMerging();
   Outcome writeBoxes();
   Status reloadNames();

@@ -87,6 +87,37 @@ TEST_F(RosterEditorEdits, AWrestlerDeletedElsewhereIsSaidGone) {
   EXPECT_EQ(editor.box(name), "Ann");
 }
 
+// Edits typed over a wrestler then deleted elsewhere: the refresh says he
+// is gone, Apply writes nothing and says so, and the boxes keep the edits,
+// also when he goes between the question and its Overwrite.
+TEST_F(RosterEditorEdits, EditsOverAWrestlerDeletedElsewhereAreKeptAndNothingIsWritten) {
+  const std::string gone =
+      "Ann is no longer in the roster, so Apply Changes writes nothing; "
+      "the boxes keep what was typed.";
+  const std::string onlyBo = pwtest::JoinRecords({Header(), Wrestler("Bo")});
+  RosterEditor editor = open({Header(), Wrestler("Ann"), Wrestler("Bo")});
+  ASSERT_TRUE(editor.ShowWrestler(0));
+  editor.TypeBox(wages, "12345");
+  pwtest::WriteBytes(game.roster(), onlyBo);
+  EXPECT_EQ(editor.RefreshRosterEditor().warning(), gone);
+  const Outcome applied = editor.ApplyWrestlerChanges();
+  EXPECT_EQ(applied.warning(), gone);
+  EXPECT_EQ(game.rosterBytes(), onlyBo);
+  EXPECT_EQ(editor.box(wages), "12345");
+  EXPECT_TRUE(editor.edited());
+
+  RosterEditor asking = open({Header(), Wrestler("Ann"), Wrestler("Bo")});
+  ASSERT_TRUE(asking.ShowWrestler(0));
+  asking.TypeBox(wages, "12345");
+  pwtest::WriteBytes(game.roster(), pwtest::JoinRecords({Header(), With(Wrestler("Ann"), draw, "1"),
+                                                         Wrestler("Bo")}));
+  const Outcome asked = asking.ApplyWrestlerChanges();
+  pwtest::WriteBytes(game.roster(), onlyBo);
+  EXPECT_EQ(Answer(asked, 0).warning(), gone);
+  EXPECT_EQ(game.rosterBytes(), onlyBo);
+  EXPECT_EQ(asking.box(wages), "12345");
+}
+
 TEST_F(RosterEditorEdits, ApplyOverAWrestlerChangedOnDiskAsks) {
   const struct {
     std::size_t answer;

@@ -109,7 +109,9 @@ TEST_F(RosterEditorTest, ADamagedRosterIsSaidOnLoadAndTheEditorStaysUsable) {
     const char* said;
     Names names;
   } cases[] = {
-      {"cut short", JoinRecords({Header(), Wrestler("A"), Cut(Wrestler("B"), 7)}), "cut short",
+      {"cut short",
+       JoinRecords({Header(), Wrestler("A"), Cut(Wrestler("B"), 7)}),
+       "cut short",
        {"A"}},
       {"no header", JoinRecords({Wrestler("A"), Wrestler("B")}), "does not begin", {"A", "B"}},
       {"empty", "", "empty", {}},
@@ -253,8 +255,8 @@ TEST_F(RosterEditorTest, TypedBoxesAreWhatApplyWritesWhateverTheOrderOfEvents) {
   editor.TypeBox(carder, "Upper Carder");
   ASSERT_TRUE(editor.ApplyWrestlerChanges());
   EXPECT_EQ(game.rosterBytes(),
-            JoinRecords({Header(), Wrestler("A"),
-                         With(With(Wrestler("B"), morale, "42"), carder, " 3 ")}));
+            JoinRecords(
+                {Header(), Wrestler("A"), With(With(Wrestler("B"), morale, "42"), carder, " 3 ")}));
 }
 
 TEST_F(RosterEditorTest, ABoxTheFilesCannotHoldStopsApplyUntilItIsTypedAgain) {
@@ -314,8 +316,12 @@ TEST_F(RosterEditorTest, ApplyAfterDeleteChangesNoRecord) {
   ASSERT_TRUE(editor.DeleteSelectedWrestler());
   EXPECT_EQ(editor.key(), "A");
   EXPECT_EQ(editor.box(morale), "5");
-  ASSERT_TRUE(editor.ApplyWrestlerChanges());
+  const Outcome applied = editor.ApplyWrestlerChanges();
+  ASSERT_TRUE(applied);
   EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), Wrestler("B")}));
+  // The boxes he was typed into stay, and the line says nothing was written.
+  EXPECT_NE(applied.warning().find("A is no longer in the roster"), std::string::npos);
+  EXPECT_EQ(editor.box(morale), "5");
 }
 
 TEST_F(RosterEditorTest, DeleteWithoutSelectionRemovesOnlyNamelessRecords) {
