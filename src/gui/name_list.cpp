@@ -11,6 +11,10 @@
 
 namespace pwedit::gui {
 
+namespace {
+constexpr const char* kFilterBoxProperty = "pweditFilterBox";
+}  // namespace
+
 void NameModel::show(const std::vector<std::string>& names) {
   // The names alike at both ends stay; only the middle changes.
   const std::size_t oldSize = names_.size();
@@ -64,15 +68,55 @@ NameList::NameList(const QString& objectName, const QString& accessibleName, QWi
   // Selection, not clicks: arrow keys choose an entry as the mouse does.
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &NameList::onSelectionChanged);
-  filterBox_ = new QLineEdit(this);
+  // Beside the list, not inside it: a list shows only its rows to screen
+  // readers, so a box within it would not be found.
+  filterBox_ = new QLineEdit(parent ? parent : this);
   filterBox_->setObjectName(objectName + "Filter");
+  filterBox_->setProperty(kFilterBoxProperty, true);
   filterBox_->setAccessibleName("Filter " + accessibleName);
   filterBox_->setPlaceholderText("Filter");
   filterBox_->setClearButtonEnabled(true);
   connect(filterBox_, &QLineEdit::textChanged, this, &NameList::onFilterTyped);
+  followParent();
+}
+
+NameList::~NameList() { delete filterBox_.data(); }
+
+bool NameList::IsFilterBox(const QWidget* widget) {
+  return widget != nullptr && widget->property(kFilterBoxProperty).toBool();
+}
+
+// The filter box lives beside the list in the list's parent, in front of
+// the top of the list's frame; without a parent, inside the list.
+void NameList::followParent() {
+  QWidget* home = parentWidget() ? parentWidget() : this;
+  if (filterBox_->parentWidget() != home) {
+    filterBox_->setParent(home);
+    filterBox_->setVisible(home == this || !isHidden());
+  }
+  filterBox_->setEnabled(isEnabled());
   // Tab reaches the filter box first, then the names it filters.
-  setTabOrder(filterBox_, this);
+  if (home != this) setTabOrder(filterBox_, this);
   placeFilterBox();
+}
+
+bool NameList::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ParentChange:
+    case QEvent::EnabledChange:
+      followParent();
+      break;
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+      if (filterBox_->parentWidget() != this) filterBox_->setVisible(!isHidden());
+      break;
+    case QEvent::Move:
+      placeFilterBox();
+      break;
+    default:
+      break;
+  }
+  return QListView::event(event);
 }
 
 void NameList::showNames(const std::vector<std::string>& names, std::optional<int> selected) {
@@ -176,7 +220,9 @@ void NameList::placeFilterBox() {
   const int height = filterBox_->sizeHint().height();
   const int frame = frameWidth();
   setViewportMargins(0, height, 0, 0);
-  filterBox_->setGeometry(frame, frame, width() - 2 * frame, height);
+  const QPoint origin = filterBox_->parentWidget() == this ? QPoint() : pos();
+  filterBox_->setGeometry(origin.x() + frame, origin.y() + frame, width() - 2 * frame, height);
+  filterBox_->raise();
 }
 
 }  // namespace pwedit::gui

@@ -6,16 +6,16 @@
 // rows are always reported by their place in the whole list.
 
 #include <QAbstractListModel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "mainwindow/name_filter.h"
-
-class QLineEdit;
 
 namespace pwedit::gui {
 
@@ -42,6 +42,7 @@ class NameList : public QListView {
 
  public:
   NameList(const QString& objectName, const QString& accessibleName, QWidget* parent = nullptr);
+  ~NameList() override;
 
   // Shows `names` with the entry `selected` (its place in `names`) selected,
   // or none; neither reports a choice. The filter stays as typed.
@@ -51,6 +52,8 @@ class NameList : public QListView {
   // The rows shown: the whole list, or those the filter lets through.
   int count() const;
   QLineEdit* filterBox() const { return filterBox_; }
+  // Whether `widget` is the filter box of a list: it holds no value.
+  static bool IsFilterBox(const QWidget* widget);
 
  signals:
   // The user selected the entry `row` (its place in the whole list), by
@@ -70,8 +73,10 @@ class NameList : public QListView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
+  void followParent();
   void onSelectionChanged();
   void onFilterTyped(const QString& text);
   // Shows the entries the filter lets through, the chosen one selected
@@ -80,7 +85,7 @@ class NameList : public QListView {
   void placeFilterBox();
 
   NameModel* model_ = nullptr;
-  QLineEdit* filterBox_ = nullptr;
+  QPointer<QLineEdit> filterBox_;
   NameFilter filter_;
   std::vector<std::string> all_;
   // The places in all_ of the rows shown, in order.

@@ -1,6 +1,5 @@
 #include "gui/task_window.h"
 
-#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "gui/message_label.h"
+#include "gui/name_list.h"
 #include "gui/screen_text.h"
 #include "gui/window_habits.h"
 
@@ -109,7 +109,7 @@ void TaskWindow::keyPressEvent(QKeyEvent* event) {
 bool TaskWindow::pressForEnterIn(QWidget* focus) {
   auto* box = qobject_cast<QLineEdit*>(focus);
   if (box == nullptr || !isAncestorOf(box) || box->isReadOnly()) return false;
-  if (qobject_cast<QAbstractItemView*>(box->parentWidget()) != nullptr) return false;
+  if (NameList::IsFilterBox(box)) return false;
   QPushButton* button = markedApply_ ? markedApply_.data() : enterButton_.data();
   if (button == nullptr || !button->isEnabled() || !button->isVisible()) return false;
   button->click();

@@ -4,9 +4,11 @@
 
 #include "gui/name_list.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 
 #include "gui_probe.h"
 
@@ -62,6 +64,7 @@ class NameListTest : public QObject {
   void aLongRosterKeepsItsPlaceAfterAnAdd();
   void theFilterShowsMatchesAndReportsPlacesInTheWholeList();
   void aClickOnTheSelectedEntryChoosesItAgain();
+  void screenReadersFindTheFilterBox();
 };
 
 void NameListTest::changesOnlyTheRowsThatDiffer_data() {
@@ -214,6 +217,54 @@ void NameListTest::aClickOnTheSelectedEntryChoosesItAgain() {
   QCOMPARE(cleared.count(), 1);
   QCOMPARE(again.count(), 0);
   QCOMPARE(chosen.count(), 0);
+}
+
+namespace {
+
+// The names of the accessible objects below `node`, depth first.
+void AccessibleNames(QAccessibleInterface* node, QStringList& names) {
+  if (!node) return;
+  names << node->text(QAccessible::Name);
+  for (int i = 0; i < node->childCount(); ++i) AccessibleNames(node->child(i), names);
+}
+
+}  // namespace
+
+// A list shows screen readers only its rows: the filter box stands beside
+// it, where they find it by its name, over the top of the list as drawn
+// and first in the Tab order.
+void NameListTest::screenReadersFindTheFilterBox() {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* before = new QLineEdit(&window);
+  layout->addWidget(before);
+  auto* list = new pwedit::gui::NameList("List1", "Wrestlers", &window);
+  layout->addWidget(list);
+  list->showNames({"Rex Granite", "Ann"});
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  QStringList names;
+  AccessibleNames(QAccessible::queryAccessibleInterface(&window), names);
+  QVERIFY2(names.contains("Filter Wrestlers"), qPrintable(names.join(", ")));
+  QLineEdit* filter = list->filterBox();
+  QVERIFY(filter->isVisible());
+  QCOMPARE(filter->mapTo(&window, QPoint()),
+           list->mapTo(&window, QPoint(list->frameWidth(), list->frameWidth())));
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  before->setFocus();
+  QTest::keyClick(before, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), filter);
+  QTest::keyClick(filter, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list));
+
+  list->hide();
+  QVERIFY(!filter->isVisible());
+  list->show();
+  QVERIFY(filter->isVisible());
+  list->setEnabled(false);
+  QVERIFY(!filter->isEnabled());
 }
 
 PWEDIT_GUI_TEST_MAIN(NameListTest)
