@@ -209,13 +209,8 @@ Outcome RosterEditor::AddBlankWrestler() {
         if (listed_) names.push_back(record[RosterField::name]);
       },
       [&](std::uint64_t place) { places.push_back(place); }));
-  if (listed_) {
-    names.push_back(BlankRosterRecord()[RosterField::name]);
-    names_ = std::move(names);
-    places_ = std::move(places);
-    takeVersion(RosterVersion(context_.workspace, context_.slot.slot()));
-  }
-  selected_.reset();
+  names.push_back(BlankRosterRecord()[RosterField::name]);
+  takeRewrittenList(std::move(names), std::move(places));
   return {};
 }
 
@@ -260,13 +255,19 @@ Status RosterEditor::rewrite(std::string_view name, const RosterEdit& edit) {
       [&](std::uint64_t place) {
         if (listed_) places.push_back(place);
       }));
+  takeRewrittenList(std::move(names), std::move(places));
+  return Ok();
+}
+
+// A window not loaded yet has no list to keep.
+void RosterEditor::takeRewrittenList(std::vector<std::string> names,
+                                     std::vector<std::uint64_t> places) {
   if (listed_) {
     names_ = std::move(names);
     places_ = std::move(places);
     takeVersion(RosterVersion(context_.workspace, context_.slot.slot()));
   }
   selected_.reset();
-  return Ok();
 }
 
 Status RosterEditor::reloadNames() { return listRoster(nullptr); }

@@ -97,6 +97,8 @@ class RosterEditor {
   // the file is as it was listed; with `found`, where he was read.
   Result<std::optional<RosterRecord>> findNamed(std::string_view name,
                                                 std::optional<RosterPlace>* found = nullptr);
+  // The list a rewrite gave as it wrote, taken when the window is loaded.
+  void takeRewrittenList(std::vector<std::string> names, std::vector<std::uint64_t> places);
   // The roster's version now, taken as the one `places_` hold for.
   void takeVersion(std::optional<FileVersion> listed);
 
