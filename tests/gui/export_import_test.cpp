@@ -60,6 +60,29 @@ QWidget* ConflictDialog(pwedit::gui::WindowManager& windows) {
   return dialog && dialog->isVisible() ? dialog : nullptr;
 }
 
+// Rex Granite's export file dropped on the screen and imported into a
+// roster that has a wrestler of his name already: the name-conflict dialog
+// is open (nullptr when it did not open).
+struct OpenConflict {
+  std::unique_ptr<pwedit::gui::WindowManager> windows;
+  QWidget* screen = nullptr;
+  QWidget* dialog = nullptr;
+  fs::path file;
+};
+
+OpenConflict ImportRexInto(GuiGame& game, const std::vector<Lines>& roster) {
+  OpenConflict opened;
+  game.writeRoster(roster);
+  opened.file = game.root() / "Rex Granite.pwe";
+  WriteBytes(opened.file, JoinRecords({kRex}));
+  opened.windows = StartEditor(game);
+  opened.screen = OpenExportImport(*opened.windows);
+  if (Drop(opened.screen, opened.file) && Click(opened.screen, "Command2")) {
+    opened.dialog = ConflictDialog(*opened.windows);
+  }
+  return opened;
+}
+
 }  // namespace
 
 class ExportImportTest : public QObject {
@@ -165,14 +188,8 @@ void ExportImportTest::aDroppedExportFileIsChosen() {
 
 void ExportImportTest::noThenApplyImportsUnderTheTypedName() {
   GuiGame game;
-  game.writeRoster({Header(), Wrestler("Rex Granite"), Wrestler("Ace")});
-  const fs::path file = game.root() / "Rex Granite.pwe";
-  WriteBytes(file, JoinRecords({kRex}));
-  auto windows = StartEditor(game);
-  QWidget* screen = OpenExportImport(*windows);
-  QVERIFY(Drop(screen, file));
-  QVERIFY(Click(screen, "Command2"));
-  QWidget* dialog = ConflictDialog(*windows);
+  auto [windows, screen, dialog, file] =
+      ImportRexInto(game, {Header(), Wrestler("Rex Granite"), Wrestler("Ace")});
   QVERIFY(dialog);
   QCOMPARE(dialog->objectName(), QString("yesno"));
   QCOMPARE(Bytes(game.rosterBytes()),
@@ -210,14 +227,7 @@ void ExportImportTest::noThenApplyImportsUnderTheTypedName() {
 void ExportImportTest::enterInTheNewNameBoxPressesApplyOnceNoEnabledIt() {
   GuiGame game;
   const std::vector<Lines> roster = {Header(), Wrestler("Rex Granite")};
-  game.writeRoster(roster);
-  const fs::path file = game.root() / "Rex Granite.pwe";
-  WriteBytes(file, JoinRecords({kRex}));
-  auto windows = StartEditor(game);
-  QWidget* screen = OpenExportImport(*windows);
-  QVERIFY(Drop(screen, file));
-  QVERIFY(Click(screen, "Command2"));
-  QWidget* dialog = ConflictDialog(*windows);
+  auto [windows, screen, dialog, file] = ImportRexInto(game, roster);
   QVERIFY(dialog);
   auto* newName = Control<QLineEdit>(dialog, "Text5");
   newName->setFocus();
@@ -239,15 +249,11 @@ void ExportImportTest::enterInTheNewNameBoxPressesApplyOnceNoEnabledIt() {
 void ExportImportTest::yesReplacesAndTheFrameWritesNothing() {
   GuiGame game;
   const std::vector<Lines> roster = {Header(), Wrestler("Rex Granite"), Wrestler("Ace")};
-  game.writeRoster(roster);
-  const fs::path file = game.root() / "Rex Granite.pwe";
-  WriteBytes(file, JoinRecords({kRex}));
-  auto windows = StartEditor(game);
-  QWidget* screen = OpenExportImport(*windows);
-  QVERIFY(Drop(screen, file));
-  QVERIFY(Click(screen, "Command2"));
-  QVERIFY(ConflictDialog(*windows));
-  ConflictDialog(*windows)->close();
+  auto opened = ImportRexInto(game, roster);
+  auto& windows = opened.windows;
+  QWidget* screen = opened.screen;
+  QVERIFY(opened.dialog);
+  opened.dialog->close();
   QTRY_VERIFY(!ConflictDialog(*windows));
   QCOMPARE(Bytes(game.rosterBytes()), Bytes(JoinRecords(roster)));
 
@@ -272,15 +278,8 @@ void ExportImportTest::yesReplacesAndTheFrameWritesNothing() {
 // the name did not join.
 void ExportImportTest::aNameAppliedAfterTheScreenMovedToAnotherSlotStaysOffItsList() {
   GuiGame game;
-  game.writeRoster({Header(), Wrestler("Rex Granite")});
   game.writeRoster({Header(), Wrestler("Otto Third")}, 3);
-  const fs::path file = game.root() / "Rex Granite.pwe";
-  WriteBytes(file, JoinRecords({kRex}));
-  auto windows = StartEditor(game);
-  QWidget* screen = OpenExportImport(*windows);
-  QVERIFY(Drop(screen, file));
-  QVERIFY(Click(screen, "Command2"));
-  QWidget* dialog = ConflictDialog(*windows);
+  auto [windows, screen, dialog, file] = ImportRexInto(game, {Header(), Wrestler("Rex Granite")});
   QVERIFY(dialog);
   screen->close();
   auto* third = windows->mainWindow()->findChild<QRadioButton*>("Option3");
