@@ -186,8 +186,22 @@ void WindowManager::applyMain(const Outcome& outcome) {
   // Longer slot titles widen the window rather than make it scroll.
   GrowToFit(view_.get());
   run(std::nullopt, outcome);
+  followSlot();
   // Another slot shows other files.
   outside_->watchShown();
+}
+
+// A window that reads the slot at each operation would go on with the new
+// slot's files under the old slot's list.
+void WindowManager::followSlot() {
+  const SlotId slot = logic_.currentSlot().get();
+  for (WindowKind kind : SlotFollowers()) {
+    TaskWindow* window = taskWindow(kind);
+    const auto shown = openedOn_.find(kind);
+    if (!window || (shown != openedOn_.end() && shown->second == slot)) continue;
+    openedOn_.insert_or_assign(kind, slot);
+    run(kind, window->load());
+  }
 }
 
 void WindowManager::run(From from, const Outcome& outcome) {

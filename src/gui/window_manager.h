@@ -70,6 +70,9 @@ class WindowManager : public QObject, public OutcomeSink {
   TaskWindow* taskWindow(WindowKind kind) const;
   void chooseSlot(int option);
   void closeWindows(const std::vector<WindowKind>& kinds);
+  // The open windows that follow the main window's slot and show another
+  // load it again, as they would open on the slot it holds now.
+  void followSlot();
   void forget(TaskWindow* window);
   void closeAll();
   // After an event whose steps changed files, every other open window is

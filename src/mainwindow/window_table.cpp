@@ -10,4 +10,14 @@ std::vector<WindowKind> SlotWindows() {
   return kinds;
 }
 
+std::vector<WindowKind> SlotFollowers() {
+  std::vector<WindowKind> kinds;
+  for (const WindowInfo& info : AllWindows()) {
+    if (info.binding == SlotBinding::ReadEachOperation && !info.closesOnSlotChange) {
+      kinds.push_back(info.kind);
+    }
+  }
+  return kinds;
+}
+
 }  // namespace pwedit

@@ -83,5 +83,8 @@ inline constexpr const std::array<WindowInfo, kWindowKindCount>& AllWindows() {
 
 // The windows that a change of slot closes.
 std::vector<WindowKind> SlotWindows();
+// The windows that read the main window's slot at each operation and stay
+// open when it changes: they go on with the new slot.
+std::vector<WindowKind> SlotFollowers();
 
 }  // namespace pwedit

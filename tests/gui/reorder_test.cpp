@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "gui_probe.h"
 
@@ -38,6 +39,7 @@ class ReorderTest : public QObject {
   void upAndDownMoveTheSelectedWrestler();
   void theKeyboardAloneMovesAWrestler();
   void aNameGoneFromTheRosterIsSaid();
+  void anotherSlotIsShownAsTheWindowWouldOpenOnIt();
 };
 
 void ReorderTest::opensWithTheFirstWrestlerSelected() {
@@ -109,6 +111,33 @@ void ReorderTest::aNameGoneFromTheRosterIsSaid() {
   QVERIFY(MessageOf(reorder).contains("no wrestler named \"Bo\""));
   QCOMPARE(Bytes(ReadBytes(game.roster())), Bytes(changed));
   QCOMPARE(ListTexts(reorder), (QStringList{"Ace", "Bo"}));
+}
+
+// The window stays open on a slot change and moves the wrestlers of the
+// slot chosen now, so it shows that slot's roster at once; a reload of the
+// main window brings it back to slot 1.
+void ReorderTest::anotherSlotIsShownAsTheWindowWouldOpenOnIt() {
+  GuiGame game;
+  const std::vector<Lines> first = Roster({"Ace", "Bo", "Cy"});
+  game.writeRoster(first);
+  game.writeRoster(Roster({"Xan", "Yul"}), 3);
+  auto windows = StartEditor(game);
+  QWidget* reorder = OpenReorder(*windows);
+  SelectRow(reorder, 2);
+
+  ClickOption(Control<QRadioButton>(windows->mainWindow(), "Option3"));
+  QCOMPARE(windows->window(WindowKind::RosterReorder), reorder);
+  QCOMPARE(ListTexts(reorder), (QStringList{"Xan", "Yul"}));
+  QCOMPARE(SelectedRow(reorder), 0);
+  QCOMPARE(Hidden(reorder, "Text2"), QString("3"));
+  QVERIFY(Click(reorder, "Command2"));
+  QCOMPARE(ListTexts(reorder), (QStringList{"Yul", "Xan"}));
+  QCOMPARE(Bytes(ReadBytes(game.roster(3))), Bytes(JoinRecords(Roster({"Yul", "Xan"}))));
+  QCOMPARE(Bytes(ReadBytes(game.roster())), Bytes(JoinRecords(first)));
+
+  windows->reloadMainWindow();
+  QCOMPARE(ListTexts(reorder), (QStringList{"Ace", "Bo", "Cy"}));
+  QCOMPARE(Hidden(reorder, "Text2"), QString("4"));
 }
 
 PWEDIT_GUI_TEST_MAIN(ReorderTest)

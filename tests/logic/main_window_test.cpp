@@ -59,6 +59,7 @@ TEST(WindowTable, FormNamesBindingsAndSlotWindows) {
     EXPECT_EQ(info.closesOnSlotChange, closes) << row.form;
   }
   EXPECT_EQ(Sorted(SlotWindows()), kSevenSlotWindows);
+  EXPECT_EQ(SlotFollowers(), Kinds{WindowKind::RosterReorder});
 }
 
 TEST(SlotSource, CopyKeepsTheSlotOfItsLastLoadAndReadingFollowsTheMainWindow) {
