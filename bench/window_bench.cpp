@@ -1,19 +1,30 @@
 // window_bench FOLDER [RUNS]: the roster editor's events on the roster of
 // the working folder FOLDER, each timed from the event to the window drawn
 // again, paired with a bare Qt program doing the least the same event
-// needs: a QListWidget with uniform item sizes filled by one addItems from
-// a memchr split of the file, and for a change the file copied through a
-// synced temporary and renamed, with the one row changed in place. Prints
-// a line per event: the medians and the median ratio of the pairs, and the
-// longest single event. Run on the offscreen platform by bench/run_bench.py.
+// needs on the same widgets: a QListWidget with uniform item sizes filled
+// by one addItems from a memchr split of the file, and beside it the 19
+// boxes of a wrestler (line, choice and several-line boxes, as the editor
+// has them) in a grid. Selecting fills the boxes from the record the split
+// holds; a change copies the file through a synced temporary, renames it,
+// and changes the one row and the boxes. Prints a line per event: the
+// medians and the median ratio of the pairs, and the longest single event.
+// Run on the offscreen platform by bench/run_bench.py.
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSize>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -21,7 +32,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "gui/name_list.h"
@@ -30,6 +44,7 @@
 #include "gui/screen_text.h"
 #include "mainwindow/slot_source.h"
 #include "mainwindow/window_context.h"
+#include "roster/roster_choices.h"
 
 namespace {
 
@@ -54,21 +69,40 @@ fs::path RosterOf(const fs::path& folder) {
   return folder / "game" / "save1" / "Controlled" / "yourfed.pw1";
 }
 
-// The names of the roster by a plain split: every 19th line but the header.
-QStringList SplitNames(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+// The roster by a plain split: the file's bytes, where each line begins,
+// and the names, every 19th line but the header's.
+struct Split {
+  std::string bytes;
+  std::vector<std::size_t> lines;
   QStringList names;
-  std::size_t line = 0;
-  for (std::size_t at = 0; at < bytes.size(); ++line) {
+};
+
+Split SplitRoster(const fs::path& file) {
+  Split split;
+  std::ifstream in(file, std::ios::binary);
+  split.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const std::string_view bytes = split.bytes;
+  for (std::size_t at = 0; at < bytes.size();) {
     const void* found = std::memchr(bytes.data() + at, '\r', bytes.size() - at);
     const std::size_t end = found ? static_cast<const char*>(found) - bytes.data() : bytes.size();
+    const std::size_t line = split.lines.size();
+    split.lines.push_back(at);
     if (line % 19 == 0 && line != 0) {
-      names.push_back(pwedit::gui::ScreenText(std::string_view(bytes).substr(at, end - at)));
+      split.names.push_back(pwedit::gui::ScreenText(bytes.substr(at, end - at)));
     }
     at = end + 2;
   }
-  return names;
+  split.lines.push_back(bytes.size() + 2);
+  return split;
+}
+
+// Line `field` of the record of list row `row`, as the split found it.
+QString RecordLine(const Split& split, int row, std::size_t field) {
+  const std::size_t line = (static_cast<std::size_t>(row) + 1) * 19 + field;
+  if (line + 1 >= split.lines.size()) return {};
+  const std::size_t at = split.lines[line];
+  return pwedit::gui::ScreenText(
+      std::string_view(split.bytes).substr(at, split.lines[line + 1] - 2 - at));
 }
 
 // cat f > t && sync t && mv t f && sync dir, in-process.
@@ -88,7 +122,8 @@ struct Events {
   std::vector<double> open, select, apply, add, remove;
 };
 
-void RunEditor(const fs::path& folder, Events& times) {
+// `size` becomes the size the window took when shown.
+void RunEditor(const fs::path& folder, Events& times, QSize& size) {
   pwedit::CurrentSlot current;
   pwedit::RandomSource random;
   const pwedit::Workspace ws{folder};
@@ -103,6 +138,7 @@ void RunEditor(const fs::path& folder, Events& times) {
         window->show();
       },
       *window));
+  size = window->size();
   auto* list = window->findChild<pwedit::gui::NameList*>("List1");
   auto* add = window->findChild<QPushButton*>("Command2");
   auto* remove = window->findChild<QPushButton*>("Command3");
@@ -122,38 +158,122 @@ void RunEditor(const fs::path& folder, Events& times) {
   delete window;
 }
 
-void RunBare(const fs::path& folder, Events& times) {
+// The bare program's window: the same widgets as the editor's, in plain Qt
+// and a plain layout. The list on the left, a filter box above it and two
+// buttons under it; on the right a grid of three columns holding a label
+// and a box for each of the 19 fields, of the kind the editor gives it,
+// and an apply button.
+struct BareWindow {
+  QWidget window;
+  QListWidget* list = nullptr;
+  std::vector<std::pair<std::size_t, QWidget*>> boxes;  // field, box
+
+  BareWindow() {
+    auto* sides = new QHBoxLayout(&window);
+    auto* column = new QVBoxLayout;
+    column->addWidget(new QLineEdit(&window));
+    list = new QListWidget(&window);
+    list->setUniformItemSizes(true);
+    column->addWidget(list, 1);
+    column->addWidget(new QPushButton("Add", &window));
+    column->addWidget(new QPushButton("Delete", &window));
+    sides->addLayout(column, 1);
+    auto* grid = new QGridLayout;
+    int place = 0;
+    for (const pwedit::RosterBox& entry : pwedit::RosterBoxes()) {
+      const int row = place / 3 * 2;
+      const int col = place % 3;
+      ++place;
+      grid->addWidget(new QLabel(pwedit::gui::ScreenText(entry.accessibleName()), &window), row,
+                      col);
+      grid->addWidget(makeBox(entry), row + 1, col);
+    }
+    grid->addWidget(new QPushButton("Apply", &window), grid->rowCount(), 0, 1, 3);
+    sides->addLayout(grid, 3);
+  }
+
+  QWidget* makeBox(const pwedit::RosterBox& entry) {
+    QWidget* box = nullptr;
+    if (entry.kind == pwedit::BoxKind::Lines) {
+      box = new QPlainTextEdit(&window);
+    } else if (entry.kind == pwedit::BoxKind::Choice) {
+      auto* combo = new QComboBox(&window);
+      combo->setEditable(true);
+      for (const std::string& choice : entry.choices()) {
+        combo->addItem(pwedit::gui::ScreenText(choice));
+      }
+      box = combo;
+    } else {
+      box = new QLineEdit(&window);
+    }
+    boxes.emplace_back(static_cast<std::size_t>(entry.field), box);
+    return box;
+  }
+
+  // The boxes showing `row`'s record, or empty for no row.
+  void show(const Split& split, std::optional<int> row) {
+    for (const auto& [field, box] : boxes) {
+      const QString text = row ? RecordLine(split, *row, field) : QString();
+      if (auto* combo = qobject_cast<QComboBox*>(box)) {
+        combo->setEditText(text);
+      } else if (auto* lines = qobject_cast<QPlainTextEdit*>(box)) {
+        lines->setPlainText(text);
+      } else {
+        static_cast<QLineEdit*>(box)->setText(text);
+      }
+    }
+  }
+};
+
+// Each event does the least it needs: select fills the boxes from the
+// record held since the split; apply, add and delete copy the file through
+// a synced temporary and rename it, and change the one row and the boxes as
+// the editor does (apply empties the boxes and the selection, add appends
+// a row, delete removes the selected one; both leave the boxes).
+// The window has the size `size`, the editor's.
+void RunBare(const fs::path& folder, Events& times, QSize size) {
   const fs::path roster = RosterOf(folder);
-  auto* list = new QListWidget;
-  list->setUniformItemSizes(true);
-  list->resize(820, 560);
+  BareWindow bare;
+  bare.window.resize(size);
+  QListWidget* list = bare.list;
+  Split split;
   times.open.push_back(Milliseconds(
       [&] {
-        list->addItems(SplitNames(roster));
-        list->show();
+        split = SplitRoster(roster);
+        list->addItems(split.names);
+        bare.window.show();
       },
-      *list));
+      bare.window));
   const int last = list->count() - 1;
-  times.select.push_back(Milliseconds([&] { list->setCurrentRow(last); }, *list));
+  times.select.push_back(Milliseconds(
+      [&] {
+        list->setCurrentRow(last);
+        bare.show(split, last);
+      },
+      bare.window));
   times.apply.push_back(Milliseconds(
       [&] {
         CopyAndRename(roster);
-        list->item(last)->setText(list->item(last)->text());
+        list->item(last)->setText(RecordLine(split, last, 0));
+        list->clearSelection();
+        bare.show(split, std::nullopt);
       },
-      *list));
+      bare.window));
   times.add.push_back(Milliseconds(
       [&] {
         CopyAndRename(roster);
         list->addItem("Your Wrestler");
+        list->clearSelection();
       },
-      *list));
+      bare.window));
+  list->setCurrentRow(list->count() - 1);
+  QApplication::processEvents();
   times.remove.push_back(Milliseconds(
       [&] {
         CopyAndRename(roster);
-        delete list->takeItem(list->count() - 1);
+        delete list->takeItem(list->currentRow());
       },
-      *list));
-  delete list;
+      bare.window));
 }
 
 }  // namespace
@@ -169,13 +289,14 @@ int main(int argc, char** argv) {
   const fs::path folder = argv[1];
   const int runs = argc > 2 ? std::stoi(argv[2]) : 5;
   Events editor, bare;
+  QSize size;
   for (int i = 0; i < runs; ++i) {
     if (i % 2 == 0) {
-      RunEditor(folder, editor);
-      RunBare(folder, bare);
+      RunEditor(folder, editor, size);
+      RunBare(folder, bare, size);
     } else {
-      RunBare(folder, bare);
-      RunEditor(folder, editor);
+      RunBare(folder, bare, size);
+      RunEditor(folder, editor, size);
     }
   }
   const auto report = [&](const char* name, const std::vector<double>& ours,
