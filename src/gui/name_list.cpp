@@ -12,35 +12,87 @@
 namespace pwedit::gui {
 
 namespace {
+
 constexpr const char* kFilterBoxProperty = "pweditFilterBox";
+
+using Names = std::vector<std::string>;
+
+// Where `names` differs from the names held: from `first` on, `replaced`
+// names stand in place of others, then `removed` are gone or `inserted`
+// are new (never both). The names alike at both ends stay.
+struct Difference {
+  std::size_t first = 0;
+  std::size_t replaced = 0;
+  std::size_t removed = 0;
+  std::size_t inserted = 0;
+};
+
+Difference Differ(const Names& held, const Names& names) {
+  const std::size_t oldSize = held.size();
+  const std::size_t newSize = names.size();
+  std::size_t head = 0;
+  while (head < oldSize && head < newSize && held[head] == names[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < oldSize - head && tail < newSize - head &&
+         held[oldSize - 1 - tail] == names[newSize - 1 - tail]) {
+    ++tail;
+  }
+  const std::size_t oldMiddle = oldSize - head - tail;
+  const std::size_t newMiddle = newSize - head - tail;
+  const std::size_t replaced = std::min(oldMiddle, newMiddle);
+  return {head, replaced, oldMiddle - replaced, newMiddle - replaced};
+}
+
+Names::const_iterator At(const Names& names, std::size_t place) {
+  return names.begin() + static_cast<std::ptrdiff_t>(place);
+}
+
+Names::iterator At(Names& names, std::size_t place) {
+  return names.begin() + static_cast<std::ptrdiff_t>(place);
+}
+
+void Replace(Names& held, const Names& names, const Difference& change) {
+  const auto from = At(names, change.first);
+  std::copy(from, from + static_cast<std::ptrdiff_t>(change.replaced), At(held, change.first));
+}
+
+void Remove(Names& held, const Difference& change) {
+  const std::size_t at = change.first + change.replaced;
+  held.erase(At(held, at), At(held, at + change.removed));
+}
+
+void Insert(Names& held, const Names& names, const Difference& change) {
+  const std::size_t at = change.first + change.replaced;
+  held.insert(At(held, at), At(names, at), At(names, at + change.inserted));
+}
+
+// Makes `held` hold `names`, copying only the names that differ.
+void Keep(Names& held, const Names& names) {
+  const Difference change = Differ(held, names);
+  Replace(held, names, change);
+  Remove(held, change);
+  Insert(held, names, change);
+}
+
+int Row(std::size_t place) { return static_cast<int>(place); }
+
 }  // namespace
 
 void NameModel::show(const std::vector<std::string>& names) {
-  // The names alike at both ends stay; only the middle changes.
-  const std::size_t oldSize = names_.size();
-  const std::size_t newSize = names.size();
-  std::size_t head = 0;
-  while (head < oldSize && head < newSize && names_[head] == names[head]) ++head;
-  std::size_t tail = 0;
-  while (tail < oldSize - head && tail < newSize - head &&
-         names_[oldSize - 1 - tail] == names[newSize - 1 - tail]) {
-    ++tail;
+  const Difference change = Differ(names_, names);
+  Replace(names_, names, change);
+  const int at = Row(change.first + change.replaced);
+  if (change.replaced > 0) {
+    emit dataChanged(index(Row(change.first)), index(at - 1), {Qt::DisplayRole});
   }
-  const int first = static_cast<int>(head);
-  const int oldMiddle = static_cast<int>(oldSize - head - tail);
-  const int newMiddle = static_cast<int>(newSize - head - tail);
-  const int replaced = std::min(oldMiddle, newMiddle);
-  const auto from = names.begin() + static_cast<std::ptrdiff_t>(head);
-  std::copy(from, from + replaced, names_.begin() + static_cast<std::ptrdiff_t>(head));
-  if (replaced > 0) emit dataChanged(index(first), index(first + replaced - 1), {Qt::DisplayRole});
-  const int at = first + replaced;
-  if (oldMiddle > replaced) {
-    beginRemoveRows({}, at, first + oldMiddle - 1);
-    names_.erase(names_.begin() + at, names_.begin() + first + oldMiddle);
+  if (change.removed > 0) {
+    beginRemoveRows({}, at, at + Row(change.removed) - 1);
+    Remove(names_, change);
     endRemoveRows();
-  } else if (newMiddle > replaced) {
-    beginInsertRows({}, at, first + newMiddle - 1);
-    names_.insert(names_.begin() + at, from + replaced, from + newMiddle);
+  }
+  if (change.inserted > 0) {
+    beginInsertRows({}, at, at + Row(change.inserted) - 1);
+    Insert(names_, names, change);
     endInsertRows();
   }
 }
@@ -120,7 +172,8 @@ bool NameList::event(QEvent* event) {
 }
 
 void NameList::showNames(const std::vector<std::string>& names, std::optional<int> selected) {
-  all_ = names;
+  // A roster of many thousands changes by a name or two: only those are copied.
+  Keep(all_, names);
   chosen_.reset();
   if (selected && *selected >= 0 && static_cast<std::size_t>(*selected) < all_.size()) {
     chosen_ = static_cast<std::size_t>(*selected);

@@ -1,6 +1,7 @@
 #include "mainwindow/name_filter.h"
 
 #include <array>
+#include <numeric>
 
 namespace pwedit {
 
@@ -79,6 +80,11 @@ bool NameFilter::matches(std::string_view name) const {
 
 std::vector<std::size_t> NameFilter::shown(const std::vector<std::string>& names) const {
   std::vector<std::size_t> positions;
+  if (empty()) {
+    positions.resize(names.size());
+    std::iota(positions.begin(), positions.end(), std::size_t{0});
+    return positions;
+  }
   positions.reserve(names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (matches(names[i])) positions.push_back(i);

@@ -32,6 +32,13 @@ QStringList Texts(const Names& names) {
   return texts;
 }
 
+QStringList Shown(const pwedit::gui::NameList& list) {
+  QStringList rows;
+  for (int row = 0; row < list.count(); ++row)
+    rows << list.model()->index(row, 0).data().toString();
+  return rows;
+}
+
 // The first and last row each signal names, as "first-last": dataChanged
 // names them by two indexes, rowsInserted and rowsRemoved by two numbers
 // after the parent.
@@ -61,6 +68,8 @@ class NameListTest : public QObject {
   void initTestCase() { pwedit::gui::SilenceOffscreenNotices(); }
   void changesOnlyTheRowsThatDiffer_data();
   void changesOnlyTheRowsThatDiffer();
+  void theWholeListTakesTheNewNamesBehindAFilter_data() { changesOnlyTheRowsThatDiffer_data(); }
+  void theWholeListTakesTheNewNamesBehindAFilter();
   void aLongRosterKeepsItsPlaceAfterAnAdd();
   void theFilterShowsMatchesAndReportsPlacesInTheWholeList();
   void aClickOnTheSelectedEntryChoosesItAgain();
@@ -108,6 +117,24 @@ void NameListTest::changesOnlyTheRowsThatDiffer() {
   QCOMPARE(RowSpans(inserts), inserted);
   QCOMPARE(RowSpans(removals), removed);
   QCOMPARE(resets.count(), 0);
+}
+
+// Names shown while a filter hides some of them are the whole list once
+// the filter is cleared.
+void NameListTest::theWholeListTakesTheNewNamesBehindAFilter() {
+  QFETCH(Names, before);
+  QFETCH(Names, after);
+  pwedit::gui::NameList list("List1", "Wrestlers");
+  list.showNames(before);
+  list.filterBox()->setText("b");
+  list.showNames(after);
+  QStringList matching;
+  for (const QString& name : Texts(after)) {
+    if (name.contains(u'b', Qt::CaseInsensitive)) matching << name;
+  }
+  QCOMPARE(Shown(list), matching);
+  list.filterBox()->clear();
+  QCOMPARE(Shown(list), Texts(after));
 }
 
 // A roster too long for its list, scrolled to its middle: "Add Blank
