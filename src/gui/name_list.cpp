@@ -189,6 +189,10 @@ void NameList::showFiltered() {
     for (const std::size_t place : shown_) rows.push_back(all_[place]);
   }
   QItemSelectionModel* selection = selectionModel();
+  // The rows drawn as selected or current before; the model's own signals
+  // redraw the rows it changes.
+  QList<QPersistentModelIndex> before{selection->currentIndex()};
+  for (const QModelIndex& row : selection->selectedIndexes()) before.push_back(row);
   {
     const QSignalBlocker quiet(selection);
     model_->show(filter_.empty() ? all_ : rows);
@@ -200,8 +204,12 @@ void NameList::showFiltered() {
                                  QItemSelectionModel::ClearAndSelect);
     }
   }
-  // The view follows the selection through the signals just held back.
-  viewport()->update();
+  // The signals held back would have redrawn the rows that are no longer
+  // selected and the one that is now; only those rows are drawn again.
+  before.push_back(selection->currentIndex());
+  for (const QPersistentModelIndex& row : before) {
+    if (row.isValid()) update(row);
+  }
 }
 
 // A name typed that no file byte can hold matches no name.

@@ -6,9 +6,12 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "gui_probe.h"
 
@@ -73,6 +76,7 @@ class NameListTest : public QObject {
   void aLongRosterKeepsItsPlaceAfterAnAdd();
   void theFilterShowsMatchesAndReportsPlacesInTheWholeList();
   void aClickOnTheSelectedEntryChoosesItAgain();
+  void theRowsWhoseSelectionChangesAreDrawnAgain();
   void screenReadersFindTheFilterBox();
 };
 
@@ -244,6 +248,53 @@ void NameListTest::aClickOnTheSelectedEntryChoosesItAgain() {
   QCOMPARE(cleared.count(), 1);
   QCOMPARE(again.count(), 0);
   QCOMPARE(chosen.count(), 0);
+}
+
+namespace {
+
+// The part of a widget drawn again since the last take.
+class PaintedRegion : public QObject {
+ public:
+  explicit PaintedRegion(QWidget* widget) { widget->installEventFilter(this); }
+  QRegion take() { return std::exchange(painted_, {}); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+
+ private:
+  QRegion painted_;
+};
+
+}  // namespace
+
+// The window moves the selection without reporting a choice: the row no
+// longer selected and the one now selected are drawn again, or the screen
+// would go on showing the old selection.
+void NameListTest::theRowsWhoseSelectionChangesAreDrawnAgain() {
+  pwedit::gui::NameList list("List1", "Wrestlers");
+  list.resize(240, 320);
+  list.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&list));
+  const Names names = {"Ann", "Bob", "Cy", "Dee", "Eve", "Fay"};
+  list.showNames(names);
+  PaintedRegion painted(list.viewport());
+  const auto drawn = [&](const QList<int>& rows) {
+    QApplication::processEvents();
+    const QRegion region = painted.take();
+    for (int row : rows) {
+      if (!region.contains(list.visualRect(list.model()->index(row, 0)))) return false;
+    }
+    return true;
+  };
+  list.showNames(names, 1);
+  QVERIFY(drawn({1}));
+  list.showNames(names, 4);
+  QVERIFY(drawn({1, 4}));
+  list.showNames(names);
+  QVERIFY(drawn({4}));
 }
 
 namespace {
