@@ -78,11 +78,10 @@ FedSettingsWindow::FedSettingsWindow(FedSettingsEditor logic, QWidget* parent)
   apply_->setObjectName("Command1");
   connect(apply_, &QPushButton::clicked, this, &FedSettingsWindow::onApply);
   grid->setRowMinimumHeight(grid->rowCount(), 6);
-  grid->addWidget(apply_, grid->rowCount(), 0, 1, 2);
-  grid->setRowStretch(grid->rowCount(), 1);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 1);
   slot_ = HiddenBox("hid", content());
+  keepInView(apply_);
   setPreferredSize({380, 350});
 }
 

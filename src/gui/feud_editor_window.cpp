@@ -56,8 +56,7 @@ FeudEditorWindow::FeudEditorWindow(FeudEditor logic, QWidget* parent)
   apply_->setObjectName("Command1");
   connect(apply_, &QPushButton::clicked, this, &FeudEditorWindow::onApply);
   column->addSpacing(6);
-  column->addWidget(apply_);
-  column->addStretch(1);
+  keepInView(apply_);
   setPreferredSize({380, 330});
   showState();
 }

@@ -99,7 +99,7 @@ ReportWindow::ReportWindow(ReportScreen logic, QWidget* parent)
   column->addLayout(top, 1);
   htmlIt_ = Button("Command1", captions[kHtmlItAt], content());
   connect(htmlIt_, &QPushButton::clicked, this, &ReportWindow::onHtmlIt);
-  column->addWidget(htmlIt_);
+  keepInView(htmlIt_);
   setPreferredSize({520, 420});
   showState();
 }

@@ -7,10 +7,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
+#include <QVBoxLayout>
 #include <array>
 
 #include "gui/choice_box.h"
 #include "gui/screen_text.h"
+#include "gui/window_habits.h"
 
 namespace pwedit::gui {
 
@@ -65,13 +67,27 @@ QWidget* MakeLinesBox(QWidget* parent) {
 
 RosterBoxPanel::RosterBoxPanel(QWidget* parent) : QFrame(parent) {
   setFrameShape(QFrame::StyledPanel);
-  auto* grid = new QGridLayout(this);
+  auto* rows = new QWidget;
+  auto* grid = new QGridLayout(rows);
   std::size_t next = 0;
   for (int width : kRowWidths) addRow(grid, next, width);
+  for (int column = 0; column < kColumns; ++column) grid->setColumnStretch(column, 1);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  auto* view = new ContentScroller(rows, this);
+  view->setObjectName("boxes");
+  column->addWidget(view, 1);
   apply_ = new QPushButton(ScreenText(kApplyCaption), this);
   apply_->setObjectName("Command1");
-  grid->addWidget(apply_, grid->rowCount(), 0, 1, kColumns);
-  for (int column = 0; column < kColumns; ++column) grid->setColumnStretch(column, 1);
+  // Where it stood as the boxes' last row, within their margins.
+  const QMargins margins = grid->contentsMargins();
+  grid->setContentsMargins(margins.left(), margins.top(), margins.right(), 0);
+  auto* foot = new QVBoxLayout;
+  foot->setContentsMargins(margins.left(), grid->verticalSpacing(), margins.right(),
+                           margins.bottom());
+  foot->addWidget(apply_);
+  column->addLayout(foot);
 }
 
 // One row of boxes: the labels above, the boxes below them. A box alone in
@@ -80,10 +96,10 @@ void RosterBoxPanel::addRow(QGridLayout* grid, std::size_t& next, int width) {
   const int labelRow = grid->rowCount();
   for (int column = 0; column < width && next < RosterBoxes().size(); ++column, ++next) {
     const RosterBox& entry = RosterBoxes()[next];
-    QWidget* box = makeBox(entry);
+    QWidget* box = makeBox(entry, grid->parentWidget());
     const int span = width == 1 ? kColumns : 1;
     if (!entry.label.empty()) {
-      auto* label = new QLabel(this);
+      auto* label = new QLabel(grid->parentWidget());
       label->setBuddy(box);
       ShowCaption(label, entry.label);
       grid->addWidget(label, labelRow, column, 1, span);
@@ -95,7 +111,7 @@ void RosterBoxPanel::addRow(QGridLayout* grid, std::size_t& next, int width) {
 
 // Every change of a box, typed, pasted or picked from a list, is reported
 // with the box's whole text.
-QWidget* RosterBoxPanel::makeBox(const RosterBox& entry) {
+QWidget* RosterBoxPanel::makeBox(const RosterBox& entry, QWidget* parent) {
   QWidget* box = nullptr;
   const RosterField field = entry.field;
   const auto report = [this, field](QWidget* widget) {
@@ -105,19 +121,19 @@ QWidget* RosterBoxPanel::makeBox(const RosterBox& entry) {
   };
   switch (entry.kind) {
     case BoxKind::Lines: {
-      auto* lines = static_cast<QPlainTextEdit*>(MakeLinesBox(this));
+      auto* lines = static_cast<QPlainTextEdit*>(MakeLinesBox(parent));
       connect(lines, &QPlainTextEdit::textChanged, this, report(lines));
       box = lines;
       break;
     }
     case BoxKind::Choice: {
-      auto* combo = MakeChoiceBox(this, entry.choices());
+      auto* combo = MakeChoiceBox(parent, entry.choices());
       connect(combo, &QComboBox::editTextChanged, this, report(combo));
       box = combo;
       break;
     }
     case BoxKind::Line: {
-      auto* line = static_cast<QLineEdit*>(MakeLineBox(this));
+      auto* line = static_cast<QLineEdit*>(MakeLineBox(parent));
       connect(line, &QLineEdit::textChanged, this, report(line));
       box = line;
       break;

@@ -1,7 +1,8 @@
 #pragma once
 // The right side of the roster editor: a frame without caption holding the
 // boxes of one wrestler, in rows as the editor lays them out, with "Apply
-// Changes" at its foot.
+// Changes" at its foot. On a small screen the boxes scroll on their own and
+// the apply stays in view under them.
 
 #include <QFrame>
 #include <functional>
@@ -35,7 +36,7 @@ class RosterBoxPanel : public QFrame {
   };
 
   void addRow(QGridLayout* grid, std::size_t& next, int width);
-  QWidget* makeBox(const RosterBox& entry);
+  QWidget* makeBox(const RosterBox& entry, QWidget* parent);
 
   std::vector<Box> boxes_;
   QPushButton* apply_ = nullptr;

@@ -8,7 +8,6 @@
 #include "gui/roster_box_panel.h"
 #include "gui/screen_text.h"
 #include "gui/show_after_answers.h"
-#include "gui/window_habits.h"
 
 namespace pwedit::gui {
 
@@ -17,12 +16,10 @@ RosterEditorWindow::RosterEditorWindow(RosterEditor logic, QWidget* parent)
   setWindowTitle(ScreenText(kRosterEditorTitle));
   auto* sides = new QHBoxLayout(content());
   sides->addWidget(buildListSide(), 1);
-  boxes_ = new RosterBoxPanel;
   // On a small screen the boxes scroll on their own, and the list with its
   // buttons stays in view beside them.
-  auto* boxesView = new ContentScroller(boxes_, content());
-  boxesView->setObjectName("boxes");
-  sides->addWidget(boxesView, 3);
+  boxes_ = new RosterBoxPanel(content());
+  sides->addWidget(boxes_, 3);
   boxes_->onEdit([this](RosterField field, const QString& text) { onBoxEdited(field, text); });
   connect(boxes_->applyButton(), &QPushButton::clicked, this, &RosterEditorWindow::onApply);
   setPreferredSize({820, 560});

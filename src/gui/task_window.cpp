@@ -23,22 +23,38 @@ constexpr int kMessageLines = 2;
 
 TaskWindow::TaskWindow(WindowKind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
   setObjectName(ScreenText(InfoOf(kind).formName));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
+  layout_ = new QVBoxLayout(this);
+  layout_->setContentsMargins(0, 0, 0, 0);
+  layout_->setSpacing(0);
   content_ = new QWidget;
-  layout->addWidget(new ContentScroller(content_, this), 1);
+  layout_->addWidget(new ContentScroller(content_, this), 1);
   auto* room = new MessageRoom(kMessageLines, this);
   message_ = room->label();
   auto* foot = new QVBoxLayout;
   const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
   foot->setContentsMargins(margin, 0, margin, margin / 2);
   foot->addWidget(room);
-  layout->addLayout(foot);
+  layout_->addLayout(foot);
   GiveWindowHabits(this);
 }
 
 QSize TaskWindow::sizeHint() const { return QWidget::sizeHint().expandedTo(preferred_); }
+
+// The button stands where it stood as the content's last row: the spacing
+// of a row above it, the content's margins beside and below it.
+void TaskWindow::keepInView(QPushButton* button) {
+  QLayout* column = content_->layout();
+  const QMargins margins = column->contentsMargins();
+  column->setContentsMargins(margins.left(), margins.top(), margins.right(), 0);
+  auto* row = new QVBoxLayout;
+  row->setContentsMargins(margins.left(), style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing),
+                          margins.right(), margins.bottom());
+  row->addWidget(button);
+  layout_->insertLayout(1, row);
+  if (column->expandingDirections() & Qt::Vertical) return;
+  layout_->setStretch(0, 0);
+  layout_->insertStretch(2, 1);
+}
 
 Outcome TaskWindow::receive(const HandBack&) { return {}; }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The base of every task window (all windows but the main one): its form
 // name from the window table, the program's icon, a content that scrolls
-// on a small screen, the message line at its foot, Esc to close it, Enter
-// in a one-line box to apply, and the one way its events' outcomes reach
-// the window manager.
+// on a small screen above an apply that does not, the message line at its
+// foot, Esc to close it, Enter in a one-line box to apply, and the one way
+// its events' outcomes reach the window manager.
 
 #include <QPointer>
 #include <QPushButton>
@@ -13,6 +13,8 @@
 
 #include "mainwindow/outcome.h"
 #include "mainwindow/window_table.h"
+
+class QVBoxLayout;
 
 namespace pwedit::gui {
 
@@ -71,6 +73,12 @@ class TaskWindow : public QWidget {
   void setPreferredSize(QSize size) { preferred_ = size; }
   // The widget the window lays its controls out in.
   QWidget* content() const { return content_; }
+  // Stands `button` (the window's apply) under the content, where it stays
+  // in view however low the window: the content scrolls above it. Called
+  // once the content's layout is built; a content that can use more height
+  // than it asks for takes what the window has to spare, any other leaves
+  // it below the button, which so stands right under the content.
+  void keepInView(QPushButton* button);
   // Hands an event's outcome on, once the window shows the logic's state:
   // to the manager, or, for a window on its own, to its message line.
   void settle(const Outcome& outcome);
@@ -93,6 +101,7 @@ class TaskWindow : public QWidget {
   bool pressForEnterIn(QWidget* focus);
 
   WindowKind kind_;
+  QVBoxLayout* layout_ = nullptr;
   QWidget* content_ = nullptr;
   MessageLabel* message_ = nullptr;
   OutcomeSink* sink_ = nullptr;

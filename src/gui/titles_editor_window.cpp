@@ -46,9 +46,8 @@ TitlesEditorWindow::TitlesEditorWindow(TitlesEditor logic, QWidget* parent)
   apply_->setObjectName("Command1");
   connect(apply_, &QPushButton::clicked, this, &TitlesEditorWindow::onApply);
   column->addSpacing(6);
-  column->addWidget(apply_);
-  column->addStretch(1);
   slot_ = HiddenBox("hid", content());
+  keepInView(apply_);
   setPreferredSize({320, 340});
   showState();
 }

@@ -1,7 +1,8 @@
 // Every window opens within the screen it opens on, whatever its size and
-// scale, and what does not fit scrolls: "Apply Changes" can be reached from
-// the keyboard. The screen comes from PWEDIT_TEST_SCREEN ("1366x768@2": the
-// size in pixels and the scale factor), one run of the test per screen.
+// scale, and what does not fit scrolls: "Apply Changes" stays in view and
+// can be reached from the keyboard. The screen comes from
+// PWEDIT_TEST_SCREEN ("1366x768@2": the size in pixels and the scale
+// factor), one run of the test per screen.
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -46,6 +47,8 @@ class WindowFitTest : public QObject {
   void opensWithinTheScreen_data();
   void opensWithinTheScreen();
   void applyChangesIsReachedFromTheKeyboard();
+  void theApplyButtonIsInViewAsTheWindowOpens_data();
+  void theApplyButtonIsInViewAsTheWindowOpens();
   void theExportFileDialogOpensWithinTheScreen();
 };
 
@@ -111,8 +114,8 @@ void WindowFitTest::opensWithinTheScreen() {
   }
 }
 
-// Down the boxes with Tab to the button at the foot of the form, which
-// scrolls into view and applies with Enter.
+// Down the boxes with Tab to the button at the foot of the form, which is
+// in view and applies with Enter.
 void WindowFitTest::applyChangesIsReachedFromTheKeyboard() {
   GuiGame game;
   const std::vector<Lines> records = {Header(), Wrestler("Rex Granite"), Wrestler("Vic Tempest")};
@@ -130,16 +133,48 @@ void WindowFitTest::applyChangesIsReachedFromTheKeyboard() {
   QTest::keyClick(years, Qt::Key_Tab);
   auto* apply = Control<QPushButton>(editor, "Command1");
   QCOMPARE(QApplication::focusWidget(), apply);
-  // All of it in view, or as much as the screen's width can show.
-  const QRect seen = apply->visibleRegion().boundingRect();
-  const int viewWidth = Control<QScrollArea>(editor, "boxes")->viewport()->width();
-  QCOMPARE(seen.height(), apply->height());
-  QCOMPARE(seen.width(), std::min(apply->width(), viewWidth));
+  QCOMPARE(apply->visibleRegion().boundingRect(), apply->rect());
 
   QTest::keyClick(apply, Qt::Key_Return);
   std::vector<Lines> expected = records;
   expected[1] = With(expected[1], RosterField::yearsLeft, "7");
   QCOMPARE(Bytes(ReadBytes(game.roster())), Bytes(JoinRecords(expected)));
+}
+
+// The button that applies a window's edits is in view, all of it, as the
+// window opens: what does not fit scrolls above it.
+void WindowFitTest::theApplyButtonIsInViewAsTheWindowOpens_data() {
+  QTest::addColumn<QString>("form");
+  QTest::addColumn<QString>("button");
+  QTest::newRow("roster editor") << "save"
+                                 << "Command1";
+  QTest::newRow("titles") << "titles"
+                          << "Command1";
+  QTest::newRow("federation settings") << "fededit"
+                                       << "Command1";
+  QTest::newRow("managers") << "mansave"
+                            << "Command2";
+  QTest::newRow("feuds") << "fuededit"
+                         << "Command1";
+  QTest::newRow("alter egos") << "alterego"
+                              << "Command2";
+  QTest::newRow("html report") << "html22"
+                               << "Command1";
+  QTest::newRow("name conflict") << "yesno"
+                                 << "Command3";
+}
+
+void WindowFitTest::theApplyButtonIsInViewAsTheWindowOpens() {
+  QFETCH(QString, form);
+  QFETCH(QString, button);
+  GuiGame game;
+  game.writeRoster({Header(), Wrestler("Rex Granite")});
+  auto windows = StartEditor(game);
+  QWidget* window = OpenForm(*windows, form);
+  QVERIFY(window && window->isVisible());
+  auto* apply = window->findChild<QPushButton*>(button);
+  QVERIFY(apply);
+  QTRY_COMPARE(apply->visibleRegion().boundingRect(), apply->rect());
 }
 
 // "Choose File" opens the file dialog where its "Open" and "Cancel" can be
