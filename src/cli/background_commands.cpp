@@ -25,8 +25,11 @@ int ListFederation(CommandContext& ctx, const std::string& fed) {
   auto file = BackgroundFileFor(ctx, fed);
   if (!file) return ctx.fail(file.error());
   // Each name is printed as it is read, so that no roster is held whole.
-  return ctx.check(VisitBackgroundNames(ctx.workspace, ctx.slot, *file,
-                                        [&](const std::string& name) { ctx.out << name << '\n'; }));
+  Listing listing(ctx.out);
+  const Status listed = VisitBackgroundNames(ctx.workspace, ctx.slot, *file,
+                                             [&](const std::string& name) { listing.line(name); });
+  listing.flush();
+  return ctx.check(listed);
 }
 
 int ShowWrestler(CommandContext& ctx, const std::string& fed, const std::string& name) {

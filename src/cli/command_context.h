@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/listing.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/paths.h"
 #include "gamedata/result.h"
@@ -27,7 +28,8 @@ struct CommandContext {
   void list(const std::vector<std::string>& entries) const;
   template <class Lines>
   void listLines(const Lines& lines) const {
-    for (const auto& line : lines) out << line << '\n';
+    Listing listing(out);
+    for (const auto& line : lines) listing.line(line);
   }
   // "pwedit-cli: <message>" on standard error; returns the failure code.
   int fail(std::string_view message) const;
@@ -39,8 +41,8 @@ struct CommandContext {
 
 // Returns the failure code from a command when a window's operation fails;
 // a warning (a damaged file) does not stop the command.
-#define PW_CLI_TRY(ctx, expr)                                        \
-  do {                                                               \
-    const auto pw_cli_outcome_ = (expr);                             \
+#define PW_CLI_TRY(ctx, expr)                                                       \
+  do {                                                                              \
+    const auto pw_cli_outcome_ = (expr);                                            \
     if (!pw_cli_outcome_.ok()) return (ctx).fail(pw_cli_outcome_.status().error()); \
   } while (false)

@@ -30,20 +30,23 @@ void RegisterInjuryCommands(CommandTable& table) {
   table.add(table.app(), "injured", "Print the names of the injured wrestlers, in file order",
             [](CommandContext& ctx) {
               return WithWindow<InjuryClinic>(ctx, [&](InjuryClinic& clinic) {
-                PW_CLI_TRY(ctx, clinic.ListInjured(
-                                    [&](const std::string& name) { ctx.out << name << '\n'; }));
+                Listing listing(ctx.out);
+                const Outcome listed =
+                    clinic.ListInjured([&](const std::string& name) { listing.line(name); });
+                listing.flush();
+                PW_CLI_TRY(ctx, listed);
                 return kExitOk;
               });
             });
 
   auto name = std::make_shared<std::string>();
-  CLI::App* injury = table.add(
-      table.app(), "injury",
-      "Print \"Out for N week(s)\" for the first injured wrestler named NAME",
-      [name](CommandContext& ctx) {
-        return WithWindow<InjuryClinic>(
-            ctx, [&](InjuryClinic& clinic) { return ShowInjury(ctx, clinic, *name); });
-      });
+  CLI::App* injury =
+      table.add(table.app(), "injury",
+                "Print \"Out for N week(s)\" for the first injured wrestler named NAME",
+                [name](CommandContext& ctx) {
+                  return WithWindow<InjuryClinic>(
+                      ctx, [&](InjuryClinic& clinic) { return ShowInjury(ctx, clinic, *name); });
+                });
   AddNameArgument(*injury, *name, "The injured wrestler's name, exactly as stored");
 
   // "Fix Them all" heals in the one pass that rewrites the roster.

@@ -14,13 +14,16 @@ namespace {
 
 // Each name is printed as it is read, so that no roster is held whole.
 int ListRoster(CommandContext& ctx) {
-  return ctx.check(ReadRoster(
+  Listing listing(ctx.out);
+  const Status listed = ReadRoster(
       ctx.workspace, ctx.slot,
       [&](const RosterRecord& record) {
-        if (!IsHeaderRecord(record)) ctx.out << record[RosterField::name] << '\n';
+        if (!IsHeaderRecord(record)) listing.line(record[RosterField::name]);
         return true;
       },
-      RosterFields({RosterField::name})));
+      RosterFields({RosterField::name}));
+  listing.flush();
+  return ctx.check(listed);
 }
 
 int ShowWrestler(CommandContext& ctx, const std::string& name) {
@@ -41,22 +44,19 @@ void RegisterRosterCommands(CommandTable& table) {
   table.add(*roster, "list", "Print the name of every wrestler, in file order", ListRoster);
 
   auto shown = std::make_shared<std::string>();
-  CLI::App* show =
-      table.add(*roster, "show", "Print the 19 lines of the first wrestler named NAME",
-                [shown](CommandContext& ctx) { return ShowWrestler(ctx, *shown); });
+  CLI::App* show = table.add(*roster, "show", "Print the 19 lines of the first wrestler named NAME",
+                             [shown](CommandContext& ctx) { return ShowWrestler(ctx, *shown); });
   AddNameArgument(*show, *shown, "The wrestler's name, exactly as stored");
 
-  table.add(*roster, "add", "Append a blank wrestler (\"Your Wrestler\")",
-            [](CommandContext& ctx) {
-              return ctx.check(AppendBlankWrestler(ctx.workspace, ctx.slot));
-            });
+  table.add(*roster, "add", "Append a blank wrestler (\"Your Wrestler\")", [](CommandContext& ctx) {
+    return ctx.check(AppendBlankWrestler(ctx.workspace, ctx.slot));
+  });
 
   auto deleted = std::make_shared<std::string>();
-  CLI::App* remove = table.add(*roster, "delete", "Delete every wrestler named NAME",
-                               [deleted](CommandContext& ctx) {
-                                 return ctx.check(
-                                     DeleteRosterRecords(ctx.workspace, ctx.slot, *deleted));
-                               });
+  CLI::App* remove = table.add(
+      *roster, "delete", "Delete every wrestler named NAME", [deleted](CommandContext& ctx) {
+        return ctx.check(DeleteRosterRecords(ctx.workspace, ctx.slot, *deleted));
+      });
   AddNameArgument(*remove, *deleted, "The wrestler's name, exactly as stored");
 
   AddRosterSetCommand(table, *roster);

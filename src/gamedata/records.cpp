@@ -142,7 +142,13 @@ FieldSet FieldsAt(std::initializer_list<std::size_t> positions) {
 }
 
 RecordReader::RecordReader(LineReader& lines, const RecordFormat& format, FieldSet wanted)
-    : lines_(lines), items_(lines), format_(format), wanted_(wanted) {}
+    : lines_(lines), items_(lines), format_(format), wanted_(wanted) {
+  for (std::size_t i = 0; i < format_.size; ++i) {
+    const bool kept = Wants(wanted_, i);
+    if (runs_.empty() || runs_.back().wanted != kept) runs_.push_back({kept, 0});
+    ++runs_.back().lines;
+  }
+}
 
 RecordReader::RecordReader(LineReader& lines, std::size_t recordSize)
     : RecordReader(lines, RecordFormat{recordSize}) {}
@@ -154,8 +160,27 @@ bool RecordReader::nextField(std::size_t position, std::string& field) {
   return lines_.skip();
 }
 
+std::size_t RecordReader::readLines(std::span<std::string> fields) {
+  std::size_t i = 0;
+  for (const Run& run : runs_) {
+    if (run.wanted) {
+      const std::size_t end = i + run.lines;
+      while (i < end && lines_.next(fields[i])) ++i;
+      if (i < end) break;
+      continue;
+    }
+    for (std::size_t j = i; j < i + run.lines; ++j) fields[j].clear();
+    const std::size_t passed = lines_.skip(run.lines);
+    i += passed;
+    if (passed < run.lines) break;
+  }
+  if (i < format_.size) ended_ = true;
+  return i;
+}
+
 std::size_t RecordReader::readFields(std::span<std::string> fields) {
   place_ = lines_.position();
+  if (!keepBytes_ && format_.fields == Fields::Lines) return readLines(fields);
   if (keepBytes_) {
     lines_.capture();
     crLfOnly_ = true;
@@ -205,20 +230,26 @@ bool RecordReader::nextWhere(std::span<std::string> fields,
       return false;
     }
     const bool wanted = match(fields.front());
-    for (std::size_t i = 1; i < format_.size; ++i) {
-      if (wanted ? lines_.next(fields[i]) : lines_.skip()) continue;
-      // The file ends inside this record: it is the tail, never a match,
-      // held with the lines passed over empty.
-      ended_ = true;
-      if (wanted) {
-        tail_.assign(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(i));
-      } else {
-        tail_.assign(i, std::string());
-        tail_.front() = fields.front();
-      }
-      return false;
+    std::size_t i = 1;
+    if (wanted) {
+      while (i < format_.size && lines_.next(fields[i])) ++i;
+    } else {
+      i += lines_.skip(format_.size - 1);
     }
-    if (wanted) return true;
+    if (i == format_.size) {
+      if (wanted) return true;
+      continue;
+    }
+    // The file ends inside this record: it is the tail, never a match,
+    // held with the lines passed over empty.
+    ended_ = true;
+    if (wanted) {
+      tail_.assign(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      tail_.assign(i, std::string());
+      tail_.front() = fields.front();
+    }
+    return false;
   }
   return false;
 }

@@ -111,6 +111,8 @@ class RecordReader {
  private:
   // Reads into `fields` until the file ends; how many were read.
   std::size_t readFields(std::span<std::string> fields);
+  // The same for fields a line each whose bytes are not kept.
+  std::size_t readLines(std::span<std::string> fields);
   bool nextField(std::size_t position, std::string& field);
 
   LineReader& lines_;
@@ -121,6 +123,13 @@ class RecordReader {
   bool ended_ = false;
   bool keepBytes_ = false;
   std::uint64_t place_ = 0;
+  // The fields of a record in runs of wanted ones and of ones passed over,
+  // so that the lines passed over in a row go in one call.
+  struct Run {
+    bool wanted;
+    std::size_t lines;
+  };
+  std::vector<Run> runs_;
   // Of the record read last: whether every line ended by CR LF, and the
   // length of each.
   bool crLfOnly_ = false;

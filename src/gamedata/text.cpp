@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::size_t kFlushSize = 64 * 1024;
 constexpr std::size_t kBlockSize = 64 * 1024;
+// A line the block holds whole is never too long.
+static_assert(kBlockSize <= kMaxLineLength);
 
 // `value` with each line end by the rule of `ends` turned into one blank.
 std::string BlanksForLineEnds(std::string_view value, LineEnds ends) {
@@ -44,6 +46,26 @@ const char* FindCr(const char* from, const char* to) {
   const void* cr = std::memchr(from, '\r', static_cast<std::size_t>(to - from));
   return cr == nullptr ? to : static_cast<const char*>(cr);
 }
+
+// Lines cut off a block by the game's rule, as long as the block holds
+// each whole with the byte after its CR: a line running over the block's
+// edge, or whose CR is its last byte (an LF may open the next block), is
+// left to the reader's slower path.
+struct InBlock {
+  const char* at;
+  const char* stop;
+  std::size_t length;  // of the line cut last
+  bool crLf;           // whether a CR LF ended it
+
+  bool next() {
+    const char* end = FindCr(at, stop);
+    if (stop - end < 2) return false;
+    length = static_cast<std::size_t>(end - at);
+    crLf = end[1] == '\n';
+    at = end + (crLf ? 2 : 1);
+    return true;
+  }
+};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -181,10 +203,47 @@ std::string_view CutLine(std::string_view& bytes, bool& crLf) {
 
 bool LineReader::next(std::string& line) {
   line.clear();
-  return take(&line);
+  return takeInBlock(&line) || take(&line);
 }
 
-bool LineReader::skip() { return take(nullptr); }
+bool LineReader::skip() { return takeInBlock(nullptr) || take(nullptr); }
+
+std::size_t LineReader::skip(std::size_t count) {
+  std::size_t passed = 0;
+  while (passed < count) {
+    if (ends_ == LineEnds::Game && pos_ < size_) {
+      // The lines the block holds whole go in a loop of their own.
+      const char* data = block_.data();
+      InBlock cut{data + pos_, data + size_, lastLength_, lastCrLf_};
+      std::size_t inBlock = 0;
+      while (passed + inBlock < count && cut.next()) ++inBlock;
+      pos_ = static_cast<std::size_t>(cut.at - data);
+      lastLength_ = cut.length;
+      lastCrLf_ = cut.crLf;
+      count_ += inBlock;
+      passed += inBlock;
+      if (passed == count) break;
+    }
+    // A line across the block's edge.
+    if (!take(nullptr)) break;
+    ++passed;
+  }
+  return passed;
+}
+
+bool LineReader::takeInBlock(std::string* line) {
+  if (ends_ != LineEnds::Game || pos_ >= size_) return false;
+  const char* data = block_.data();
+  InBlock cut{data + pos_, data + size_, 0, false};
+  const char* begin = cut.at;
+  if (!cut.next()) return false;
+  if (line != nullptr) line->append(begin, cut.length);
+  lastLength_ = cut.length;
+  lastCrLf_ = cut.crLf;
+  pos_ = static_cast<std::size_t>(cut.at - data);
+  ++count_;
+  return true;
+}
 
 bool LineReader::take(std::string* line) {
   // The block is asked for more only when used up: most lines lie within it.

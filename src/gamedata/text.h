@@ -46,6 +46,9 @@ class LineReader {
   // Passes over the next line without keeping its bytes, for a line nobody
   // looks at; false at the end of the file.
   bool skip();
+  // Passes over the next `count` lines the same way; how many there were
+  // before the file ended (or the reading failed).
+  std::size_t skip(std::size_t count);
   // Number of lines read so far.
   std::size_t lineCount() const { return count_; }
   // Bytes passed so far: where the next line begins, from where reading
@@ -74,6 +77,10 @@ class LineReader {
   const char* findLineEnd(const char* from, const char* to) const;
   // Moves past the next line, adding its bytes to `line` when there is one.
   bool take(std::string* line);
+  // The same for a line the block holds whole, the byte after its CR too,
+  // which is nearly every line, without a call per byte or per block: false,
+  // having moved nowhere, for any other.
+  bool takeInBlock(std::string* line);
 
   std::istream& in_;
   LineEnds ends_;

@@ -196,6 +196,70 @@ TEST(RewriteFields, WritesWhatReadingEveryLineAndWritingItWouldAtEveryBlockEdge)
   }
 }
 
+// A reading that keeps only some fields passes over the others a run of
+// lines at a time, and a search passes over all but the first line of each
+// record: both stay in step with the lines as cut without the reader,
+// whatever falls across a block's edge, and end at the same tail.
+TEST(RecordReader, PassesOverRunsOfLinesInStepAtEveryBlockEdge) {
+  const FieldSet kept[] = {kEveryField,   FieldsAt({0}),    FieldsAt({1}), FieldsAt({0, 2}),
+                           FieldsAt({8}), FieldsAt({1, 7}), FieldSet{}};
+  for (const std::size_t size : {std::size_t{3}, std::size_t{9}}) {
+    for (std::size_t padding = 0; padding < 24; padding += 3) {
+      const std::string bytes = ManyRecords(padding, padding % 2 == 0);
+      const Lines lines = GameLines(bytes);
+      const std::size_t whole = lines.size() / size;
+      const Lines tail(lines.begin() + static_cast<std::ptrdiff_t>(whole * size), lines.end());
+      for (const FieldSet wanted : kept) {
+        SCOPED_TRACE(std::to_string(size) + "-line records after " + std::to_string(padding) +
+                     " bytes, keeping " + wanted.to_string().substr(64 - size));
+        std::istringstream in(bytes);
+        LineReader reader(in);
+        RecordReader records(reader, RecordFormat{size}, wanted);
+        std::vector<std::string> fields(size);
+        std::size_t read = 0;
+        bool inStep = true;
+        while (records.next(fields)) {
+          for (std::size_t i = 0; i < size; ++i) {
+            const std::string expected = wanted.test(i) ? lines[read * size + i] : "";
+            inStep = inStep && fields[i] == expected;
+          }
+          ++read;
+        }
+        EXPECT_TRUE(inStep);
+        EXPECT_EQ(read, whole);
+        EXPECT_EQ(reader.lineCount(), lines.size());
+        if (wanted == kEveryField) {
+          EXPECT_EQ(records.tail(), tail);
+        } else {
+          EXPECT_EQ(records.tail().size(), tail.size());
+        }
+      }
+      // Searched again and again, a name gives every whole record it begins,
+      // the last one's name too, and never the tail.
+      const std::string names[] = {lines[(whole - 1) * size], "nobody",
+                                   tail.empty() ? "x" : tail.front()};
+      for (const std::string& name : names) {
+        SCOPED_TRACE("searching " + name);
+        std::vector<Lines> expected;
+        for (std::size_t k = 0; k < whole; ++k) {
+          const auto from = lines.begin() + static_cast<std::ptrdiff_t>(k * size);
+          if (*from == name) expected.emplace_back(from, from + static_cast<std::ptrdiff_t>(size));
+        }
+        std::istringstream in(bytes);
+        LineReader reader(in);
+        RecordReader records(reader, RecordFormat{size});
+        std::vector<std::string> fields(size);
+        std::vector<Lines> found;
+        while (records.nextWhere(fields, [&](const std::string& first) { return first == name; })) {
+          found.emplace_back(fields.begin(), fields.end());
+        }
+        EXPECT_EQ(found, expected);
+        EXPECT_EQ(records.tail().size(), tail.size());
+      }
+    }
+  }
+}
+
 // A file of three-line records, with a lone LF and odd bytes in its lines.
 class SwapRecordsTest : public ::testing::Test {
  protected:

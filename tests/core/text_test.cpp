@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "gamedata/file_system.h"
@@ -103,6 +107,44 @@ TEST(LineReader, SkipPassesOverALineAsReadingItWould) {
   EXPECT_EQ(kept, (Lines{longLine, "four\n", "six"}));
   EXPECT_EQ(reader.lineCount(), 6u);
   EXPECT_FALSE(reader.skip());
+}
+
+// Passing over several lines in one call moves as reading them would: the
+// line read next, the count and the place are those of the file, with
+// lines and their ends across the edges of blocks.
+TEST(LineReader, SkippingManyLinesAtOnceStaysInStep) {
+  constexpr std::size_t kBlock = 64 * 1024;
+  for (const std::size_t length : {kBlock - 3, kBlock - 2, kBlock - 1, kBlock, 2 * kBlock + 1}) {
+    // Each line with the end that follows it; the long one ends at `length`.
+    const std::string longLine(length - 9, 'x');
+    const std::pair<std::string, std::string> file[] = {
+        {"a", "\r\n"}, {"b", "\r"},     {"c\n", "\r\n"},    {longLine, "\r\n"},
+        {"", "\r"},    {"", "\r\n"},    {"lone\nLF", "\r"}, {"a", "\r\n"},
+        {"b", "\r"},   {"c\n", "\r\n"}, {"end", ""}};
+    std::string bytes;
+    std::vector<std::uint64_t> starts;
+    for (const auto& [line, end] : file) {
+      starts.push_back(bytes.size());
+      bytes += line + end;
+    }
+    starts.push_back(bytes.size());
+    const std::size_t lines = std::size(file);
+    for (std::size_t count = 0; count <= lines + 1; ++count) {
+      SCOPED_TRACE(std::to_string(count) + " lines passed over, the long one of " +
+                   std::to_string(longLine.size()) + " bytes");
+      std::istringstream in(bytes);
+      LineReader reader(in);
+      const std::size_t passed = std::min(count, lines);
+      EXPECT_EQ(reader.skip(count), passed);
+      EXPECT_EQ(reader.lineCount(), passed);
+      EXPECT_EQ(reader.position(), starts[passed]);
+      std::string line;
+      ASSERT_EQ(reader.next(line), passed < lines);
+      if (passed < lines) {
+        EXPECT_EQ(line, file[passed].first);
+      }
+    }
+  }
 }
 
 TEST(LineReader, CountsLinesAndSeesTheEndBeforeEachLine) {
