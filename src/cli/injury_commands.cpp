@@ -11,14 +11,12 @@ namespace pwedit::cli {
 
 namespace {
 
-// The clinic lets the user select only the names it lists.
+// The clinic lets the user select only the names it lists: the listing and
+// the label come from one pass.
 int ShowInjury(CommandContext& ctx, InjuryClinic& clinic, const std::string& name) {
   bool listed = false;
-  PW_CLI_TRY(ctx, clinic.ListInjured([&](const std::string& injured) {
-    if (injured == name) listed = true;
-  }));
+  PW_CLI_TRY(ctx, clinic.ShowListedInjury(name, listed));
   if (!listed) return ctx.fail("no injured wrestler is named " + name);
-  PW_CLI_TRY(ctx, clinic.ShowInjury(name));
   ctx.out << clinic.label() << '\n';
   return kExitOk;
 }

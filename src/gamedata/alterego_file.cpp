@@ -40,6 +40,17 @@ Status VisitEntries(const Workspace& ws, const std::function<bool(const AlterEgo
       WhenMissing::ReadAsEmpty);
 }
 
+// Hands the alter ego of each entry for `name` to `visit`, until it returns
+// false; of the other entries only the name is copied.
+Status VisitEntriesOf(const Workspace& ws, std::string_view name,
+                      const std::function<bool(const std::string& alterEgo)>& visit) {
+  PW_ASSIGN(const RecordFile file, AlterEgoFile(ws));
+  std::array<std::string, kAlterEgoFormat.size> entry;
+  return VisitMatches(
+      file, entry, [&](const std::string& first) { return first == name; },
+      [&] { return visit(entry[kAlterEgoLine]); }, WhenMissing::ReadAsEmpty);
+}
+
 // A change or a deletion of a missing file has nothing to do and leaves it
 // missing.
 Status RewriteEntries(const Workspace& ws, std::string_view temporary, const RecordEdit& edit) {
@@ -61,8 +72,8 @@ Result<std::vector<AlterEgoEntry>> ReadAlterEgos(const Workspace& ws) {
 Result<std::string> LookupAlterEgo(const Workspace& ws, std::string_view name) {
   // The whole file is read: the last entry for the name wins.
   std::string found(kNoAlterEgo);
-  PW_TRY(VisitEntries(ws, [&](const AlterEgoEntry& entry) {
-    if (entry.name == name) found = entry.alterEgo;
+  PW_TRY(VisitEntriesOf(ws, name, [&](const std::string& alterEgo) {
+    found = alterEgo;
     return true;
   }));
   return found;
@@ -88,9 +99,8 @@ Result<std::vector<std::string>> ListAlterEgoNames(const Workspace& ws) {
 
 Result<std::optional<std::string>> AlterEgoOf(const Workspace& ws, std::string_view name) {
   std::optional<std::string> found;
-  PW_TRY(VisitEntries(ws, [&](const AlterEgoEntry& entry) {
-    if (entry.name != name) return true;
-    found = entry.alterEgo;
+  PW_TRY(VisitEntriesOf(ws, name, [&](const std::string& alterEgo) {
+    found = alterEgo;
     return false;
   }));
   return found;
@@ -98,8 +108,8 @@ Result<std::optional<std::string>> AlterEgoOf(const Workspace& ws, std::string_v
 
 Result<std::vector<std::string>> AlterEgosOf(const Workspace& ws, std::string_view name) {
   std::vector<std::string> found;
-  PW_TRY(VisitEntries(ws, [&](const AlterEgoEntry& entry) {
-    if (entry.name == name) found.push_back(entry.alterEgo);
+  PW_TRY(VisitEntriesOf(ws, name, [&](const std::string& alterEgo) {
+    found.push_back(alterEgo);
     return true;
   }));
   return found;

@@ -104,12 +104,10 @@ Result<fs::path> ExportWrestler(const Workspace& ws, SlotId slot, std::string_vi
   // The records go as they are read, line for line, one at a time.
   bool found = false;
   PW_TRY(WriteWholeFile(*ws.files, target, kExportTemporary, [&](LineWriter& out) -> Status {
-    PW_TRY(ReadRoster(ws, slot, [&](const RosterRecord& record) {
-      // A header record is not a wrestler, even when asked for by its name.
-      if (IsHeaderRecord(record) || record[RosterField::name] != name) return true;
+    // A header record is not a wrestler, even when asked for by its name.
+    PW_TRY(VisitRosterNamed(ws, slot, name, [&](const RosterRecord& record) {
       out.copyLines(record.lines);
       found = true;
-      return true;
     }));
     if (found) return Ok();
     auto roster = RosterFilePath(ws, slot);

@@ -240,9 +240,14 @@ bool RecordReader::nextWhere(std::span<std::string> fields,
       if (wanted) return true;
       continue;
     }
-    // The file ends inside this record: it is the tail, never a match,
-    // held with the lines passed over empty.
     ended_ = true;
+    // The file ends inside this record: an entry that is completed is
+    // matched as reading gives it; else it is the tail, never a match, held
+    // with the lines passed over empty.
+    if (wanted && format_.last == LastRecord::Complete) {
+      for (std::size_t j = i; j < format_.size; ++j) fields[j] = format_.completeWith;
+      return true;
+    }
     if (wanted) {
       tail_.assign(fields.begin(), fields.begin() + static_cast<std::ptrdiff_t>(i));
     } else {
@@ -344,6 +349,19 @@ Result<bool> FindRecord(const RecordFile& file, std::span<std::string> fields,
       },
       missing));
   return found;
+}
+
+Status VisitMatches(const RecordFile& file, std::span<std::string> fields,
+                    const FirstFieldMatch& match, const FieldsVisit& visit, WhenMissing missing) {
+  return ReadFile(
+      *file.files, file.path,
+      [&](LineReader& in) {
+        RecordReader records(in, file.format);
+        while (records.nextWhere(fields, match) && visit()) {
+        }
+        return Ok();
+      },
+      missing);
 }
 
 Result<bool> ReadRecordAt(const RecordFile& file, std::uint64_t offset,

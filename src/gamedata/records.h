@@ -93,7 +93,8 @@ class RecordReader {
   bool next(std::span<std::string> fields);
   // Reads records into `fields` up to the first whose first field `match`
   // picks, only passing over the other lines of the others; false at the
-  // end of the file.
+  // end of the file. An incomplete last entry it picks comes back as next()
+  // gives it (LastRecord::Complete).
   bool nextWhere(std::span<std::string> fields,
                  const std::function<bool(const std::string& first)>& match);
   const Record& tail() const { return tail_; }
@@ -167,6 +168,13 @@ Status VisitFields(const RecordFile& file, std::span<std::string> fields, FieldS
 Result<bool> FindRecord(const RecordFile& file, std::span<std::string> fields,
                         const std::function<bool(const std::string& first)>& match,
                         WhenMissing missing, std::uint64_t* place = nullptr);
+// Hands `visit` each record whose first field `match` picks, read whole
+// into `fields`, in file order, until it returns false, copying no line of
+// the others but their first. A tail the file ends inside is never handed
+// over; an incomplete last entry is, completed (LastRecord::Complete).
+using FirstFieldMatch = std::function<bool(const std::string& first)>;
+Status VisitMatches(const RecordFile& file, std::span<std::string> fields,
+                    const FirstFieldMatch& match, const FieldsVisit& visit, WhenMissing missing);
 // Reads into `fields` the record that begins at byte `offset`, a place a
 // visit found; false when no whole record stands there.
 Result<bool> ReadRecordAt(const RecordFile& file, std::uint64_t offset,

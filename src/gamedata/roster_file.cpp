@@ -69,6 +69,20 @@ Result<std::vector<std::string>> ListRosterNames(const Workspace& ws, SlotId slo
   return names;
 }
 
+Status VisitRosterNamed(const Workspace& ws, SlotId slot, std::string_view name,
+                        const std::function<void(const RosterRecord& record)>& visit) {
+  PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
+  RosterRecord record;
+  return VisitMatches(
+      file, record.lines,
+      [&](const std::string& first) { return first == name && first != kHeaderName; },
+      [&] {
+        visit(record);
+        return true;
+      },
+      WhenMissing::Fail);
+}
+
 Result<std::optional<RosterRecord>> FindRosterRecord(const Workspace& ws, SlotId slot,
                                                      std::string_view name, std::uint64_t* place) {
   PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));

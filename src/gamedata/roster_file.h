@@ -68,6 +68,10 @@ struct RosterChanges {
 Result<fs::path> RosterFilePath(const Workspace& ws, SlotId slot);
 
 Result<std::vector<std::string>> ListRosterNames(const Workspace& ws, SlotId slot);
+// Hands `visit` every wrestler named `name` (never a header record), read
+// whole, in file order; of the others only the name line is copied.
+Status VisitRosterNamed(const Workspace& ws, SlotId slot, std::string_view name,
+                        const std::function<void(const RosterRecord& record)>& visit);
 // With `place`, the offset of the record found is put there.
 Result<std::optional<RosterRecord>> FindRosterRecord(const Workspace& ws, SlotId slot,
                                                      std::string_view name,

@@ -42,6 +42,22 @@ Outcome InjuryClinic::ShowInjury(std::string_view name) {
   return {};
 }
 
+Outcome InjuryClinic::ShowListedInjury(std::string_view name, bool& listed) {
+  listed = false;
+  // The label is that of the first record of the name, injured or not, as
+  // ShowInjury finds it.
+  std::optional<std::string> injury;
+  context_.slot.load();
+  Outcome shown = readRoster([&](const RosterRecord& record) {
+    if (record[RosterField::name] != name) return;
+    if (!injury) injury = record[RosterField::injury];
+    if (IsInjured(record)) listed = true;
+  });
+  if (!shown.ok()) return shown;
+  if (listed) label_ = WeeksLabel(*injury);
+  return shown;
+}
+
 // The label shows the first record of the name, injured or not, as
 // ShowInjury finds it; the slot stays the one copied on load.
 Outcome InjuryClinic::RefreshInjured() {

@@ -34,6 +34,11 @@ class InjuryClinic {
   Outcome ListInjured(const InjuredName& each);
   // Sets the label for the first wrestler named `name`.
   Outcome ShowInjury(std::string_view name);
+  // Lists the injured as ListInjured(each) does, keeping none, and when
+  // `name` is among them sets the label as ShowInjury(name) does, in the
+  // same pass: how a command shows one wrestler's weeks reading the roster
+  // once. `listed` tells whether he is among them.
+  Outcome ShowListedInjury(std::string_view name, bool& listed);
   // The user selected the entry `row` of the list, or none.
   void Select(std::optional<std::size_t> row) { selected_ = row; }
   // The roster changed elsewhere: lists the injured afresh, in the same one

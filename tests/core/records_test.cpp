@@ -117,6 +117,37 @@ TEST(RecordReader, FindsTheFirstMatchPassingOverTheRest) {
   }
 }
 
+// An entry the file ends inside is found as reading gives it, completed:
+// the search sees the same entries as a visit of every one.
+TEST(RecordReader, FindsAnIncompleteLastEntryCompleted) {
+  const RecordFormat format{3, LastRecord::Complete, Fields::Lines, false, "no"};
+  const struct {
+    std::string bytes;
+    std::string wanted;
+    std::optional<Lines> found;
+  } cases[] = {
+      {"a\r\na2\r\na3\r\nb", "b", Lines{"b", "no", "no"}},
+      {"a\r\na2\r\na3\r\nb\r\nb2\r\n", "b", Lines{"b", "b2", "no"}},
+      {"a\r\na2\r\na3\r\nb\r\nb2", "a", Lines{"a", "a2", "a3"}},
+      {"a\r\na2\r\na3\r\nb\r\nb2", "b2", std::nullopt},
+      {"b", "b", Lines{"b", "no", "no"}},
+      {"", "", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes + " searching " + c.wanted);
+    std::istringstream in(c.bytes);
+    LineReader lines(in);
+    RecordReader reader(lines, format);
+    std::array<std::string, 3> fields;
+    const bool found =
+        reader.nextWhere(fields, [&](const std::string& first) { return first == c.wanted; });
+    ASSERT_EQ(found, c.found.has_value());
+    if (found) {
+      EXPECT_EQ(Lines(fields.begin(), fields.end()), *c.found);
+    }
+  }
+}
+
 // The lines of `bytes` by the game's rule, cut here without the reader.
 Lines GameLines(std::string_view bytes) {
   Lines lines;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "logic/game_fixture.h"
 #include "support/failing_file_system.h"
 #include "support/mentions.h"
@@ -83,6 +85,31 @@ TEST_F(InjuryClinicTest, LabelCarriesTheInjuryLineAsRead) {
   game.writeRoster({Header(), Hurt("Four", "4")});
   EXPECT_EQ(clinic.ShowInjury("Three").message(), "");
   EXPECT_EQ(clinic.label(), "Out for  3  week(s)");
+}
+
+// Listing and showing in one pass gives what listing, then showing the
+// name when it is listed, gives: the label of the first record of the name,
+// injured or not, and none for a name not listed.
+TEST_F(InjuryClinicTest, ShowingAListedInjuryInOnePassIsListingThenShowing) {
+  const std::vector<Lines> roster = {
+      Header(),         Hurt("Fit then hurt", "0"), Hurt("Knee", " 2 "), Hurt("Fit then hurt", "7"),
+      Hurt("Fit", "0"), Hurt("name", "4"),          Hurt("Knee", "5"),   Cut(Hurt("Cut", "3"), 12)};
+  for (const char* name : {"Knee", "Fit then hurt", "Fit", "name", "Cut", "Nobody"}) {
+    SCOPED_TRACE(name);
+    InjuryClinic twoPasses = open(roster);
+    const auto& listed = twoPasses.names();
+    const bool expected = std::find(listed.begin(), listed.end(), name) != listed.end();
+    if (expected) {
+      ASSERT_TRUE(twoPasses.ShowInjury(name));
+    }
+    InjuryClinic onePass(ContextFor(WindowKind::InjuryClinic, game.workspace(), main, random));
+    bool found = true;
+    const Outcome shown = onePass.ShowListedInjury(name, found);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(onePass.label(), twoPasses.label());
+    EXPECT_EQ(shown.message(), twoPasses.ListInjured().message());
+  }
 }
 
 TEST_F(InjuryClinicTest, HealAllSetsEveryInjuryToZeroInTheNumberForm) {
