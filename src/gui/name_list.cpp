@@ -234,11 +234,17 @@ std::optional<int> NameList::selectedRow() const {
 int NameList::count() const { return model_->rowCount(); }
 
 void NameList::keyPressEvent(QKeyEvent* event) {
-  const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
-  if (arrow && !selectionModel()->hasSelection() && count() > 0) {
+  const int key = event->key();
+  const bool toFirst = key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Home;
+  if (toFirst && !selectionModel()->hasSelection() && count() > 0) {
     setCurrentIndex(model_->index(0));
     event->accept();
     return;
+  }
+  // Without a current entry the view takes every key to the first one;
+  // the others move from it instead, so End reaches the last.
+  if (!currentIndex().isValid() && count() > 0) {
+    selectionModel()->setCurrentIndex(model_->index(0), QItemSelectionModel::NoUpdate);
   }
   QListView::keyPressEvent(event);
 }

@@ -67,8 +67,9 @@ class NameList : public QListView {
   void selectionCleared();
 
  protected:
-  // With nothing selected, the first arrow key selects the first entry,
-  // even where taking the focus made it the current one.
+  // With nothing selected, the first arrow key or Home selects the first
+  // entry, even where taking the focus made it the current one; End, Page
+  // Down and the others move from the first entry.
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

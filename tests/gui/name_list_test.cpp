@@ -76,6 +76,8 @@ class NameListTest : public QObject {
   void aLongRosterKeepsItsPlaceAfterAnAdd();
   void theFilterShowsMatchesAndReportsPlacesInTheWholeList();
   void aClickOnTheSelectedEntryChoosesItAgain();
+  void keysMoveFromTheTopOnceTheSelectionIsGone_data();
+  void keysMoveFromTheTopOnceTheSelectionIsGone();
   void theRowsWhoseSelectionChangesAreDrawnAgain();
   void screenReadersFindTheFilterBox();
 };
@@ -248,6 +250,37 @@ void NameListTest::aClickOnTheSelectedEntryChoosesItAgain() {
   QCOMPARE(cleared.count(), 1);
   QCOMPARE(again.count(), 0);
   QCOMPARE(chosen.count(), 0);
+}
+
+void NameListTest::keysMoveFromTheTopOnceTheSelectionIsGone_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("row");
+  QTest::newRow("End") << int(Qt::Key_End) << 39;
+  QTest::newRow("Home") << int(Qt::Key_Home) << 0;
+  QTest::newRow("Down") << int(Qt::Key_Down) << 0;
+}
+
+// After an add, a delete or an apply the window shows the names with none
+// selected, which leaves the list without a current entry: a key then
+// moves as from the first entry (End to the last), where the view took
+// every key to the first.
+void NameListTest::keysMoveFromTheTopOnceTheSelectionIsGone() {
+  QFETCH(int, key);
+  QFETCH(int, row);
+  pwedit::gui::NameList list("List1", "Wrestlers");
+  list.resize(240, 320);
+  list.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&list));
+  Names names;
+  for (int i = 0; i < 40; ++i) names.push_back("Wrestler " + std::to_string(i));
+  list.showNames(names);
+  list.setFocus();
+  list.setCurrentIndex(list.model()->index(5, 0));
+  list.showNames(names);
+  QCOMPARE(list.selectedRow(), std::nullopt);
+
+  QTest::keyClick(&list, static_cast<Qt::Key>(key));
+  QCOMPARE(list.selectedRow(), std::optional<int>(row));
 }
 
 namespace {
