@@ -1,11 +1,15 @@
 // The reader and the writer in-process, on a roster of 100,000 made-up
 // wrestlers held in memory: the bytes per second of reading every line,
-// passing over all but the names, reading records in place, and writing
-// read lines and typed values back out.
+// passing over all but the names, reading records in place, writing read
+// lines and typed values back out, and whole rewrites of the roster (one
+// wrestler changed, one added, one removed) through a file system in memory.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -106,6 +110,85 @@ void WriteLines(benchmark::State& state) {
 }
 BENCHMARK(WriteLines<false>)->Name("CopyReadLines");
 BENCHMARK(WriteLines<true>)->Name("TypedValues");
+
+// The roster's bytes as a file to read.
+class RosterInput final : public pwedit::InputFile {
+ public:
+  pwedit::Result<std::size_t> read(char* buffer, std::size_t size) override {
+    const std::size_t count = std::min(size, Roster().size() - at_);
+    std::memcpy(buffer, Roster().data() + at_, count);
+    at_ += count;
+    return count;
+  }
+
+ private:
+  std::size_t at_ = 0;
+};
+
+// A file system in memory: the roster is read from memory and the new
+// content is thrown away, so that a rewrite is timed without the disk.
+// Only the folder's lock is a real one, on the current folder.
+class MemoryFileSystem final : public pwedit::FileSystem {
+ public:
+  pwedit::Result<std::unique_ptr<pwedit::InputFile>> openForReading(
+      const pwedit::fs::path&) override {
+    return std::unique_ptr<pwedit::InputFile>(std::make_unique<RosterInput>());
+  }
+  pwedit::Result<bool> isReadOnly(const pwedit::fs::path&) override { return false; }
+  pwedit::Result<std::optional<pwedit::FileMode>> modeOf(const pwedit::fs::path&) override {
+    return std::optional<pwedit::FileMode>(pwedit::FileMode());
+  }
+  pwedit::Result<std::unique_ptr<pwedit::OutputFile>> createNew(const pwedit::fs::path&,
+                                                                const pwedit::FileMode&) override {
+    return std::unique_ptr<pwedit::OutputFile>(std::make_unique<NoFile>());
+  }
+  pwedit::Status remove(const pwedit::fs::path&) override { return pwedit::Ok(); }
+  pwedit::Status replace(const pwedit::fs::path&, const pwedit::fs::path&) override {
+    return pwedit::Ok();
+  }
+  pwedit::Status syncFolder(const pwedit::fs::path&) override { return pwedit::Ok(); }
+  pwedit::Result<std::vector<pwedit::fs::path>> listFolder(const pwedit::fs::path&) override {
+    return std::vector<pwedit::fs::path>();
+  }
+};
+
+constexpr pwedit::RecordFormat kRosterFormat{kLines, pwedit::LastRecord::KeepAsTail,
+                                             pwedit::Fields::Lines, /*protectHeaders=*/true};
+
+enum class Rewrite { ChangeLast, Add, RemoveLast };
+
+// One whole rewrite of the roster: only the names are read until the last
+// wrestler is picked, as the roster editor and pwedit-cli do.
+template <Rewrite kRewrite>
+void RewriteRoster(benchmark::State& state) {
+  MemoryFileSystem files;
+  const pwedit::RecordFile file{&files, std::filesystem::current_path() / "roster.pw1",
+                                kRosterFormat};
+  const std::string last = "Wrestler " + std::to_string(100000 - 1);
+  std::array<std::string, kLines> fields;
+  std::optional<pwedit::Record> added;
+  if (kRewrite == Rewrite::Add) added = pwedit::Record(kLines, " 0 ");
+  for (auto _ : state) {
+    std::size_t placed = 0;
+    const pwedit::FieldsChoice choice{pwedit::FieldsAt({0}),
+                                      [&] { return kRewrite != Rewrite::Add && fields[0] == last; },
+                                      [&](std::uint64_t) { ++placed; }};
+    const pwedit::Status done = pwedit::RewriteFields(
+        file, "roster.tmp", fields,
+        [&] {
+          fields[12] = " 5 ";
+          return kRewrite == Rewrite::RemoveLast ? pwedit::RecordFate::Drop
+                                                 : pwedit::RecordFate::Keep;
+        },
+        pwedit::WhenMissing::Fail, added, choice);
+    if (!done) state.SkipWithError(done.error().c_str());
+    benchmark::DoNotOptimize(placed);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Roster().size()));
+}
+BENCHMARK(RewriteRoster<Rewrite::ChangeLast>)->Name("RewriteChangeLast");
+BENCHMARK(RewriteRoster<Rewrite::Add>)->Name("RewriteAdd");
+BENCHMARK(RewriteRoster<Rewrite::RemoveLast>)->Name("RewriteRemoveLast");
 
 }  // namespace
 

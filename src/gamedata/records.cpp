@@ -1,6 +1,7 @@
 #include "gamedata/records.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "gamedata/safe_rewrite.h"
 
@@ -64,9 +65,71 @@ Status WriteAsRead(LineWriter& out, const RecordFile& file, RecordReader& record
   return WriteRecord(out, file, fields);
 }
 
+// Whether `bytes`, lines each ended by CR LF, are those of `fields`.
+bool SameLines(std::string_view bytes, std::span<const std::string> fields) {
+  for (const std::string& field : fields) {
+    bool crLf = false;
+    if (CutLine(bytes, crLf) != field) return false;
+  }
+  return bytes.empty();
+}
+
+// A record that stands whole at the start of `bytes` (the part of the
+// reader's block not read yet) with each of its lines ended by CR LF: its
+// bytes, with the `wanted` lines put into `fields` and the others emptied,
+// as a reading passes over them. Nothing for any other record (one that
+// runs past the block, has a line ended otherwise, or is the file's last
+// and cut short), which is then read line by line.
+std::optional<std::string_view> ScanRecord(std::string_view bytes, std::span<std::string> fields,
+                                           FieldSet wanted) {
+  const char* const begin = bytes.data();
+  const char* const end = begin + bytes.size();
+  const char* at = begin;
+  if (bytes.empty()) return std::nullopt;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const void* found = std::memchr(at, '\r', static_cast<std::size_t>(end - at));
+    const char* cr = static_cast<const char*>(found);
+    if (cr == nullptr || end - cr < 2 || cr[1] != '\n') return std::nullopt;
+    if (Wants(wanted, i)) {
+      fields[i].assign(at, cr);
+    } else {
+      fields[i].clear();
+    }
+    at = cr + 2;
+  }
+  return bytes.substr(0, static_cast<std::size_t>(at - begin));
+}
+
+// Records copied as their bytes stand, one after another in the reader's
+// block, go to the new file in one write. The run is written out before
+// anything else is, and before the block is read again.
+class RawRun {
+ public:
+  explicit RawRun(LineWriter& out) : out_(out) {}
+  void add(std::string_view record) {
+    if (from_ + size_ != record.data()) flush();
+    if (size_ == 0) from_ = record.data();
+    size_ += record.size();
+  }
+  // Where the next record begins in the new file.
+  std::uint64_t end() const { return out_.size() + size_; }
+  void flush() {
+    if (size_ != 0) out_.bytes({from_, size_});
+    size_ = 0;
+  }
+
+ private:
+  LineWriter& out_;
+  const char* from_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 // The one rewrite of a record file: every record read into `fields` and
 // handed to `edit` (a protected header past it; with a pick, only the
-// records it chooses), the tail as it stands, then `added`.
+// records it chooses), the tail as it stands, then `added`. A record that
+// stands whole in the reader's block with every line ended by CR LF is
+// found there at once and, when it comes out unchanged, copied with the
+// records around it in one write; any other is read line by line.
 template <class Holder, class Edit>
 Status Rewrite(const RecordFile& file, std::string_view temporary, Holder& fields, const Edit& edit,
                const std::optional<Record>& added, WhenMissing missing,
@@ -74,26 +137,45 @@ Status Rewrite(const RecordFile& file, std::string_view temporary, Holder& field
   const RecordFormat& format = file.format;
   FieldSet wanted = choice.pick ? choice.wanted : kEveryField;
   if (format.protectHeaders) wanted.set(0);
+  const bool lines = format.fields == Fields::Lines;
   return SafeRewrite(
       *file.files, file.path, temporary,
       [&](LineReader& in, LineWriter& out) -> Status {
         RecordReader records(in, format, wanted);
-        if (format.fields == Fields::Lines) records.keepBytes();
+        if (lines) records.keepBytes();
+        RawRun run(out);
         const auto placed = [&](std::uint64_t at) {
           if (choice.placed) choice.placed(at);
         };
-        while (ReadNext(records, fields, format)) {
+        for (;;) {
+          std::optional<std::string_view> scanned;
+          if (lines && fields.size() == format.size)
+            scanned = ScanRecord(in.buffered(), fields, wanted);
+          if (scanned) {
+            in.pass(scanned->size(), format.size);
+          } else {
+            run.flush();
+            if (!ReadNext(records, fields, format)) break;
+          }
           FieldSet read = wanted;
           const bool protectedHeader = format.protectHeaders && IsHeaderRecord(fields);
-          if (!protectedHeader && (!choice.pick || choice.pick())) {
-            if (format.fields == Fields::Lines && read != kEveryField) {
-              FillPassedOver(records.bytes(), fields, read);
+          const bool handed = !protectedHeader && (!choice.pick || choice.pick());
+          if (handed) {
+            if (lines && read != kEveryField) {
+              FillPassedOver(scanned ? *scanned : records.bytes(), fields, read);
               read = kEveryField;
             }
             if (edit() == RecordFate::Drop) continue;
           }
-          const std::uint64_t at = out.size();
-          PW_TRY(WriteAsRead(out, file, records, fields, read));
+          const std::uint64_t at = run.end();
+          if (scanned && (!handed || SameLines(*scanned, fields))) {
+            run.add(*scanned);
+          } else if (scanned) {
+            run.flush();
+            PW_TRY(WriteRecord(out, file, fields));
+          } else {
+            PW_TRY(WriteAsRead(out, file, records, fields, read));
+          }
           if (!protectedHeader) placed(at);
         }
         if (added && !records.tail().empty()) {
@@ -114,7 +196,7 @@ Status Rewrite(const RecordFile& file, std::string_view temporary, Holder& field
 Status RewriteRecordsThen(const RecordFile& file, std::string_view temporary,
                           const RecordEdit& edit, const std::optional<Record>& added,
                           WhenMissing missing) {
-  Record record;
+  Record record(file.format.size);
   return Rewrite(
       file, temporary, record, [&] { return edit(record); }, added, missing);
 }

@@ -149,8 +149,9 @@ Result<std::string> ItemLine(const std::filesystem::path& file, std::string_view
 bool LineReader::fill() const {
   if (pos_ < size_) return true;
   if (ended_ || failed_) return false;
-  if (capturing_ && size_ > captureFrom_) {
-    spilled_.append(block_.data() + captureFrom_, size_ - captureFrom_);
+  // A capture that began at the very end of the block begins the next one.
+  if (capturing_) {
+    if (size_ > captureFrom_) spilled_.append(block_.data() + captureFrom_, size_ - captureFrom_);
     captureFrom_ = 0;
   }
   std::streambuf* buf = in_.rdbuf();
@@ -278,6 +279,13 @@ bool LineReader::take(std::string* line) {
   return true;
 }
 
+void LineReader::pass(std::size_t bytes, std::size_t lines) {
+  pos_ += bytes;
+  count_ += lines;
+  lastCrLf_ = true;
+  capturing_ = false;
+}
+
 bool ItemReader::next(std::string& item) {
   item.clear();
   if (!inLine_) {
@@ -331,8 +339,13 @@ void LineWriter::append(std::string_view text) {
 
 void LineWriter::bytes(std::string_view raw) {
   if (!status_.ok()) return;
-  buffer_.append(raw);
   size_ += raw.size();
+  // A large run of bytes goes to the file as it is, without a copy.
+  if (raw.size() >= kFlushSize) {
+    if (flush().ok()) status_ = out_.write(raw);
+    return;
+  }
+  buffer_.append(raw);
   if (buffer_.size() >= kFlushSize) (void)flush();
 }
 

@@ -68,6 +68,12 @@ class LineReader {
   // LineWriter ends every line), rather than a CR alone or the file's end.
   std::size_t lastLength() const { return lastLength_; }
   bool lastEndedByCrLf() const { return lastCrLf_; }
+  // The bytes of the block not handed out yet, without reading more: a
+  // rewrite finds whole records there and copies them as they stand.
+  std::string_view buffered() const { return {block_.data() + pos_, size_ - pos_}; }
+  // Passes over the first `bytes` of buffered(), which hold `lines` whole
+  // lines, each ended by CR LF. Ends a capture.
+  void pass(std::size_t bytes, std::size_t lines);
 
  private:
   // Makes sure a byte is waiting in the block, reading the next block when

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -287,6 +290,130 @@ TEST(RecordReader, PassesOverRunsOfLinesInStepAtEveryBlockEdge) {
         EXPECT_EQ(found, expected);
         EXPECT_EQ(records.tail().size(), tail.size());
       }
+    }
+  }
+}
+
+// The system's file system, except that a file read hands over at most
+// three bytes at a time: no record then stands whole in the reader's
+// block, so a rewrite reads every one of them line by line.
+class TricklingFileSystem final : public FileSystem {
+ public:
+  Result<std::unique_ptr<InputFile>> openForReading(const fs::path& path) override {
+    PW_ASSIGN(std::unique_ptr<InputFile> file, system_.openForReading(path));
+    if (!file) return std::unique_ptr<InputFile>();
+    return std::unique_ptr<InputFile>(std::make_unique<Trickle>(std::move(file)));
+  }
+  Result<bool> isReadOnly(const fs::path& path) override { return system_.isReadOnly(path); }
+  Result<std::optional<FileMode>> modeOf(const fs::path& path) override {
+    return system_.modeOf(path);
+  }
+  Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path,
+                                                const FileMode& mode) override {
+    return system_.createNew(path, mode);
+  }
+  Status remove(const fs::path& path) override { return system_.remove(path); }
+  Status replace(const fs::path& from, const fs::path& to) override {
+    return system_.replace(from, to);
+  }
+  Status syncFolder(const fs::path& folder) override { return system_.syncFolder(folder); }
+  Result<std::vector<fs::path>> listFolder(const fs::path& folder) override {
+    return system_.listFolder(folder);
+  }
+
+ private:
+  class Trickle final : public InputFile {
+   public:
+    explicit Trickle(std::unique_ptr<InputFile> file) : file_(std::move(file)) {}
+    Result<std::size_t> read(char* buffer, std::size_t size) override {
+      return file_->read(buffer, std::min<std::size_t>(size, 3));
+    }
+
+   private:
+    std::unique_ptr<InputFile> file_;
+  };
+
+  FileSystem& system_ = SystemFileSystem();
+};
+
+// Records found whole in the reader's block, and runs of them copied in one
+// write, give the very bytes that reading them line by line gives, on every
+// awkward file: a lone CR or a lone LF, a last line without an end, a
+// record the file ends inside, headers among the records, an edit that
+// leaves its record as it was, a drop, an added record, a file so long
+// that records fall across blocks.
+TEST(RewriteFields, RecordsFoundWholeInTheBlockComeOutAsReadLineByLine) {
+  std::string long_;
+  for (int i = 0; i < 3000; ++i) {
+    long_ += (i % 9 == 4 ? "pick" : "w" + std::to_string(i)) + "\r\n" + std::to_string(i) +
+             (i % 17 == 8 ? "\r" : "\r\n") + "x\r\n";
+  }
+  const struct {
+    const char* label;
+    std::string bytes;
+  } files[] = {
+      {"every line by CR LF", "name\r\nh\r\nh\r\na\r\n1\r\n2\r\npick\r\n3\r\n4\r\nb\r\n5\r\n6\r\n"},
+      {"a lone CR", "a\r\n1\r2\r\npick\r\n3\r\n4\r\nb\r\n5\r6\r\n"},
+      {"a lone CR ending a record", "a\r\n1\r\n2\rpick\r\n3\r\n4\r"},
+      {"a lone LF", "a\n\r\n1\r\n2\r\npick\r\n3\n3\r\n4\r\n\n\r\n\r\n\r\n"},
+      {"a last line without an end", "a\r\n1\r\n2\r\npick\r\n3\r\n4"},
+      {"a last line ended by an LF alone", "a\r\n1\r\n2\r\npick\r\n3\r\n4\n"},
+      {"a tail", "a\r\n1\r\n2\r\npick\r\n3\r\n4\r\ncut\r\nshort\r\n"},
+      {"a tail without an end", "pick\r\n1\r\n2\r\ncut"},
+      {"headers among the records",
+       "name\r\n\r\n\r\npick\r\n1\r\n2\r\nname\r\nmid\r\n\r\nc\r\n3\r\n4\r\n"},
+      {"a header picked by name", "name\r\npick\r\n\r\n"},
+      {"empty", ""},
+      {"records across blocks", long_ + "pick\r\nend\r\n"},
+  };
+  const struct {
+    const char* label;
+    bool picking;
+    bool adding;
+    std::function<RecordFate(std::array<std::string, 3>&)> edit;
+  } edits[] = {
+      {"change", true, false,
+       [](auto& fields) {
+         fields[1] = "changed";
+         return RecordFate::Keep;
+       }},
+      {"leave as read", true, false, [](auto&) { return RecordFate::Keep; }},
+      {"drop", true, false, [](auto&) { return RecordFate::Drop; }},
+      {"add", true, true, [](auto&) { return RecordFate::Keep; }},
+      {"every record, changing some", false, false,
+       [](auto& fields) {
+         if (fields[0] == "pick") fields[2] += "!";
+         return RecordFate::Keep;
+       }},
+  };
+  pwtest::TempFolder tmp;
+  TricklingFileSystem trickling;
+  const RecordFormat format{3, LastRecord::KeepAsTail, Fields::Lines, /*protectHeaders=*/true};
+  for (const auto& f : files) {
+    for (const auto& e : edits) {
+      SCOPED_TRACE(std::string(f.label) + ", " + e.label);
+      // The outcome and the file each way, and the places told.
+      const auto rewrite = [&](FileSystem& files, std::vector<std::uint64_t>& placed) {
+        const RecordFile file{&files, tmp.path() / "r.pw1", format};
+        WriteBytes(file.path, f.bytes);
+        std::array<std::string, 3> fields;
+        FieldsChoice choice;
+        if (e.picking) {
+          choice = {FieldsAt({0}), [&] { return fields[0] == "pick"; },
+                    [&](std::uint64_t at) { placed.push_back(at); }};
+        }
+        std::optional<Record> added;
+        if (e.adding) added = Record{"new", "", "z"};
+        const Status done = RewriteFields(
+            file, "r.tmp", fields, [&] { return e.edit(fields); }, WhenMissing::Fail, added,
+            choice);
+        return std::make_pair(done ? std::string("ok") : done.error(), ReadBytes(file.path));
+      };
+      std::vector<std::uint64_t> fastPlaces, slowPlaces;
+      const auto fast = rewrite(SystemFileSystem(), fastPlaces);
+      const auto slow = rewrite(trickling, slowPlaces);
+      EXPECT_EQ(fast, slow);
+      EXPECT_EQ(fastPlaces, slowPlaces);
     }
   }
 }
