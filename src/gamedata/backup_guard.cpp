@@ -49,8 +49,16 @@ Result<std::unique_ptr<OutputFile>> BackupGuard::createNew(const fs::path& path,
 Status BackupGuard::remove(const fs::path& path) { return inner_.remove(path); }
 
 Status BackupGuard::replace(const fs::path& from, const fs::path& to) {
-  PW_TRY(backUpBefore(to));
-  PW_TRY(inner_.replace(from, to));
+  PW_ASSIGN(const auto made, backUpBefore(to));
+  if (Status replaced = inner_.replace(from, to); !replaced) {
+    // A backup just made may share the file that stays in place: it gets a
+    // copy of its own, or is dropped, and the next change backs up again.
+    for (const auto& [slot, folder] : made) {
+      KeepBackupsApart(Workspace{work_, &inner_}, slot);
+      backedUp_.erase(folder);
+    }
+    return replaced;
+  }
   ++changes_;
   return Ok();
 }
@@ -65,12 +73,24 @@ std::optional<FileVersion> BackupGuard::versionOf(const fs::path& path) {
   return inner_.versionOf(path);
 }
 
-Status BackupGuard::backUpBefore(const fs::path& target) {
+Status BackupGuard::linkFile(const fs::path& existing, const fs::path& link) {
+  return inner_.linkFile(existing, link);
+}
+
+std::optional<std::uint64_t> BackupGuard::namesOf(const fs::path& path) {
+  return inner_.namesOf(path);
+}
+
+Status BackupGuard::syncFile(const fs::path& path) { return inner_.syncFile(path); }
+
+Result<std::vector<std::pair<SlotId, std::string>>> BackupGuard::backUpBefore(
+    const fs::path& target) {
   const Workspace ws{work_, &inner_};
   // Without a game folder no slot can be changed: the write is one of the
   // editor's own files.
+  std::vector<std::pair<SlotId, std::string>> made;
   const auto gamePath = ReadGamePath(ws);
-  if (!gamePath) return Ok();
+  if (!gamePath) return made;
   PW_ASSIGN(const fs::path gameFolder, ResolvePath(inner_, *gamePath, work_));
   const fs::path game = Canonical(gameFolder);
   const fs::path file = Canonical(target);
@@ -82,10 +102,11 @@ Status BackupGuard::backUpBefore(const fs::path& target) {
     const fs::path folder = Canonical(slotFolder);
     if (!titles && !Below(file, folder)) continue;
     if (backedUp_.contains(folder.string())) continue;
-    PW_TRY(BackUpSlot(ws, slot, clock_()));
+    PW_TRY(BackUpSlot(ws, slot, clock_(), target));
     backedUp_.insert(folder.string());
+    made.emplace_back(slot, folder.string());
   }
-  return Ok();
+  return made;
 }
 
 }  // namespace pwedit

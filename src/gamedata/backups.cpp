@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <memory>
 #include <system_error>
 
 #include "gamedata/alterego_file.h"
+#include "gamedata/backup_record.h"
 #include "gamedata/read_file.h"
 #include "gamedata/safe_rewrite.h"
 
@@ -18,10 +20,13 @@ namespace {
 constexpr std::size_t kChunk = 64 * 1024;
 constexpr fs::perms kBackupPerms = fs::perms::owner_read | fs::perms::owner_write;
 
-// A file of a backup: where it lies in the backup folder, and where it lives.
+// A file of a backup: where it lies in the backup folder, where it lives,
+// and what is known of the live file.
 struct Entry {
   std::string stored;
   fs::path live;
+  std::optional<FileVersion> version;  // looked at before anything of it is kept
+  std::optional<bool> asNewest;        // whether the newest backup holds its very bytes
 };
 
 // Where the slot file `relative` lives.
@@ -34,13 +39,13 @@ Result<std::vector<Entry>> EntriesOf(const Workspace& ws, const fs::path& game, 
   std::vector<Entry> entries;
   for (const BackedUpFile& file : kSlotFiles) {
     PW_ASSIGN(fs::path live, LiveSlotFile(ws, game, slot, file.path));
-    entries.push_back({std::string(file.path), std::move(live)});
+    entries.push_back({std::string(file.path), std::move(live), std::nullopt, std::nullopt});
   }
   PW_ASSIGN(fs::path titles, MatchInFolder(*ws.files, game, kSlotTitlesFile));
-  entries.push_back({std::string(kSlotTitlesFile), std::move(titles)});
+  entries.push_back({std::string(kSlotTitlesFile), std::move(titles), std::nullopt, std::nullopt});
   for (std::string_view own : {kOptionsFile, kAlterEgoFile}) {
     PW_ASSIGN(fs::path live, ws.file(own));
-    entries.push_back({std::string(own), std::move(live)});
+    entries.push_back({std::string(own), std::move(live), std::nullopt, std::nullopt});
   }
   return entries;
 }
@@ -151,7 +156,9 @@ std::uintmax_t FolderSize(const fs::path& folder) {
   std::uintmax_t size = 0;
   std::error_code ec;
   for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->is_regular_file(ec)) size += it->file_size(ec);
+    if (it->is_regular_file(ec) && it->path().filename() != kBackupRecord) {
+      size += it->file_size(ec);
+    }
   }
   return size;
 }
@@ -166,31 +173,6 @@ Result<std::vector<Backup>> BackupsOf(const Workspace& ws, SlotId slot) {
 Error NotBackedUp(SlotId slot, std::string_view why) {
   return Fail("the backup of " + slot.name() +
               " could not be made, so nothing was changed: " + std::string(why));
-}
-
-// Copies every entry into a folder that takes the backup's name only once
-// it is complete, so that a half-made backup is never listed.
-Status MakeBackup(const Workspace& ws, const std::vector<Entry>& entries, const fs::path& folder) {
-  const fs::path making = folder.parent_path() / ("." + folder.filename().string() + ".making");
-  std::error_code ec;
-  fs::remove_all(making, ec);
-  const auto fail = [&](const std::string& why) -> Status {
-    std::error_code ignored;
-    fs::remove_all(making, ignored);
-    return Fail(why);
-  };
-  for (const Entry& entry : entries) {
-    const fs::path to = making / fs::path(entry.stored);
-    if (!fs::create_directories(to.parent_path(), ec) && ec) {
-      return fail(to.parent_path().string() + ": " + ec.message());
-    }
-    if (Status copied = CopyInto(*ws.files, entry.live, to); !copied) {
-      return fail(copied.error());
-    }
-  }
-  fs::rename(making, folder, ec);
-  if (ec) return fail(folder.string() + ": " + ec.message());
-  return Ok();
 }
 
 // Drops the oldest backups of `slot` beyond the number kept.
@@ -214,14 +196,60 @@ bool SizesDiffer(const fs::path& a, const fs::path& b) {
   return !ea && !eb && sizeA != sizeB;
 }
 
-Result<bool> SameAsBackup(const Workspace& ws, const std::vector<Entry>& entries,
-                          const Backup& backup) {
-  const fs::path folder = BackupsFolder(ws) / backup.name;
+// True when both names stand for one file, as a link makes them; never
+// where the system gives no file numbers.
+bool SameFile(FileSystem& files, const fs::path& a, const fs::path& b) {
+  const std::optional<FileVersion> x = files.versionOf(a);
+  const std::optional<FileVersion> y = files.versionOf(b);
+  return x && y && x->number != 0 && x->number == y->number && x->device == y->device;
+}
+
+// Gives the backup's file `stored` a copy of its own of the live file it
+// shares: a temporary beside it, flushed, renamed over it.
+Status OwnCopy(FileSystem& files, const fs::path& live, const fs::path& stored) {
+  const fs::path copy = stored.parent_path() / ("." + stored.filename().string() + ".copy");
+  PW_TRY(files.remove(copy));
+  if (Status copied = CopyInto(files, live, copy); !copied) {
+    (void)files.remove(copy);
+    return copied;
+  }
+  return files.replace(copy, stored);
+}
+
+// A backup takes the file a rename replaces by a link just before the
+// rename, which then leaves the file to the backup alone. Where the rename
+// failed, or never came (a crash between), the backup still shares the live
+// file, which the game writes in place: it gets a copy of its own, or is
+// dropped when that cannot be made.
+void KeepApart(const Workspace& ws, const std::vector<Entry>& entries, const fs::path& folder) {
+  for (const Entry& entry : entries) {
+    const fs::path stored = folder / fs::path(entry.stored);
+    if (!SameFile(*ws.files, entry.live, stored)) continue;
+    if (!OwnCopy(*ws.files, entry.live, stored)) {
+      std::error_code ec;
+      fs::remove_all(folder, ec);
+      return;
+    }
+  }
+}
+
+// True when the live files hold the very bytes of the backup in `folder`.
+// A file the newest backup holds unchanged is the same in `folder` when it
+// is one file with the newest's; every other is compared byte for byte.
+Result<bool> SameAsBackup(const Workspace& ws, std::vector<Entry>& entries, const fs::path& folder,
+                          const fs::path& newest) {
   for (const Entry& entry : entries) {
     if (SizesDiffer(entry.live, folder / entry.stored)) return false;
   }
-  for (const Entry& entry : entries) {
-    PW_ASSIGN(const bool same, SameContent(*ws.files, entry.live, folder / entry.stored));
+  const bool isNewest = folder == newest;
+  for (Entry& entry : entries) {
+    const fs::path stored = folder / entry.stored;
+    if (entry.asNewest.value_or(false) &&
+        (isNewest || SameFile(*ws.files, stored, newest / entry.stored))) {
+      continue;
+    }
+    PW_ASSIGN(const bool same, SameContent(*ws.files, entry.live, stored));
+    if (isNewest) entry.asNewest = same;
     if (!same) return false;
   }
   return true;
@@ -243,25 +271,173 @@ std::string FreeName(const fs::path& backups, SlotId slot, const BackupTime& now
   return name;
 }
 
-Result<std::optional<std::string>> BackUpNow(const Workspace& ws, SlotId slot,
-                                             const BackupTime& now) {
-  PW_ASSIGN(const fs::path game, GameFolder(ws));
-  PW_ASSIGN(const std::vector<Entry> entries, EntriesOf(ws, game, slot));
-  PW_ASSIGN(const bool holdsFiles, HoldsSlotFiles(ws, entries));
-  if (!holdsFiles) return std::optional<std::string>();
-  PW_ASSIGN(const std::vector<Backup> earlier, BackupsOf(ws, slot));
-  for (const Backup& backup : earlier) {
-    PW_ASSIGN(const bool same, SameAsBackup(ws, entries, backup));
-    if (same) return std::optional<std::string>();
+// A backup being made: a folder that takes the backup's name only once it
+// is complete, so that a half-made backup is never listed, and its record,
+// opened first to take the moment on the file system's clock before any
+// live file is looked at.
+struct Making {
+  std::string name;
+  fs::path folder;  // the backup's, once complete
+  fs::path making;
+  std::unique_ptr<OutputFile> recordFile;
+  BackupRecord record;
+  std::vector<std::string> linkedLive;  // stored names of files taken by a link to the live one
+
+  void drop() {
+    recordFile.reset();
+    std::error_code ec;
+    fs::remove_all(making, ec);
   }
+};
+
+Result<Making> StartBackup(const Workspace& ws, SlotId slot, const BackupTime& now) {
   const fs::path backups = BackupsFolder(ws);
   std::error_code ec;
-  if (!fs::create_directories(backups, ec) && ec)
+  if (!fs::create_directories(backups, ec) && ec) {
     return Fail(backups.string() + ": " + ec.message());
-  const std::string name = FreeName(backups, slot, now);
-  PW_TRY(MakeBackup(ws, entries, backups / name));
+  }
+  Making made;
+  made.name = FreeName(backups, slot, now);
+  made.folder = backups / made.name;
+  made.making = backups / ("." + made.name + ".making");
+  fs::remove_all(made.making, ec);
+  if (!fs::create_directories(made.making, ec) && ec) {
+    return Fail(made.making.string() + ": " + ec.message());
+  }
+  const fs::path record = made.making / std::string(kBackupRecord);
+  auto created = ws.files->createNew(record, kBackupPerms);
+  if (!created) {
+    made.drop();
+    return created.takeError();
+  }
+  made.recordFile = std::move(created).value();
+  const std::optional<FileVersion> moment = ws.files->versionOf(record);
+  // Without the moment nothing recorded could be trusted.
+  made.record.taken = moment ? moment->modified : std::numeric_limits<std::int64_t>::min();
+  return made;
+}
+
+// Takes the live file by a link, for a rename to replace it next. Only a
+// file with this one name, on a system that numbers its files (so that a
+// backup still sharing it is found again), and flushed to the device, as a
+// copy would be.
+bool TakeByLink(FileSystem& files, const Entry& entry, const fs::path& to) {
+  if (!entry.version || entry.version->number == 0 || files.namesOf(entry.live) != 1u) {
+    return false;
+  }
+  return static_cast<bool>(files.linkFile(entry.live, to));
+}
+
+// Puts the live file of `entry` into the backup at `to`, the cheapest way
+// that keeps its bytes: a link to the newest backup's copy of the same
+// bytes, a link to the file a rename is about to replace, or a copy.
+Status KeepFile(FileSystem& files, Entry& entry, const fs::path& to,
+                const std::optional<fs::path>& newest, bool replaced, Making& made) {
+  const std::optional<fs::path> kept =
+      newest ? std::optional<fs::path>(*newest / entry.stored) : std::nullopt;
+  if (kept && entry.asNewest.value_or(false) && files.linkFile(*kept, to)) return Ok();
+  if (replaced && TakeByLink(files, entry, to)) {
+    made.linkedLive.push_back(entry.stored);
+    return Ok();
+  }
+  if (kept && !entry.asNewest && !SizesDiffer(entry.live, *kept)) {
+    PW_ASSIGN(const bool same, SameContent(files, entry.live, *kept));
+    if (same && files.linkFile(*kept, to)) return Ok();
+  }
+  return CopyInto(files, entry.live, to);
+}
+
+// Flushes what the backup holds by names alone, its links and its folders,
+// so that it is on the disk before the change it guards.
+Status Flush(FileSystem& files, const Making& made, const std::vector<Entry>& entries) {
+  for (const std::string& stored : made.linkedLive) PW_TRY(files.syncFile(made.folder / stored));
+  std::vector<fs::path> folders;
+  for (const Entry& entry : entries) {
+    const fs::path folder = (made.folder / entry.stored).parent_path();
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+      folders.push_back(folder);
+    }
+  }
+  folders.push_back(made.folder.parent_path());
+  for (const fs::path& folder : folders) PW_TRY(files.syncFolder(folder));
+  return Ok();
+}
+
+Status MakeBackup(const Workspace& ws, std::vector<Entry>& entries, Making& made,
+                  const std::optional<fs::path>& newest,
+                  const std::optional<FileVersion>& replacing) {
+  const auto fail = [&](const std::string& why) -> Status {
+    made.drop();
+    return Fail(why);
+  };
+  for (Entry& entry : entries) {
+    const fs::path to = made.making / fs::path(entry.stored);
+    std::error_code ec;
+    if (!fs::create_directories(to.parent_path(), ec) && ec) {
+      return fail(to.parent_path().string() + ": " + ec.message());
+    }
+    const bool replaced = replacing && entry.version == replacing;
+    if (Status kept = KeepFile(*ws.files, entry, to, newest, replaced, made); !kept) {
+      return fail(kept.error());
+    }
+    if (entry.version) made.record.files[entry.stored] = *entry.version;
+  }
+  // The record only spares work: one that cannot be written leaves the next
+  // backup to compare bytes.
+  if (!made.recordFile->write(RecordText(made.record)) || !made.recordFile->close()) {
+    made.recordFile.reset();
+    (void)ws.files->remove(made.making / std::string(kBackupRecord));
+  }
+  made.recordFile.reset();
+  std::error_code ec;
+  fs::rename(made.making, made.folder, ec);
+  if (ec) return fail(made.folder.string() + ": " + ec.message());
+  if (Status flushed = Flush(*ws.files, made, entries); !flushed) {
+    fs::remove_all(made.folder, ec);
+    return flushed;
+  }
+  return Ok();
+}
+
+Result<std::optional<std::string>> BackUpNow(const Workspace& ws, SlotId slot,
+                                             const BackupTime& now, const fs::path& replacing) {
+  PW_ASSIGN(const fs::path game, GameFolder(ws));
+  PW_ASSIGN(std::vector<Entry> entries, EntriesOf(ws, game, slot));
+  PW_ASSIGN(const bool holdsFiles, HoldsSlotFiles(ws, entries));
+  if (!holdsFiles) return std::optional<std::string>();
+  const fs::path backups = BackupsFolder(ws);
+  {
+    PW_ASSIGN(const std::vector<Backup> shared, BackupsOf(ws, slot));
+    for (const Backup& backup : shared) KeepApart(ws, entries, backups / backup.name);
+  }
+  PW_ASSIGN(const std::vector<Backup> earlier, BackupsOf(ws, slot));
+  // Started before the live files are looked at, for the moment it takes;
+  // a backup kept already needs none made.
+  Result<Making> made = StartBackup(ws, slot, now);
+  for (Entry& entry : entries) entry.version = ws.files->versionOf(entry.live);
+  std::optional<fs::path> newest;
+  if (!earlier.empty()) {
+    newest = backups / earlier.front().name;
+    if (const auto record = ReadBackupRecord(*ws.files, *newest)) {
+      for (Entry& entry : entries) {
+        if (record->unchanged(entry.stored, entry.version)) entry.asNewest = true;
+      }
+    }
+  }
+  for (const Backup& backup : earlier) {
+    Result<bool> same = SameAsBackup(ws, entries, backups / backup.name, *newest);
+    if (!same || *same) {
+      if (made) made->drop();
+      if (!same) return same.takeError();
+      return std::optional<std::string>();
+    }
+  }
+  if (!made) return made.takeError();
+  const std::optional<FileVersion> replaced =
+      replacing.empty() ? std::nullopt : ws.files->versionOf(replacing);
+  PW_TRY(MakeBackup(ws, entries, *made, newest, replaced));
   Prune(ws, slot);
-  return std::optional<std::string>(name);
+  return std::optional<std::string>(made->name);
 }
 
 // Writes the bytes of `stored` over `live` through the safe rewrite.
@@ -368,10 +544,19 @@ Result<std::vector<Backup>> ListBackups(const Workspace& ws) {
   return backups;
 }
 
-Result<std::optional<std::string>> BackUpSlot(const Workspace& ws, SlotId slot, BackupTime now) {
-  auto made = BackUpNow(ws, slot, now);
+Result<std::optional<std::string>> BackUpSlot(const Workspace& ws, SlotId slot, BackupTime now,
+                                              const fs::path& replacing) {
+  auto made = BackUpNow(ws, slot, now, replacing);
   if (!made) return NotBackedUp(slot, made.error());
   return made;
+}
+
+void KeepBackupsApart(const Workspace& ws, SlotId slot) {
+  const auto game = GameFolder(ws);
+  const auto entries = game ? EntriesOf(ws, *game, slot) : game.takeError();
+  const auto backups = BackupsOf(ws, slot);
+  if (!entries || !backups) return;
+  for (const Backup& backup : *backups) KeepApart(ws, *entries, BackupsFolder(ws) / backup.name);
 }
 
 Status RestoreBackup(const Workspace& ws, std::string_view name, BackupTime now) {

@@ -68,7 +68,20 @@ Result<std::vector<Backup>> ListBackups(const Workspace& ws);
 // same bytes is kept already, or the slot holds none of its files. Gives the
 // new backup's name, or nothing. Only the newest kBackupsKeptPerSlot of the
 // slot are kept. A backup that cannot be made completely leaves nothing.
-Result<std::optional<std::string>> BackUpSlot(const Workspace& ws, SlotId slot, BackupTime now);
+// Backups are never written in place, so a file unchanged since the newest
+// backup is shared with it by a link where the system has them. When
+// `replacing` is a file of the backup that a rename is about to replace, the
+// backup may take that very file by a link, which the rename then leaves to
+// it alone; should the rename fail, KeepBackupsApart must follow.
+Result<std::optional<std::string>> BackUpSlot(const Workspace& ws, SlotId slot, BackupTime now,
+                                              const fs::path& replacing = {});
+
+// Gives every file of the backups of `slot` that is still one file with the
+// live one (taken by a link for a rename that failed, or that a crash cut
+// off) a copy of its own, so that no write of the live file in place can
+// reach it; a backup where that cannot be done is dropped. Every backup
+// does this first.
+void KeepBackupsApart(const Workspace& ws, SlotId slot);
 
 // Puts the backup `name` back: first backs up the slot as it is now, then
 // writes each of the slot's files the backup holds through the safe rewrite,

@@ -39,6 +39,16 @@ Status InputFile::skip(std::uint64_t count) {
 
 std::optional<FileVersion> FileSystem::versionOf(const fs::path&) { return std::nullopt; }
 
+Status FileSystem::linkFile(const fs::path&, const fs::path& link) {
+  return Fail(PathBytes(link) + ": cannot be made a link here");
+}
+
+std::optional<std::uint64_t> FileSystem::namesOf(const fs::path&) { return std::nullopt; }
+
+Status FileSystem::syncFile(const fs::path& path) {
+  return Fail(PathBytes(path) + ": cannot be flushed to disk here");
+}
+
 namespace {
 
 // Only a name that is not there at all is missing; a lookup that fails (no
@@ -66,6 +76,19 @@ Result<std::vector<fs::path>> NamesIn(const fs::path& folder) {
 Error NotAFile(const fs::path& path, mode_t mode) {
   if (S_ISDIR(mode)) return Fail(path.string() + ": is a folder, not a file");
   return Fail(path.string() + ": is not a regular file (a device, a pipe or a socket)");
+}
+
+// Opens what `path` names for reading, with `flags` besides, and flushes
+// it to the device.
+Status FlushByName(const fs::path& path, int flags, std::string_view cannotOpen,
+                   std::string_view cannotFlush) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
+  if (fd < 0) return FileError(path, cannotOpen, errno);
+  const int result = ::fsync(fd);
+  const int err = errno;
+  ::close(fd);
+  if (result != 0) return FileError(path, cannotFlush, err);
+  return Ok();
 }
 
 class PosixInputFile final : public InputFile {
@@ -226,18 +249,34 @@ class PosixFileSystem final : public FileSystem {
   }
 
   Status syncFolder(const fs::path& folder) override {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return FileError(folder, "cannot open folder", errno);
-    const int result = ::fsync(fd);
-    const int err = errno;
-    ::close(fd);
-    if (result != 0) return FileError(folder, "cannot flush folder to disk", err);
-    return Ok();
+    return FlushByName(folder.empty() ? fs::path(".") : folder, O_DIRECTORY, "cannot open folder",
+                       "cannot flush folder to disk");
   }
 
   Result<std::vector<fs::path>> listFolder(const fs::path& folder) override {
     return NamesIn(folder);
+  }
+
+  Status linkFile(const fs::path& existing, const fs::path& link) override {
+    struct stat st;
+    if (::lstat(existing.c_str(), &st) != 0) return FileError(existing, "cannot be linked", errno);
+    if (!S_ISREG(st.st_mode)) return NotAFile(existing, st.st_mode);
+    // link() gives a symbolic link itself the new name, never what it leads to.
+    if (::link(existing.c_str(), link.c_str()) != 0) {
+      return FileError(link, "cannot link to " + PathBytes(existing), errno);
+    }
+    return Ok();
+  }
+
+  std::optional<std::uint64_t> namesOf(const fs::path& path) override {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(st.st_nlink);
+  }
+
+  Status syncFile(const fs::path& path) override {
+    return FlushByName(path, O_NOFOLLOW | O_NONBLOCK, "cannot be flushed to disk",
+                       "cannot flush to disk");
   }
 };
 #else
@@ -384,6 +423,18 @@ class WindowsFileSystem final : public FileSystem {
   Status syncFolder(const fs::path&) override { return Ok(); }
   Result<std::vector<fs::path>> listFolder(const fs::path& folder) override {
     return NamesIn(folder);
+  }
+  Status linkFile(const fs::path& existing, const fs::path& link) override {
+    const DWORD attributes = GetFileAttributesW(existing.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return LastError(existing, "cannot be linked");
+    if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+      return Fail(PathBytes(existing) + ": is not a regular file");
+    }
+    // NTFS has such links; FAT and most network shares refuse them.
+    if (!CreateHardLinkW(link.c_str(), existing.c_str(), nullptr)) {
+      return LastError(link, "cannot link to " + PathBytes(existing));
+    }
+    return Ok();
   }
 };
 #endif

@@ -50,6 +50,13 @@ struct FileVersion {
   bool operator==(const FileVersion&) const = default;
 };
 
+// The ticks of FileVersion::modified in a second.
+#ifdef _WIN32
+inline constexpr std::int64_t kTicksPerSecond = 10000000;
+#else
+inline constexpr std::int64_t kTicksPerSecond = 1000000000;
+#endif
+
 // What a new file takes over from the one it replaces: the permission bits
 // and, on systems that have them, the owner and group (-1: none to keep).
 struct FileMode {
@@ -99,6 +106,18 @@ class FileSystem {
   // The version of the regular file under `path`; nothing when it cannot be
   // told, and then nothing may rely on it. This form never tells.
   virtual std::optional<FileVersion> versionOf(const fs::path& path);
+  // Gives the regular file under `existing` (never a link to one) the
+  // further name `link` (a hard link): both names then stand for one file,
+  // and a write to it shows under both. Fails where that cannot be (another
+  // device, a file system without such links, a name already taken); this
+  // form always fails, and callers copy instead.
+  virtual Status linkFile(const fs::path& existing, const fs::path& link);
+  // How many names the regular file under `path` has (itself not a link);
+  // nothing when it cannot be told. This form never tells.
+  virtual std::optional<std::uint64_t> namesOf(const fs::path& path);
+  // Flushes the regular file under `path` to the device, as
+  // OutputFile::sync does for a file being written. This form fails.
+  virtual Status syncFile(const fs::path& path);
 };
 
 // The operating system's file system.

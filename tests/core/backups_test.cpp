@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gamedata/backup_guard.h"
@@ -10,6 +12,7 @@
 #include "gamedata/roster_file.h"
 #include "support/failing_file_system.h"
 #include "support/game_lines.h"
+#include "support/platform.h"
 #include "support/record_lines.h"
 #include "support/temp_folder.h"
 #include "support/test_game.h"
@@ -267,6 +270,226 @@ TEST_F(BackupsTest, TwentyAreKeptPerSlotNewestFirstTheOldestGoing) {
                                      ReadBytes(game.work() / "alterego.dat").size());
   EXPECT_FALSE(fs::exists(BackupFolder(made[0])));
   EXPECT_FALSE(fs::exists(BackupFolder(made[1])));
+}
+
+// Backups share what has not changed by links, and may take the file a
+// rename replaces by one; none of that may let a write of a live file in
+// place, as the game makes, reach a kept backup.
+class SharedBackupsTest : public BackupsTest {
+ protected:
+  // Every file the backups hold, written long ago, so that their versions
+  // tell them unchanged.
+  void AgeLiveFiles() {
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const fs::path& live : LiveFiles()) {
+      if (fs::exists(live)) fs::last_write_time(live, old);
+    }
+  }
+  std::vector<fs::path> LiveFiles() const {
+    std::vector<fs::path> files;
+    for (const BackedUpFile& file : kSlotFiles) files.push_back(game.slotFile(1, file.path));
+    files.push_back(game.game() / "saveslots.pw1");
+    files.push_back(game.work() / "options.dat");
+    files.push_back(game.work() / "alterego.dat");
+    return files;
+  }
+  // Writes over every byte of every live file in place, keeping its name
+  // and the file under it.
+  void WriteEveryLiveFileInPlace() {
+    for (const fs::path& live : LiveFiles()) {
+      if (!fs::exists(live)) continue;
+      const std::string bytes = ReadBytes(live);
+      WriteBytes(live, std::string(bytes.size(), 'X'));
+    }
+  }
+  // A run of the program that makes one change to slot 1 through `files`.
+  Status Run(FileSystem& files, bool append = false) {
+    BackupGuard run(game.work(), files, std::ref(clock));
+    return append ? AppendBlankWrestler(run.workspace(), kFirstSlot) : Heal(run.workspace());
+  }
+  // The backups of slot 1 with what each holds, newest first.
+  std::vector<std::pair<std::string, std::string>> Kept() {
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const std::string& name : Listed()) kept.emplace_back(name, Snapshot(BackupFolder(name)));
+    return kept;
+  }
+  // No live file has a second name, in a backup or anywhere.
+  void ExpectLiveFilesAlone() {
+    for (const fs::path& live : LiveFiles()) {
+      if (fs::exists(live)) {
+        EXPECT_EQ(fs::hard_link_count(live), 1u) << live;
+      }
+    }
+  }
+  // True where this system links files (NTFS does, and Wine may not).
+  bool LinksWork() {
+    const fs::path a = tmp.path() / "link-probe";
+    WriteBytes(a, "x");
+    std::error_code ec;
+    fs::create_hard_link(a, tmp.path() / "link-probe-2", ec);
+    return !ec;
+  }
+  // The number of files of the backups that are one file with another.
+  int SharedFiles() {
+    int shared = 0;
+    for (const std::string& name : Listed()) {
+      for (const auto& entry : fs::recursive_directory_iterator(BackupFolder(name))) {
+        if (entry.is_regular_file() && fs::hard_link_count(entry.path()) > 1) ++shared;
+      }
+    }
+    return shared;
+  }
+};
+
+TEST_F(SharedBackupsTest, AWriteInPlaceOfAnyLiveFileLeavesEveryBackupAsItWasMade) {
+  AgeLiveFiles();
+  const std::string first = ExpectedBackup();
+  ASSERT_TRUE(Run(SystemFileSystem()));
+  const std::string second = ExpectedBackup();
+  ASSERT_TRUE(Run(SystemFileSystem(), true));
+  const auto kept = Kept();
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[1].second, first);
+  EXPECT_EQ(kept[0].second, second);
+  // The second shares with the first every file the change left alone.
+  const fs::path older = BackupFolder(kept[1].first);
+  const fs::path newer = BackupFolder(kept[0].first);
+  if (LinksWork()) {
+    EXPECT_TRUE(fs::equivalent(older / "Background/ecw.pw1", newer / "Background/ecw.pw1"));
+    EXPECT_TRUE(fs::equivalent(older / "alterego.dat", newer / "alterego.dat"));
+  }
+  EXPECT_FALSE(fs::equivalent(older / "Controlled/yourfed.pw1", newer / "Controlled/yourfed.pw1"));
+  ExpectLiveFilesAlone();
+
+  WriteEveryLiveFileInPlace();
+  EXPECT_EQ(Kept(), kept);
+  // Dropping the older backup, as pruning does, leaves the newer whole.
+  fs::remove_all(older);
+  EXPECT_EQ(Snapshot(newer), second);
+}
+
+TEST_F(SharedBackupsTest, TheFileARenameReplacesIsTakenByALinkAndLeftToTheBackup) {
+  PWTEST_POSIX_ONLY(pwtest::kNoFileNumbers);
+  const fs::path roster = game.roster();
+  const auto written = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(roster, written);
+  const std::string old = ReadBytes(roster);
+  ASSERT_TRUE(Run(SystemFileSystem()));
+  // The old file itself, with its time, not a copy of it, and the backup's
+  // alone now.
+  const fs::path stored = BackupFolder(Listed().front()) / "Controlled/yourfed.pw1";
+  EXPECT_EQ(fs::last_write_time(stored), written);
+  EXPECT_EQ(fs::hard_link_count(stored), 1u);
+  EXPECT_EQ(fs::hard_link_count(roster), 1u);
+  EXPECT_EQ(ReadBytes(stored), old);
+}
+
+TEST_F(SharedBackupsTest, AFailedRenameLeavesABackupThatIsATrueCopy) {
+  FailingFileSystem refused{pwtest::NthReplace{1}};
+  refused.tellVersions();
+  AgeLiveFiles();
+  const std::string slot = ExpectedBackup();
+  const Status changed = Run(refused);
+  ASSERT_FALSE(changed);
+  // The change did not happen; the backup made for it holds the slot as it
+  // is, in files of its own.
+  ASSERT_EQ(Listed().size(), 1u);
+  EXPECT_EQ(Snapshot(BackupFolder(Listed().front())), slot);
+  EXPECT_EQ(SharedFiles(), 0);
+  ExpectLiveFilesAlone();
+  WriteEveryLiveFileInPlace();
+  EXPECT_EQ(Snapshot(BackupFolder(Listed().front())), slot);
+}
+
+TEST_F(SharedBackupsTest, WhereNoLinkCanBeMadeEveryBackupIsCopied) {
+  FailingFileSystem noLinks(pwtest::FailAt::Link);
+  noLinks.tellVersions();
+  AgeLiveFiles();
+  const std::string first = ExpectedBackup();
+  ASSERT_TRUE(Run(noLinks));
+  const std::string second = ExpectedBackup();
+  ASSERT_TRUE(Run(noLinks, true));
+  const auto kept = Kept();
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[1].second, first);
+  EXPECT_EQ(kept[0].second, second);
+  EXPECT_EQ(SharedFiles(), 0);
+  WriteEveryLiveFileInPlace();
+  EXPECT_EQ(Kept(), kept);
+}
+
+TEST_F(SharedBackupsTest, ABackupLeftSharingALiveFileGetsACopyOfItsOwnAtTheNextBackup) {
+  ASSERT_TRUE(BackUpSlot(game.workspace(), kFirstSlot, clock()));
+  const fs::path made = BackupFolder(Listed().front());
+  // As a crash between the link and the rename leaves it: the backup's
+  // roster is the live one under a second name.
+  const std::string roster = ReadBytes(game.roster());
+  fs::remove(made / "Controlled/yourfed.pw1");
+  fs::create_hard_link(game.roster(), made / "Controlled/yourfed.pw1");
+  const std::string shared = Snapshot(made);
+
+  // The next backup, of a change of another file.
+  WriteBytes(game.slotFile(1, "Background/ecw.pw1"), "changed since");
+  ASSERT_TRUE(BackUpSlot(game.workspace(), kFirstSlot, clock()));
+  EXPECT_FALSE(fs::equivalent(made / "Controlled/yourfed.pw1", game.roster()));
+  EXPECT_EQ(Snapshot(made), shared);
+  WriteBytes(game.roster(), "written in place");
+  EXPECT_EQ(ReadBytes(made / "Controlled/yourfed.pw1"), roster);
+}
+
+TEST_F(SharedBackupsTest, ALiveFileWithAnotherNameIsCopiedIntoTheBackup) {
+  const fs::path otherName = tmp.path() / "roster-elsewhere.pw1";
+  fs::create_hard_link(game.roster(), otherName);
+  const std::string roster = ReadBytes(game.roster());
+  ASSERT_TRUE(Run(SystemFileSystem()));
+  const fs::path stored = BackupFolder(Listed().front()) / "Controlled/yourfed.pw1";
+  EXPECT_FALSE(fs::equivalent(stored, otherName));
+  WriteBytes(otherName, "written in place under the other name");
+  EXPECT_EQ(ReadBytes(stored), roster);
+}
+
+// A file written some time before the first backup, then changed in place
+// or not before the second. A change here keeps the file's length and, as
+// a coarse clock does within its tick, its time: its whole version.
+struct LaterLook {
+  const char* name;
+  std::chrono::seconds writtenAgo;
+  bool changed;
+  bool shared;  // the second backup shares the first's copy
+};
+
+TEST_F(SharedBackupsTest, AVersionTellsAFileUnchangedOnlyWhenWrittenWellBeforeItWasRecorded) {
+  const std::vector<LaterLook> cases = {
+      {"written just before, changed keeping its version", std::chrono::seconds(0), true, false},
+      {"written an hour before, left alone", std::chrono::seconds(3600), false, true},
+      {"written just before, left alone", std::chrono::seconds(0), false, true},
+  };
+  std::string changed = kOddBytes;
+  changed[0] = 'O';
+  for (const LaterLook& look : cases) {
+    SCOPED_TRACE(look.name);
+    fs::remove_all(game.work() / "backups");
+    const fs::path ecw = game.slotFile(1, "Background/ecw.pw1");
+    WriteBytes(ecw, kOddBytes);
+    const auto written = fs::file_time_type::clock::now() - look.writtenAgo;
+    fs::last_write_time(ecw, written);
+    ASSERT_TRUE(BackUpSlot(game.workspace(), kFirstSlot, clock()));
+    if (look.changed) {
+      WriteBytes(ecw, changed);
+      fs::last_write_time(ecw, written);
+    }
+    WriteBytes(game.roster(), std::string("a change the next backup keeps: ") + look.name);
+    ASSERT_TRUE(BackUpSlot(game.workspace(), kFirstSlot, clock()));
+    const Names names = Listed();
+    ASSERT_EQ(names.size(), 2u);
+    const fs::path newer = BackupFolder(names.front()) / "Background/ecw.pw1";
+    EXPECT_EQ(ReadBytes(newer), look.changed ? changed : kOddBytes);
+    // Unchanged, by its version or its bytes, the file is shared.
+    if (LinksWork()) {
+      EXPECT_EQ(fs::equivalent(newer, BackupFolder(names.back()) / "Background/ecw.pw1"),
+                look.shared);
+    }
+  }
 }
 
 }  // namespace

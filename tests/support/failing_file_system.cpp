@@ -132,4 +132,23 @@ pwedit::Result<std::vector<fs::path>> FailingFileSystem::listFolder(const fs::pa
   return pwedit::SystemFileSystem().listFolder(folder);
 }
 
+std::optional<pwedit::FileVersion> FailingFileSystem::versionOf(const fs::path& path) {
+  if (!tellsVersions_) return std::nullopt;
+  return pwedit::SystemFileSystem().versionOf(path);
+}
+
+Status FailingFileSystem::linkFile(const fs::path& existing, const fs::path& link) {
+  if (step_ == FailAt::Link) return Fail(link.string() + ": injected link failure");
+  return pwedit::SystemFileSystem().linkFile(existing, link);
+}
+
+std::optional<std::uint64_t> FailingFileSystem::namesOf(const fs::path& path) {
+  return pwedit::SystemFileSystem().namesOf(path);
+}
+
+Status FailingFileSystem::syncFile(const fs::path& path) {
+  if (step_ == FailAt::Sync) return Fail(path.string() + ": injected sync failure");
+  return pwedit::SystemFileSystem().syncFile(path);
+}
+
 }  // namespace pwtest

@@ -14,8 +14,21 @@ namespace pwtest {
 // ReadOnly fails no step: every file that is there is said to be marked
 // read-only, as the player or the game may have done.
 // ModeOf fails the look-up of the permissions and owner of the file a
-// rewrite replaces.
-enum class FailAt { Nothing, Create, Write, Sync, Close, Replace, SyncFolder, ReadOnly, ModeOf };
+// rewrite replaces. Link fails every hard link, as a file system without
+// them does. Sync fails the flush of a file being written and of one
+// flushed by its name.
+enum class FailAt {
+  Nothing,
+  Create,
+  Write,
+  Sync,
+  Close,
+  Replace,
+  SyncFolder,
+  ReadOnly,
+  ModeOf,
+  Link
+};
 
 // Every step of a rewrite up to and including the rename onto the file;
 // a failure at any of them must leave the file as it was.
@@ -69,6 +82,14 @@ class FailingFileSystem final : public pwedit::FileSystem {
   pwedit::Status replace(const pwedit::fs::path& from, const pwedit::fs::path& to) override;
   pwedit::Status syncFolder(const pwedit::fs::path& folder) override;
   pwedit::Result<std::vector<pwedit::fs::path>> listFolder(const pwedit::fs::path& folder) override;
+  std::optional<pwedit::FileVersion> versionOf(const pwedit::fs::path& path) override;
+  pwedit::Status linkFile(const pwedit::fs::path& existing, const pwedit::fs::path& link) override;
+  std::optional<std::uint64_t> namesOf(const pwedit::fs::path& path) override;
+  pwedit::Status syncFile(const pwedit::fs::path& path) override;
+
+  // From now on tells the versions of files as the system does; until then
+  // it tells none, and nothing relies on them.
+  void tellVersions() { tellsVersions_ = true; }
 
   // Every path a file was created under, in order.
   const std::vector<pwedit::fs::path>& created() const { return created_; }
@@ -86,6 +107,7 @@ class FailingFileSystem final : public pwedit::FileSystem {
   int replaces_ = 0;
   std::optional<ReadFault> readFault_;
   std::optional<ListFault> listFault_;
+  bool tellsVersions_ = false;
   std::vector<pwedit::fs::path> created_;
   std::vector<pwedit::fs::path> opened_;
 };

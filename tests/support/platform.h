@@ -12,6 +12,8 @@ inline constexpr const char* kNoPermissionBits =
     "Windows keeps one read-only attribute, no permission bits for owner, group and others";
 inline constexpr const char* kNoOwnerIds =
     "Windows gives a file an owner's security descriptor, no user and group numbers";
+inline constexpr const char* kNoFileNumbers =
+    "Windows tells this program no file numbers: a backup copies the file a rename replaces";
 inline constexpr const char* kNoCaseTwins =
     "a Windows folder cannot hold two names that differ only in letter case";
 

@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+#include "gamedata/backup_record.h"
+
 namespace pwtest {
 
 TempFolder::TempFolder() {
@@ -53,7 +55,10 @@ std::string ListFolder(const fs::path& folder) {
 std::string Snapshot(const fs::path& folder) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file()) files.push_back(entry.path());
+    // A backup's record of versions is not a file of the game.
+    if (entry.is_regular_file() && entry.path().filename() != pwedit::kBackupRecord) {
+      files.push_back(entry.path());
+    }
   }
   std::sort(files.begin(), files.end());
   std::string text;

@@ -38,7 +38,8 @@ struct OwnTempFolder {
 std::string CrLf(std::initializer_list<std::string_view> lines);
 // The names in a folder, sorted.
 std::string ListFolder(const fs::path& folder);
-// Every file below `folder` with its bytes, as one text to compare.
+// Every file below `folder` with its bytes, as one text to compare; a
+// backup's record of versions left out.
 std::string Snapshot(const fs::path& folder);
 
 }  // namespace pwtest
