@@ -163,9 +163,34 @@ std::uintmax_t FolderSize(const fs::path& folder) {
   return size;
 }
 
+// The backups of every slot, newest first, each with the bytes of its files
+// when `sized`.
+Result<std::vector<Backup>> FindBackups(const Workspace& ws, bool sized) {
+  const fs::path folder = BackupsFolder(ws);
+  std::vector<std::pair<NameParts, Backup>> found;
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) return std::vector<Backup>();
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const auto parts = ParseName(name);
+    if (!parts || !it->is_directory(ec)) continue;
+    found.push_back({*parts, Backup{name, parts->slot, ShownTime(parts->stamp),
+                                    sized ? FolderSize(it->path()) : 0}});
+  }
+  if (ec) return Fail(folder.string() + ": " + ec.message());
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    if (a.first.stamp != b.first.stamp) return a.first.stamp > b.first.stamp;
+    if (a.first.sequence != b.first.sequence) return a.first.sequence > b.first.sequence;
+    return a.first.slot.number() < b.first.slot.number();
+  });
+  std::vector<Backup> backups;
+  for (auto& [parts, backup] : found) backups.push_back(std::move(backup));
+  return backups;
+}
+
 // The backups of `slot`, newest first.
 Result<std::vector<Backup>> BackupsOf(const Workspace& ws, SlotId slot) {
-  PW_ASSIGN(std::vector<Backup> all, ListBackups(ws));
+  PW_ASSIGN(std::vector<Backup> all, FindBackups(ws, false));
   std::erase_if(all, [&](const Backup& backup) { return !(backup.slot == slot); });
   return all;
 }
@@ -221,16 +246,24 @@ Status OwnCopy(FileSystem& files, const fs::path& live, const fs::path& stored) 
 // failed, or never came (a crash between), the backup still shares the live
 // file, which the game writes in place: it gets a copy of its own, or is
 // dropped when that cannot be made.
-void KeepApart(const Workspace& ws, const std::vector<Entry>& entries, const fs::path& folder) {
-  for (const Entry& entry : entries) {
-    const fs::path stored = folder / fs::path(entry.stored);
-    if (!SameFile(*ws.files, entry.live, stored)) continue;
-    if (!OwnCopy(*ws.files, entry.live, stored)) {
-      std::error_code ec;
-      fs::remove_all(folder, ec);
-      return;
+// Gives the number of backups dropped.
+int KeepApart(const Workspace& ws, const std::vector<Entry>& entries,
+              const std::vector<Backup>& backups) {
+  int dropped = 0;
+  for (const Backup& backup : backups) {
+    const fs::path folder = BackupsFolder(ws) / backup.name;
+    for (const Entry& entry : entries) {
+      const fs::path stored = folder / fs::path(entry.stored);
+      if (!SameFile(*ws.files, entry.live, stored)) continue;
+      if (!OwnCopy(*ws.files, entry.live, stored)) {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+        ++dropped;
+        break;
+      }
     }
   }
+  return dropped;
 }
 
 // True when the live files hold the very bytes of the backup in `folder`.
@@ -406,11 +439,10 @@ Result<std::optional<std::string>> BackUpNow(const Workspace& ws, SlotId slot,
   PW_ASSIGN(const bool holdsFiles, HoldsSlotFiles(ws, entries));
   if (!holdsFiles) return std::optional<std::string>();
   const fs::path backups = BackupsFolder(ws);
-  {
-    PW_ASSIGN(const std::vector<Backup> shared, BackupsOf(ws, slot));
-    for (const Backup& backup : shared) KeepApart(ws, entries, backups / backup.name);
+  PW_ASSIGN(std::vector<Backup> earlier, BackupsOf(ws, slot));
+  if (KeepApart(ws, entries, earlier) > 0) {
+    PW_ASSIGN(earlier, BackupsOf(ws, slot));
   }
-  PW_ASSIGN(const std::vector<Backup> earlier, BackupsOf(ws, slot));
   // Started before the live files are looked at, for the moment it takes;
   // a backup kept already needs none made.
   Result<Making> made = StartBackup(ws, slot, now);
@@ -521,28 +553,7 @@ BackupTime LocalTimeNow() {
           local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
-Result<std::vector<Backup>> ListBackups(const Workspace& ws) {
-  const fs::path folder = BackupsFolder(ws);
-  std::vector<std::pair<NameParts, Backup>> found;
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) return std::vector<Backup>();
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    const auto parts = ParseName(name);
-    if (!parts || !it->is_directory(ec)) continue;
-    found.push_back(
-        {*parts, Backup{name, parts->slot, ShownTime(parts->stamp), FolderSize(it->path())}});
-  }
-  if (ec) return Fail(folder.string() + ": " + ec.message());
-  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-    if (a.first.stamp != b.first.stamp) return a.first.stamp > b.first.stamp;
-    if (a.first.sequence != b.first.sequence) return a.first.sequence > b.first.sequence;
-    return a.first.slot.number() < b.first.slot.number();
-  });
-  std::vector<Backup> backups;
-  for (auto& [parts, backup] : found) backups.push_back(std::move(backup));
-  return backups;
-}
+Result<std::vector<Backup>> ListBackups(const Workspace& ws) { return FindBackups(ws, true); }
 
 Result<std::optional<std::string>> BackUpSlot(const Workspace& ws, SlotId slot, BackupTime now,
                                               const fs::path& replacing) {
@@ -556,7 +567,7 @@ void KeepBackupsApart(const Workspace& ws, SlotId slot) {
   const auto entries = game ? EntriesOf(ws, *game, slot) : game.takeError();
   const auto backups = BackupsOf(ws, slot);
   if (!entries || !backups) return;
-  for (const Backup& backup : *backups) KeepApart(ws, *entries, BackupsFolder(ws) / backup.name);
+  KeepApart(ws, *entries, *backups);
 }
 
 Status RestoreBackup(const Workspace& ws, std::string_view name, BackupTime now) {

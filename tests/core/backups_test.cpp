@@ -419,6 +419,8 @@ TEST_F(SharedBackupsTest, WhereNoLinkCanBeMadeEveryBackupIsCopied) {
 }
 
 TEST_F(SharedBackupsTest, ABackupLeftSharingALiveFileGetsACopyOfItsOwnAtTheNextBackup) {
+  // Where files have no numbers no backup takes a live file by a link.
+  PWTEST_POSIX_ONLY(pwtest::kNoFileNumbers);
   ASSERT_TRUE(BackUpSlot(game.workspace(), kFirstSlot, clock()));
   const fs::path made = BackupFolder(Listed().front());
   // As a crash between the link and the rename leaves it: the backup's
