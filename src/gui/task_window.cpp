@@ -1,6 +1,7 @@
 #include "gui/task_window.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,11 +122,21 @@ void TaskWindow::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-// The filter box of a list holds no value, and presses nothing.
-bool TaskWindow::pressForEnterIn(QWidget* focus) {
+// A box that holds one line of the window's values: a one-line box that
+// can be typed into, or a choice box, editable or not (its list, while
+// open, takes Enter itself to pick an entry, and Enter never gets here).
+// The filter box of a list holds no value.
+bool TaskWindow::holdsAValue(QWidget* focus) const {
+  if (focus == nullptr || !isAncestorOf(focus)) return false;
+  if (auto* choice = qobject_cast<QComboBox*>(focus)) {
+    return !choice->isEditable() || !choice->lineEdit()->isReadOnly();
+  }
   auto* box = qobject_cast<QLineEdit*>(focus);
-  if (box == nullptr || !isAncestorOf(box) || box->isReadOnly()) return false;
-  if (NameList::IsFilterBox(box)) return false;
+  return box != nullptr && !box->isReadOnly() && !NameList::IsFilterBox(box);
+}
+
+bool TaskWindow::pressForEnterIn(QWidget* focus) {
+  if (!holdsAValue(focus)) return false;
   QPushButton* button = markedApply_ ? markedApply_.data() : enterButton_.data();
   if (button == nullptr || !button->isEnabled() || !button->isVisible()) return false;
   button->click();

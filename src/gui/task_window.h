@@ -2,8 +2,8 @@
 // The base of every task window (all windows but the main one): its form
 // name from the window table, the program's icon, a content that scrolls
 // on a small screen above an apply that does not, the message line at its
-// foot, Esc to close it, Enter in a one-line box to apply, and the one way
-// its events' outcomes reach the window manager.
+// foot, Esc to close it, Enter in a one-line or choice box to apply, and
+// the one way its events' outcomes reach the window manager.
 
 #include <QPointer>
 #include <QPushButton>
@@ -83,22 +83,24 @@ class TaskWindow : public QWidget {
   // to the manager, or, for a window on its own, to its message line.
   void settle(const Outcome& outcome);
 
-  // Esc closes the window; Enter in a one-line box presses the apply of
-  // the edits marked, else the button set by setEnterButton, as a dialog's
-  // default button.
+  // Esc closes the window; Enter in a one-line box or a choice box presses
+  // the apply of the edits marked, else the button set by setEnterButton,
+  // as a dialog's default button.
   void keyPressEvent(QKeyEvent* event) override;
   // Closing asks about edits not applied, and Cancel keeps the window open.
   void closeEvent(QCloseEvent* event) override;
   // Marks edits not applied: " *" after the title, `apply` in bold and the
   // default button.
   void markEdits(bool edited, QPushButton* apply);
-  // The button Enter in a one-line box presses while no edits are marked.
+  // The button Enter in a one-line box or a choice box presses while no
+  // edits are marked.
   void setEnterButton(QPushButton* button) { enterButton_ = button; }
 
  private:
   // Presses the button Enter presses, when it is enabled and shown and
-  // `focus` is a one-line box; false when it pressed none.
+  // `focus` is a one-line box or a choice box; false when it pressed none.
   bool pressForEnterIn(QWidget* focus);
+  bool holdsAValue(QWidget* focus) const;
 
   WindowKind kind_;
   QVBoxLayout* layout_ = nullptr;

@@ -25,6 +25,17 @@ using pwedit::WindowKind;
 
 namespace {
 
+// The window of `form` ("main" or a task window's form name), open and
+// active, so that keys reach it as they reach the window a player uses.
+QWidget* ActiveWindow(pwedit::gui::WindowManager& windows, const QString& form) {
+  QWidget* window = OpenForm(windows, form);
+  if (window) {
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) return nullptr;
+  }
+  return window;
+}
+
 struct HabitsGame {
   GuiGame game;
   std::vector<Lines> records = {Header(), Hurt("Rex Granite", "3"), Wrestler("Vic Tempest"),
@@ -35,16 +46,7 @@ struct HabitsGame {
     game.writeRoster(records);
     windows = StartEditor(game);
   }
-  // The window of `form` ("main" or a task window's form name), open and
-  // active, so that keys reach it as they reach the window a player uses.
-  QWidget* activeWindow(const QString& form) const {
-    QWidget* window = OpenForm(*windows, form);
-    if (window) {
-      window->activateWindow();
-      if (!QTest::qWaitForWindowActive(window)) return nullptr;
-    }
-    return window;
-  }
+  QWidget* activeWindow(const QString& form) const { return ActiveWindow(*windows, form); }
   // The control `name` of that window, with the keyboard's focus, or nullptr.
   QWidget* focusOn(const QString& form, const QString& name) const {
     QWidget* control = Control<QWidget>(activeWindow(form), qPrintable(name));
@@ -66,6 +68,30 @@ QMap<QString, QRect> Places(QWidget* window) {
   }
   return places;
 }
+
+// Every file of the game folder and the working folder, by path: what an
+// apply wrote shows as a change.
+QMap<QString, QByteArray> FolderBytes(const GuiGame& game) {
+  QMap<QString, QByteArray> files;
+  for (const auto& entry : fs::recursive_directory_iterator(game.root())) {
+    if (!entry.is_regular_file()) continue;
+    files[QString::fromStdString(entry.path().generic_string())] = Bytes(ReadBytes(entry.path()));
+  }
+  return files;
+}
+
+// A game with a federation whose titles, settings and managers can be edited.
+struct ChoiceGame {
+  GuiGame game;
+  std::unique_ptr<pwedit::gui::WindowManager> windows;
+
+  ChoiceGame() {
+    game.writeRoster({Header(), Wrestler("Rex Granite"), Wrestler("Vic Tempest")});
+    game.writeFederation("WWF", "Al,f\r\n");
+    windows = StartEditor(game);
+  }
+  QWidget* activeWindow(const QString& form) const { return ActiveWindow(*windows, form); }
+};
 
 // The letter Alt takes a caption's shortcut on, in small letters.
 QChar MarkedLetter(const QString& caption) {
@@ -89,6 +115,9 @@ class WindowHabitsTest : public QObject {
   void enterPressesTheFocusedButton_data();
   void enterPressesTheFocusedButton();
   void enterInAOneLineBoxPressesTheApplyOfEditsMarked();
+  void enterInAChoiceBoxPressesTheApplyOfEditsMarked_data();
+  void enterInAChoiceBoxPressesTheApplyOfEditsMarked();
+  void enterInAnOpenChoiceListPicksAndAppliesNothing();
   void escapeClosesATaskWindow_data();
   void escapeClosesATaskWindow();
   void escapeLeavesTheMainWindowOpen();
@@ -190,6 +219,86 @@ void WindowHabitsTest::enterInAOneLineBoxPressesTheApplyOfEditsMarked() {
   expected[2] = With(expected[2], RosterField::morale, "42");
   QCOMPARE(Bytes(ReadBytes(fixture.game.roster())), Bytes(JoinRecords(expected)));
   QVERIFY(!editor->windowTitle().endsWith(" *"));
+}
+
+// Enter in a choice box, typed into or moved with the arrow keys, presses
+// the apply its edit made bold, as in a one-line box: the window writes
+// and its title loses the mark of edits not applied.
+void WindowHabitsTest::enterInAChoiceBoxPressesTheApplyOfEditsMarked_data() {
+  QTest::addColumn<QString>("form");
+  QTest::addColumn<int>("row");
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("key");
+  QTest::newRow("titles: a holder typed") << "titles" << -1 << "Combo1"
+                                          << "Vic Tempest" << int(Qt::Key_Return);
+  QTest::newRow("titles: a holder picked")
+      << "titles" << -1 << "Combo3" << QString() << int(Qt::Key_Return);
+  QTest::newRow("federation settings: day of week")
+      << "fededit" << -1 << "Combo1" << QString() << int(Qt::Key_Return);
+  QTest::newRow("federation settings: month, keypad") << "fededit" << -1 << "Combo3"
+                                                      << "June" << int(Qt::Key_Enter);
+  QTest::newRow("federation settings: day of month") << "fededit" << -1 << "Combo2"
+                                                     << "21" << int(Qt::Key_Return);
+  QTest::newRow("managers: sex") << "mansave" << 0 << "Combo1"
+                                 << "male" << int(Qt::Key_Return);
+  QTest::newRow("roster editor: card position")
+      << "save" << 0 << "Combo1" << QString() << int(Qt::Key_Return);
+}
+
+void WindowHabitsTest::enterInAChoiceBoxPressesTheApplyOfEditsMarked() {
+  QFETCH(QString, form);
+  QFETCH(int, row);
+  QFETCH(QString, box);
+  QFETCH(QString, typed);
+  QFETCH(int, key);
+  ChoiceGame fixture;
+  QWidget* window = fixture.activeWindow(form);
+  QVERIFY(window);
+  if (row >= 0) SelectRow(window, row);
+  auto* choice = Control<QComboBox>(window, qPrintable(box));
+  QVERIFY(choice);
+  choice->setFocus();
+  QCOMPARE(QApplication::focusWidget(), choice);
+  const auto before = FolderBytes(fixture.game);
+  // Without edits Enter presses nothing.
+  QTest::keyClick(choice, Qt::Key_Return);
+  QCOMPARE(FolderBytes(fixture.game), before);
+  if (typed.isEmpty()) {
+    QTest::keyClick(choice, Qt::Key_Down);
+  } else {
+    choice->lineEdit()->selectAll();
+    QTest::keyClicks(choice, typed);
+  }
+  QVERIFY(window->windowTitle().endsWith(" *"));
+
+  const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+  QTest::keyClick(choice, Qt::Key(key), keypad);
+  QVERIFY2(!window->windowTitle().endsWith(" *"), qPrintable(MessageOf(window)));
+  QVERIFY(FolderBytes(fixture.game) != before);
+}
+
+// With its list open, a choice box's Enter picks the entry under the
+// cursor and closes the list: the edit stays to be applied.
+void WindowHabitsTest::enterInAnOpenChoiceListPicksAndAppliesNothing() {
+  ChoiceGame fixture;
+  QWidget* titles = fixture.activeWindow("titles");
+  QVERIFY(titles);
+  auto* holder = Control<QComboBox>(titles, "Combo2");
+  holder->setFocus();
+  const auto before = FolderBytes(fixture.game);
+  holder->showPopup();
+  QWidget* list = holder->view();
+  QTRY_VERIFY(list->isVisible());
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Return);
+  QTRY_VERIFY(!list->isVisible());
+  QVERIFY(titles->windowTitle().endsWith(" *"));
+  QCOMPARE(FolderBytes(fixture.game), before);
+
+  QTest::keyClick(holder, Qt::Key_Return);
+  QVERIFY(!titles->windowTitle().endsWith(" *"));
+  QVERIFY(FolderBytes(fixture.game) != before);
 }
 
 void WindowHabitsTest::escapeClosesATaskWindow_data() {
