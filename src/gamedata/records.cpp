@@ -252,7 +252,7 @@ std::size_t RecordReader::readLines(std::span<std::string> fields) {
       continue;
     }
     for (std::size_t j = i; j < i + run.lines; ++j) fields[j].clear();
-    const std::size_t passed = lines_.skip(run.lines);
+    const std::size_t passed = run.lines == 1 ? lines_.skip() : lines_.skip(run.lines);
     i += passed;
     if (passed < run.lines) break;
   }

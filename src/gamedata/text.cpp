@@ -1,6 +1,7 @@
 #include "gamedata/text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <streambuf>
@@ -47,25 +48,46 @@ const char* FindCr(const char* from, const char* to) {
   return cr == nullptr ? to : static_cast<const char*>(cr);
 }
 
-// Lines cut off a block by the game's rule, as long as the block holds
-// each whole with the byte after its CR: a line running over the block's
-// edge, or whose CR is its last byte (an LF may open the next block), is
-// left to the reader's slower path.
-struct InBlock {
-  const char* at;
-  const char* stop;
-  std::size_t length;  // of the line cut last
-  bool crLf;           // whether a CR LF ended it
+// Eight bytes at a time, for passing over many short lines: the high bit
+// of each byte of the word at `at` that is a CR, and no other bit.
+constexpr std::size_t kWord = sizeof(std::uint64_t);
 
-  bool next() {
-    const char* end = FindCr(at, stop);
-    if (stop - end < 2) return false;
-    length = static_cast<std::size_t>(end - at);
-    crLf = end[1] == '\n';
-    at = end + (crLf ? 2 : 1);
-    return true;
+std::uint64_t CrBits(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, kWord);
+  constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
+  const std::uint64_t x = word ^ 0x0d0d0d0d0d0d0d0dULL;  // a zero byte for each CR
+  // A byte's high bit comes out set only when none of its bits is.
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// How many CRs `bits` marks: a byte each, summed by one multiplication
+// (a count of bits would be a call on machines without an instruction for it).
+std::size_t CountCrs(std::uint64_t bits) {
+  return static_cast<std::size_t>(((bits >> 7) * 0x0101010101010101ULL) >> 56);
+}
+
+// The place in its word (0 to 7) of the first CR that `bits` marks.
+std::size_t FirstCr(std::uint64_t bits) {
+  if constexpr (std::endian::native == std::endian::little) {
+    return static_cast<std::size_t>(std::countr_zero(bits)) / 8;
+  } else {
+    return static_cast<std::size_t>(std::countl_zero(bits)) / 8;
   }
-};
+}
+
+// The place in its word (0 to 7) of the last CR that `bits` marks.
+std::size_t LastCr(std::uint64_t bits) {
+  if constexpr (std::endian::native == std::endian::little) {
+    return static_cast<std::size_t>(63 - std::countl_zero(bits)) / 8;
+  } else {
+    return kWord - 1 - static_cast<std::size_t>(std::countr_zero(bits)) / 8;
+  }
+}
+
+// Where the line after the one that `cr` ends begins: past an LF that
+// makes the end a CR LF. The byte after `cr` must be in the block.
+const char* AfterLineEnd(const char* cr) { return cr + (cr[1] == '\n' ? 2 : 1); }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -202,27 +224,13 @@ std::string_view CutLine(std::string_view& bytes, bool& crLf) {
   return line;
 }
 
-bool LineReader::next(std::string& line) {
-  line.clear();
-  return takeInBlock(&line) || take(&line);
-}
-
-bool LineReader::skip() { return takeInBlock(nullptr) || take(nullptr); }
-
 std::size_t LineReader::skip(std::size_t count) {
   std::size_t passed = 0;
   while (passed < count) {
     if (ends_ == LineEnds::Game && pos_ < size_) {
-      // The lines the block holds whole go in a loop of their own.
-      const char* data = block_.data();
-      InBlock cut{data + pos_, data + size_, lastLength_, lastCrLf_};
-      std::size_t inBlock = 0;
-      while (passed + inBlock < count && cut.next()) ++inBlock;
-      pos_ = static_cast<std::size_t>(cut.at - data);
-      lastLength_ = cut.length;
-      lastCrLf_ = cut.crLf;
-      count_ += inBlock;
-      passed += inBlock;
+      passed += passWords(count - passed);
+      // The lines near the block's end go a line at a time.
+      while (passed < count && takeInBlock(nullptr)) ++passed;
       if (passed == count) break;
     }
     // A line across the block's edge.
@@ -232,18 +240,50 @@ std::size_t LineReader::skip(std::size_t count) {
   return passed;
 }
 
-bool LineReader::takeInBlock(std::string* line) {
-  if (ends_ != LineEnds::Game || pos_ >= size_) return false;
+std::size_t LineReader::passWords(std::size_t count) {
   const char* data = block_.data();
-  InBlock cut{data + pos_, data + size_, 0, false};
-  const char* begin = cut.at;
-  if (!cut.next()) return false;
-  if (line != nullptr) line->append(begin, cut.length);
-  lastLength_ = cut.length;
-  lastCrLf_ = cut.crLf;
-  pos_ = static_cast<std::size_t>(cut.at - data);
-  ++count_;
-  return true;
+  const char* start = data + pos_;
+  const char* stop = data + size_;
+  // Each CR ends one line. A word of the block (its last byte never in
+  // one: an LF may follow a CR there) that holds fewer CRs than the lines
+  // left to pass goes whole; in the word that ends the last of them, the
+  // CRs are taken one by one.
+  const char* lastCr = nullptr;
+  std::size_t passed = 0;
+  for (const char* word = start; stop - word > static_cast<std::ptrdiff_t>(kWord); word += kWord) {
+    std::uint64_t bits = CrBits(word);
+    const std::size_t crs = CountCrs(bits);
+    if (passed + crs < count) {
+      if (crs != 0) lastCr = word + LastCr(bits);
+      passed += crs;
+      continue;
+    }
+    const char* previousCr = lastCr;
+    for (; passed < count; ++passed) {
+      previousCr = lastCr;
+      lastCr = word + FirstCr(bits);
+      bits &= bits - 1;
+    }
+    passedTo(lastCr, previousCr == nullptr ? start : AfterLineEnd(previousCr));
+    count_ += passed;
+    return passed;
+  }
+  if (lastCr != nullptr) {
+    // The words ran out near the block's end: the line the last CR ends
+    // begins after the CR before it, or where the passing began.
+    const char* begin = lastCr;
+    while (begin > start && begin[-1] != '\r') --begin;
+    if (begin > start && *begin == '\n') ++begin;
+    passedTo(lastCr, begin);
+    count_ += passed;
+  }
+  return passed;
+}
+
+void LineReader::passedTo(const char* cr, const char* begin) {
+  lastLength_ = static_cast<std::size_t>(cr - begin);
+  lastCrLf_ = cr[1] == '\n';
+  pos_ = static_cast<std::size_t>(cr - block_.data()) + (lastCrLf_ ? 2 : 1);
 }
 
 bool LineReader::take(std::string* line) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <istream>
 #include <optional>
@@ -42,10 +43,13 @@ class LineReader {
 
   bool atEnd() const;
   // Reads the next line into `line`; false at the end of the file.
-  bool next(std::string& line);
+  bool next(std::string& line) {
+    line.clear();
+    return takeInBlock(&line) || take(&line);
+  }
   // Passes over the next line without keeping its bytes, for a line nobody
   // looks at; false at the end of the file.
-  bool skip();
+  bool skip() { return takeInBlock(nullptr) || take(nullptr); }
   // Passes over the next `count` lines the same way; how many there were
   // before the file ended (or the reading failed).
   std::size_t skip(std::size_t count);
@@ -86,7 +90,27 @@ class LineReader {
   // The same for a line the block holds whole, the byte after its CR too,
   // which is nearly every line, without a call per byte or per block: false,
   // having moved nowhere, for any other.
-  bool takeInBlock(std::string* line);
+  bool takeInBlock(std::string* line) {
+    if (ends_ != LineEnds::Game || pos_ >= size_) return false;
+    const char* begin = block_.data() + pos_;
+    const std::size_t left = size_ - pos_;
+    const void* found = std::memchr(begin, '\r', left);
+    if (found == nullptr) return false;
+    const char* end = static_cast<const char*>(found);
+    const auto length = static_cast<std::size_t>(end - begin);
+    if (length + 1 >= left) return false;
+    if (line != nullptr) line->append(begin, length);
+    lastLength_ = length;
+    lastCrLf_ = end[1] == '\n';
+    pos_ += length + (lastCrLf_ ? 2 : 1);
+    ++count_;
+    return true;
+  }
+  // Passes over up to `count` lines (at least one) eight bytes at a time,
+  // as many as end within whole words of the block; how many it passed.
+  std::size_t passWords(std::size_t count);
+  // Moves past the line from `begin` that the CR at `cr` ends.
+  void passedTo(const char* cr, const char* begin);
 
   std::istream& in_;
   LineEnds ends_;

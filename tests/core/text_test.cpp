@@ -110,41 +110,47 @@ TEST(LineReader, SkipPassesOverALineAsReadingItWould) {
 }
 
 // Passing over several lines in one call moves as reading them would: the
-// line read next, the count and the place are those of the file, with
-// lines and their ends across the edges of blocks.
+// line read next, the count, the place and the last line's length and end
+// are those of the file, with lines and their ends across the edges of
+// blocks.
 TEST(LineReader, SkippingManyLinesAtOnceStaysInStep) {
   constexpr std::size_t kBlock = 64 * 1024;
-  for (const std::size_t length : {kBlock - 3, kBlock - 2, kBlock - 1, kBlock, 2 * kBlock + 1}) {
-    // Each line with the end that follows it; the long one ends at `length`.
-    const std::string longLine(length - 9, 'x');
-    const std::pair<std::string, std::string> file[] = {
-        {"a", "\r\n"}, {"b", "\r"},     {"c\n", "\r\n"},    {longLine, "\r\n"},
-        {"", "\r"},    {"", "\r\n"},    {"lone\nLF", "\r"}, {"a", "\r\n"},
-        {"b", "\r"},   {"c\n", "\r\n"}, {"end", ""}};
-    std::string bytes;
-    std::vector<std::uint64_t> starts;
-    for (const auto& [line, end] : file) {
+  for (const std::string lastEnd : {"", "\r\n", "\r"})
+    for (const std::size_t length : {kBlock - 3, kBlock - 2, kBlock - 1, kBlock, 2 * kBlock + 1}) {
+      // Each line with the end that follows it; the long one ends at `length`.
+      const std::string longLine(length - 9, 'x');
+      const std::pair<std::string, std::string> file[] = {
+          {"a", "\r\n"}, {"b", "\r"},     {"c\n", "\r\n"},    {longLine, "\r\n"},
+          {"", "\r"},    {"", "\r\n"},    {"lone\nLF", "\r"}, {"a", "\r\n"},
+          {"b", "\r"},   {"c\n", "\r\n"}, {"end", lastEnd}};
+      std::string bytes;
+      std::vector<std::uint64_t> starts;
+      for (const auto& [line, end] : file) {
+        starts.push_back(bytes.size());
+        bytes += line + end;
+      }
       starts.push_back(bytes.size());
-      bytes += line + end;
-    }
-    starts.push_back(bytes.size());
-    const std::size_t lines = std::size(file);
-    for (std::size_t count = 0; count <= lines + 1; ++count) {
-      SCOPED_TRACE(std::to_string(count) + " lines passed over, the long one of " +
-                   std::to_string(longLine.size()) + " bytes");
-      std::istringstream in(bytes);
-      LineReader reader(in);
-      const std::size_t passed = std::min(count, lines);
-      EXPECT_EQ(reader.skip(count), passed);
-      EXPECT_EQ(reader.lineCount(), passed);
-      EXPECT_EQ(reader.position(), starts[passed]);
-      std::string line;
-      ASSERT_EQ(reader.next(line), passed < lines);
-      if (passed < lines) {
-        EXPECT_EQ(line, file[passed].first);
+      const std::size_t lines = std::size(file);
+      for (std::size_t count = 0; count <= lines + 1; ++count) {
+        SCOPED_TRACE(std::to_string(count) + " lines passed over, the long one of " +
+                     std::to_string(longLine.size()) + " bytes");
+        std::istringstream in(bytes);
+        LineReader reader(in);
+        const std::size_t passed = std::min(count, lines);
+        EXPECT_EQ(reader.skip(count), passed);
+        EXPECT_EQ(reader.lineCount(), passed);
+        EXPECT_EQ(reader.position(), starts[passed]);
+        if (passed > 0) {
+          EXPECT_EQ(reader.lastLength(), file[passed - 1].first.size());
+          EXPECT_EQ(reader.lastEndedByCrLf(), file[passed - 1].second == "\r\n");
+        }
+        std::string line;
+        ASSERT_EQ(reader.next(line), passed < lines);
+        if (passed < lines) {
+          EXPECT_EQ(line, file[passed].first);
+        }
       }
     }
-  }
 }
 
 TEST(LineReader, CountsLinesAndSeesTheEndBeforeEachLine) {
