@@ -97,6 +97,7 @@ ReportWindow::ReportWindow(ReportScreen logic, QWidget* parent)
   top->addLayout(left, 3);
   top->addLayout(makePlacement(captions), 1);
   column->addLayout(top, 1);
+  stackWhereNarrow(top);
   htmlIt_ = Button("Command1", captions[kHtmlItAt], content());
   connect(htmlIt_, &QPushButton::clicked, this, &ReportWindow::onHtmlIt);
   keepInView(htmlIt_);

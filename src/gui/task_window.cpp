@@ -1,7 +1,9 @@
 #include "gui/task_window.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +57,27 @@ void TaskWindow::keepInView(QPushButton* button) {
   if (column->expandingDirections() & Qt::Vertical) return;
   layout_->setStretch(0, 0);
   layout_->insertStretch(2, 1);
+}
+
+void TaskWindow::stackWhereNarrow(QBoxLayout* row) { stackable_.emplace_back(row); }
+
+// Polished before it is first shown and sized for its screen: at normal
+// sizes every row stays as it was laid out.
+bool TaskWindow::event(QEvent* event) {
+  if (event->type() == QEvent::Polish) stackRowsTooWide();
+  return QWidget::event(event);
+}
+
+void TaskWindow::stackRowsTooWide() {
+  if (stackable_.empty() || content_->minimumSizeHint().width() <= RoomAcross(this)) return;
+  for (QBoxLayout* row : stackable_) {
+    if (row == nullptr) continue;
+    row->setDirection(QBoxLayout::TopToBottom);
+    for (int item = 0; item < row->count(); ++item) {
+      auto* line = qobject_cast<QFrame*>(row->itemAt(item)->widget());
+      if (line && line->frameShape() == QFrame::VLine) line->setFrameShape(QFrame::HLine);
+    }
+  }
 }
 
 Outcome TaskWindow::receive(const HandBack&) { return {}; }

@@ -10,10 +10,12 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "mainwindow/outcome.h"
 #include "mainwindow/window_table.h"
 
+class QBoxLayout;
 class QVBoxLayout;
 
 namespace pwedit::gui {
@@ -79,6 +81,11 @@ class TaskWindow : public QWidget {
   // than it asks for takes what the window has to spare, any other leaves
   // it below the button, which so stands right under the content.
   void keepInView(QPushButton* button);
+  // `row`, items of the content side by side, stands them one under the
+  // other where the screen the window opens on is too narrow for them
+  // side by side, so that the window scrolls up and down only; the lines
+  // between them turn with it.
+  void stackWhereNarrow(QBoxLayout* row);
   // Hands an event's outcome on, once the window shows the logic's state:
   // to the manager, or, for a window on its own, to its message line.
   void settle(const Outcome& outcome);
@@ -87,6 +94,8 @@ class TaskWindow : public QWidget {
   // the apply of the edits marked, else the button set by setEnterButton,
   // as a dialog's default button.
   void keyPressEvent(QKeyEvent* event) override;
+  // Before the first show: the rows too wide for the screen are stacked.
+  bool event(QEvent* event) override;
   // Closing asks about edits not applied, and Cancel keeps the window open.
   void closeEvent(QCloseEvent* event) override;
   // Marks edits not applied: " *" after the title, `apply` in bold and the
@@ -101,6 +110,7 @@ class TaskWindow : public QWidget {
   // `focus` is a one-line box or a choice box; false when it pressed none.
   bool pressForEnterIn(QWidget* focus);
   bool holdsAValue(QWidget* focus) const;
+  void stackRowsTooWide();
 
   WindowKind kind_;
   QVBoxLayout* layout_ = nullptr;
@@ -115,6 +125,7 @@ class TaskWindow : public QWidget {
   // here.
   QPointer<QPushButton> markedApply_;
   QPointer<QPushButton> enterButton_;
+  std::vector<QPointer<QBoxLayout>> stackable_;
 };
 
 }  // namespace pwedit::gui

@@ -44,6 +44,7 @@ TradingScreenWindow::TradingScreenWindow(TradingScreen logic, QWidget* parent)
     if (fed != TradeFed::YourFed) row->addWidget(Separator(content()));
     row->addWidget(makeColumn(fed), 1);
   }
+  stackWhereNarrow(row);
   slot_ = HiddenBox("hid", content());
   setPreferredSize({720, 440});
   showState();

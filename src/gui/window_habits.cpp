@@ -62,12 +62,21 @@ QRect RoomFor(const QWidget* window) {
   return screen ? screen->availableGeometry() : QRect();
 }
 
-void Resize(QWidget* window, QSize wanted, const QRect& room) {
+// The room of the screen less the window's frame.
+QSize Fitting(const QWidget* window, const QRect& room) {
   const qreal scale = window->screen() ? window->screen()->devicePixelRatio() : 1.0;
-  const QSize fitting = room.size() - (QSizeF(kFrameAllowance) / scale).toSize();
+  return room.size() - (QSizeF(kFrameAllowance) / scale).toSize();
+}
+
+int ScrollBarWidth(const QWidget* window) {
+  return window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+}
+
+void Resize(QWidget* window, QSize wanted, const QRect& room) {
+  const QSize fitting = Fitting(window, room);
   // Where one way must scroll, its scroll bar takes room across the other:
   // make that room where the screen has it, so that way need not scroll too.
-  const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+  const int bar = ScrollBarWidth(window);
   if (wanted.height() > fitting.height()) wanted.rwidth() += bar;
   if (wanted.width() > fitting.width()) wanted.rheight() += bar;
   window->resize(wanted.boundedTo(fitting).expandedTo(window->minimumSize()));
@@ -86,6 +95,12 @@ void FitToScreen(QWidget* window) {
     frame.moveTop(std::max(frame.top(), room.top()));
     window->move(frame.topLeft());
   }
+}
+
+int RoomAcross(QWidget* window) {
+  const QRect room = RoomFor(window);
+  if (room.isEmpty()) return QWIDGETSIZE_MAX;
+  return Fitting(window, room).width() - ScrollBarWidth(window);
 }
 
 void GrowToFit(QWidget* window) {

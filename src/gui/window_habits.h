@@ -22,6 +22,10 @@ void GiveWindowHabits(QWidget* window);
 // leaves for a window and its frame, and keeps it on that screen.
 void FitToScreen(QWidget* window);
 
+// The width `window` can take on its screen with its frame, leaving room
+// for a scroll bar up the side of its content.
+int RoomAcross(QWidget* window);
+
 // Makes `window` larger where what it shows now needs more room than it
 // has, as far as its screen allows; never smaller.
 void GrowToFit(QWidget* window);

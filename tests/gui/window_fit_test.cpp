@@ -106,12 +106,13 @@ void WindowFitTest::opensWithinTheScreen() {
     QVERIFY(!content->verticalScrollBar()->isVisible());
     QVERIFY(!content->horizontalScrollBar()->isVisible());
   }
-  // Too low for the screen but not too wide: it scrolls up and down only,
-  // its width making room for the scroll bar.
-  const int bar = content->verticalScrollBar()->sizeHint().width();
-  if (room.width() >= whole.width() + bar + 64) {
-    QTRY_VERIFY(!content->horizontalScrollBar()->isVisible());
-  }
+  // Too low for the screen, or wider than it: it scrolls up and down only,
+  // its width making room for the scroll bar, what stands side by side
+  // stacked where the screen is too narrow for it.
+  QTRY_VERIFY2(!content->horizontalScrollBar()->isVisible(),
+               qPrintable(QString("%1 wide, its content at least %2")
+                              .arg(content->viewport()->width())
+                              .arg(content->widget()->minimumSizeHint().width())));
 }
 
 // Down the boxes with Tab to the button at the foot of the form, which is
