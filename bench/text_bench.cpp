@@ -10,6 +10,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -150,6 +151,9 @@ class MemoryFileSystem final : public pwedit::FileSystem {
   pwedit::Result<std::vector<pwedit::fs::path>> listFolder(const pwedit::fs::path&) override {
     return std::vector<pwedit::fs::path>();
   }
+  std::optional<pwedit::FileVersion> versionOf(const pwedit::fs::path&) override {
+    return pwedit::FileVersion{Roster().size(), 1, 1, 1};
+  }
 };
 
 constexpr pwedit::RecordFormat kRosterFormat{kLines, pwedit::LastRecord::KeepAsTail,
@@ -158,8 +162,10 @@ constexpr pwedit::RecordFormat kRosterFormat{kLines, pwedit::LastRecord::KeepAsT
 enum class Rewrite { ChangeLast, Add, RemoveLast };
 
 // One whole rewrite of the roster: only the names are read until the last
-// wrestler is picked, as the roster editor and pwedit-cli do.
-template <Rewrite kRewrite>
+// wrestler is picked, as the roster editor and pwedit-cli do; with
+// `kKnown`, the bytes before the last wrestler (or all, for an add) are
+// copied as they stand, as when the editor holds where he begins.
+template <Rewrite kRewrite, bool kKnown>
 void RewriteRoster(benchmark::State& state) {
   MemoryFileSystem files;
   const pwedit::RecordFile file{&files, std::filesystem::current_path() / "roster.pw1",
@@ -168,11 +174,18 @@ void RewriteRoster(benchmark::State& state) {
   std::array<std::string, kLines> fields;
   std::optional<pwedit::Record> added;
   if (kRewrite == Rewrite::Add) added = pwedit::Record(kLines, " 0 ");
+  const std::size_t lastPlace = Roster().rfind("\r\n" + last + "\r\n") + 2;
+  std::optional<pwedit::CopyBefore> before;
+  if (kKnown) {
+    before = pwedit::CopyBefore{*files.versionOf(file.path),
+                                kRewrite == Rewrite::Add ? Roster().size() : lastPlace,
+                                kRewrite == Rewrite::Add, nullptr};
+  }
   for (auto _ : state) {
     std::size_t placed = 0;
     const pwedit::FieldsChoice choice{pwedit::FieldsAt({0}),
                                       [&] { return kRewrite != Rewrite::Add && fields[0] == last; },
-                                      [&](std::uint64_t) { ++placed; }};
+                                      [&](std::uint64_t) { ++placed; }, before};
     const pwedit::Status done = pwedit::RewriteFields(
         file, "roster.tmp", fields,
         [&] {
@@ -186,9 +199,12 @@ void RewriteRoster(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Roster().size()));
 }
-BENCHMARK(RewriteRoster<Rewrite::ChangeLast>)->Name("RewriteChangeLast");
-BENCHMARK(RewriteRoster<Rewrite::Add>)->Name("RewriteAdd");
-BENCHMARK(RewriteRoster<Rewrite::RemoveLast>)->Name("RewriteRemoveLast");
+BENCHMARK(RewriteRoster<Rewrite::ChangeLast, false>)->Name("RewriteChangeLast");
+BENCHMARK(RewriteRoster<Rewrite::Add, false>)->Name("RewriteAdd");
+BENCHMARK(RewriteRoster<Rewrite::RemoveLast, false>)->Name("RewriteRemoveLast");
+BENCHMARK(RewriteRoster<Rewrite::ChangeLast, true>)->Name("RewriteChangeLastAtItsPlace");
+BENCHMARK(RewriteRoster<Rewrite::Add, true>)->Name("RewriteAddCopyingAll");
+BENCHMARK(RewriteRoster<Rewrite::RemoveLast, true>)->Name("RewriteRemoveLastAtItsPlace");
 
 }  // namespace
 

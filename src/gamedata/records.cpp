@@ -124,20 +124,105 @@ class RawRun {
   std::size_t size_ = 0;
 };
 
+// The line ends of a part of a block: its CRs, each of which but the last
+// byte is followed by an LF, where the first and last stand, and whether
+// one is followed by anything else.
+struct LineEndScan {
+  std::size_t crs = 0;
+  bool loneCr = false;
+  std::size_t first = std::string_view::npos;
+  std::size_t last = std::string_view::npos;
+};
+
+LineEndScan ScanLineEnds(std::string_view bytes) {
+  LineEndScan scan;
+  const char* b = bytes.data();
+  const std::size_t n = bytes.size();
+  std::size_t i = 0;
+  unsigned loneCrs = 0;
+  // 64 bytes at a time in a loop of a fixed count without a branch, which
+  // the compiler turns into vector compares.
+  for (; i + 65 <= n; i += 64) {
+    const char* const at = b + i;
+    unsigned crs = 0;
+    for (int j = 0; j < 64; ++j) {
+      const unsigned cr = at[j] == '\r';
+      crs += cr;
+      loneCrs |= cr & static_cast<unsigned>(at[j + 1] != '\n');
+    }
+    scan.crs += crs;
+  }
+  for (; i + 1 < n; ++i) {
+    const unsigned cr = b[i] == '\r';
+    scan.crs += cr;
+    loneCrs |= cr & static_cast<unsigned>(b[i + 1] != '\n');
+  }
+  if (n != 0 && b[n - 1] == '\r') ++scan.crs;
+  scan.loneCr = loneCrs != 0;
+  if (scan.crs != 0) {
+    scan.first = bytes.find('\r');
+    scan.last = bytes.rfind('\r');
+  }
+  return scan;
+}
+
+// Copies the next `count` bytes of `in` to `out` as they stand when they
+// are whole records of `recordSize` lines, every line ended by CR LF and
+// none too long: what a rewrite that leaves each of them alone writes.
+// False when they are anything else (or the file is shorter), some of them
+// written by then.
+bool CopyWholeRecords(LineReader& in, LineWriter& out, std::uint64_t count,
+                      std::size_t recordSize) {
+  std::uint64_t lines = 0;
+  std::uint64_t running = 0;  // bytes of a line running on from the blocks before
+  bool lfDue = false;         // the bytes so far end with a CR
+  bool crLfLast = count == 0;
+  while (count > 0) {
+    if (in.buffered().empty() && in.atEnd()) return false;
+    const std::string_view block = in.buffered();
+    const std::string_view bytes = block.substr(0, std::min<std::uint64_t>(count, block.size()));
+    if (lfDue && bytes.front() != '\n') return false;
+    const LineEndScan scan = ScanLineEnds(bytes);
+    if (scan.loneCr) return false;
+    // Conservative by a byte or two: the reader decides a line that long.
+    if (scan.crs == 0) {
+      running += bytes.size();
+    } else {
+      if (running + scan.first + 2 > kMaxLineLength) return false;
+      running = bytes.size() - scan.last - 1;
+    }
+    if (running + 2 > kMaxLineLength) return false;
+    crLfLast =
+        bytes.back() == '\n' && (bytes.size() >= 2 ? bytes[bytes.size() - 2] == '\r' : lfDue);
+    lfDue = bytes.back() == '\r';
+    out.bytes(bytes);
+    in.pass(bytes.size(), scan.crs);
+    lines += scan.crs;
+    count -= bytes.size();
+  }
+  return !lfDue && crLfLast && lines % recordSize == 0;
+}
+
 // The one rewrite of a record file: every record read into `fields` and
 // handed to `edit` (a protected header past it; with a pick, only the
 // records it chooses), the tail as it stands, then `added`. A record that
 // stands whole in the reader's block with every line ended by CR LF is
 // found there at once and, when it comes out unchanged, copied with the
-// records around it in one write; any other is read line by line.
+// records around it in one write; any other is read line by line. With
+// `before`, the bytes before it are copied first, as they stand; `copied`
+// is then cleared when they could not be.
 template <class Holder, class Edit>
-Status Rewrite(const RecordFile& file, std::string_view temporary, Holder& fields, const Edit& edit,
-               const std::optional<Record>& added, WhenMissing missing,
-               const FieldsChoice& choice = {}) {
+Status RewriteOnce(const RecordFile& file, std::string_view temporary, Holder& fields,
+                   const Edit& edit, const std::optional<Record>& added, WhenMissing missing,
+                   const FieldsChoice& choice, const CopyBefore* before, bool& copied) {
   const RecordFormat& format = file.format;
   FieldSet wanted = choice.pick ? choice.wanted : kEveryField;
   if (format.protectHeaders) wanted.set(0);
   const bool lines = format.fields == Fields::Lines;
+  const auto notAsFound = [&] {
+    copied = false;
+    return Fail(PathBytes(file.path) + ": is not as it was read");
+  };
   return SafeRewrite(
       *file.files, file.path, temporary,
       [&](LineReader& in, LineWriter& out) -> Status {
@@ -147,10 +232,19 @@ Status Rewrite(const RecordFile& file, std::string_view temporary, Holder& field
         const auto placed = [&](std::uint64_t at) {
           if (choice.placed) choice.placed(at);
         };
+        // The bytes before the place are copied only from the version
+        // that was read: the file open now is that one when it still is.
+        bool expecting = before != nullptr && lines &&
+                         file.files->versionOf(file.path) == std::optional(before->version);
+        if (expecting && !CopyWholeRecords(in, out, before->offset, format.size)) {
+          return notAsFound();
+        }
+        if (before != nullptr && !expecting && before->restart) before->restart();
         for (;;) {
           std::optional<std::string_view> scanned;
-          if (lines && fields.size() == format.size)
+          if (lines && fields.size() == format.size) {
             scanned = ScanRecord(in.buffered(), fields, wanted);
+          }
           if (scanned) {
             in.pass(scanned->size(), format.size);
           } else {
@@ -160,6 +254,9 @@ Status Rewrite(const RecordFile& file, std::string_view temporary, Holder& field
           FieldSet read = wanted;
           const bool protectedHeader = format.protectHeaders && IsHeaderRecord(fields);
           const bool handed = !protectedHeader && (!choice.pick || choice.pick());
+          // Never written over: a record other than the one found there.
+          if (expecting && (before->atEnd || !handed)) return notAsFound();
+          expecting = false;
           if (handed) {
             if (lines && read != kEveryField) {
               FillPassedOver(scanned ? *scanned : records.bytes(), fields, read);
@@ -178,6 +275,7 @@ Status Rewrite(const RecordFile& file, std::string_view temporary, Holder& field
           }
           if (!protectedHeader) placed(at);
         }
+        if (expecting && (!before->atEnd || !records.tail().empty())) return notAsFound();
         if (added && !records.tail().empty()) {
           return EndsInside(file.path, records.tail().size(), "added");
         }
@@ -190,6 +288,18 @@ Status Rewrite(const RecordFile& file, std::string_view temporary, Holder& field
         return Ok();
       },
       missing);
+}
+
+template <class Holder, class Edit>
+Status Rewrite(const RecordFile& file, std::string_view temporary, Holder& fields, const Edit& edit,
+               const std::optional<Record>& added, WhenMissing missing,
+               const FieldsChoice& choice = {}) {
+  const CopyBefore* before = choice.before ? &*choice.before : nullptr;
+  bool copied = true;
+  Status done = RewriteOnce(file, temporary, fields, edit, added, missing, choice, before, copied);
+  if (copied) return done;
+  if (before->restart) before->restart();
+  return RewriteOnce(file, temporary, fields, edit, added, missing, choice, nullptr, copied);
 }
 
 // A rewrite through an edit of a whole Record.

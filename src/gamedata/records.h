@@ -203,10 +203,27 @@ using FieldsPick = std::function<bool()>;
 // With `placed`, the offset in the new file of each record handed to
 // `pick` (or `edit`) and kept, and of `added`, is given to it once the
 // record is written.
+// What a reading of the file at `version` found at `offset`: the first
+// record the pick chooses, or, with `atEnd`, the end of the file. While the
+// file is still at that version, a rewrite copies the bytes before it as
+// they stand, in large writes, without reading them as records or telling
+// them to the pick; the first record it then reads must be one the pick
+// chooses (or the file must end there). When those bytes are not whole
+// records each line of which ends by CR LF, or something else stands
+// there, the temporary is dropped, `restart` is called, so that what that
+// attempt told can be forgotten, and the file is rewritten record by
+// record from its start.
+struct CopyBefore {
+  FileVersion version;
+  std::uint64_t offset = 0;
+  bool atEnd = false;
+  std::function<void()> restart;
+};
 struct FieldsChoice {
   FieldSet wanted = kEveryField;
   FieldsPick pick;
   std::function<void(std::uint64_t offset)> placed;
+  std::optional<CopyBefore> before = std::nullopt;
 };
 Status RewriteFields(const RecordFile& file, std::string_view temporary,
                      std::span<std::string> fields, const FieldsEdit& edit, WhenMissing missing,

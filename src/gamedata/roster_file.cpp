@@ -132,13 +132,14 @@ Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit) {
 }
 
 Status RewriteRoster(const Workspace& ws, SlotId slot, FieldSet wanted, const RosterPick& pick,
-                     const RosterEdit& edit, const RosterPlaced& placed) {
+                     const RosterEdit& edit, const RosterPlaced& placed,
+                     const std::optional<CopyBefore>& before) {
   PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
   // The header is never handed over, so it is never changed or removed,
   // whatever the key.
   RosterRecord record;
   FieldsChoice choice;
-  if (pick) choice = {wanted, [&] { return pick(record); }, placed};
+  if (pick) choice = {wanted, [&] { return pick(record); }, placed, before};
   return RewriteFields(
       file, kRosterTemporary, record.lines,
       [&] {
@@ -170,24 +171,30 @@ Status ReplaceRosterRecords(const Workspace& ws, SlotId slot, std::string_view k
 }
 
 Status AppendRosterRecord(const Workspace& ws, SlotId slot, const RosterRecord& record,
-                          const RosterSeen& seen, const RosterPlaced& placed) {
+                          const RosterSeen& seen, const RosterPlaced& placed,
+                          const std::optional<CopyBefore>& before) {
   PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
   RosterRecord read;
   // Only the name is read of each record, for `seen`: none is changed.
-  const FieldsChoice choice{RosterFields({RosterField::name}),
-                            [&] {
-                              if (seen) seen(read);
-                              return false;
-                            },
-                            placed};
+  FieldsChoice choice{RosterFields({RosterField::name}),
+                      [&] {
+                        if (seen) seen(read);
+                        return false;
+                      },
+                      placed, before};
+  if (!seen && !before) {
+    if (const auto version = ws.files->versionOf(file.path)) {
+      choice.before = CopyBefore{*version, version->size, /*atEnd=*/true, nullptr};
+    }
+  }
   return RewriteFields(
       file, kRosterTemporary, read.lines, [] { return RecordFate::Keep; }, WhenMissing::Fail,
       ToRecord(record), choice);
 }
 
 Status AppendBlankWrestler(const Workspace& ws, SlotId slot, const RosterSeen& seen,
-                           const RosterPlaced& placed) {
-  return AppendRosterRecord(ws, slot, BlankRosterRecord(), seen, placed);
+                           const RosterPlaced& placed, const std::optional<CopyBefore>& before) {
+  return AppendRosterRecord(ws, slot, BlankRosterRecord(), seen, placed, before);
 }
 
 Status DeleteRosterRecords(const Workspace& ws, SlotId slot, std::string_view name) {

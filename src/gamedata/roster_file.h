@@ -107,14 +107,19 @@ Status ReplaceRosterRecords(const Workspace& ws, SlotId slot, std::string_view k
 // header as it is copied, its name read (the other lines empty), so that a
 // list of names can come from the same pass.
 using RosterSeen = std::function<void(const RosterRecord& record)>;
+// With `before` (its place the end of the file), the records are copied as
+// they stand without being seen, unless that copy has to be given up. An
+// append that sees no record copies them so all the same.
 Status AppendBlankWrestler(const Workspace& ws, SlotId slot, const RosterSeen& seen = nullptr,
-                           const RosterPlaced& placed = nullptr);
+                           const RosterPlaced& placed = nullptr,
+                           const std::optional<CopyBefore>& before = std::nullopt);
 // Adds `record` after the last record, its lines as they stand (a record
 // read from a file, such as an import or a transfer). Refuses a roster that
 // ends inside a record, which would put the new one out of step.
 // `seen` and `placed` (the added record too) as for AppendBlankWrestler.
 Status AppendRosterRecord(const Workspace& ws, SlotId slot, const RosterRecord& record,
-                          const RosterSeen& seen = nullptr, const RosterPlaced& placed = nullptr);
+                          const RosterSeen& seen = nullptr, const RosterPlaced& placed = nullptr,
+                          const std::optional<CopyBefore>& before = std::nullopt);
 Status DeleteRosterRecords(const Workspace& ws, SlotId slot, std::string_view name);
 
 // Rewrites the roster file, handing each whole record but the header to
@@ -128,10 +133,12 @@ Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit);
 // until `pick` chooses it by them: only a chosen record is read whole and
 // handed to `edit`; every other one is kept as its bytes stand. `pick`
 // sees every record but the header, in file order. `placed` as for
-// AppendBlankWrestler.
+// AppendBlankWrestler. With `before`, the records before the first that
+// `pick` chooses are copied as they stand, unseen, as CopyBefore says.
 using RosterPick = std::function<bool(const RosterRecord& record)>;
 Status RewriteRoster(const Workspace& ws, SlotId slot, FieldSet wanted, const RosterPick& pick,
-                     const RosterEdit& edit, const RosterPlaced& placed = nullptr);
+                     const RosterEdit& edit, const RosterPlaced& placed = nullptr,
+                     const std::optional<CopyBefore>& before = std::nullopt);
 
 // Reads every whole record of the roster file in order; `visit` returns
 // false to stop early. Only the `wanted` lines are read, the others are

@@ -1,6 +1,7 @@
 #include "roster/roster_editor.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "gamedata/change.h"
 #include "gamedata/managers_file.h"
@@ -201,16 +202,22 @@ Outcome RosterEditor::writeBoxes() {
 
 Outcome RosterEditor::AddBlankWrestler() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
-  std::vector<std::string> names;
-  std::vector<std::uint64_t> places;
+  // While the file is as listed, the list stays and only the new wrestler
+  // joins it; else every name comes from the pass that appends.
+  RewrittenList list;
+  std::optional<CopyBefore> before;
+  if (listed_ && version_) {
+    list.kept = names_.size();
+    before = CopyBefore{*version_, version_->size, /*atEnd=*/true, list.restart()};
+  }
   PW_TRY(AppendBlankWrestler(
       context_.workspace, context_.slot.slot(),
       [&](const RosterRecord& record) {
-        if (listed_) names.push_back(record[RosterField::name]);
+        if (listed_) list.names.push_back(record[RosterField::name]);
       },
-      [&](std::uint64_t place) { places.push_back(place); }));
-  names.push_back(BlankRosterRecord()[RosterField::name]);
-  takeRewrittenList(std::move(names), std::move(places));
+      [&](std::uint64_t place) { list.places.push_back(place); }, before));
+  list.names.push_back(BlankRosterRecord()[RosterField::name]);
+  takeRewrittenList(std::move(list));
   return {};
 }
 
@@ -235,36 +242,50 @@ Outcome RosterEditor::showFirstNamed(std::string_view name, bool& found) {
 }
 
 Status RosterEditor::rewrite(std::string_view name, const RosterEdit& edit) {
-  std::vector<std::string> names;
-  std::vector<std::uint64_t> places;
-  const auto list = [&](const RosterRecord& record) {
-    if (listed_) names.push_back(record[RosterField::name]);
+  RewrittenList list;
+  const auto listed = [&](const RosterRecord& record) {
+    if (listed_) list.names.push_back(record[RosterField::name]);
   };
-  // Only the names are read of the wrestlers not edited.
+  // Only the names are read of the wrestlers not edited, and none of those
+  // before the first one edited, where the list or the boxes tell it.
   PW_TRY(RewriteRoster(
       context_.workspace, context_.slot.slot(), RosterFields({RosterField::name}),
       [&](const RosterRecord& record) {
         if (record[RosterField::name] == name) return true;
-        list(record);
+        listed(record);
         return false;
       },
       [&](RosterRecord& record, bool& keep) {
         edit(record, keep);
-        if (keep) list(record);
+        if (keep) listed(record);
       },
       [&](std::uint64_t place) {
-        if (listed_) places.push_back(place);
-      }));
-  takeRewrittenList(std::move(names), std::move(places));
+        if (listed_) list.places.push_back(place);
+      },
+      copyBefore(name, list)));
+  takeRewrittenList(std::move(list));
   return Ok();
 }
 
-// A window not loaded yet has no list to keep.
-void RosterEditor::takeRewrittenList(std::vector<std::string> names,
-                                     std::vector<std::uint64_t> places) {
+std::optional<CopyBefore> RosterEditor::copyBefore(std::string_view name, RewrittenList& list) {
   if (listed_) {
-    names_ = std::move(names);
-    places_ = std::move(places);
+    const auto first = std::find(names_.begin(), names_.end(), name);
+    if (!version_ || first == names_.end()) return std::nullopt;
+    list.kept = static_cast<std::size_t>(first - names_.begin());
+    return CopyBefore{*version_, places_[list.kept], /*atEnd=*/false, list.restart()};
+  }
+  if (!shownPlace_ || name != key_) return std::nullopt;
+  return CopyBefore{shownPlace_->version, shownPlace_->offset, /*atEnd=*/false, nullptr};
+}
+
+// A window not loaded yet has no list to keep.
+void RosterEditor::takeRewrittenList(RewrittenList list) {
+  if (listed_) {
+    names_.erase(names_.begin() + static_cast<std::ptrdiff_t>(list.kept), names_.end());
+    places_.erase(places_.begin() + static_cast<std::ptrdiff_t>(list.kept), places_.end());
+    names_.insert(names_.end(), std::make_move_iterator(list.names.begin()),
+                  std::make_move_iterator(list.names.end()));
+    places_.insert(places_.end(), list.places.begin(), list.places.end());
     takeVersion(RosterVersion(context_.workspace, context_.slot.slot()));
   }
   selected_.reset();

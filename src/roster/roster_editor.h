@@ -97,8 +97,28 @@ class RosterEditor {
   // the file is as it was listed; with `found`, where he was read.
   Result<std::optional<RosterRecord>> findNamed(std::string_view name,
                                                 std::optional<RosterPlace>* found = nullptr);
+  // What a rewrite gives of the list: the first `kept` entries stay, and
+  // the names and places the pass told follow them. A copy given up
+  // restarts the pass, which then tells every one.
+  struct RewrittenList {
+    std::size_t kept = 0;
+    std::vector<std::string> names;
+    std::vector<std::uint64_t> places;
+    std::function<void()> restart() {
+      return [this] {
+        kept = 0;
+        names.clear();
+        places.clear();
+      };
+    }
+  };
+  // The bytes a rewrite of the wrestlers named `name` may copy unseen:
+  // those before the first of them, where the list (while the file is as
+  // listed) or the boxes showing him tell it; `list.kept` is then how many
+  // listed wrestlers stand before him.
+  std::optional<CopyBefore> copyBefore(std::string_view name, RewrittenList& list);
   // The list a rewrite gave as it wrote, taken when the window is loaded.
-  void takeRewrittenList(std::vector<std::string> names, std::vector<std::uint64_t> places);
+  void takeRewrittenList(RewrittenList list);
   // The roster's version now, taken as the one `places_` hold for.
   void takeVersion(std::optional<FileVersion> listed);
 

@@ -296,13 +296,21 @@ TEST(RecordReader, PassesOverRunsOfLinesInStepAtEveryBlockEdge) {
 
 // The system's file system, except that a file read hands over at most
 // three bytes at a time: no record then stands whole in the reader's
-// block, so a rewrite reads every one of them line by line.
+// block, so a rewrite reads every one of them line by line. With
+// `goodBytes`, a read fails once that many bytes were given.
 class TricklingFileSystem final : public FileSystem {
  public:
+  explicit TricklingFileSystem(std::size_t most = 3,
+                               std::optional<std::size_t> goodBytes = std::nullopt)
+      : most_(most), goodBytes_(goodBytes) {}
   Result<std::unique_ptr<InputFile>> openForReading(const fs::path& path) override {
     PW_ASSIGN(std::unique_ptr<InputFile> file, system_.openForReading(path));
     if (!file) return std::unique_ptr<InputFile>();
-    return std::unique_ptr<InputFile>(std::make_unique<Trickle>(std::move(file)));
+    return std::unique_ptr<InputFile>(
+        std::make_unique<Trickle>(std::move(file), most_, goodBytes_));
+  }
+  std::optional<FileVersion> versionOf(const fs::path& path) override {
+    return system_.versionOf(path);
   }
   Result<bool> isReadOnly(const fs::path& path) override { return system_.isReadOnly(path); }
   Result<std::optional<FileMode>> modeOf(const fs::path& path) override {
@@ -324,16 +332,25 @@ class TricklingFileSystem final : public FileSystem {
  private:
   class Trickle final : public InputFile {
    public:
-    explicit Trickle(std::unique_ptr<InputFile> file) : file_(std::move(file)) {}
+    Trickle(std::unique_ptr<InputFile> file, std::size_t most, std::optional<std::size_t> good)
+        : file_(std::move(file)), most_(most), good_(good) {}
     Result<std::size_t> read(char* buffer, std::size_t size) override {
-      return file_->read(buffer, std::min<std::size_t>(size, 3));
+      if (good_ && given_ >= *good_) return Fail("disk gone");
+      PW_ASSIGN(const std::size_t got, file_->read(buffer, std::min(size, most_)));
+      given_ += got;
+      return got;
     }
 
    private:
     std::unique_ptr<InputFile> file_;
+    std::size_t most_;
+    std::optional<std::size_t> good_;
+    std::size_t given_ = 0;
   };
 
   FileSystem& system_ = SystemFileSystem();
+  std::size_t most_;
+  std::optional<std::size_t> goodBytes_;
 };
 
 // Records found whole in the reader's block, and runs of them copied in one
@@ -415,6 +432,102 @@ TEST(RewriteFields, RecordsFoundWholeInTheBlockComeOutAsReadLineByLine) {
       EXPECT_EQ(fast, slow);
       EXPECT_EQ(fastPlaces, slowPlaces);
     }
+  }
+}
+
+// Where the file at its version holds the first record the pick chooses
+// (or ends), the bytes before are copied as they stand, and the outcome is
+// what reading every record gives. A place that the bytes before it or the
+// record there do not bear out (a lone CR or a last line without an end
+// before it, a place inside a record, past the end, at another record or
+// at a header, a file of another version, a read failing part-way) gives
+// the copy up, says so through `restart`, and rewrites the file record by
+// record: the same bytes again, with every place told.
+TEST(RewriteFields, CopiesTheBytesBeforeAPlaceFoundAsTheyStandOrGivesTheCopyUp) {
+  std::string long_ = "name\r\nh\r\nh\r\n";
+  for (int i = 0; i < 2500; ++i) long_ += "w" + std::to_string(i) + "\r\na\nb\r\n" + "x\r\n";
+  const std::string sound = "name\r\nh\r\nh\r\na\r\n1\r\n2\r\npick\r\n3\r\n4\r\nb\r\n5\r\n6\r\n";
+  const std::size_t pick = sound.find("pick");
+  const struct {
+    const char* label;
+    std::string bytes;
+    std::size_t offset;
+    bool atEnd;
+    bool copied;
+    std::size_t goodBytes = std::string::npos;
+    bool stale = false;
+  } cases[] = {
+      {"the first one picked", sound, pick, false, true},
+      {"the end, for an add", sound, sound.size(), true, true},
+      {"across blocks, a lone LF in the lines", long_ + "pick\r\n\r\n\r\n", long_.size(), false,
+       true},
+      {"across blocks, the end", long_, long_.size(), true, true},
+      {"at the start", "pick\r\n1\r\n2\r\n", 0, false, true},
+      {"a lone CR before", "a\r\n1\r2\r\npick\r\n3\r\n4\r\n", 10, false, false},
+      {"a lone CR just before", "a\r\n1\r\n2\rpick\r\n3\r\n4\r\n", 10, false, false},
+      {"an end without a CR LF", "a\r\n1\r\n2", 8, true, false},
+      {"an end after an LF alone", "a\r\n1\r\n2\n", 9, true, false},
+      {"a tail before the end", sound + "cut\r\n", sound.size() + 5, true, false},
+      {"inside a record", sound, pick - 3, false, false},
+      {"past the end", sound, sound.size() + 19, false, false},
+      {"at a record not picked", sound, pick + 11, false, false},
+      {"at the header", sound, 0, false, false},
+      {"short of the end, for an add", sound, pick, true, false},
+      {"a stale version", sound, pick, false, false, std::string::npos, true},
+      {"a read failing part-way", long_ + "pick\r\n\r\n\r\n", long_.size(), false, false, 20000},
+  };
+  pwtest::TempFolder tmp;
+  const RecordFormat format{3, LastRecord::KeepAsTail, Fields::Lines, /*protectHeaders=*/true};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    struct Outcome {
+      std::string status;
+      std::string bytes;
+      std::vector<std::uint64_t> placed;
+      bool restarted = false;
+    };
+    const auto rewrite = [&](std::optional<CopyBefore> before, std::size_t goodBytes) {
+      TricklingFileSystem files(16 * 1024, goodBytes == std::string::npos
+                                               ? std::nullopt
+                                               : std::optional<std::size_t>(goodBytes));
+      const RecordFile file{&files, tmp.path() / "r.pw1", format};
+      WriteBytes(file.path, c.bytes);
+      Outcome outcome;
+      if (before) {
+        before->version = *files.versionOf(file.path);
+        if (c.stale) before->version.size += 1;
+        before->restart = [&] {
+          outcome.restarted = true;
+          outcome.placed.clear();
+        };
+      }
+      std::array<std::string, 3> fields;
+      // An add picks no record.
+      FieldsChoice choice{FieldsAt({0}), [&] { return !c.atEnd && fields[0] == "pick"; },
+                          [&](std::uint64_t at) { outcome.placed.push_back(at); }, before};
+      std::optional<Record> added;
+      if (c.atEnd) added = Record{"new", "", "z"};
+      const Status done = RewriteFields(
+          file, "r.tmp", fields,
+          [&] {
+            fields[1] = "changed";
+            return RecordFate::Keep;
+          },
+          WhenMissing::Fail, added, choice);
+      outcome.status = done ? "ok" : done.error();
+      outcome.bytes = ReadBytes(file.path);
+      EXPECT_EQ(ListFolder(tmp.path()), "r.pw1\n");
+      return outcome;
+    };
+    const Outcome slow = rewrite(std::nullopt, c.goodBytes);
+    const Outcome fast = rewrite(CopyBefore{{}, c.offset, c.atEnd, nullptr}, c.goodBytes);
+    EXPECT_EQ(fast.status, slow.status);
+    EXPECT_EQ(fast.bytes, slow.bytes);
+    EXPECT_EQ(fast.restarted, !c.copied);
+    // Copied, the records before the place are not told; given up, all are.
+    std::vector<std::uint64_t> told = slow.placed;
+    if (c.copied) std::erase_if(told, [&](std::uint64_t at) { return at < c.offset; });
+    EXPECT_EQ(fast.placed, told);
   }
 }
 
