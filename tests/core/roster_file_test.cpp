@@ -297,6 +297,40 @@ TEST_F(RosterFileTest, DeleteRemovesEveryWrestlerWithTheName) {
   }
 }
 
+// A roster longer than the reader's 64 KiB block: a record beginning right
+// at the edge of the block, or a byte either side of it, is copied through
+// a rewrite as it stands, like every record the rewrite leaves alone.
+TEST_F(RosterFileTest, RecordsAtTheEdgeOfABlockComeThroughARewriteAsTheyStand) {
+  constexpr std::size_t kBlock = 64 * 1024;
+  const auto named = [](int i) { return Wrestler("Wrestler " + std::to_string(1000 + i)); };
+  // The header and the first wrestler unpadded, and every wrestler after.
+  const std::size_t before = JoinRecords({RosterHeader(), Wrestler("First")}).size();
+  const std::size_t each = JoinRecords({named(0)}).size();
+  const int count = static_cast<int>(2 * kBlock / each);
+  for (const std::size_t beyond : {0, 1, 2, 3}) {
+    // The first wrestler's name is padded so that a record begins `beyond`
+    // bytes before the edge of the first block.
+    const std::size_t pad = (kBlock - beyond - before) % each;
+    std::vector<Lines> records = {RosterHeader(), Wrestler("First" + std::string(pad, '.'))};
+    for (int i = 0; i < count; ++i) records.push_back(named(i));
+    SCOPED_TRACE("a record begins " + std::to_string(beyond) + " bytes before the edge");
+    WriteBytes(roster(), JoinRecords(records));
+
+    ASSERT_TRUE(DeleteRosterRecords(ws, kFirstSlot, "Nobody"));
+    EXPECT_EQ(ReadBytes(roster()), JoinRecords(records));
+    ASSERT_TRUE(RewriteRoster(ws, kFirstSlot, [&](RosterRecord& record, bool&) {
+      if (record[RosterField::name] == "Wrestler " + std::to_string(1000 + count - 1)) {
+        record[RosterField::morale] = "5";
+      }
+    }));
+    records.back() = With(records.back(), RosterField::morale, "5");
+    EXPECT_EQ(ReadBytes(roster()), JoinRecords(records));
+    ASSERT_TRUE(DeleteRosterRecords(ws, kFirstSlot, "Wrestler 1500"));
+    records.erase(records.begin() + 502);
+    EXPECT_EQ(ReadBytes(roster()), JoinRecords(records));
+  }
+}
+
 TEST_F(RosterFileTest, RewriteRosterHandsOnlyWrestlersToTheEdit) {
   const Lines ghost = Cut(Wrestler("Ghost"), 4);
   WriteBytes(roster(), JoinRecords({RosterHeader(), Wrestler("Alpha"), RosterHeader(),

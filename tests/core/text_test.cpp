@@ -109,6 +109,27 @@ TEST(LineReader, SkipPassesOverALineAsReadingItWould) {
   EXPECT_FALSE(reader.skip());
 }
 
+// A capture gives the bytes of the lines read since it began exactly as the
+// file holds them, wherever it begins against the edge of a block: at the
+// very end of one too, where the next lines come from the next block.
+TEST(LineReader, ACaptureHoldsTheFileBytesWhereverItBeginsAgainstABlockEdge) {
+  constexpr std::size_t kBlock = 64 * 1024;
+  const std::string after = "one\r\ntwo\rthree\n\r\nfour";
+  for (std::size_t first = kBlock - 4; first <= kBlock + 1; ++first) {
+    const std::string firstLine(first - 2, 'x');
+    std::istringstream in(firstLine + "\r\n" + after);
+    LineReader reader(in);
+    std::string line;
+    ASSERT_TRUE(reader.next(line));
+    reader.capture();
+    Lines read;
+    while (reader.next(line)) read.push_back(line);
+    SCOPED_TRACE("capture begun " + std::to_string(first) + " bytes in");
+    EXPECT_EQ(read, (Lines{"one", "two", "three\n", "four"}));
+    EXPECT_EQ(std::string(reader.captured()), after);
+  }
+}
+
 // Passing over several lines in one call moves as reading them would: the
 // line read next, the count, the place and the last line's length and end
 // are those of the file, with lines and their ends across the edges of
