@@ -51,8 +51,11 @@ std::optional<BackupRecord> Parse(const std::string& text) {
 bool BackupRecord::unchanged(const std::string& stored,
                              const std::optional<FileVersion>& version) const {
   const auto known = files.find(stored);
-  return version && known != files.end() && known->second == *version &&
-         version->modified <= taken - kTrustedAfter;
+  if (!version || known == files.end() || known->second != *version) return false;
+  // In unsigned ticks, so that no time read from a record overflows.
+  return version->modified < taken &&
+         static_cast<std::uint64_t>(taken) - static_cast<std::uint64_t>(version->modified) >=
+             static_cast<std::uint64_t>(kTrustedAfter);
 }
 
 std::string RecordText(const BackupRecord& record) {

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
-#include <limits>
 #include <memory>
 #include <system_error>
 
@@ -221,6 +220,13 @@ bool SizesDiffer(const fs::path& a, const fs::path& b) {
   return !ea && !eb && sizeA != sizeB;
 }
 
+// True when the backup's file `stored` is there at its length: a record
+// says what was stored, not what is left of it.
+bool StoredWhole(const fs::path& stored, std::uintmax_t size) {
+  std::error_code ec;
+  return fs::file_size(stored, ec) == size && !ec;
+}
+
 // True when both names stand for one file, as a link makes them; never
 // where the system gives no file numbers.
 bool SameFile(FileSystem& files, const fs::path& a, const fs::path& b) {
@@ -344,9 +350,12 @@ Result<Making> StartBackup(const Workspace& ws, SlotId slot, const BackupTime& n
     return created.takeError();
   }
   made.recordFile = std::move(created).value();
-  const std::optional<FileVersion> moment = ws.files->versionOf(record);
-  // Without the moment nothing recorded could be trusted.
-  made.record.taken = moment ? moment->modified : std::numeric_limits<std::int64_t>::min();
+  // Without the moment nothing recorded could be trusted, and no record is kept.
+  if (const std::optional<FileVersion> moment = ws.files->versionOf(record)) {
+    made.record.taken = moment->modified;
+  } else {
+    made.recordFile.reset();
+  }
   return made;
 }
 
@@ -380,20 +389,14 @@ Status KeepFile(FileSystem& files, Entry& entry, const fs::path& to,
   return CopyInto(files, entry.live, to);
 }
 
-// Flushes what the backup holds by names alone, its links and its folders,
-// so that it is on the disk before the change it guards.
-Status Flush(FileSystem& files, const Making& made, const std::vector<Entry>& entries) {
+// Flushes what the backup holds by names alone: the live files it took by
+// a link (a game may have written them without a flush), and the name the
+// backup took last, that of its folder. A journaling file system (ext4,
+// XFS, btrfs, NTFS, APFS) keeps the links and folders made before that name
+// in the order they were made, and so before the change the backup guards.
+Status Flush(FileSystem& files, const Making& made) {
   for (const std::string& stored : made.linkedLive) PW_TRY(files.syncFile(made.folder / stored));
-  std::vector<fs::path> folders;
-  for (const Entry& entry : entries) {
-    const fs::path folder = (made.folder / entry.stored).parent_path();
-    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
-      folders.push_back(folder);
-    }
-  }
-  folders.push_back(made.folder.parent_path());
-  for (const fs::path& folder : folders) PW_TRY(files.syncFolder(folder));
-  return Ok();
+  return files.syncFolder(made.folder.parent_path());
 }
 
 Status MakeBackup(const Workspace& ws, std::vector<Entry>& entries, Making& made,
@@ -417,7 +420,8 @@ Status MakeBackup(const Workspace& ws, std::vector<Entry>& entries, Making& made
   }
   // The record only spares work: one that cannot be written leaves the next
   // backup to compare bytes.
-  if (!made.recordFile->write(RecordText(made.record)) || !made.recordFile->close()) {
+  if (!made.recordFile || !made.recordFile->write(RecordText(made.record)) ||
+      !made.recordFile->close()) {
     made.recordFile.reset();
     (void)ws.files->remove(made.making / std::string(kBackupRecord));
   }
@@ -425,7 +429,7 @@ Status MakeBackup(const Workspace& ws, std::vector<Entry>& entries, Making& made
   std::error_code ec;
   fs::rename(made.making, made.folder, ec);
   if (ec) return fail(made.folder.string() + ": " + ec.message());
-  if (Status flushed = Flush(*ws.files, made, entries); !flushed) {
+  if (Status flushed = Flush(*ws.files, made); !flushed) {
     fs::remove_all(made.folder, ec);
     return flushed;
   }
@@ -452,7 +456,10 @@ Result<std::optional<std::string>> BackUpNow(const Workspace& ws, SlotId slot,
     newest = backups / earlier.front().name;
     if (const auto record = ReadBackupRecord(*ws.files, *newest)) {
       for (Entry& entry : entries) {
-        if (record->unchanged(entry.stored, entry.version)) entry.asNewest = true;
+        if (record->unchanged(entry.stored, entry.version) &&
+            StoredWhole(*newest / entry.stored, entry.version->size)) {
+          entry.asNewest = true;
+        }
       }
     }
   }

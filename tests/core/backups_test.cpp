@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gamedata/backup_guard.h"
+#include "gamedata/backup_record.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/roster_file.h"
 #include "support/failing_file_system.h"
@@ -457,7 +458,8 @@ struct LaterLook {
   const char* name;
   std::chrono::seconds writtenAgo;
   bool changed;
-  bool shared;  // the second backup shares the first's copy
+  bool shared;             // the second backup shares the first's copy
+  bool recordCut = false;  // the first backup's record lost its end
 };
 
 TEST_F(SharedBackupsTest, AVersionTellsAFileUnchangedOnlyWhenWrittenWellBeforeItWasRecorded) {
@@ -465,6 +467,8 @@ TEST_F(SharedBackupsTest, AVersionTellsAFileUnchangedOnlyWhenWrittenWellBeforeIt
       {"written just before, changed keeping its version", std::chrono::seconds(0), true, false},
       {"written an hour before, left alone", std::chrono::seconds(3600), false, true},
       {"written just before, left alone", std::chrono::seconds(0), false, true},
+      {"written an hour before, changed keeping its version, its record cut",
+       std::chrono::seconds(3600), true, false, true},
   };
   std::string changed = kOddBytes;
   changed[0] = 'O';
@@ -476,6 +480,12 @@ TEST_F(SharedBackupsTest, AVersionTellsAFileUnchangedOnlyWhenWrittenWellBeforeIt
     const auto written = fs::file_time_type::clock::now() - look.writtenAgo;
     fs::last_write_time(ecw, written);
     ASSERT_TRUE(BackUpSlot(game.workspace(), kFirstSlot, clock()));
+    if (look.recordCut) {
+      const fs::path record = BackupFolder(Listed().front()) / std::string(kBackupRecord);
+      const std::string whole = ReadBytes(record);
+      ASSERT_EQ(whole.substr(whole.size() - 4), "end\n");
+      WriteBytes(record, whole.substr(0, whole.size() - 4));
+    }
     if (look.changed) {
       WriteBytes(ecw, changed);
       fs::last_write_time(ecw, written);
