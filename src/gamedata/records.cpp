@@ -1,6 +1,7 @@
 #include "gamedata/records.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "gamedata/safe_rewrite.h"
@@ -82,22 +83,38 @@ bool SameLines(std::string_view bytes, std::span<const std::string> fields) {
 // and cut short), which is then read line by line.
 std::optional<std::string_view> ScanRecord(std::string_view bytes, std::span<std::string> fields,
                                            FieldSet wanted) {
+  if (bytes.empty()) return std::nullopt;
   const char* const begin = bytes.data();
   const char* const end = begin + bytes.size();
-  const char* at = begin;
-  if (bytes.empty()) return std::nullopt;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    const void* found = std::memchr(at, '\r', static_cast<std::size_t>(end - at));
-    const char* cr = static_cast<const char*>(found);
-    if (cr == nullptr || end - cr < 2 || cr[1] != '\n') return std::nullopt;
+  const char* line = begin;  // where the next line begins
+  std::size_t i = 0;
+  // The line that `cr` ends; false unless an LF follows it there.
+  const auto take = [&](const char* cr) {
+    if (end - cr < 2 || cr[1] != '\n') return false;
     if (Wants(wanted, i)) {
-      fields[i].assign(at, cr);
+      fields[i].assign(line, cr);
     } else {
       fields[i].clear();
     }
-    at = cr + 2;
+    line = cr + 2;
+    ++i;
+    return true;
+  };
+  // Eight bytes at a time while a byte follows the word, each CR found in
+  // it in order; the rest by memchr.
+  if constexpr (std::endian::native == std::endian::little) {
+    for (const char* word = begin;
+         i < fields.size() && end - word > static_cast<std::ptrdiff_t>(kWord); word += kWord) {
+      for (std::uint64_t bits = CrBits(word); bits != 0 && i < fields.size(); bits &= bits - 1) {
+        if (!take(word + FirstCr(bits))) return std::nullopt;
+      }
+    }
   }
-  return bytes.substr(0, static_cast<std::size_t>(at - begin));
+  while (i < fields.size()) {
+    const void* cr = std::memchr(line, '\r', static_cast<std::size_t>(end - line));
+    if (cr == nullptr || !take(static_cast<const char*>(cr))) return std::nullopt;
+  }
+  return bytes.substr(0, static_cast<std::size_t>(line - begin));
 }
 
 // Records copied as their bytes stand, one after another in the reader's

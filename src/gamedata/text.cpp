@@ -48,32 +48,10 @@ const char* FindCr(const char* from, const char* to) {
   return cr == nullptr ? to : static_cast<const char*>(cr);
 }
 
-// Eight bytes at a time, for passing over many short lines: the high bit
-// of each byte of the word at `at` that is a CR, and no other bit.
-constexpr std::size_t kWord = sizeof(std::uint64_t);
-
-std::uint64_t CrBits(const char* at) {
-  std::uint64_t word;
-  std::memcpy(&word, at, kWord);
-  constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
-  const std::uint64_t x = word ^ 0x0d0d0d0d0d0d0d0dULL;  // a zero byte for each CR
-  // A byte's high bit comes out set only when none of its bits is.
-  return ~(((x & kLow7) + kLow7) | x | kLow7);
-}
-
 // How many CRs `bits` marks: a byte each, summed by one multiplication
 // (a count of bits would be a call on machines without an instruction for it).
 std::size_t CountCrs(std::uint64_t bits) {
   return static_cast<std::size_t>(((bits >> 7) * 0x0101010101010101ULL) >> 56);
-}
-
-// The place in its word (0 to 7) of the first CR that `bits` marks.
-std::size_t FirstCr(std::uint64_t bits) {
-  if constexpr (std::endian::native == std::endian::little) {
-    return static_cast<std::size_t>(std::countr_zero(bits)) / 8;
-  } else {
-    return static_cast<std::size_t>(std::countl_zero(bits)) / 8;
-  }
 }
 
 // The place in its word (0 to 7) of the last CR that `bits` marks.

@@ -3,6 +3,7 @@
 // the number form. Every module reads through LineReader and writes through
 // LineWriter, so these rules live in one place.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -131,6 +132,28 @@ class LineReader {
   mutable std::size_t captureFrom_ = 0;
   mutable std::string spilled_;
 };
+
+// Eight bytes at a time, for the line ends of many short lines: the high
+// bit of each byte of the word at `at` that is a CR, and no other bit; and
+// the place in its word (0 to 7) of the first CR that such `bits` mark.
+inline constexpr std::size_t kWord = sizeof(std::uint64_t);
+
+inline std::uint64_t CrBits(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, kWord);
+  constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL;
+  const std::uint64_t x = word ^ 0x0d0d0d0d0d0d0d0dULL;  // a zero byte for each CR
+  // A byte's high bit comes out set only when none of its bits is.
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+inline std::size_t FirstCr(std::uint64_t bits) {
+  if constexpr (std::endian::native == std::endian::little) {
+    return static_cast<std::size_t>(std::countr_zero(bits)) / 8;
+  } else {
+    return static_cast<std::size_t>(std::countl_zero(bits)) / 8;
+  }
+}
 
 // Cuts the next line off `bytes` by the game's rule, as LineReader reads
 // it; `crLf` tells whether a CR LF ended it, as LineWriter ends every line.
