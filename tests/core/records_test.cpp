@@ -94,6 +94,20 @@ TEST(RecordReader, ReadsTheWantedFieldsIntoTheSameStrings) {
   }
 }
 
+// The first record of three lines in `bytes` whose first line is `wanted`,
+// as a search finds it.
+std::optional<Lines> FirstMatch(const std::string& bytes, const RecordFormat& format,
+                                const std::string& wanted) {
+  std::istringstream in(bytes);
+  LineReader lines(in);
+  RecordReader reader(lines, format);
+  std::array<std::string, 3> fields;
+  if (!reader.nextWhere(fields, [&](const std::string& first) { return first == wanted; })) {
+    return std::nullopt;
+  }
+  return Lines(fields.begin(), fields.end());
+}
+
 // A search reads only the first line of each record until one matches,
 // stays in step over the others, and never matches the tail.
 TEST(RecordReader, FindsTheFirstMatchPassingOverTheRest) {
@@ -107,16 +121,7 @@ TEST(RecordReader, FindsTheFirstMatchPassingOverTheRest) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.wanted);
-    std::istringstream in(bytes);
-    LineReader lines(in);
-    RecordReader reader(lines, RecordFormat{3});
-    std::array<std::string, 3> fields;
-    const bool found =
-        reader.nextWhere(fields, [&](const std::string& first) { return first == c.wanted; });
-    ASSERT_EQ(found, c.found.has_value());
-    if (found) {
-      EXPECT_EQ(Lines(fields.begin(), fields.end()), *c.found);
-    }
+    EXPECT_EQ(FirstMatch(bytes, RecordFormat{3}, c.wanted), c.found);
   }
 }
 
@@ -138,16 +143,7 @@ TEST(RecordReader, FindsAnIncompleteLastEntryCompleted) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes + " searching " + c.wanted);
-    std::istringstream in(c.bytes);
-    LineReader lines(in);
-    RecordReader reader(lines, format);
-    std::array<std::string, 3> fields;
-    const bool found =
-        reader.nextWhere(fields, [&](const std::string& first) { return first == c.wanted; });
-    ASSERT_EQ(found, c.found.has_value());
-    if (found) {
-      EXPECT_EQ(Lines(fields.begin(), fields.end()), *c.found);
-    }
+    EXPECT_EQ(FirstMatch(c.bytes, format, c.wanted), c.found);
   }
 }
 
