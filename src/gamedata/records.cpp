@@ -424,8 +424,7 @@ bool RecordReader::unchanged(std::span<const std::string> fields, FieldSet read)
   return at == bytes.size();
 }
 
-bool RecordReader::nextWhere(std::span<std::string> fields,
-                             const std::function<bool(const std::string& first)>& match) {
+bool RecordReader::nextWhere(std::span<std::string> fields, const FirstFieldMatch& match) {
   if (format_.fields == Fields::Items) {
     while (next(fields)) {
       if (match(fields.front())) return true;
@@ -545,8 +544,7 @@ Status VisitFields(const RecordFile& file, std::span<std::string> fields, FieldS
 }
 
 Result<bool> FindRecord(const RecordFile& file, std::span<std::string> fields,
-                        const std::function<bool(const std::string& first)>& match,
-                        WhenMissing missing, std::uint64_t* place) {
+                        const FirstFieldMatch& match, WhenMissing missing, std::uint64_t* place) {
   bool found = false;
   PW_TRY(ReadFile(
       *file.files, file.path,

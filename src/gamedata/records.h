@@ -77,6 +77,9 @@ struct RecordFile {
   RecordFormat format;
 };
 
+// Picks a record by its first field.
+using FirstFieldMatch = std::function<bool(const std::string& first)>;
+
 // Reads the records of a file from its lines.
 class RecordReader {
  public:
@@ -95,8 +98,7 @@ class RecordReader {
   // picks, only passing over the other lines of the others; false at the
   // end of the file. An incomplete last entry it picks comes back as next()
   // gives it (LastRecord::Complete).
-  bool nextWhere(std::span<std::string> fields,
-                 const std::function<bool(const std::string& first)>& match);
+  bool nextWhere(std::span<std::string> fields, const FirstFieldMatch& match);
   const Record& tail() const { return tail_; }
   // Where the record read last begins, in bytes from where reading started.
   std::uint64_t place() const { return place_; }
@@ -166,13 +168,12 @@ Status VisitFields(const RecordFile& file, std::span<std::string> fields, FieldS
 // none does.
 // With `place`, the offset of the record found is put there.
 Result<bool> FindRecord(const RecordFile& file, std::span<std::string> fields,
-                        const std::function<bool(const std::string& first)>& match,
-                        WhenMissing missing, std::uint64_t* place = nullptr);
+                        const FirstFieldMatch& match, WhenMissing missing,
+                        std::uint64_t* place = nullptr);
 // Hands `visit` each record whose first field `match` picks, read whole
 // into `fields`, in file order, until it returns false, copying no line of
 // the others but their first. A tail the file ends inside is never handed
 // over; an incomplete last entry is, completed (LastRecord::Complete).
-using FirstFieldMatch = std::function<bool(const std::string& first)>;
 Status VisitMatches(const RecordFile& file, std::span<std::string> fields,
                     const FirstFieldMatch& match, const FieldsVisit& visit, WhenMissing missing);
 // Reads into `fields` the record that begins at byte `offset`, a place a
@@ -200,9 +201,6 @@ using FieldsEdit = std::function<RecordFate()>;
 // every other one is kept. A record that comes out as it was read is
 // copied as its bytes stand.
 using FieldsPick = std::function<bool()>;
-// With `placed`, the offset in the new file of each record handed to
-// `pick` (or `edit`) and kept, and of `added`, is given to it once the
-// record is written.
 // What a reading of the file at `version` found at `offset`: the first
 // record the pick chooses, or, with `atEnd`, the end of the file. While the
 // file is still at that version, a rewrite copies the bytes before it as
@@ -222,6 +220,8 @@ struct CopyBefore {
 struct FieldsChoice {
   FieldSet wanted = kEveryField;
   FieldsPick pick;
+  // The offset in the new file of each record handed to `pick` (or `edit`)
+  // and kept, and of `added`, given once the record is written.
   std::function<void(std::uint64_t offset)> placed;
   std::optional<CopyBefore> before = std::nullopt;
 };

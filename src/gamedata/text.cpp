@@ -272,7 +272,7 @@ bool LineReader::take(std::string* line) {
   for (;;) {
     const char* begin = block_.data() + pos_;
     const char* stop = block_.data() + size_;
-    const char* end = ends_ == LineEnds::Game ? FindCr(begin, stop) : findLineEnd(begin, stop);
+    const char* end = findLineEnd(begin, stop);
     if (line != nullptr) line->append(begin, end);
     pos_ = static_cast<std::size_t>(end - block_.data());
     taken += static_cast<std::size_t>(end - begin);
