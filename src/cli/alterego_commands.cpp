@@ -109,11 +109,10 @@ void RegisterAlterEgoCommands(CommandTable& table) {
   table.add(*alterEgo, "list", "Print the wrestler's name of every entry, in file order",
             [](CommandContext& ctx) {
               // Each name is printed as it is read, so that no list is held.
-              Listing listing(ctx.out);
-              const Status listed = VisitAlterEgoNames(
-                  ctx.workspace, [&](const std::string& name) { listing.line(name); });
-              listing.flush();
-              return ctx.check(listed);
+              return ctx.check(Listed(ctx.out, [&](Listing& listing) {
+                return VisitAlterEgoNames(ctx.workspace,
+                                          [&](const std::string& name) { listing.line(name); });
+              }));
             });
 
   auto name = std::make_shared<std::string>();

@@ -25,11 +25,10 @@ int ListFederation(CommandContext& ctx, const std::string& fed) {
   auto file = BackgroundFileFor(ctx, fed);
   if (!file) return ctx.fail(file.error());
   // Each name is printed as it is read, so that no roster is held whole.
-  Listing listing(ctx.out);
-  const Status listed = VisitBackgroundNames(ctx.workspace, ctx.slot, *file,
-                                             [&](const std::string& name) { listing.line(name); });
-  listing.flush();
-  return ctx.check(listed);
+  return ctx.check(Listed(ctx.out, [&](Listing& listing) {
+    return VisitBackgroundNames(ctx.workspace, ctx.slot, *file,
+                                [&](const std::string& name) { listing.line(name); });
+  }));
 }
 
 int ShowWrestler(CommandContext& ctx, const std::string& fed, const std::string& name) {

@@ -28,10 +28,9 @@ void RegisterInjuryCommands(CommandTable& table) {
   table.add(table.app(), "injured", "Print the names of the injured wrestlers, in file order",
             [](CommandContext& ctx) {
               return WithWindow<InjuryClinic>(ctx, [&](InjuryClinic& clinic) {
-                Listing listing(ctx.out);
-                const Outcome listed =
-                    clinic.ListInjured([&](const std::string& name) { listing.line(name); });
-                listing.flush();
+                const Outcome listed = Listed(ctx.out, [&](Listing& listing) {
+                  return clinic.ListInjured([&](const std::string& name) { listing.line(name); });
+                });
                 PW_CLI_TRY(ctx, listed);
                 return kExitOk;
               });

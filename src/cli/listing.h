@@ -38,4 +38,15 @@ class Listing {
   std::string buffer_;
 };
 
+// Runs `list` with a listing of `out` and gives its outcome, with every
+// line it listed printed first, so that an error said after the outcome
+// follows them.
+template <class List>
+auto Listed(std::ostream& out, const List& list) {
+  Listing listing(out);
+  auto outcome = list(listing);
+  listing.flush();
+  return outcome;
+}
+
 }  // namespace pwedit::cli

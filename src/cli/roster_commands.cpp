@@ -14,16 +14,15 @@ namespace {
 
 // Each name is printed as it is read, so that no roster is held whole.
 int ListRoster(CommandContext& ctx) {
-  Listing listing(ctx.out);
-  const Status listed = ReadRoster(
-      ctx.workspace, ctx.slot,
-      [&](const RosterRecord& record) {
-        if (!IsHeaderRecord(record)) listing.line(record[RosterField::name]);
-        return true;
-      },
-      RosterFields({RosterField::name}));
-  listing.flush();
-  return ctx.check(listed);
+  return ctx.check(Listed(ctx.out, [&](Listing& listing) {
+    return ReadRoster(
+        ctx.workspace, ctx.slot,
+        [&](const RosterRecord& record) {
+          if (!IsHeaderRecord(record)) listing.line(record[RosterField::name]);
+          return true;
+        },
+        RosterFields({RosterField::name}));
+  }));
 }
 
 int ShowWrestler(CommandContext& ctx, const std::string& name) {
