@@ -76,9 +76,13 @@ Status ExportImport::previewChosen() {
   preview_.clear();
   previewed_.reset();
   PW_ASSIGN(const RosterRecord record, ReadExportFile(context_.workspace, *chosen_));
+  showPreview(record);
+  return Ok();
+}
+
+void ExportImport::showPreview(const RosterRecord& record) {
   preview_ = ExportPreview(record);
   previewed_ = record;
-  return Ok();
 }
 
 bool ExportImport::AddImportedName(std::optional<SlotId> slot, std::string name) {
@@ -93,7 +97,7 @@ Outcome ExportImport::ImportWrestler() {
   const fs::path path(*chosen_);
   PW_ASSIGN(const RosterRecord record, ReadExportFile(context_.workspace, path));
   if (record != previewed_) {
-    PW_TRY(previewChosen());
+    showPreview(record);
     return Fail(PathBytes(path) +
                 " changed since its preview was shown; nothing was imported. The preview now "
                 "shows the file as it is: press Import again to import that.");

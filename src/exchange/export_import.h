@@ -69,6 +69,8 @@ class ExportImport {
   std::optional<std::size_t> selected_;
   // Reads the chosen file and shows its preview.
   Status previewChosen();
+  // Shows `record` as the chosen file's preview.
+  void showPreview(const RosterRecord& record);
   Status listNames();
 
   std::optional<std::string> chosen_;

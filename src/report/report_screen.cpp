@@ -112,7 +112,7 @@ void ReportScreen::showSettings(ReportSettings settings) {
 }
 
 bool ReportScreen::edited() const {
-  return shown_.shown() && (shown_.edited(settings_) || !unwritable_.check().ok());
+  return shown_.shown() && (unwritable_.any() || shown_.edited(settings_));
 }
 
 void ReportScreen::DiscardEdits() {

@@ -79,8 +79,7 @@ Outcome RosterEditor::ShowWrestlerNamed(std::string_view name) {
   Outcome shown = showFirstNamed(name, found);
   if (!shown.ok()) return shown;
   if (!found) return missing();
-  const auto entry = std::find(names_.begin(), names_.end(), name);
-  if (entry != names_.end()) selected_ = static_cast<int>(entry - names_.begin());
+  if (const auto row = firstListed(name)) selected_ = static_cast<int>(*row);
   return shown;
 }
 
@@ -166,7 +165,7 @@ Outcome RosterEditor::askChangedOnDisk() {
 
 Outcome RosterEditor::applyUnlessMerging() {
   const std::string& name = boxes_[RosterField::name];
-  const bool merges = name != key_ && std::find(names_.begin(), names_.end(), name) != names_.end();
+  const bool merges = name != key_ && firstListed(name).has_value();
   if (!merges) return writeBoxes();
   return Outcome().then(AskYesNo{std::string(kRenameTitle),
                                  "Another wrestler is named " + name +
@@ -269,9 +268,9 @@ Status RosterEditor::rewrite(std::string_view name, const RosterEdit& edit) {
 
 std::optional<CopyBefore> RosterEditor::copyBefore(std::string_view name, RewrittenList& list) {
   if (listed_) {
-    const auto first = std::find(names_.begin(), names_.end(), name);
-    if (!version_ || first == names_.end()) return std::nullopt;
-    list.kept = static_cast<std::size_t>(first - names_.begin());
+    const auto first = firstListed(name);
+    if (!version_ || !first) return std::nullopt;
+    list.kept = *first;
     return CopyBefore{*version_, places_[list.kept], /*atEnd=*/false, list.restart()};
   }
   if (!shownPlace_ || name != key_) return std::nullopt;
@@ -325,12 +324,15 @@ Result<std::optional<RosterRecord>> RosterEditor::findNamed(std::string_view nam
   std::optional<RosterPlace> place;
   if (version_) {
     // The first of the name: the one FindRosterRecord finds.
-    const auto first = std::find(names_.begin(), names_.end(), name);
-    if (first != names_.end()) {
-      place = RosterPlace{*version_, places_[static_cast<std::size_t>(first - names_.begin())]};
-    }
+    if (const auto first = firstListed(name)) place = RosterPlace{*version_, places_[*first]};
   }
   return FindRosterRecordAt(context_.workspace, context_.slot.slot(), place, name, found);
+}
+
+std::optional<std::size_t> RosterEditor::firstListed(std::string_view name) const {
+  const auto first = std::find(names_.begin(), names_.end(), name);
+  if (first == names_.end()) return std::nullopt;
+  return static_cast<std::size_t>(first - names_.begin());
 }
 
 }  // namespace pwedit

@@ -97,6 +97,8 @@ class RosterEditor {
   // the file is as it was listed; with `found`, where he was read.
   Result<std::optional<RosterRecord>> findNamed(std::string_view name,
                                                 std::optional<RosterPlace>* found = nullptr);
+  // The row of the first listed wrestler named `name`.
+  std::optional<std::size_t> firstListed(std::string_view name) const;
   // What a rewrite gives of the list: the first `kept` entries stay, and
   // the names and places the pass told follow them. A copy given up
   // restarts the pass, which then tells every one.

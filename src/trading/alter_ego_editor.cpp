@@ -192,7 +192,11 @@ bool AlterEgoEditor::edited(Box box) const {
 }
 
 void AlterEgoEditor::discard(Box box) {
-  (box == Text1 ? newAlterEgo_ : alterEgo_) = box == Text1 ? shownNewAlterEgo_ : shown_.boxes();
+  if (box == Text1) {
+    newAlterEgo_ = shownNewAlterEgo_;
+  } else {
+    alterEgo_ = shown_.boxes();
+  }
   unwritable_[box].typed(box);
 }
 

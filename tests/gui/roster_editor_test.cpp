@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -452,12 +451,7 @@ void RosterEditorTest::editsNotAppliedAreMarkedAndAskBeforeTheyGo() {
   QVERIFY(apply->font().bold());
 
   QString question;
-  WhenDialogOpens([&](QWidget* dialog) {
-    auto* box = qobject_cast<QMessageBox*>(dialog);
-    if (!box) return;
-    question = box->text();
-    QTest::mouseClick(box->findChild<QPushButton*>("answer3"), Qt::LeftButton);  // Cancel
-  });
+  AnswerChoice(3, &question);  // Cancel
   SelectRow(editor, 2);
   QCOMPARE(question, QString("Apply, discard or cancel?"));
   QCOMPARE(SelectedRow(editor), 1);
@@ -482,12 +476,7 @@ void RosterEditorTest::aClickOnTheSelectedWrestlerShowsHimAgain() {
   SelectRow(editor, 1);
   Retype(Control<QLineEdit>(editor, "Text12"), "95");
   QString question;
-  WhenDialogOpens([&](QWidget* dialog) {
-    auto* box = qobject_cast<QMessageBox*>(dialog);
-    if (!box) return;
-    question = box->text();
-    QTest::mouseClick(box->findChild<QPushButton*>("answer2"), Qt::LeftButton);  // Discard
-  });
+  AnswerChoice(2, &question);  // Discard
   QAbstractItemView* list = List(editor);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                     list->visualRect(list->model()->index(1, 0)).center());
