@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,8 +37,6 @@ constexpr int kWrestlers = 3000;
 std::string Numbered(int number) { return "Wrestler " + std::to_string(number); }
 
 #ifdef _WIN32
-using Process = HANDLE;
-
 // One argument of a command line, quoted as the C runtime reads it back.
 std::wstring Quoted(const std::string& arg) {
   std::wstring out = L"\"";
@@ -55,6 +55,16 @@ std::wstring Quoted(const std::string& arg) {
   return out + L"\"";
 }
 
+// A process started, or why it was not.
+struct Process {
+  HANDLE handle = nullptr;
+  std::string failure;
+};
+
+std::string SystemError(const char* call) {
+  return std::string(call) + " failed with error " + std::to_string(GetLastError());
+}
+
 // Starts pwedit-cli with `args` in the working folder `folder`; its output
 // goes nowhere.
 Process Start(const fs::path& folder, const Args& args) {
@@ -63,6 +73,7 @@ Process Start(const fs::path& folder, const Args& args) {
   SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE nowhere = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                &inherited, OPEN_EXISTING, 0, nullptr);
+  if (nowhere == INVALID_HANDLE_VALUE) return {nullptr, SystemError("CreateFileW(NUL)")};
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
@@ -73,22 +84,34 @@ Process Start(const fs::path& folder, const Args& args) {
   // A file argument such as an import's is taken from the folder it runs in.
   const BOOL ok = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                  folder.c_str(), &startup, &started);
+  const std::string failure = ok ? "" : SystemError("CreateProcessW");
   CloseHandle(nowhere);
-  if (!ok) return nullptr;
+  if (!ok) return {nullptr, failure};
   CloseHandle(started.hThread);
-  return started.hProcess;
+  return {started.hProcess, ""};
 }
 
-int Finish(Process process) {
-  if (process == nullptr) return -1;
+// "exit N" once the process has ended, else what went wrong.
+std::string Finish(const Process& process) {
+  if (process.handle == nullptr) return "not started: " + process.failure;
   DWORD code = 0;
-  const bool ended =
-      WaitForSingleObject(process, INFINITE) == WAIT_OBJECT_0 && GetExitCodeProcess(process, &code);
-  CloseHandle(process);
-  return ended ? static_cast<int>(code) : -1;
+  std::string ended;
+  if (WaitForSingleObject(process.handle, INFINITE) != WAIT_OBJECT_0) {
+    ended = SystemError("WaitForSingleObject");
+  } else if (!GetExitCodeProcess(process.handle, &code)) {
+    ended = SystemError("GetExitCodeProcess");
+  } else {
+    ended = "exit " + std::to_string(code);
+  }
+  CloseHandle(process.handle);
+  return ended;
 }
 #else
-using Process = pid_t;
+// A process started, or why it was not.
+struct Process {
+  pid_t pid = -1;
+  std::string failure;
+};
 
 // Starts pwedit-cli with `args` in the working folder `folder`; its output
 // goes nowhere.
@@ -107,13 +130,19 @@ Process Start(const fs::path& folder, const Args& args) {
   pid_t pid = -1;
   const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  return started == 0 ? pid : -1;
+  if (started != 0) return {-1, std::string("posix_spawn: ") + std::strerror(started)};
+  return {pid, ""};
 }
 
-int Finish(Process pid) {
+// "exit N" once the process has ended, else what went wrong.
+std::string Finish(const Process& process) {
+  if (process.pid < 0) return "not started: " + process.failure;
   int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (waitpid(process.pid, &status, 0) != process.pid) {
+    return std::string("waitpid: ") + std::strerror(errno);
+  }
+  if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+  return "exit " + std::to_string(WEXITSTATUS(status));
 }
 #endif
 
@@ -163,8 +192,8 @@ class ConcurrentChanges : public ::testing::Test {
 
   std::string serially(const Pair& pair, bool firstFirst, const std::string& name) const {
     const fs::path folder = copy(name);
-    EXPECT_EQ(Finish(Start(folder, firstFirst ? pair.first : pair.second)), 0) << pair.what;
-    EXPECT_EQ(Finish(Start(folder, firstFirst ? pair.second : pair.first)), 0) << pair.what;
+    EXPECT_EQ(Finish(Start(folder, firstFirst ? pair.first : pair.second)), "exit 0") << pair.what;
+    EXPECT_EQ(Finish(Start(folder, firstFirst ? pair.second : pair.first)), "exit 0") << pair.what;
     return Settled(folder);
   }
 
@@ -198,10 +227,10 @@ TEST_F(ConcurrentChanges, EveryPairThatSharesAFileEndsAsIfRunOneAfterTheOther) {
       const fs::path folder = copy("round-" + std::to_string(round));
       const Process first = Start(folder, pair.first);
       const Process second = Start(folder, pair.second);
-      const int firstCode = Finish(first);
-      const int secondCode = Finish(second);
-      EXPECT_EQ(firstCode, 0) << pair.what << ", round " << i;
-      EXPECT_EQ(secondCode, 0) << pair.what << ", round " << i;
+      const std::string firstEnd = Finish(first);
+      const std::string secondEnd = Finish(second);
+      EXPECT_EQ(firstEnd, "exit 0") << pair.what << ", round " << i;
+      EXPECT_EQ(secondEnd, "exit 0") << pair.what << ", round " << i;
       const std::string after = Settled(folder);
       EXPECT_TRUE(after == oneWay || after == otherWay)
           << pair.what << ", round " << i << ": a change was lost or a file is neither";
