@@ -23,10 +23,23 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	@test -x $(BUILD_DIR)/src/cli/pwedit-cli
 
-test: build
+# Every part runs whatever another part did; the closing lines say which
+# part passed, failed or was skipped (scripts/test-parts.sh).
+TEST_PARTS := linux windows sweep sanitize
+
+test: deps
+	@sh scripts/test-parts.sh "$(MAKE) --no-print-directory" $(TEST_PARTS)
+
+.PHONY: test-part-linux test-part-windows test-part-sweep test-part-sanitize
+
+test-part-linux: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	@$(MAKE) --no-print-directory test-windows-if-installed
-	@$(MAKE) --no-print-directory sweep sanitize
+
+test-part-windows: test-windows-if-installed
+
+test-part-sweep: sweep
+
+test-part-sanitize: sanitize
 
 CLI := $(abspath $(BUILD_DIR))/src/cli/pwedit-cli
 GUI := $(abspath $(BUILD_DIR))/src/gui/pwedit
@@ -108,8 +121,8 @@ test-windows-if-installed:
 	@if command -v $(WINDOWS_TOOLS) >/dev/null && [ -x $(WINE_TOOLS) ]; then \
 	  $(MAKE) --no-print-directory test-windows; \
 	else \
-	  echo "Windows tests SKIPPED: $(WINDOWS_TOOLS) or $(WINE_TOOLS) is not installed" \
-	    "(scripts/install-deps.sh installs g++-mingw-w64-x86-64-posix and wine64)"; \
+	  echo "$(WINDOWS_TOOLS) or $(WINE_TOOLS) is not installed" | tee "$${PWEDIT_TEST_SKIPPED:-/dev/null}"; \
+	  echo "(scripts/install-deps.sh installs g++-mingw-w64-x86-64-posix and wine64)"; \
 	fi
 
 # make package:       the .deb (CPack) of pwedit and pwedit-cli, in $(BUILD_DIR).
