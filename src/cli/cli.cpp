@@ -4,8 +4,9 @@
 
 #include "cli/commands.h"
 #include "cli/decimal_number.h"
-#include "gamedata/backup_guard.h"
 #include "gamedata/change.h"
+#include "gamedata/history_guard.h"
+#include "gamedata/history_restore.h"
 
 namespace pwedit::cli {
 
@@ -32,7 +33,7 @@ int RunCli(const std::vector<std::string>& args, const std::filesystem::path& st
       ->check(CLI::Range(1, 4))
       ->option_text("N");
 
-  CommandContext ctx{Workspace{startFolder, &files}, kFirstSlot, out, err};
+  CommandContext ctx{Workspace{startFolder, &files}, kFirstSlot, out, err, nullptr};
   CommandTable table(app);
   for (RegisterCommands registerGroup : kCommandGroups) registerGroup(table);
 
@@ -50,8 +51,10 @@ int RunCli(const std::vector<std::string>& args, const std::filesystem::path& st
 
   if (!folder.empty()) ctx.workspace.folder = startFolder / std::filesystem::path(folder);
   ctx.slot = *SlotId::FromNumber(slotNumber);
-  // Every change the command makes is preceded by its slot's backup.
-  BackupGuard guard(ctx.workspace.folder, *ctx.workspace.files);
+  // Every change the command makes is preceded by its entry in the history;
+  // a change of the working folder's own files belongs to the slot given.
+  const SlotId slot = ctx.slot;
+  HistoryGuard guard(ctx.workspace.folder, *ctx.workspace.files, [slot] { return slot; });
   ctx.workspace = guard.workspace();
   const Action* action = table.chosen();
   if (action == nullptr) {
@@ -63,6 +66,14 @@ int RunCli(const std::vector<std::string>& args, const std::filesystem::path& st
   // then shows the files whole.
   auto change = BeginChange(ctx.workspace);
   if (!change) return ctx.fail(change.error());
+  // A restore a crash cut off part-way is finished before anything reads.
+  if (Status finished = FinishInterruptedRestore(ctx.workspace); !finished) {
+    return ctx.fail(finished.error());
+  }
+  const std::uint64_t number = CurrentChangeNumber();
+  ctx.onDisk = [&guard, number] {
+    return guard.changesIn(number) > 0 && !guard.writeFailedIn(number);
+  };
   return (*action)(ctx);
 }
 

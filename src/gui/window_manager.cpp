@@ -83,7 +83,10 @@ struct Visitor : Takes... {
 
 WindowManager::WindowManager(Workspace ws, QObject* parent)
     : QObject(parent),
-      guard_(std::make_unique<BackupGuard>(ws.folder, *ws.files)),
+      // A change of the working folder's own files belongs to the main
+      // window's slot.
+      guard_(std::make_unique<HistoryGuard>(ws.folder, *ws.files,
+                                            [this] { return logic_.currentSlot().get(); })),
       ws_(guard_->workspace()),
       logic_(ws_, random_),
       view_(std::make_unique<MainWindowView>(logic_)) {

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-#include "gamedata/backup_guard.h"
+#include "gamedata/history_guard.h"
 #include "gui/outside_changes.h"
 #include "gui/task_window.h"
 #include "mainwindow/main_window.h"
@@ -98,7 +98,7 @@ class WindowManager : public QObject, public OutcomeSink {
   void track(TaskWindow* window);
 
   // Every change of the run passes it, and is preceded by its slot's backup.
-  std::unique_ptr<BackupGuard> guard_;
+  std::unique_ptr<HistoryGuard> guard_;
   Workspace ws_;
   RandomSource random_;
   MainWindow logic_;

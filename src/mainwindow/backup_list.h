@@ -1,14 +1,15 @@
 #pragma once
-// The "Backups" entry of the main window: the backups kept, newest first,
-// and putting one back after a question. Putting a slot back closes every
-// window that shows a slot's files and loads the main window again.
+// The "Backups" entry of the main window: the history's entries, newest
+// first, and putting the slot back as it was before one, after a question.
+// Putting a slot back closes every window that shows a slot's files and
+// loads the main window again.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "gamedata/backups.h"
+#include "gamedata/history_store.h"
 #include "mainwindow/outcome.h"
 
 namespace pwedit {
@@ -19,7 +20,7 @@ inline constexpr std::string_view kRestoreTitle = "Restore a backup";
 
 class BackupList {
  public:
-  explicit BackupList(Workspace ws, BackupClock clock = LocalTimeNow);
+  explicit BackupList(Workspace ws, HistoryClock clock = LocalTimeText);
 
   // Reads the backups afresh; nothing is chosen after it.
   Outcome ListBackups();
@@ -28,16 +29,16 @@ class BackupList {
   // Asks whether to put the chosen backup back, and does so on yes.
   Outcome RestoreChosen();
 
-  // One line per backup: its slot, time, size and name.
+  // One line per entry: its number, time, slot and what changed.
   const std::vector<std::string>& rows() const { return rows_; }
   std::optional<int> chosen() const { return chosen_; }
 
  private:
-  Outcome restore(const Backup& backup);
+  Outcome restore(const HistoryEntry& entry);
 
   Workspace ws_;
-  BackupClock clock_;
-  std::vector<Backup> backups_;
+  HistoryClock clock_;
+  std::vector<HistoryEntry> backups_;
   std::vector<std::string> rows_;
   std::optional<int> chosen_;
 };

@@ -1,5 +1,6 @@
 // The "Backups" entry of the main window: a change made in a window is
-// backed up first, and the dialog puts it back after its question.
+// recorded in the history first, and the dialog puts it back after its
+// question.
 
 #include <QAction>
 #include <QMessageBox>
@@ -39,7 +40,7 @@ void BackupsTest::aHealIsBackedUpAndTheMenuPutsItBack() {
       QTest::mouseClick(message->button(QMessageBox::Yes), Qt::LeftButton);
     });
     Click(dialog, "restore");
-    // The restore's own backup is listed first now.
+    // The restore's own entry is listed first now.
     rows << ListTexts(dialog);
     Click(dialog, "close");
   });
@@ -48,8 +49,10 @@ void BackupsTest::aHealIsBackedUpAndTheMenuPutsItBack() {
   entry->trigger();
 
   QCOMPARE(rows.size(), 3);
-  QVERIFY2(rows[0].startsWith("save1   20"), qPrintable(rows[0]));
-  QVERIFY(question.startsWith("Put save1 back as it was at "));
+  QVERIFY2(rows[0].startsWith("1   20"), qPrintable(rows[0]));
+  QVERIFY2(rows[0].endsWith("save1   Roster: 2 changes"), qPrintable(rows[0]));
+  QVERIFY2(rows[1].endsWith("save1   Restore of entry 1"), qPrintable(rows[1]));
+  QVERIFY(question.startsWith("Put save1 back as it was before entry 1 ("));
   QCOMPARE(game.rosterBytes(), before);
   QVERIFY(!windows->window(WindowKind::RosterEditor));
   QCOMPARE(VisibleWindowsNamed("backups"), 0);
