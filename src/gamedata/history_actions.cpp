@@ -90,7 +90,9 @@ Result<std::string> WhatOf(const Workspace& ws, const std::vector<HistoryEntry>&
 Result<StateDifference> RestoreDifference(const Workspace& ws, const HistoryEntry& entry) {
   PW_ASSIGN(StateFiles now, LiveState(ws, entry.slot));
   // A file the entry does not hold stays as it is.
-  std::erase_if(now, [&](const auto& file) { return !entry.held.contains(file.first); });
+  std::erase_if(now, [&](const auto& file) {
+    return !entry.held.contains(file.first) && !entry.absent.contains(file.first);
+  });
   PW_ASSIGN(StateDifference difference,
             DiffStates(*ws.files, now, StateOf(entry), entry.slot.number()));
   KeepRestored(difference, entry.slot);

@@ -190,6 +190,13 @@ bool IsRoster(std::string_view stored) {
          stored == "ecw.pw1" || stored == "otherbig.pw1";
 }
 
+// A number is written between blanks (" 50 "); the words show it bare.
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return text;
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::string Plural(std::size_t count, std::string_view one, std::string_view many) {
   return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
@@ -227,7 +234,7 @@ std::string DescribeFile(std::string_view stored, const std::vector<const Record
   std::string words = what + ": " + d.name;
   if (d.fields.empty()) return what + ": 1 change";
   const FieldDifference& f = d.fields.front();
-  words += ", " + f.field + " " + f.from + " to " + f.to;
+  words += ", " + f.field + " " + Trimmed(f.from) + " to " + Trimmed(f.to);
   if (d.fields.size() > 1) words += ", and " + Plural(d.fields.size() - 1, "more", "more");
   return words;
 }

@@ -65,6 +65,7 @@ std::string EntryText(const HistoryEntry& entry) {
        << "taken " << entry.taken << '\n';
   for (const auto& [stored, version] : entry.versions) PutVersion(text, version, stored);
   for (const std::string& stored : entry.held) text << "held " << stored << '\n';
+  for (const std::string& stored : entry.absent) text << "absent " << stored << '\n';
   text << kEnd << '\n';
   return text.str();
 }
@@ -111,6 +112,9 @@ std::optional<HistoryEntry> ParseEntry(std::string_view bytes) {
       std::istringstream all(value);
       if (!GetVersion(all, version, stored)) return std::nullopt;
       entry.versions[stored] = version;
+    } else if (word == "absent") {
+      if (value.empty()) return std::nullopt;
+      entry.absent.insert(value);
     } else if (word == "held") {
       if (value.empty()) return std::nullopt;
       entry.held.insert(value);

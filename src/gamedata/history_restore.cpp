@@ -21,6 +21,7 @@ struct Target {
   fs::path live;
   fs::path fresh;
   std::optional<std::string> bytes;
+  bool remove = false;  // the entry's slot had no such file
 };
 
 // Lines as the game ends them: CR LF or a lone CR; a lone LF is a byte of
@@ -103,6 +104,16 @@ Result<std::vector<Target>> TargetsOf(const Workspace& ws, const HistoryEntry& e
   PW_ASSIGN(const std::vector<LiveFile> live, LiveFilesOf(ws, entry.slot));
   std::vector<Target> targets;
   for (const LiveFile& file : live) {
+    if (entry.absent.contains(file.stored)) {
+      PW_ASSIGN(const FileKind kind, files.kindOf(file.live));
+      if (kind == FileKind::None) continue;
+      PW_ASSIGN(const bool readOnly, files.isReadOnly(file.live));
+      if (readOnly) {
+        return Fail(PathBytes(file.live) + ": cannot be restored: the file is read-only");
+      }
+      targets.push_back({file.stored, file.live, {}, std::nullopt, true});
+      continue;
+    }
     if (!entry.held.contains(file.stored)) continue;
     const fs::path stored = entry.storedPath(file.stored);
     Target target{
@@ -139,6 +150,7 @@ Result<std::vector<Target>> TargetsOf(const Workspace& ws, const HistoryEntry& e
 // Writes the new file of `target` beside it, flushed and closed.
 Status WriteFresh(const Workspace& ws, const HistoryEntry& entry, const Target& target) {
   FileSystem& files = *ws.files;
+  if (target.remove) return Ok();
   PW_TRY(files.remove(target.fresh));
   PW_TRY(files.makeFolder(target.live.parent_path()));
   PW_ASSIGN(const std::optional<FileMode> mode, files.modeOf(target.live));
@@ -178,8 +190,8 @@ std::string JournalText(const Journal& journal) {
   text << "restore " << journal.state << ' ' << journal.before << ' ' << journal.slot.number()
        << '\n';
   for (const Target& target : journal.targets) {
-    text << target.stored << '\t' << PathBytes(target.live) << '\t' << PathBytes(target.fresh)
-         << '\n';
+    text << target.stored << '\t' << PathBytes(target.live) << '\t'
+         << (target.remove ? std::string("-") : PathBytes(target.fresh)) << '\n';
   }
   text << "end\n";
   return text.str();
@@ -203,8 +215,10 @@ std::optional<Journal> ParseJournal(const std::string& bytes) {
     const std::size_t a = line.find('\t');
     const std::size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
     if (b == std::string::npos) return std::nullopt;
+    const std::string fresh = line.substr(b + 1);
     journal.targets.push_back({line.substr(0, a), PathFromBytes(line.substr(a + 1, b - a - 1)),
-                               PathFromBytes(line.substr(b + 1)), std::nullopt});
+                               fresh == "-" ? fs::path() : PathFromBytes(fresh), std::nullopt,
+                               fresh == "-"});
   }
   return std::nullopt;
 }
@@ -236,6 +250,7 @@ Status DropJournal(const Workspace& ws) {
 Status RemoveFreshFiles(const Workspace& ws, const std::vector<Target>& targets) {
   Status all;
   for (const Target& target : targets) {
+    if (target.remove) continue;
     if (Status removed = ws.files->remove(target.fresh); !removed && all) all = removed;
   }
   return all;
@@ -247,6 +262,11 @@ Status PutBackAsBefore(const Workspace& ws, const HistoryEntry& before, const Ta
   if (!before.held.contains(target.stored)) return ws.files->remove(target.live);
   Target back = target;
   back.bytes.reset();
+  back.remove = false;
+  if (back.fresh.empty()) {
+    back.fresh =
+        back.live.parent_path() / (back.live.filename().string() + std::string(kNewSuffix));
+  }
   PW_TRY(WriteFresh(ws, before, back));
   return ws.files->replace(back.fresh, back.live);
 }
@@ -267,6 +287,10 @@ Status RollBack(const Workspace& ws, const Journal& journal, std::size_t swapped
 
 Status RollForward(const Workspace& ws, const Journal& journal) {
   for (const Target& target : journal.targets) {
+    if (target.remove) {
+      PW_TRY(ws.files->remove(target.live));
+      continue;
+    }
     PW_ASSIGN(const FileKind kind, ws.files->kindOf(target.fresh));
     if (kind == FileKind::File) PW_TRY(ws.files->replace(target.fresh, target.live));
   }
@@ -282,7 +306,8 @@ Status RollForward(const Workspace& ws, const Journal& journal) {
 Status SwapIn(const Workspace& ws, Journal& journal) {
   for (std::size_t i = 0; i < journal.targets.size(); ++i) {
     const Target& target = journal.targets[i];
-    Status swapped = ws.files->replace(target.fresh, target.live);
+    Status swapped = target.remove ? ws.files->remove(target.live)
+                                   : ws.files->replace(target.fresh, target.live);
     if (swapped) continue;
     journal.state = "back";
     const Status marked = WriteJournal(ws, journal);

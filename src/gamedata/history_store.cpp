@@ -213,7 +213,10 @@ Status KeepOne(FileSystem& files, const LiveFile& file, const std::optional<Hist
   }
   if (!kept) {
     PW_ASSIGN(const bool copied, CopyKept(files, file.live, to, kKeptMode));
-    if (!copied) return Ok();  // the slot has no such file
+    if (!copied) {  // the slot has no such file
+      made.entry.absent.insert(file.stored);
+      return Ok();
+    }
   }
   made.entry.held.insert(file.stored);
   if (version) made.entry.versions[file.stored] = *version;

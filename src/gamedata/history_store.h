@@ -96,7 +96,8 @@ struct HistoryEntry {
   // the file system's clock, before any was looked at.
   std::int64_t taken = 0;
   std::map<std::string, FileVersion> versions;
-  std::set<std::string> held;  // the stored names of the files it holds
+  std::set<std::string> held;    // the stored names of the files it holds
+  std::set<std::string> absent;  // those the slot did not have: a restore removes them
   // The versions of the live files once the change was made, where known.
   std::optional<std::map<std::string, FileVersion>> after;
   // Why it cannot be restored from (a stored file missing, no regular file,

@@ -57,7 +57,7 @@ TEST_F(HistoryCommands, AChangeIsRecordedListedAndRestoredByteForByte) {
   const CliRun history = game.run({"history"});
   ASSERT_EQ(history.code, 0);
   EXPECT_EQ(history.out.substr(0, 2), "1\t");
-  EXPECT_NE(history.out.find("\tsave1\tRoster: Hurt, Injury 3 to  0 \n"), std::string::npos)
+  EXPECT_NE(history.out.find("\tsave1\tRoster: Hurt, Injury 3 to 0\n"), std::string::npos)
       << history.out;
 
   ASSERT_TRUE(IsSilentSuccess(game.run({"backups", "restore", "1"})));
