@@ -33,7 +33,7 @@ int RunCli(const std::vector<std::string>& args, const std::filesystem::path& st
       ->check(CLI::Range(1, 4))
       ->option_text("N");
 
-  CommandContext ctx{Workspace{startFolder, &files}, kFirstSlot, out, err, nullptr};
+  CommandContext ctx{Workspace{startFolder, &files}, kFirstSlot, out, err};
   CommandTable table(app);
   for (RegisterCommands registerGroup : kCommandGroups) registerGroup(table);
 
@@ -70,10 +70,6 @@ int RunCli(const std::vector<std::string>& args, const std::filesystem::path& st
   if (Status finished = FinishInterruptedRestore(ctx.workspace); !finished) {
     return ctx.fail(finished.error());
   }
-  const std::uint64_t number = CurrentChangeNumber();
-  ctx.onDisk = [&guard, number] {
-    return guard.changesIn(number) > 0 && !guard.writeFailedIn(number);
-  };
   return (*action)(ctx);
 }
 

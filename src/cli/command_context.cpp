@@ -5,10 +5,6 @@ namespace pwedit::cli {
 void CommandContext::list(const std::vector<std::string>& entries) const { listLines(entries); }
 
 int CommandContext::fail(std::string_view message) const {
-  if (onDisk && onDisk()) {
-    err << "pwedit-cli: warning: " << message << '\n';
-    return kExitOk;
-  }
   err << "pwedit-cli: " << message << '\n';
   return kExitFailure;
 }

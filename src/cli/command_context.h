@@ -2,7 +2,6 @@
 // What a command sees when it runs: the working folder, the slot, and
 // where it prints.
 
-#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -24,10 +23,6 @@ struct CommandContext {
   SlotId slot = kFirstSlot;
   std::ostream& out;
   std::ostream& err;
-  // True once the change the command makes is on disk: a failure after it
-  // (a reading that follows) is then a warning, never a failure, so that no
-  // retry makes the change twice.
-  std::function<bool()> onDisk;
 
   // Prints each entry on a line of its own, bytes unchanged.
   void list(const std::vector<std::string>& entries) const;
@@ -37,8 +32,6 @@ struct CommandContext {
     for (const auto& line : lines) listing.line(line);
   }
   // "pwedit-cli: <message>" on standard error; returns the failure code.
-  // Once the change is on disk: "pwedit-cli: warning: <message>", and
-  // kExitOk.
   int fail(std::string_view message) const;
   // The failure code for a failed Status, kExitOk otherwise.
   int check(const Status& status) const;

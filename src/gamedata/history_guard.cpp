@@ -11,10 +11,13 @@ namespace pwedit {
 
 namespace {
 
-fs::path Canonical(const fs::path& path) {
+// A path that cannot be made canonical cannot be told a game file or not:
+// the rename is refused rather than left unrecorded.
+Result<fs::path> Canonical(const fs::path& path) {
   std::error_code ec;
   fs::path canonical = fs::weakly_canonical(path, ec);
-  return ec ? path.lexically_normal() : canonical;
+  if (ec) return Fail(PathBytes(path) + ": cannot be looked up: " + ec.message());
+  return canonical;
 }
 
 // True when `path` is `folder` or lies below it, letter case aside.
@@ -47,27 +50,7 @@ std::vector<std::string> TitleLines(const std::optional<std::string>& bytes) {
   return lines;
 }
 
-// A file being written whose failures the guard notes.
-class NotedFile final : public OutputFile {
- public:
-  NotedFile(std::unique_ptr<OutputFile> inner, HistoryGuard& guard)
-      : inner_(std::move(inner)), guard_(guard) {}
-  Status write(std::string_view bytes) override { return noted(inner_->write(bytes)); }
-  Status sync() override { return noted(inner_->sync()); }
-  Status close() override { return noted(inner_->close()); }
-
- private:
-  Status noted(Status status) {
-    if (!status) guard_.noteWriteFailed();
-    return status;
-  }
-  std::unique_ptr<OutputFile> inner_;
-  HistoryGuard& guard_;
-};
-
 }  // namespace
-
-void HistoryGuard::noteWriteFailed() { failedWrite_ = CurrentChangeNumber(); }
 
 HistoryGuard::HistoryGuard(fs::path workFolder, FileSystem& inner,
                            std::function<SlotId()> currentSlot, HistoryClock clock)
@@ -88,12 +71,7 @@ Result<std::optional<FileMode>> HistoryGuard::modeOf(const fs::path& path) {
 
 Result<std::unique_ptr<OutputFile>> HistoryGuard::createNew(const fs::path& path,
                                                             const FileMode& mode) {
-  auto created = inner_.createNew(path, mode);
-  if (!created) {
-    noteWriteFailed();
-    return created;
-  }
-  return std::unique_ptr<OutputFile>(new NotedFile(std::move(created).value(), *this));
+  return inner_.createNew(path, mode);
 }
 
 Status HistoryGuard::remove(const fs::path& path) { return inner_.remove(path); }
@@ -105,32 +83,24 @@ Status HistoryGuard::replace(const fs::path& from, const fs::path& to) {
   for (SlotId slot : slots) {
     auto entry = RecordBefore(ws, slot, EntryLabel{}, to, clock_);
     if (!entry) {
-      noteWriteFailed();
       for (const MadeEntry& pending : made) {
-        if (pending.pending) DropPending(ws, pending.id);
+        if (pending.pending) DropPending(ws, pending);
       }
       return entry.takeError();
     }
     made.push_back(*entry);
   }
   if (Status replaced = inner_.replace(from, to); !replaced) {
-    noteWriteFailed();
     for (const MadeEntry& pending : made) {
-      if (pending.pending) DropPending(ws, pending.id);
+      if (pending.pending) DropPending(ws, pending);
     }
     return replaced;
   }
   for (const MadeEntry& pending : made) {
-    if (pending.pending) FinishPending(ws, pending.id);
+    if (pending.pending) FinishPending(ws, pending);
   }
   for (SlotId slot : slots) NoteAfter(ws, slot);
-  if (!slots.empty()) {
-    ++changes_;
-    const std::uint64_t change = CurrentChangeNumber();
-    if (change != lastChange_) changesInLast_ = 0;
-    lastChange_ = change;
-    ++changesInLast_;
-  }
+  if (!slots.empty()) ++changes_;
   return Ok();
 }
 
@@ -167,23 +137,31 @@ Status HistoryGuard::removeFolder(const fs::path& path) { return inner_.removeFo
 Result<std::vector<SlotId>> HistoryGuard::slotsOf(const fs::path& from, const fs::path& target) {
   const Workspace ws{work_, &inner_};
   std::vector<SlotId> slots;
-  const fs::path file = Canonical(target);
-  const fs::path work = Canonical(work_);
+  PW_ASSIGN(const fs::path file, Canonical(target));
+  PW_ASSIGN(const fs::path work, Canonical(work_));
   const auto named = [&](std::string_view name) {
     return SameNameIgnoringCase(file.filename().string(), name);
   };
   if (Below(file, work / std::string(kHistoryFolder))) return slots;
   const auto gamePath = ReadGamePath(ws);
-  // Without a game folder no slot can be changed, nor recorded.
-  if (!gamePath) return slots;
+  if (!gamePath) {
+    // Without a game folder no slot can be changed, nor recorded; an
+    // options.dat that cannot be read may name one.
+    PW_ASSIGN(const fs::path options, ws.file(kOptionsFile));
+    PW_ASSIGN(const FileKind kind, inner_.kindOf(options));
+    if (kind == FileKind::None) return slots;
+    return gamePath.takeError();
+  }
   PW_ASSIGN(const fs::path gameFolder, ResolvePath(inner_, *gamePath, work_));
-  if (file.parent_path() == work && (named(kOptionsFile) || named(kAlterEgoFile))) {
+  const bool inWork = file.parent_path() == work ||
+                      target.lexically_normal().parent_path() == work_.lexically_normal();
+  if (inWork && (named(kOptionsFile) || named(kAlterEgoFile))) {
     // A game folder that is not there has no slot to record.
     PW_ASSIGN(const FileKind kind, inner_.kindOf(gameFolder));
     if (kind == FileKind::Folder) slots.push_back(currentSlot_());
     return slots;
   }
-  const fs::path game = Canonical(gameFolder);
+  PW_ASSIGN(const fs::path game, Canonical(gameFolder));
   if (file.parent_path() == game && named(kSlotTitlesFile)) {
     PW_ASSIGN(const auto before, SmallFile(inner_, target));
     PW_ASSIGN(const auto after, SmallFile(inner_, from));
@@ -203,7 +181,8 @@ Result<std::vector<SlotId>> HistoryGuard::slotsOf(const fs::path& from, const fs
   for (int number = 1; number <= 4; ++number) {
     const SlotId slot = *SlotId::FromNumber(number);
     PW_ASSIGN(const fs::path slotFolder, ResolveBelow(inner_, game, slot.name()));
-    if (Below(file, Canonical(slotFolder))) slots.push_back(slot);
+    PW_ASSIGN(const fs::path folder, Canonical(slotFolder));
+    if (Below(file, folder)) slots.push_back(slot);
   }
   return slots;
 }

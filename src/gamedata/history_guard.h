@@ -47,16 +47,6 @@ class HistoryGuard final : public FileSystem {
   // How many game files this run has changed: a window sees by it that
   // files changed under the others.
   std::size_t changes() const { return changes_; }
-  // The changes of the change numbered `change` (CurrentChangeNumber): a
-  // failure that comes after one of them came after the change was on disk.
-  std::size_t changesIn(std::uint64_t change) const {
-    return change == lastChange_ ? changesInLast_ : 0;
-  }
-  // True when a write failed in the change numbered `change`: a failure
-  // then is no mere reading after the change was on disk.
-  bool writeFailedIn(std::uint64_t change) const { return change != 0 && failedWrite_ == change; }
-  // Notes a write that failed in the change held now.
-  void noteWriteFailed();
   // The workspace whose writes go through this guard.
   Workspace workspace() { return Workspace{work_, this}; }
 
@@ -71,9 +61,6 @@ class HistoryGuard final : public FileSystem {
   std::function<SlotId()> currentSlot_;
   HistoryClock clock_;
   std::size_t changes_ = 0;
-  std::uint64_t lastChange_ = 0;
-  std::size_t changesInLast_ = 0;
-  std::uint64_t failedWrite_ = 0;
 };
 
 }  // namespace pwedit

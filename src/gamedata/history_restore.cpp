@@ -12,7 +12,7 @@ namespace pwedit {
 namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
-constexpr std::string_view kNewSuffix = ".pwedit-new";
+constexpr std::string_view kNewSuffix = ".pwedit.new";
 
 // One file a restore writes: where it lives, the new file beside it, and
 // its new bytes (nothing: stream the stored file whole).
@@ -175,8 +175,9 @@ Status WriteFresh(const Workspace& ws, const HistoryEntry& entry, const Target& 
 
 // The journal: what a restore is doing, and to which files.
 struct Journal {
-  std::string state;         // "writing", "forward" or "back"
+  std::string state;         // "recording", "writing", "forward" or "back"
   std::uint64_t before = 0;  // the entry holding the slot as it was
+  bool made = true;          // made by the restore: dropped when it does not happen
   SlotId slot = kFirstSlot;
   std::vector<Target> targets;
 };
@@ -188,7 +189,7 @@ fs::path JournalPath(const Workspace& ws) {
 std::string JournalText(const Journal& journal) {
   std::ostringstream text;
   text << "restore " << journal.state << ' ' << journal.before << ' ' << journal.slot.number()
-       << '\n';
+       << ' ' << (journal.made ? 1 : 0) << '\n';
   for (const Target& target : journal.targets) {
     text << target.stored << '\t' << PathBytes(target.live) << '\t'
          << (target.remove ? std::string("-") : PathBytes(target.fresh)) << '\n';
@@ -205,10 +206,12 @@ std::optional<Journal> ParseJournal(const std::string& bytes) {
   std::string word;
   if (!std::getline(lines, line)) return std::nullopt;
   std::istringstream first(line);
+  int made = 1;
   if (!(first >> word >> journal.state >> journal.before >> slot) || word != "restore" ||
       !SlotId::FromNumber(slot)) {
     return std::nullopt;
   }
+  if (first >> made) journal.made = made != 0;
   journal.slot = *SlotId::FromNumber(slot);
   while (std::getline(lines, line)) {
     if (line == "end") return journal;
@@ -247,6 +250,15 @@ Status DropJournal(const Workspace& ws) {
   return ws.files->syncFolder(HistoryFolder(ws));
 }
 
+Status RemoveFreshFiles(const Workspace& ws, const std::vector<Target>& targets);
+
+// The restore did not happen: its entry goes, then its journal.
+Status Abandon(const Workspace& ws, const Journal& journal) {
+  PW_TRY(RemoveFreshFiles(ws, journal.targets));
+  if (journal.made) PW_TRY(DropEntry(ws, journal.before, journal.slot));
+  return DropJournal(ws);
+}
+
 Status RemoveFreshFiles(const Workspace& ws, const std::vector<Target>& targets) {
   Status all;
   for (const Target& target : targets) {
@@ -282,7 +294,7 @@ Status RollBack(const Workspace& ws, const Journal& journal, std::size_t swapped
   for (const Target& target : journal.targets) {
     (void)ws.files->syncFolder(target.live.parent_path());
   }
-  return DropJournal(ws);
+  return Abandon(ws, journal);
 }
 
 Status RollForward(const Workspace& ws, const Journal& journal) {
@@ -337,22 +349,35 @@ Status RestoreEntry(const Workspace& ws, const HistoryEntry& entry, const EntryL
   if (targets.empty()) return Ok();
   const std::optional<std::uint64_t> protect =
       entry.legacy ? std::nullopt : std::optional<std::uint64_t>(entry.id);
-  PW_ASSIGN(const MadeEntry before, RecordBefore(ws, entry.slot, label, {}, clock, protect));
-  Journal journal{"writing", before.id, entry.slot, targets};
+  // The journal names the entry before it is made, so that a crash while
+  // it is made drops it with the restore that never came.
+  PW_ASSIGN(const std::uint64_t next, NextEntryNumber(ws));
+  Journal journal{"recording", next, true, entry.slot, targets};
   PW_TRY(WriteJournal(ws, journal));
+  const auto abandon = [&](const Error& error) -> Error {
+    if (Status dropped = Abandon(ws, journal); !dropped) {
+      return Fail(error.message +
+                  "; nothing was restored, but what it began could not all be "
+                  "removed (" +
+                  dropped.error() + ")");
+    }
+    return Fail(error.message + "; nothing was restored");
+  };
+  auto before = RecordBefore(ws, entry.slot, label, {}, clock, protect);
+  if (!before) return abandon(before.takeError());
+  if (!before->fresh || before->id != next) {
+    journal.made = false;
+    journal.before = before->id;
+  }
+  journal.state = "writing";
+  if (Status marked = WriteJournal(ws, journal); !marked) return abandon(marked.takeError());
   for (const Target& target : targets) {
     if (Status written = WriteFresh(ws, entry, target); !written) {
-      (void)RemoveFreshFiles(ws, targets);
-      (void)DropJournal(ws);
-      return Fail(written.error() + "; nothing was restored");
+      return abandon(written.takeError());
     }
   }
   journal.state = "forward";
-  if (Status marked = WriteJournal(ws, journal); !marked) {
-    (void)RemoveFreshFiles(ws, targets);
-    (void)DropJournal(ws);
-    return Fail(marked.error() + "; nothing was restored");
-  }
+  if (Status marked = WriteJournal(ws, journal); !marked) return abandon(marked.takeError());
   PW_TRY(SwapIn(ws, journal));
   NoteAfter(ws, entry.slot);
   return Ok();
@@ -367,14 +392,14 @@ Status FinishInterruptedRestore(const Workspace& ws) {
                 ": the journal of a restore cut off cannot be read; look at the slot and "
                 "remove the journal by hand");
   }
+  AdoptEntry(ws, journal->slot, journal->before);
   Status done;
   if (journal->state == "forward") {
     done = RollForward(ws, *journal);
   } else if (journal->state == "back") {
     done = RollBack(ws, *journal, journal->targets.size());
   } else {
-    PW_TRY(RemoveFreshFiles(ws, journal->targets));
-    done = DropJournal(ws);
+    done = Abandon(ws, *journal);
   }
   if (!done) return Fail("a restore cut off earlier could not be finished: " + done.error());
   NoteAfter(ws, journal->slot);

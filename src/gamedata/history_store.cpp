@@ -377,7 +377,7 @@ Result<MadeEntry> RecordBefore(const Workspace& ws, SlotId slot, const EntryLabe
   const ChangeKey key = KeyOf(ws, slot);
   if (std::get<2>(key) != 0) {
     if (const auto made = MadeForChanges().find(key); made != MadeForChanges().end()) {
-      return MadeEntry{made->second, false, false};
+      return MadeEntry{made->second, slot, false, false};
     }
   }
   const auto recorded = [&]() -> Result<MadeEntry> {
@@ -407,33 +407,45 @@ Result<MadeEntry> RecordBefore(const Workspace& ws, SlotId slot, const EntryLabe
     if (!made.pending && neighbours.ofSlot + 1 > kHistoryKeptPerSlot) {
       PruneHistory(ws, slot, protect);
     }
-    return MadeEntry{made.entry.id, made.pending, true};
+    return MadeEntry{made.entry.id, slot, made.pending, true};
   }();
   if (!recorded) return NotRecorded(slot, recorded.error());
   if (std::get<2>(key) != 0) MadeForChanges()[key] = recorded->id;
   return recorded;
 }
 
-void FinishPending(const Workspace& ws, std::uint64_t id) {
-  const auto listed = ListEntries(ws);
-  if (!listed) return;
-  for (const Listed& entry : *listed) {
-    if (entry.name.id != id || entry.name.state != kPending) continue;
-    if (ws.files->replace(entry.folder, HistoryFolder(ws) / FolderName(id, entry.name.slot))) {
-      (void)ws.files->syncFolder(HistoryFolder(ws));
-      PruneHistory(ws, entry.name.slot, std::nullopt);
-    }
+void FinishPending(const Workspace& ws, const MadeEntry& made) {
+  const fs::path pending = HistoryFolder(ws) / FolderName(made.id, made.slot, kPending);
+  if (ws.files->replace(pending, HistoryFolder(ws) / FolderName(made.id, made.slot))) {
+    (void)ws.files->syncFolder(HistoryFolder(ws));
+    PruneHistory(ws, made.slot, std::nullopt);
   }
 }
 
-void DropPending(const Workspace& ws, std::uint64_t id) {
-  const auto listed = ListEntries(ws);
-  if (!listed) return;
-  for (const Listed& entry : *listed) {
-    if (entry.name.id != id || entry.name.state != kPending) continue;
-    (void)RemoveTree(*ws.files, entry.folder);
-    std::erase_if(MadeForChanges(), [&](const auto& made) { return made.second == id; });
+void DropPending(const Workspace& ws, const MadeEntry& made) {
+  (void)RemoveTree(*ws.files, HistoryFolder(ws) / FolderName(made.id, made.slot, kPending));
+  std::erase_if(MadeForChanges(), [&](const auto& entry) { return entry.second == made.id; });
+}
+
+void AdoptEntry(const Workspace& ws, SlotId slot, std::uint64_t id) {
+  const ChangeKey key = KeyOf(ws, slot);
+  if (std::get<2>(key) != 0) MadeForChanges()[key] = id;
+}
+
+Result<std::uint64_t> NextEntryNumber(const Workspace& ws) {
+  PW_TRY(TidyHistory(ws));
+  PW_ASSIGN(const std::vector<Listed> listed, ListEntries(ws));
+  std::uint64_t next = 1;
+  for (const Listed& entry : listed) next = std::max(next, entry.name.id + 1);
+  return next;
+}
+
+Status DropEntry(const Workspace& ws, std::uint64_t id, SlotId slot) {
+  std::erase_if(MadeForChanges(), [&](const auto& entry) { return entry.second == id; });
+  for (std::string_view state : {std::string_view(), kMaking, kPending}) {
+    PW_TRY(RemoveTree(*ws.files, HistoryFolder(ws) / FolderName(id, slot, state)));
   }
+  return ws.files->syncFolder(HistoryFolder(ws));
 }
 
 void NoteAfter(const Workspace& ws, SlotId slot) {

@@ -130,6 +130,7 @@ Result<HistoryEntry> FindEntry(const Workspace& ws, std::string_view name);
 // holds now.
 struct MadeEntry {
   std::uint64_t id = 0;
+  SlotId slot = kFirstSlot;
   bool pending = false;  // it shares the file a rename is about to replace
   bool fresh = false;    // made by this call
 };
@@ -148,9 +149,23 @@ Result<MadeEntry> RecordBefore(const Workspace& ws, SlotId slot, const EntryLabe
 
 // The rename the pending entry `id` was made for is done: it joins the
 // history. One that cannot be renamed now joins at the next change.
-void FinishPending(const Workspace& ws, std::uint64_t id);
+void FinishPending(const Workspace& ws, const MadeEntry& made);
 // The rename did not happen: the pending entry is dropped.
-void DropPending(const Workspace& ws, std::uint64_t id);
+void DropPending(const Workspace& ws, const MadeEntry& made);
+
+// Takes the entry `id` as the entry of `slot` for the change this process
+// holds now: finishing a restore a crash cut off is part of that restore,
+// recorded already.
+void AdoptEntry(const Workspace& ws, SlotId slot, std::uint64_t id);
+
+// The number the next entry made will take (what killed runs left tidied
+// first).
+Result<std::uint64_t> NextEntryNumber(const Workspace& ws);
+
+// Drops the entry `id` of `slot` (whole or half made): a restore that did
+// not happen leaves no entry saying it did. Fails when it cannot be
+// removed.
+Status DropEntry(const Workspace& ws, std::uint64_t id, SlotId slot);
 
 // Notes the versions of the slot's files as they are now in the entry of
 // the change this process holds, so that an undo knows whether anything

@@ -104,8 +104,9 @@ TEST_F(HistoryFindings, ARestoreThatCannotBeDoneWhollyChangesNothing) {
   EXPECT_EQ(ReadBytes(ecw()), ecwNow);
   for (int nth = 1; nth <= 2; ++nth) {
     SCOPED_TRACE(nth);
-    // The journal's renames come first: the third rename is the first swap.
-    FailingFileSystem failing(NthReplace{2 + 2 * nth});
+    // The journal and the entry take four renames, and each swap notes the
+    // versions after it: the fifth and the seventh are the swaps.
+    FailingFileSystem failing(NthReplace{nth == 1 ? 5 : 7});
     failing.tellVersions();
     const CliRun run = game.run({"history", "restore", "1"}, failing);
     EXPECT_EQ(run.code, 1) << run.err;
@@ -128,16 +129,16 @@ TEST_F(HistoryFindings, ARestoreCutOffIsFinishedByTheNextRun) {
   const std::string keptRoster = ReadBytes(history() / "1-save1" / "yourfed.pw1");
   const std::string keptEcw = ReadBytes(history() / "1-save1" / "ecw.pw1");
   WriteBytes(roster, keptRoster);
-  WriteBytes(fs::path(ecw().string() + ".pwedit-new"), keptEcw);
+  WriteBytes(fs::path(ecw().string() + ".pwedit.new"), keptEcw);
   WriteBytes(history() / "restore.journal", "restore forward 1 1\nyourfed.pw1\t" + roster.string() +
-                                                "\t" + roster.string() + ".pwedit-new\necw.pw1\t" +
+                                                "\t" + roster.string() + ".pwedit.new\necw.pw1\t" +
                                                 ecw().string() + "\t" + ecw().string() +
-                                                ".pwedit-new\nend\n");
+                                                ".pwedit.new\nend\n");
   ASSERT_EQ(game.run({"history"}).code, 0);
   EXPECT_EQ(ReadBytes(ecw()), keptEcw);
   EXPECT_EQ(game.rosterBytes(), keptRoster);
   EXPECT_FALSE(fs::exists(history() / "restore.journal"));
-  EXPECT_FALSE(fs::exists(ecw().string() + ".pwedit-new"));
+  EXPECT_FALSE(fs::exists(ecw().string() + ".pwedit.new"));
 }
 
 // Finding 3: entries go by a sequence number; quick changes within one
