@@ -302,6 +302,10 @@ def main():
                         if looked not in (old, new):
                             problem = "after a killed restore and the next run, the slot is " \
                                       "part old, part new"
+                        elif looked == new:
+                            # Finished: the same command again would step
+                            # once more.
+                            after = looked
                     rerun_code, _ = run(cli, folder, args)
                     if not problem:
                         problem = check_point(old, new, after, code, rerun_code,
