@@ -66,6 +66,8 @@ struct Listed {
   fs::path folder;
 };
 
+bool SharesLive(const Workspace& ws, const Listed& entry);
+
 // What the history folder holds, by entry number.
 Result<std::vector<Listed>> ListEntries(const Workspace& ws) {
   PW_ASSIGN(const std::vector<fs::path> names, ws.files->listFolder(HistoryFolder(ws)));
@@ -311,6 +313,11 @@ Result<std::vector<HistoryEntry>> ReadHistory(const Workspace& ws) {
   std::vector<HistoryEntry> entries;
   for (const Listed& entry : listed) {
     if (entry.name.state.empty()) entries.push_back(LoadEntry(*ws.files, entry));
+    // A pending entry whose rename came, but not its own, is whole: it
+    // takes its number at the next change.
+    if (entry.name.state == kPending && !SharesLive(ws, entry)) {
+      entries.push_back(LoadEntry(*ws.files, entry));
+    }
   }
   return entries;
 }
@@ -472,6 +479,19 @@ void NoteAfter(const Workspace& ws, SlotId slot) {
   }
 }
 
+namespace {
+
+bool SharesLive(const Workspace& ws, const Listed& entry) {
+  const auto live = LiveFilesOf(ws, entry.name.slot);
+  if (!live) return true;
+  for (const LiveFile& file : *live) {
+    if (SameFile(*ws.files, file.live, entry.folder / file.stored)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 Status TidyHistory(const Workspace& ws) {
   PW_ASSIGN(const std::vector<Listed> listed, ListEntries(ws));
   for (const Listed& entry : listed) {
@@ -482,12 +502,7 @@ Status TidyHistory(const Workspace& ws) {
     if (entry.name.state != kPending) continue;
     // A pending entry whose file still shares the live one was left before
     // its rename: the change never came.
-    PW_ASSIGN(const std::vector<LiveFile> live, LiveFilesOf(ws, entry.name.slot));
-    bool shares = false;
-    for (const LiveFile& file : live) {
-      shares = shares || SameFile(*ws.files, file.live, entry.folder / file.stored);
-    }
-    if (shares) {
+    if (SharesLive(ws, entry)) {
       PW_TRY(RemoveTree(*ws.files, entry.folder));
     } else {
       PW_TRY(ws.files->replace(entry.folder,

@@ -163,8 +163,14 @@ def check_history(folder, entries_before, faulted):
         if name.startswith("."):
             if not faulted and (name.endswith(".making") or name.endswith(".pending")):
                 return "history/%s was left by a run without a fault" % name, entries
-            # What a killed run left half made or pending is no entry yet:
-            # the next run drops it or, its rename done, takes it in.
+            # What a run left half made or pending is no entry yet: the next
+            # run drops it or, its rename done, takes it in. A pending entry
+            # that shares no live file is whole, and counts.
+            if name.endswith(".pending") and not entry_problem(path) and not any(
+                    (os.lstat(os.path.join(path, kept)).st_dev,
+                     os.lstat(os.path.join(path, kept)).st_ino) in live
+                    for kept in os.listdir(path)):
+                entries += 1
             continue
         elif os.path.isdir(path):
             entries += 1
@@ -292,7 +298,10 @@ def main():
                     code, _ = run(cli, folder, args, inject)
                     after = snapshot(folder)
                     problem, entries = check_history(folder, entries_before, True)
-                    if not problem and code == 0 and after != old and entries <= entries_before:
+                    kept_changed = any(
+                        after.get(k) != old.get(k) for k in set(after) | set(old)
+                        if k.startswith("game" + os.sep) or k in ("options.dat", "alterego.dat"))
+                    if not problem and code == 0 and kept_changed and entries <= entries_before:
                         problem = "exit code 0 and the game changed, but no entry recorded it"
                     restore = options.command in RESTORES
                     if not problem and restore and killed:
