@@ -138,7 +138,8 @@ bool WindowManager::slotWindowsMayLeave() {
 // A restore's question and steps are the main window's.
 void WindowManager::showBackups() {
   BackupsDialog dialog(
-      BackupList(ws_), [this](const Outcome& outcome) { applyMain(outcome); }, view_.get());
+      BackupList(ws_, [this] { return slotWindowsMayLeave(); }),
+      [this](const Outcome& outcome) { applyMain(outcome); }, view_.get());
   FitToScreen(&dialog);
   dialog.exec();
 }

@@ -18,8 +18,8 @@ std::vector<WindowKind> WindowsOnSlots() {
 
 }  // namespace
 
-BackupList::BackupList(Workspace ws, HistoryClock clock)
-    : ws_(std::move(ws)), clock_(std::move(clock)) {}
+BackupList::BackupList(Workspace ws, std::function<bool()> mayLeave, HistoryClock clock)
+    : ws_(std::move(ws)), mayLeave_(std::move(mayLeave)), clock_(std::move(clock)) {}
 
 Outcome BackupList::ListBackups() {
   chosen_.reset();
@@ -60,6 +60,11 @@ Outcome BackupList::RestoreChosen() {
 }
 
 Outcome BackupList::restore(const HistoryEntry& entry) {
+  // The windows' edits are applied or dropped first; after Cancel they
+  // stay, and nothing is written.
+  if (mayLeave_ && !mayLeave_()) {
+    return Outcome().warn("Nothing was restored: a window keeps its edits not applied.");
+  }
   {
     PW_ASSIGN(const Change change, BeginChange(ws_));
     PW_TRY(RestoreTo(ws_, entry.name, clock_));

@@ -4,6 +4,7 @@
 // Putting a slot back closes every window that shows a slot's files and
 // loads the main window again.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,11 @@ inline constexpr std::string_view kRestoreTitle = "Restore a backup";
 
 class BackupList {
  public:
-  explicit BackupList(Workspace ws, HistoryClock clock = LocalTimeText);
+  // `mayLeave` asks every window holding edits not applied whether it may
+  // show other files (as a reload of the main window does): false writes
+  // nothing.
+  explicit BackupList(Workspace ws, std::function<bool()> mayLeave = nullptr,
+                      HistoryClock clock = LocalTimeText);
 
   // Reads the backups afresh; nothing is chosen after it.
   Outcome ListBackups();
@@ -37,6 +42,7 @@ class BackupList {
   Outcome restore(const HistoryEntry& entry);
 
   Workspace ws_;
+  std::function<bool()> mayLeave_;
   HistoryClock clock_;
   std::vector<HistoryEntry> backups_;
   std::vector<std::string> rows_;

@@ -3,6 +3,7 @@
 // question.
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -17,6 +18,7 @@ class BackupsTest : public QObject {
  private slots:
   void initTestCase() { pwedit::gui::SilenceOffscreenNotices(); }
   void aHealIsBackedUpAndTheMenuPutsItBack();
+  void aRestoreAsksTheWindowsWithEditsFirstAndCancelWritesNothing();
 };
 
 void BackupsTest::aHealIsBackedUpAndTheMenuPutsItBack() {
@@ -56,6 +58,45 @@ void BackupsTest::aHealIsBackedUpAndTheMenuPutsItBack() {
   QCOMPARE(game.rosterBytes(), before);
   QVERIFY(!windows->window(WindowKind::RosterEditor));
   QCOMPARE(VisibleWindowsNamed("backups"), 0);
+}
+
+// Before, the restore wrote the files first and asked the windows only
+// then: Cancel left the roster editor showing a wrestler who was gone.
+void BackupsTest::aRestoreAsksTheWindowsWithEditsFirstAndCancelWritesNothing() {
+  GuiGame game;
+  game.writeRoster({Header(), Hurt("Ann Ache", "2"), Hurt("Di Sprain", "4")});
+  auto windows = StartEditor(game);
+  QVERIFY(Click(OpenFromMain(*windows, "Command3", WindowKind::InjuryClinic), "Command1"));
+  const std::string healed = game.rosterBytes();
+  QWidget* editor = OpenFromMain(*windows, "Command1", WindowKind::RosterEditor);
+  QVERIFY(editor);
+  SelectRow(editor, 0);
+  auto* box = Control<QLineEdit>(editor, "Text2");
+  QVERIFY(box);
+  Type(box, " Again");
+  const QString typed = box->text();
+  QVERIFY(editor->windowTitle().endsWith(" *"));
+
+  QString asked;
+  WhenDialogOpens([&](QWidget* dialog) {
+    SelectRow(dialog, 0);
+    WhenDialogOpens([&](QWidget* question) {
+      auto* message = qobject_cast<QMessageBox*>(question);
+      if (!message) return;
+      AnswerChoice(3, &asked);  // Cancel, when the roster editor asks
+      QTest::mouseClick(message->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    Click(dialog, "restore");
+    Click(dialog, "close");
+  });
+  QAction* entry = windows->mainWindow()->findChild<QAction*>("backups");
+  QVERIFY(entry);
+  entry->trigger();
+
+  QVERIFY2(asked.contains("Apply, discard or cancel?"), qPrintable(asked));
+  QCOMPARE(Bytes(game.rosterBytes()), Bytes(healed));
+  QVERIFY(windows->window(WindowKind::RosterEditor));
+  QCOMPARE(box->text(), typed);
 }
 
 PWEDIT_GUI_TEST_MAIN(BackupsTest)

@@ -30,7 +30,7 @@ class BackupListTest : public ::testing::Test {
     WriteBytes(game.roster(slot), bytes);
   }
   GameFolder game;
-  BackupList list{game.workspace(), [] { return std::string("2026-12-22 12:00:00"); }};
+  BackupList list{game.workspace(), nullptr, [] { return std::string("2026-12-22 12:00:00"); }};
 };
 
 TEST_F(BackupListTest, ListsNewestFirstAndRestoresTheChosenOneOnYes) {
