@@ -89,12 +89,15 @@ WindowManager::WindowManager(Workspace ws, QObject* parent)
                                             [this] { return logic_.currentSlot().get(); })),
       ws_(guard_->workspace()),
       logic_(ws_, random_),
-      view_(std::make_unique<MainWindowView>(logic_)) {
+      view_(std::make_unique<MainWindowView>(logic_)),
+      edit_(ws_, [this] { return slotWindowsMayLeave(); }) {
   connect(view_.get(), &MainWindowView::slotChosen, this, &WindowManager::chooseSlot);
   connect(view_.get(), &MainWindowView::openRequested, this,
           [this](WindowKind kind) { open(kind); });
   connect(view_.get(), &MainWindowView::closing, this, &WindowManager::closeAll);
   connect(view_.get(), &MainWindowView::backupsRequested, this, &WindowManager::showBackups);
+  connect(view_.get(), &MainWindowView::undoRequested, this, [this] { stepHistory(true); });
+  connect(view_.get(), &MainWindowView::redoRequested, this, [this] { stepHistory(false); });
   outside_ = std::make_unique<OutsideChanges>(*ws_.files,
                                               [this] { return ShownFiles(ws_, shownSlots()); });
   connect(outside_.get(), &OutsideChanges::changed, this, &WindowManager::showOutsideChanges);
@@ -142,6 +145,23 @@ void WindowManager::showBackups() {
       [this](const Outcome& outcome) { applyMain(outcome); }, view_.get());
   FitToScreen(&dialog);
   dialog.exec();
+}
+
+// The windows with edits not applied are asked first (EditSteps); the
+// windows that stay show the files afresh, as after any change.
+void WindowManager::stepHistory(bool undo) {
+  const SlotId slot = logic_.currentSlot().get();
+  const Outcome stepped = undo ? edit_.Undo(slot) : edit_.Redo(slot);
+  logic_.RefreshSlotTitles();
+  applyMain(stepped);
+}
+
+void WindowManager::showEditSteps() {
+  const std::pair<std::size_t, int> now{guard_->changes(), logic_.currentSlot().get().number()};
+  if (editShownFor_ == now) return;
+  editShownFor_ = now;
+  edit_.Look(logic_.currentSlot().get());
+  view_->showEditSteps(edit_.undoCaption(), edit_.canUndo(), edit_.redoCaption(), edit_.canRedo());
 }
 
 // The windows a slot change closes ask about their edits not applied
@@ -216,6 +236,7 @@ void WindowManager::run(From from, const Outcome& outcome) {
   }
   for (const Step& step : outcome.steps()) take(from, step);
   tellOthers(from);
+  showEditSteps();
 }
 
 void WindowManager::tellOthers(From from) {
@@ -238,6 +259,7 @@ void WindowManager::refreshWindows(From except) {
 // A window with edits not applied keeps them and says that its record
 // changed elsewhere (TaskWindow::refresh).
 void WindowManager::showOutsideChanges() {
+  editShownFor_.reset();
   logic_.RefreshSlotTitles();
   view_->showState();
   GrowToFit(view_.get());

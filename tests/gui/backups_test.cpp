@@ -19,6 +19,7 @@ class BackupsTest : public QObject {
   void initTestCase() { pwedit::gui::SilenceOffscreenNotices(); }
   void aHealIsBackedUpAndTheMenuPutsItBack();
   void aRestoreAsksTheWindowsWithEditsFirstAndCancelWritesNothing();
+  void theEditMenuUndoesAndRedoesByItsKeysNamingTheChange();
 };
 
 void BackupsTest::aHealIsBackedUpAndTheMenuPutsItBack() {
@@ -97,6 +98,54 @@ void BackupsTest::aRestoreAsksTheWindowsWithEditsFirstAndCancelWritesNothing() {
   QCOMPARE(Bytes(game.rosterBytes()), Bytes(healed));
   QVERIFY(windows->window(WindowKind::RosterEditor));
   QCOMPARE(box->text(), typed);
+}
+
+void BackupsTest::theEditMenuUndoesAndRedoesByItsKeysNamingTheChange() {
+  GuiGame game;
+  game.writeRoster({Header(), Hurt("Ann Ache", "2"), Hurt("Di Sprain", "4")});
+  const std::string hurt = game.rosterBytes();
+  auto windows = StartEditor(game);
+  QWidget* main = windows->mainWindow();
+  auto* undo = main->findChild<QAction*>("undo");
+  auto* redo = main->findChild<QAction*>("redo");
+  QVERIFY(undo && redo);
+  QVERIFY(!undo->isEnabled());
+  QVERIFY(!redo->isEnabled());
+  QCOMPARE(undo->text(), QString("Undo"));
+
+  QWidget* clinic = OpenFromMain(*windows, "Command3", WindowKind::InjuryClinic);
+  QVERIFY(Click(clinic, "Command1"));
+  const std::string healed = game.rosterBytes();
+  QVERIFY(healed != hurt);
+  QVERIFY(undo->isEnabled());
+  QCOMPARE(undo->text(), QString("Undo Roster: 2 changes"));
+  QVERIFY(!redo->isEnabled());
+
+  // The roster editor, open on the slot, shows the files afresh after each
+  // step; the keys work from it as from every window of the program.
+  QWidget* editor = OpenFromMain(*windows, "Command1", WindowKind::RosterEditor);
+  QVERIFY(editor);
+  editor->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(editor));
+  SelectRow(editor, 0);
+  auto* injury = Control<QLineEdit>(editor, "Text11");
+  QVERIFY(injury);
+  const QString healedInjury = injury->text();
+  QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Bytes(game.rosterBytes()), Bytes(hurt));
+  QCOMPARE(MessageOf(main), QString("Undo Roster: 2 changes"));
+  QVERIFY(!undo->isEnabled());
+  QVERIFY(redo->isEnabled());
+  QCOMPARE(redo->text(), QString("Redo Roster: 2 changes"));
+  QCOMPARE(injury->text(), QString("2"));
+
+  QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(Bytes(game.rosterBytes()), Bytes(healed));
+  QVERIFY(undo->isEnabled());
+  QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(Bytes(game.rosterBytes()), Bytes(healed));
+  QCOMPARE(injury->text(), healedInjury);
 }
 
 PWEDIT_GUI_TEST_MAIN(BackupsTest)
