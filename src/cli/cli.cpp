@@ -66,10 +66,13 @@ int RunCli(const std::vector<std::string>& args, const std::filesystem::path& st
   // then shows the files whole.
   auto change = BeginChange(ctx.workspace);
   if (!change) return ctx.fail(change.error());
-  // A restore a crash cut off part-way is finished before anything reads.
+  // A restore a crash cut off part-way is finished before anything reads,
+  // and what killed runs left of the history is tidied (an entry that
+  // cannot be tidied now is left for the next change, which must).
   if (Status finished = FinishInterruptedRestore(ctx.workspace); !finished) {
     return ctx.fail(finished.error());
   }
+  (void)TidyHistory(ctx.workspace);
   return (*action)(ctx);
 }
 

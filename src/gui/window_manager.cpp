@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "gamedata/change.h"
+#include "gamedata/history_restore.h"
 #include "gui/alter_ego_window.h"
 #include "gui/backups_dialog.h"
 #include "gui/export_import_window.h"
@@ -110,6 +112,12 @@ WindowManager::~WindowManager() {
 // The main window is loaded before it is first shown, so it opens at the
 // size its slot titles need; the windows the load opens come after it.
 void WindowManager::start() {
+  // A restore a crash cut off part-way is finished (or rolled back) before
+  // anything is shown; what killed runs left of the history is tidied.
+  if (auto change = BeginChange(ws_)) {
+    if (Status finished = FinishInterruptedRestore(ws_); !finished) view_->say(finished.error());
+    (void)TidyHistory(ws_);
+  }
   const Outcome loaded = logic_.LoadMainWindow();
   view_->showState();
   view_->show();
