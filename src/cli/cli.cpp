@@ -4,8 +4,9 @@
 
 #include "cli/commands.h"
 #include "cli/decimal_number.h"
-#include "gamedata/backup_guard.h"
 #include "gamedata/change.h"
+#include "gamedata/history_guard.h"
+#include "gamedata/history_restore.h"
 
 namespace pwedit::cli {
 
@@ -50,8 +51,10 @@ int RunCli(const std::vector<std::string>& args, const std::filesystem::path& st
 
   if (!folder.empty()) ctx.workspace.folder = startFolder / std::filesystem::path(folder);
   ctx.slot = *SlotId::FromNumber(slotNumber);
-  // Every change the command makes is preceded by its slot's backup.
-  BackupGuard guard(ctx.workspace.folder, *ctx.workspace.files);
+  // Every change the command makes is preceded by its entry in the history;
+  // a change of the working folder's own files belongs to the slot given.
+  const SlotId slot = ctx.slot;
+  HistoryGuard guard(ctx.workspace.folder, *ctx.workspace.files, [slot] { return slot; });
   ctx.workspace = guard.workspace();
   const Action* action = table.chosen();
   if (action == nullptr) {
@@ -63,6 +66,13 @@ int RunCli(const std::vector<std::string>& args, const std::filesystem::path& st
   // then shows the files whole.
   auto change = BeginChange(ctx.workspace);
   if (!change) return ctx.fail(change.error());
+  // A restore a crash cut off part-way is finished before anything reads,
+  // and what killed runs left of the history is tidied (an entry that
+  // cannot be tidied now is left for the next change, which must).
+  if (Status finished = FinishInterruptedRestore(ctx.workspace); !finished) {
+    return ctx.fail(finished.error());
+  }
+  (void)TidyHistory(ctx.workspace);
   return (*action)(ctx);
 }
 

@@ -22,7 +22,7 @@ void RegisterTradeCommands(CommandTable& table);
 void RegisterHeaderCommands(CommandTable& table);
 void RegisterTitleCommands(CommandTable& table);
 void RegisterFeudCommands(CommandTable& table);
-void RegisterBackupCommands(CommandTable& table);
+void RegisterBackupCommands(CommandTable& table);  // history, undo, redo, backups
 
 // "roster set", registered by the roster group in the group it makes.
 void AddRosterSetCommand(CommandTable& table, CLI::App& roster);

@@ -194,6 +194,36 @@ FolderLock::~FolderLock() {
 
 Change::~Change() = default;
 
+namespace {
+
+std::mutex& NumberMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+std::weak_ptr<const std::uint64_t>& HeldNumber() {
+  static std::weak_ptr<const std::uint64_t> held;
+  return held;
+}
+
+}  // namespace
+
+void Change::join() {
+  std::lock_guard<std::mutex> guard(NumberMutex());
+  if (auto held = HeldNumber().lock()) {
+    number_ = std::move(held);
+    return;
+  }
+  static std::uint64_t last = 0;
+  number_ = std::make_shared<const std::uint64_t>(++last);
+  HeldNumber() = number_;
+}
+
+std::uint64_t CurrentChangeNumber() {
+  std::lock_guard<std::mutex> guard(NumberMutex());
+  const auto held = HeldNumber().lock();
+  return held ? *held : 0;
+}
+
 Status Change::hold(const fs::path& folder, std::chrono::milliseconds wait) {
   PW_ASSIGN(std::shared_ptr<FolderLock> lock, Acquire(folder, wait));
   if (lock) locks_.push_back(std::move(lock));
@@ -202,6 +232,7 @@ Status Change::hold(const fs::path& folder, std::chrono::milliseconds wait) {
 
 Result<Change> BeginChange(const Workspace& ws, std::chrono::milliseconds wait) {
   Change change;
+  change.join();
   PW_TRY(change.hold(ws.folder, wait));
   // options.dat is read under the working folder's lock, so the game folder
   // it names cannot change before that one is locked too. Without a game
@@ -215,6 +246,7 @@ Result<Change> BeginChange(const Workspace& ws, std::chrono::milliseconds wait) 
 
 Result<Change> LockFolderForChange(const fs::path& folder, std::chrono::milliseconds wait) {
   Change change;
+  change.join();
   PW_TRY(change.hold(folder, wait));
   return change;
 }

@@ -9,6 +9,7 @@
 // file is added to the game's folders.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -38,9 +39,17 @@ class [[nodiscard]] Change {
   friend Result<Change> BeginChange(const Workspace&, std::chrono::milliseconds);
   friend Result<Change> LockFolderForChange(const fs::path&, std::chrono::milliseconds);
   Status hold(const fs::path& folder, std::chrono::milliseconds wait);
+  void join();
 
   std::vector<std::shared_ptr<FolderLock>> locks_;
+  std::shared_ptr<const std::uint64_t> number_;
 };
+
+// The number of the change this process holds now, one more for each
+// change begun while it held none (a change inside another shares its
+// number); 0 while it holds none. What belongs to one change (its entry in
+// the history) is told by it.
+std::uint64_t CurrentChangeNumber();
 
 // Begins a change of the working folder of `ws` and of the game folder its
 // options.dat names (when it names one that exists). Every operation that

@@ -49,6 +49,48 @@ Status FileSystem::syncFile(const fs::path& path) {
   return Fail(PathBytes(path) + ": cannot be flushed to disk here");
 }
 
+Result<FileKind> FileSystem::kindOf(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_type type = fs::symlink_status(path, ec).type();
+  if (type == fs::file_type::not_found) return FileKind::None;
+  if (ec) return Fail(PathBytes(path) + ": cannot be looked up: " + ec.message());
+  if (type == fs::file_type::regular) return FileKind::File;
+  if (type == fs::file_type::directory) return FileKind::Folder;
+  return FileKind::Other;
+}
+
+Result<std::unique_ptr<InputFile>> FileSystem::openUnlinked(const fs::path& path) {
+  PW_ASSIGN(const FileKind kind, kindOf(path));
+  if (kind == FileKind::None) return std::unique_ptr<InputFile>();
+  if (kind != FileKind::File) {
+    return Fail(PathBytes(path) +
+                ": is not a regular file of its own (a link, a folder or a device)");
+  }
+  return openForReading(path);
+}
+
+Status FileSystem::makeFolder(const fs::path& path) {
+  std::error_code ec;
+  if (fs::create_directory(path, ec) || (!ec && fs::is_directory(fs::symlink_status(path, ec)))) {
+    return Ok();
+  }
+  if (!ec) return Fail(PathBytes(path) + ": cannot make the folder: something else is there");
+  return Fail(PathBytes(path) + ": cannot make the folder: " + ec.message());
+}
+
+Status FileSystem::removeFolder(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_type type = fs::symlink_status(path, ec).type();
+  if (type == fs::file_type::not_found) return Ok();
+  if (type != fs::file_type::directory) {
+    return Fail(PathBytes(path) + ": cannot remove the folder: it is no folder");
+  }
+  if (!fs::remove(path, ec) && ec) {
+    return Fail(PathBytes(path) + ": cannot remove the folder: " + ec.message());
+  }
+  return Ok();
+}
+
 namespace {
 
 // Only a name that is not there at all is missing; a lookup that fails (no
@@ -170,6 +212,21 @@ class PosixFileSystem final : public FileSystem {
     if (fd < 0) {
       const int err = errno;
       if (NothingUnder(path)) return std::unique_ptr<InputFile>();
+      return FileError(path, "cannot be read", err);
+    }
+    auto file = std::make_unique<PosixInputFile>(fd, path);
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return FileError(path, "cannot be read", errno);
+    if (!S_ISREG(st.st_mode)) return NotAFile(path, st.st_mode);
+    return std::unique_ptr<InputFile>(std::move(file));
+  }
+
+  Result<std::unique_ptr<InputFile>> openUnlinked(const fs::path& path) override {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+    if (fd < 0) {
+      const int err = errno;
+      if (NothingUnder(path)) return std::unique_ptr<InputFile>();
+      if (err == ELOOP) return Fail(PathBytes(path) + ": is a link, not a file of its own");
       return FileError(path, "cannot be read", err);
     }
     auto file = std::make_unique<PosixInputFile>(fd, path);

@@ -68,6 +68,10 @@ struct FileMode {
   long long group = -1;
 };
 
+// What stands under a name, the name itself looked at (a link is Other,
+// never what it leads to).
+enum class FileKind { None, File, Folder, Other };
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -118,6 +122,18 @@ class FileSystem {
   // Flushes the regular file under `path` to the device, as
   // OutputFile::sync does for a file being written. This form fails.
   virtual Status syncFile(const fs::path& path);
+  // What stands under `path` itself, links not followed. Fails when it
+  // cannot be looked up.
+  virtual Result<FileKind> kindOf(const fs::path& path);
+  // Opens the regular file under `path` for reading as openForReading
+  // does, except that a link under the name is refused, never followed:
+  // what the program keeps is read only from its own files.
+  virtual Result<std::unique_ptr<InputFile>> openUnlinked(const fs::path& path);
+  // Creates the folder `path` (its parent must be there); a folder already
+  // there is no error, anything else under the name is.
+  virtual Status makeFolder(const fs::path& path);
+  // Removes the empty folder `path`; a missing name is not an error.
+  virtual Status removeFolder(const fs::path& path);
 };
 
 // The operating system's file system.

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +16,7 @@
 #include "gui/shortcut_letters.h"
 #include "gui/window_habits.h"
 #include "mainwindow/backup_list.h"
+#include "mainwindow/edit_steps.h"
 
 namespace pwedit::gui {
 
@@ -26,7 +29,7 @@ QString Text(std::string_view text) { return ScreenText(text); }
 QStringList MarkedCaptions() {
   QStringList captions;
   for (const Opener& opener : MainMenus()) captions << Text(opener.caption);
-  captions << Text(kBackupsCaption);
+  captions << Text(kBackupsCaption) << Text(kEditMenuCaption);
   for (const Opener& opener : MainButtons()) captions << Text(opener.caption);
   return WithShortcutLetters(captions);
 }
@@ -41,10 +44,11 @@ MainWindowView::MainWindowView(const MainWindow& logic, QWidget* parent)
   const auto menuCount = static_cast<qsizetype>(MainMenus().size());
   buildMenus(captions.first(menuCount));
   addBackupsEntry(captions[menuCount]);
+  addEditMenu(captions[menuCount + 1]);
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
   layout->addWidget(buildSlotFrame(central));
-  layout->addWidget(buildButtons(central, captions.sliced(menuCount + 1)));
+  layout->addWidget(buildButtons(central, captions.sliced(menuCount + 2)));
   layout->addStretch();
   auto* room = new MessageRoom(1, central);
   message_ = room->label();
@@ -105,6 +109,34 @@ void MainWindowView::addBackupsEntry(const QString& caption) {
   QAction* entry = menuBar()->addAction(caption);
   entry->setObjectName("backups");
   connect(entry, &QAction::triggered, this, &MainWindowView::backupsRequested);
+}
+
+// Ctrl+Z undoes; Ctrl+Shift+Z and Ctrl+Y redo.
+void MainWindowView::addEditMenu(const QString& caption) {
+  QMenu* edit = menuBar()->addMenu(caption);
+  edit->setObjectName("edit");
+  undo_ = edit->addAction(Text(kUndoCaption));
+  undo_->setObjectName("undo");
+  undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redo_ = edit->addAction(Text(kRedoCaption));
+  redo_->setObjectName("redo");
+  redo_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  for (QAction* step : {undo_, redo_}) {
+    step->setShortcutContext(Qt::ApplicationShortcut);
+    step->setEnabled(false);
+  }
+  connect(undo_, &QAction::triggered, this, &MainWindowView::undoRequested);
+  connect(redo_, &QAction::triggered, this, &MainWindowView::redoRequested);
+}
+
+void MainWindowView::showEditSteps(const std::string& undo, bool canUndo, const std::string& redo,
+                                   bool canRedo) {
+  // A caption names a wrestler as the files hold him; an "&" in it is shown.
+  undo_->setText(ScreenText(undo).replace('&', "&&"));
+  undo_->setEnabled(canUndo);
+  redo_->setText(ScreenText(redo).replace('&', "&&"));
+  redo_->setEnabled(canRedo);
 }
 
 // The slot titles come from saveslots.pw1 and are shown exactly.

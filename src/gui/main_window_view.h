@@ -25,6 +25,9 @@ class MainWindowView : public QMainWindow {
 
   // Frame caption, slot captions, which slots can be chosen and which is.
   void showState();
+  // The Edit menu's Undo and Redo: their captions (file bytes) and whether
+  // each has a change to step over.
+  void showEditSteps(const std::string& undo, bool canUndo, const std::string& redo, bool canRedo);
   // Shows `message` (UTF-8) on the message line, or clears it.
   void say(const std::string& message);
 
@@ -33,6 +36,9 @@ class MainWindowView : public QMainWindow {
   void openRequested(pwedit::WindowKind kind);
   // The "Backups" entry of the menu bar.
   void backupsRequested();
+  // Undo and Redo of the Edit menu.
+  void undoRequested();
+  void redoRequested();
   void closing();
 
  protected:
@@ -43,11 +49,14 @@ class MainWindowView : public QMainWindow {
   QWidget* buildButtons(QWidget* parent, const QStringList& captions);
   void buildMenus(const QStringList& captions);
   void addBackupsEntry(const QString& caption);
+  void addEditMenu(const QString& caption);
 
   const MainWindow& logic_;
   QGroupBox* frame_ = nullptr;
   std::array<QRadioButton*, 4> options_{};
   MessageLabel* message_ = nullptr;
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
 };
 
 }  // namespace pwedit::gui

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "gamedata/change.h"
+#include "gamedata/history_restore.h"
 #include "gui/alter_ego_window.h"
 #include "gui/backups_dialog.h"
 #include "gui/export_import_window.h"
@@ -83,15 +85,21 @@ struct Visitor : Takes... {
 
 WindowManager::WindowManager(Workspace ws, QObject* parent)
     : QObject(parent),
-      guard_(std::make_unique<BackupGuard>(ws.folder, *ws.files)),
+      // A change of the working folder's own files belongs to the main
+      // window's slot.
+      guard_(std::make_unique<HistoryGuard>(ws.folder, *ws.files,
+                                            [this] { return logic_.currentSlot().get(); })),
       ws_(guard_->workspace()),
       logic_(ws_, random_),
-      view_(std::make_unique<MainWindowView>(logic_)) {
+      view_(std::make_unique<MainWindowView>(logic_)),
+      edit_(ws_, [this] { return slotWindowsMayLeave(); }) {
   connect(view_.get(), &MainWindowView::slotChosen, this, &WindowManager::chooseSlot);
   connect(view_.get(), &MainWindowView::openRequested, this,
           [this](WindowKind kind) { open(kind); });
   connect(view_.get(), &MainWindowView::closing, this, &WindowManager::closeAll);
   connect(view_.get(), &MainWindowView::backupsRequested, this, &WindowManager::showBackups);
+  connect(view_.get(), &MainWindowView::undoRequested, this, [this] { stepHistory(true); });
+  connect(view_.get(), &MainWindowView::redoRequested, this, [this] { stepHistory(false); });
   outside_ = std::make_unique<OutsideChanges>(*ws_.files,
                                               [this] { return ShownFiles(ws_, shownSlots()); });
   connect(outside_.get(), &OutsideChanges::changed, this, &WindowManager::showOutsideChanges);
@@ -104,6 +112,12 @@ WindowManager::~WindowManager() {
 // The main window is loaded before it is first shown, so it opens at the
 // size its slot titles need; the windows the load opens come after it.
 void WindowManager::start() {
+  // A restore a crash cut off part-way is finished (or rolled back) before
+  // anything is shown; what killed runs left of the history is tidied.
+  if (auto change = BeginChange(ws_)) {
+    if (Status finished = FinishInterruptedRestore(ws_); !finished) view_->say(finished.error());
+    (void)TidyHistory(ws_);
+  }
   const Outcome loaded = logic_.LoadMainWindow();
   view_->showState();
   view_->show();
@@ -135,9 +149,27 @@ bool WindowManager::slotWindowsMayLeave() {
 // A restore's question and steps are the main window's.
 void WindowManager::showBackups() {
   BackupsDialog dialog(
-      BackupList(ws_), [this](const Outcome& outcome) { applyMain(outcome); }, view_.get());
+      BackupList(ws_, [this] { return slotWindowsMayLeave(); }),
+      [this](const Outcome& outcome) { applyMain(outcome); }, view_.get());
   FitToScreen(&dialog);
   dialog.exec();
+}
+
+// The windows with edits not applied are asked first (EditSteps); the
+// windows that stay show the files afresh, as after any change.
+void WindowManager::stepHistory(bool undo) {
+  const SlotId slot = logic_.currentSlot().get();
+  const Outcome stepped = undo ? edit_.Undo(slot) : edit_.Redo(slot);
+  logic_.RefreshSlotTitles();
+  applyMain(stepped);
+}
+
+void WindowManager::showEditSteps() {
+  const std::pair<std::size_t, int> now{guard_->changes(), logic_.currentSlot().get().number()};
+  if (editShownFor_ == now) return;
+  editShownFor_ = now;
+  edit_.Look(logic_.currentSlot().get());
+  view_->showEditSteps(edit_.undoCaption(), edit_.canUndo(), edit_.redoCaption(), edit_.canRedo());
 }
 
 // The windows a slot change closes ask about their edits not applied
@@ -212,6 +244,7 @@ void WindowManager::run(From from, const Outcome& outcome) {
   }
   for (const Step& step : outcome.steps()) take(from, step);
   tellOthers(from);
+  showEditSteps();
 }
 
 void WindowManager::tellOthers(From from) {
@@ -234,6 +267,7 @@ void WindowManager::refreshWindows(From except) {
 // A window with edits not applied keeps them and says that its record
 // changed elsewhere (TaskWindow::refresh).
 void WindowManager::showOutsideChanges() {
+  editShownFor_.reset();
   logic_.RefreshSlotTitles();
   view_->showState();
   GrowToFit(view_.get());

@@ -13,9 +13,10 @@
 #include <optional>
 #include <vector>
 
-#include "gamedata/backup_guard.h"
+#include "gamedata/history_guard.h"
 #include "gui/outside_changes.h"
 #include "gui/task_window.h"
+#include "mainwindow/edit_steps.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/outcome.h"
 #include "mainwindow/random_source.h"
@@ -97,8 +98,15 @@ class WindowManager : public QObject, public OutcomeSink {
   // applies what the load asks.
   void track(TaskWindow* window);
 
-  // Every change of the run passes it, and is preceded by its slot's backup.
-  std::unique_ptr<BackupGuard> guard_;
+  // Undo (or redo) of the main window's slot, then every window shows the
+  // files afresh.
+  void stepHistory(bool undo);
+  // The Edit menu names what an undo and a redo would step over now.
+  void showEditSteps();
+
+  // Every change of the run passes it, and is preceded by its slot's
+  // entry in the history.
+  std::unique_ptr<HistoryGuard> guard_;
   Workspace ws_;
   RandomSource random_;
   MainWindow logic_;
@@ -107,6 +115,9 @@ class WindowManager : public QObject, public OutcomeSink {
   std::size_t changesSeen_ = 0;
   std::map<WindowKind, SlotId> openedOn_;
   std::unique_ptr<OutsideChanges> outside_;
+  EditSteps edit_;
+  // What the Edit menu was last shown for: the changes and the slot.
+  std::optional<std::pair<std::size_t, int>> editShownFor_;
 };
 
 }  // namespace pwedit::gui

@@ -1,15 +1,11 @@
 #include "mainwindow/backup_list.h"
 
 #include "gamedata/change.h"
+#include "gamedata/history_actions.h"
 
 namespace pwedit {
 
 namespace {
-
-std::string RowOf(const Backup& backup) {
-  return backup.slot.name() + "   " + backup.time + "   " + std::to_string(backup.size) +
-         " bytes   (" + backup.name + ")";
-}
 
 // Every window that shows the files of a slot: all but the folder chooser.
 std::vector<WindowKind> WindowsOnSlots() {
@@ -22,17 +18,24 @@ std::vector<WindowKind> WindowsOnSlots() {
 
 }  // namespace
 
-BackupList::BackupList(Workspace ws, BackupClock clock)
-    : ws_(std::move(ws)), clock_(std::move(clock)) {}
+BackupList::BackupList(Workspace ws, std::function<bool()> mayLeave, HistoryClock clock)
+    : ws_(std::move(ws)), mayLeave_(std::move(mayLeave)), clock_(std::move(clock)) {}
 
 Outcome BackupList::ListBackups() {
   chosen_.reset();
   backups_.clear();
   rows_.clear();
-  PW_ASSIGN(backups_, pwedit::ListBackups(ws_));
-  for (const Backup& backup : backups_) rows_.push_back(RowOf(backup));
+  PW_ASSIGN(const Change change, BeginChange(ws_));
+  PW_TRY(FinishInterruptedRestore(ws_));
+  PW_ASSIGN(const std::vector<HistoryEntry> entries, ReadHistory(ws_));
+  for (std::size_t i = entries.size(); i-- > 0;) {
+    const auto what = WhatOf(ws_, entries, i);
+    rows_.push_back(entries[i].name + "   " + entries[i].time + "   " + entries[i].slot.name() +
+                    "   " + (what ? *what : what.error()));
+    backups_.push_back(entries[i]);
+  }
   if (backups_.empty()) {
-    return Outcome().warn("No backups yet: one is made before the first change of each slot.");
+    return Outcome().warn("No history yet: an entry is made before every change.");
   }
   return {};
 }
@@ -43,22 +46,28 @@ void BackupList::ChooseBackup(std::optional<int> index) {
 }
 
 Outcome BackupList::RestoreChosen() {
-  if (!chosen_) return Fail("Choose a backup to restore.");
-  const Backup backup = backups_[static_cast<std::size_t>(*chosen_)];
-  const std::string question = "Put " + backup.slot.name() + " back as it was at " + backup.time +
-                               "? The slot as it is now is backed up first, and the windows "
+  if (!chosen_) return Fail("Choose an entry to restore.");
+  const HistoryEntry entry = backups_[static_cast<std::size_t>(*chosen_)];
+  const std::string question = "Put " + entry.slot.name() + " back as it was before entry " +
+                               entry.name + " (" + entry.time +
+                               ")? The restore is itself kept in the history, and the windows "
                                "open on the game close.";
   return Outcome().then(
-      AskYesNo{std::string(kRestoreTitle), question, [this, backup](bool yes) -> Outcome {
+      AskYesNo{std::string(kRestoreTitle), question, [this, entry](bool yes) -> Outcome {
                  if (!yes) return {};
-                 return restore(backup);
+                 return restore(entry);
                }});
 }
 
-Outcome BackupList::restore(const Backup& backup) {
+Outcome BackupList::restore(const HistoryEntry& entry) {
+  // The windows' edits are applied or dropped first; after Cancel they
+  // stay, and nothing is written.
+  if (mayLeave_ && !mayLeave_()) {
+    return Outcome().warn("Nothing was restored: a window keeps its edits not applied.");
+  }
   {
     PW_ASSIGN(const Change change, BeginChange(ws_));
-    PW_TRY(RestoreBackup(ws_, backup.name, clock_()));
+    PW_TRY(RestoreTo(ws_, entry.name, clock_));
   }
   Outcome done = ListBackups();
   return std::move(done).then(CloseWindows{WindowsOnSlots()}).then(ReloadMainWindow{});

@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "gamedata/backups.h"
+#include "gamedata/history_store.h"
 
 namespace pwedit {
 
@@ -96,7 +96,7 @@ std::vector<fs::path> FileStamps::changed() {
 std::vector<fs::path> ShownFiles(const Workspace& ws, const std::vector<SlotId>& slots) {
   std::vector<fs::path> files;
   for (const SlotId slot : slots) {
-    for (const fs::path& path : BackedUpPaths(ws, slot)) AddOnce(files, path);
+    for (const fs::path& path : KeptPaths(ws, slot)) AddOnce(files, path);
   }
   return files;
 }

@@ -74,7 +74,7 @@ class FileStamps {
 };
 
 // The files that windows on `slots` show: those a backup of each slot
-// holds (BackedUpPaths), each once.
+// holds (KeptPaths), each once.
 std::vector<fs::path> ShownFiles(const Workspace& ws, const std::vector<SlotId>& slots);
 
 // The folders to watch for `files`: a rewrite replaces a file by a rename

@@ -38,9 +38,10 @@ std::string HtmlText(std::string_view value);
 // from the working folder) through a temporary beside it, so an earlier
 // page stays whole until the new one is complete, then stores the five
 // settings in options.dat. A game file that is missing or short, a name
-// that gives no file or names one of the editor's own files, or a page
-// that cannot be written, fails and leaves the page and options.dat as
-// they were.
+// that gives no file or names a place in the game folder, one of the
+// editor's own files or the history it keeps, or a page that cannot be
+// written, fails naming it and leaves the page and options.dat as they
+// were.
 Status WriteHtmlReport(const Workspace& ws, SlotId slot, const ReportSettings& settings,
                        const ReportFlags& flags);
 

@@ -40,10 +40,14 @@ std::vector<std::string> ArgsOf(const fs::path& folder) {
   return args;
 }
 
-// The backup of slot `slot` of the game folder "game" in `before`, laid
-// out as a backup holds it.
-fs::path ExpectedBackup(const fs::path& before, const std::string& slot, const TempFolder& into) {
-  fs::copy(before / "game" / slot, into.path(), fs::copy_options::recursive);
+// The history entry of slot `slot` of the game folder "game" in `before`,
+// laid out as an entry holds it: every kept file by its own name.
+fs::path ExpectedEntry(const fs::path& before, const std::string& slot, const TempFolder& into) {
+  const fs::path slotFolder = before / "game" / slot;
+  for (const auto& file : fs::exists(slotFolder) ? fs::recursive_directory_iterator(slotFolder)
+                                                 : fs::recursive_directory_iterator()) {
+    if (file.is_regular_file()) fs::copy_file(file.path(), into.path() / file.path().filename());
+  }
   for (const fs::path& own :
        {before / "game" / "saveslots.pw1", before / "options.dat", before / "alterego.dat"}) {
     if (fs::exists(own)) fs::copy_file(own, into.path() / own.filename());
@@ -51,12 +55,12 @@ fs::path ExpectedBackup(const fs::path& before, const std::string& slot, const T
   return into.path();
 }
 
-// Checks and takes away the backups of the run, so that the rest of the
-// working folder can be compared with `after/`.
-void ExpectBackupsOfChangedSlots(const fs::path& folder, const fs::path& work) {
+// Checks and takes away the history entries of the run, so that the rest
+// of the working folder can be compared with `after/`.
+void ExpectEntriesOfChangedSlots(const fs::path& folder, const fs::path& work) {
   std::vector<std::string> made;
-  if (fs::exists(work / "backups")) {
-    for (const auto& entry : fs::directory_iterator(work / "backups")) {
+  if (fs::exists(work / "history")) {
+    for (const auto& entry : fs::directory_iterator(work / "history")) {
       made.push_back(entry.path().filename().string());
     }
   }
@@ -69,14 +73,22 @@ void ExpectBackupsOfChangedSlots(const fs::path& folder, const fs::path& work) {
       changed.push_back(slot);
     }
   }
+  // A change of the working folder's own files alone belongs to the slot
+  // the command was given (the first in every case).
+  const auto own = [&](std::string_view name) {
+    const fs::path a = folder / "before" / name;
+    const fs::path b = folder / "after" / name;
+    return fs::exists(a) != fs::exists(b) || (fs::exists(a) && ReadBytes(a) != ReadBytes(b));
+  };
+  if (changed.empty() && (own("options.dat") || own("alterego.dat"))) changed.push_back("save1");
   ASSERT_EQ(made.size(), changed.size()) << Listing(made);
   for (std::size_t i = 0; i < made.size(); ++i) {
-    EXPECT_EQ(made[i].substr(0, 6), changed[i] + "-");
+    EXPECT_EQ(made[i], std::to_string(i + 1) + "-" + changed[i]);
     TempFolder expected;
-    EXPECT_EQ(Snapshot(work / "backups" / made[i]),
-              Snapshot(ExpectedBackup(folder / "before", changed[i], expected)));
+    EXPECT_EQ(Snapshot(work / "history" / made[i]),
+              Snapshot(ExpectedEntry(folder / "before", changed[i], expected)));
   }
-  fs::remove_all(work / "backups");
+  fs::remove_all(work / "history");
 }
 
 TEST(GoldenRuns, EveryCaseLeavesTheFilesAndPrintsAsRecorded) {
@@ -90,7 +102,7 @@ TEST(GoldenRuns, EveryCaseLeavesTheFilesAndPrintsAsRecorded) {
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, ReadBytes(folder / "stdout"));
-    ExpectBackupsOfChangedSlots(folder, work.path());
+    ExpectEntriesOfChangedSlots(folder, work.path());
     EXPECT_EQ(Snapshot(work.path()), Snapshot(folder / "after"));
   }
 }

@@ -1,7 +1,9 @@
 // The "Backups" entry of the main window: a change made in a window is
-// backed up first, and the dialog puts it back after its question.
+// recorded in the history first, and the dialog puts it back after its
+// question.
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -16,6 +18,8 @@ class BackupsTest : public QObject {
  private slots:
   void initTestCase() { pwedit::gui::SilenceOffscreenNotices(); }
   void aHealIsBackedUpAndTheMenuPutsItBack();
+  void aRestoreAsksTheWindowsWithEditsFirstAndCancelWritesNothing();
+  void theEditMenuUndoesAndRedoesByItsKeysNamingTheChange();
 };
 
 void BackupsTest::aHealIsBackedUpAndTheMenuPutsItBack() {
@@ -39,7 +43,7 @@ void BackupsTest::aHealIsBackedUpAndTheMenuPutsItBack() {
       QTest::mouseClick(message->button(QMessageBox::Yes), Qt::LeftButton);
     });
     Click(dialog, "restore");
-    // The restore's own backup is listed first now.
+    // The restore's own entry is listed first now.
     rows << ListTexts(dialog);
     Click(dialog, "close");
   });
@@ -48,11 +52,100 @@ void BackupsTest::aHealIsBackedUpAndTheMenuPutsItBack() {
   entry->trigger();
 
   QCOMPARE(rows.size(), 3);
-  QVERIFY2(rows[0].startsWith("save1   20"), qPrintable(rows[0]));
-  QVERIFY(question.startsWith("Put save1 back as it was at "));
+  QVERIFY2(rows[0].startsWith("1   20"), qPrintable(rows[0]));
+  QVERIFY2(rows[0].endsWith("save1   Roster: 2 changes"), qPrintable(rows[0]));
+  QVERIFY2(rows[1].endsWith("save1   Restore of entry 1"), qPrintable(rows[1]));
+  QVERIFY(question.startsWith("Put save1 back as it was before entry 1 ("));
   QCOMPARE(game.rosterBytes(), before);
   QVERIFY(!windows->window(WindowKind::RosterEditor));
   QCOMPARE(VisibleWindowsNamed("backups"), 0);
+}
+
+// Before, the restore wrote the files first and asked the windows only
+// then: Cancel left the roster editor showing a wrestler who was gone.
+void BackupsTest::aRestoreAsksTheWindowsWithEditsFirstAndCancelWritesNothing() {
+  GuiGame game;
+  game.writeRoster({Header(), Hurt("Ann Ache", "2"), Hurt("Di Sprain", "4")});
+  auto windows = StartEditor(game);
+  QVERIFY(Click(OpenFromMain(*windows, "Command3", WindowKind::InjuryClinic), "Command1"));
+  const std::string healed = game.rosterBytes();
+  QWidget* editor = OpenFromMain(*windows, "Command1", WindowKind::RosterEditor);
+  QVERIFY(editor);
+  SelectRow(editor, 0);
+  auto* box = Control<QLineEdit>(editor, "Text2");
+  QVERIFY(box);
+  Type(box, " Again");
+  const QString typed = box->text();
+  QVERIFY(editor->windowTitle().endsWith(" *"));
+
+  QString asked;
+  WhenDialogOpens([&](QWidget* dialog) {
+    SelectRow(dialog, 0);
+    WhenDialogOpens([&](QWidget* question) {
+      auto* message = qobject_cast<QMessageBox*>(question);
+      if (!message) return;
+      AnswerChoice(3, &asked);  // Cancel, when the roster editor asks
+      QTest::mouseClick(message->button(QMessageBox::Yes), Qt::LeftButton);
+    });
+    Click(dialog, "restore");
+    Click(dialog, "close");
+  });
+  QAction* entry = windows->mainWindow()->findChild<QAction*>("backups");
+  QVERIFY(entry);
+  entry->trigger();
+
+  QVERIFY2(asked.contains("Apply, discard or cancel?"), qPrintable(asked));
+  QCOMPARE(Bytes(game.rosterBytes()), Bytes(healed));
+  QVERIFY(windows->window(WindowKind::RosterEditor));
+  QCOMPARE(box->text(), typed);
+}
+
+void BackupsTest::theEditMenuUndoesAndRedoesByItsKeysNamingTheChange() {
+  GuiGame game;
+  game.writeRoster({Header(), Hurt("Ann Ache", "2"), Hurt("Di Sprain", "4")});
+  const std::string hurt = game.rosterBytes();
+  auto windows = StartEditor(game);
+  QWidget* main = windows->mainWindow();
+  auto* undo = main->findChild<QAction*>("undo");
+  auto* redo = main->findChild<QAction*>("redo");
+  QVERIFY(undo && redo);
+  QVERIFY(!undo->isEnabled());
+  QVERIFY(!redo->isEnabled());
+  QCOMPARE(undo->text(), QString("Undo"));
+
+  QWidget* clinic = OpenFromMain(*windows, "Command3", WindowKind::InjuryClinic);
+  QVERIFY(Click(clinic, "Command1"));
+  const std::string healed = game.rosterBytes();
+  QVERIFY(healed != hurt);
+  QVERIFY(undo->isEnabled());
+  QCOMPARE(undo->text(), QString("Undo Roster: 2 changes"));
+  QVERIFY(!redo->isEnabled());
+
+  // The roster editor, open on the slot, shows the files afresh after each
+  // step; the keys work from it as from every window of the program.
+  QWidget* editor = OpenFromMain(*windows, "Command1", WindowKind::RosterEditor);
+  QVERIFY(editor);
+  editor->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(editor));
+  SelectRow(editor, 0);
+  auto* injury = Control<QLineEdit>(editor, "Text11");
+  QVERIFY(injury);
+  const QString healedInjury = injury->text();
+  QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Bytes(game.rosterBytes()), Bytes(hurt));
+  QCOMPARE(MessageOf(main), QString("Undo Roster: 2 changes"));
+  QVERIFY(!undo->isEnabled());
+  QVERIFY(redo->isEnabled());
+  QCOMPARE(redo->text(), QString("Redo Roster: 2 changes"));
+  QCOMPARE(injury->text(), QString("2"));
+
+  QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(Bytes(game.rosterBytes()), Bytes(healed));
+  QVERIFY(undo->isEnabled());
+  QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(Bytes(game.rosterBytes()), Bytes(healed));
+  QCOMPARE(injury->text(), healedInjury);
 }
 
 PWEDIT_GUI_TEST_MAIN(BackupsTest)

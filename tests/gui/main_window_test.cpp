@@ -121,14 +121,18 @@ void MainWindowTest::laysOutButtonsAndMenus() {
 
   auto* menuBar = static_cast<QMainWindow*>(main)->menuBar();
   const QList<QAction*> entries = menuBar->actions();
-  QCOMPARE(entries.size(), 3);
+  QCOMPARE(entries.size(), 4);
   QCOMPARE(entries[0]->objectName(), QString("ppw"));
   QCOMPARE(ShownText(entries[0]->text()), QString("Set Path of PW"));
   QCOMPARE(entries[1]->objectName(), QString("html"));
   QCOMPARE(ShownText(entries[1]->text()), QString("HTMLize"));
   QCOMPARE(entries[2]->objectName(), QString("backups"));
   QCOMPARE(ShownText(entries[2]->text()), QString("Backups"));
-  for (QAction* entry : entries) QVERIFY(!entry->menu());
+  for (QAction* entry : entries.first(3)) QVERIFY(!entry->menu());
+  // Edit holds Undo and Redo.
+  QVERIFY(entries[3]->menu());
+  QCOMPARE(ShownText(entries[3]->text()), QString("Edit"));
+  QCOMPARE(entries[3]->menu()->actions().size(), 2);
 }
 
 void MainWindowTest::reportsAnIncorrectPath() {

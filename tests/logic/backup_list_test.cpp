@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gamedata/change.h"
 #include "logic/game_fixture.h"
 
 namespace pwtest {
@@ -14,37 +15,35 @@ class BackupListTest : public ::testing::Test {
  protected:
   void SetUp() override {
     writeRosterAt(1, "first state\r\n");
-    ASSERT_TRUE(
-        pwedit::BackUpSlot(game.workspace(), pwedit::kFirstSlot, {2026, 12, 22, 10, 15, 0}));
+    record("2026-12-22 10:15:00");
     writeRosterAt(1, "second state\r\n");
-    ASSERT_TRUE(pwedit::BackUpSlot(game.workspace(), pwedit::kFirstSlot, {2026, 12, 22, 11, 0, 0}));
+    record("2026-12-22 11:00:00");
     writeRosterAt(1, "now\r\n");
+  }
+  void record(const std::string& time) const {
+    auto change = pwedit::BeginChange(game.workspace());
+    ASSERT_TRUE(change);
+    ASSERT_TRUE(pwedit::RecordBefore(game.workspace(), pwedit::kFirstSlot, {}, {},
+                                     [time] { return time; }));
   }
   void writeRosterAt(int slot, const std::string& bytes) const {
     WriteBytes(game.roster(slot), bytes);
   }
   GameFolder game;
-  BackupList list{game.workspace(), [] { return pwedit::BackupTime{2026, 12, 22, 12, 0, 0}; }};
+  BackupList list{game.workspace(), nullptr, [] { return std::string("2026-12-22 12:00:00"); }};
 };
 
 TEST_F(BackupListTest, ListsNewestFirstAndRestoresTheChosenOneOnYes) {
   ASSERT_TRUE(list.ListBackups());
   ASSERT_EQ(list.rows().size(), 2u);
-  EXPECT_EQ(list.rows()[0],
-            "save1   2026-12-22 11:00:00   " +
-                std::to_string(
-                    ReadBytes(game.work() / "backups/save1-20261222-110000/Controlled/yourfed.pw1")
-                        .size() +
-                    ReadBytes(game.game() / "saveslots.pw1").size() +
-                    ReadBytes(game.work() / "options.dat").size()) +
-                " bytes   (save1-20261222-110000)");
+  EXPECT_EQ(list.rows()[0], "2   2026-12-22 11:00:00   save1   Roster: 1 change");
   list.ChooseBackup(1);
   const Outcome asked = list.RestoreChosen();
   const auto* question = asked.find<pwedit::AskYesNo>();
   ASSERT_NE(question, nullptr);
   EXPECT_EQ(question->question,
-            "Put save1 back as it was at 2026-12-22 10:15:00? The slot as it is now is backed up "
-            "first, and the windows open on the game close.");
+            "Put save1 back as it was before entry 1 (2026-12-22 10:15:00)? The restore is itself "
+            "kept in the history, and the windows open on the game close.");
   // No leaves the slot as it is.
   EXPECT_TRUE(question->answer(false).steps().empty());
   EXPECT_EQ(game.rosterBytes(), "now\r\n");
@@ -61,7 +60,7 @@ TEST_F(BackupListTest, ListsNewestFirstAndRestoresTheChosenOneOnYes) {
       std::count(closed->kinds.begin(), closed->kinds.end(), pwedit::WindowKind::FolderChooser), 0);
   EXPECT_TRUE(restored.has<pwedit::ReloadMainWindow>());
   ASSERT_EQ(list.rows().size(), 3u);
-  EXPECT_EQ(list.rows()[0].substr(0, 30), "save1   2026-12-22 12:00:00   ");
+  EXPECT_EQ(list.rows()[0], "3   2026-12-22 12:00:00   save1   Restore of entry 1");
 }
 
 TEST_F(BackupListTest, NothingChosenOrNothingKeptIsSaid) {
@@ -69,11 +68,11 @@ TEST_F(BackupListTest, NothingChosenOrNothingKeptIsSaid) {
   list.ChooseBackup(5);
   const Outcome none = list.RestoreChosen();
   EXPECT_FALSE(none);
-  EXPECT_EQ(none.message(), "Choose a backup to restore.");
-  fs::remove_all(game.work() / "backups");
+  EXPECT_EQ(none.message(), "Choose an entry to restore.");
+  fs::remove_all(game.work() / "history");
   const Outcome empty = list.ListBackups();
   EXPECT_TRUE(empty);
-  EXPECT_EQ(empty.message(), "No backups yet: one is made before the first change of each slot.");
+  EXPECT_EQ(empty.message(), "No history yet: an entry is made before every change.");
 }
 
 }  // namespace

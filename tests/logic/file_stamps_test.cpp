@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gamedata/backups.h"
+#include "gamedata/history_store.h"
 #include "gamedata/roster_file.h"
 #include "logic/game_fixture.h"
 #include "support/failing_file_system.h"
@@ -156,12 +156,12 @@ TEST(ShownFiles, EverySlotsBackedUpFilesEachOnce) {
   pwtest::GameFolder game;
   const Workspace ws = game.workspace();
   const SlotId second = *SlotId::FromNumber(2);
-  const Paths first = BackedUpPaths(ws, kFirstSlot);
-  ASSERT_EQ(first.size(), kSlotFiles.size() + 3);
+  const Paths first = KeptPaths(ws, kFirstSlot);
+  ASSERT_EQ(first.size(), pwedit::kKeptFiles.size());
   EXPECT_EQ(ShownFiles(ws, {kFirstSlot, kFirstSlot}), first);
   const Paths both = ShownFiles(ws, {kFirstSlot, second});
   // The titles, options.dat and alterego.dat are the slots' own only once.
-  EXPECT_EQ(both.size(), 2 * kSlotFiles.size() + 3);
+  EXPECT_EQ(both.size(), 2 * (pwedit::kKeptFiles.size() - 3) + 3);
   EXPECT_NE(std::find(both.begin(), both.end(), game.roster(2)), both.end());
   EXPECT_NE(std::find(both.begin(), both.end(), game.work() / "options.dat"), both.end());
 }

@@ -383,6 +383,37 @@ TEST_F(FailedReportTest, TheEditorsOwnFilesAreNoReportNames) {
   }
 }
 
+// Nor does it take the place of a file of the game (saveslots.pw1 was
+// written over before) or of the history, however the path is written.
+TEST_F(FailedReportTest, NoFileOfTheGameOrTheHistoryIsAReportName) {
+  const std::string titles = ReadBytes(game.game() / "saveslots.pw1");
+  const std::string roster = ReadBytes(game.roster(1));
+  fs::create_directories(game.work() / "history" / "1-save1");
+  const struct {
+    std::string name;
+    std::string said;
+  } cases[] = {
+      {(game.game() / "saveslots.pw1").string(), "is in the game folder"},
+      {(game.game() / "SAVESLOTS.PW1").string(), "is in the game folder"},
+      {(game.game() / "save1" / "Controlled" / "yourfed.pw1").string(), "is in the game folder"},
+      {(game.game() / "save2" / "page.html").string(), "is in the game folder"},
+      {"history/1-save1/yourfed.pw1", "is in the history the editor keeps"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReportSettings named = settings;
+    named.reportFileName = c.name;
+    const Status refused = WriteHtmlReport(ws(), kFirstSlot, named, {});
+    ASSERT_FALSE(refused);
+    EXPECT_TRUE(pwtest::Mentions(refused.error(), c.said)) << refused.error();
+    EXPECT_TRUE(pwtest::Mentions(refused.error(), c.name)) << refused.error();
+    expectUntouched(refused, c.said);
+  }
+  EXPECT_EQ(ReadBytes(game.game() / "saveslots.pw1"), titles);
+  EXPECT_EQ(ReadBytes(game.roster(1)), roster);
+  EXPECT_FALSE(fs::exists(game.game() / "save2" / "page.html"));
+}
+
 TEST_F(FailedReportTest, APageWrittenButSettingsNotKeptIsSaid) {
   fs::permissions(game.work() / "options.dat", fs::perms::owner_write, fs::perm_options::remove);
   const Status written = WriteHtmlReport(ws(), kFirstSlot, settings, {});

@@ -76,10 +76,24 @@ bool FailingFileSystem::isFaulted(const fs::path& path) const {
 pwedit::Result<std::unique_ptr<pwedit::InputFile>> FailingFileSystem::openForReading(
     const fs::path& path) {
   opened_.push_back(path);
-  const bool faulted = isFaulted(path);
-  if (faulted && !readFault_->goodBytes) return Fail(path.string() + ": injected open failure");
-  auto real = pwedit::SystemFileSystem().openForReading(path);
-  if (!real || !*real || !faulted) return real;
+  if (isFaulted(path) && !readFault_->goodBytes) {
+    return Fail(path.string() + ": injected open failure");
+  }
+  return faultedOpen(path, pwedit::SystemFileSystem().openForReading(path));
+}
+
+pwedit::Result<std::unique_ptr<pwedit::InputFile>> FailingFileSystem::openUnlinked(
+    const fs::path& path) {
+  opened_.push_back(path);
+  if (isFaulted(path) && !readFault_->goodBytes) {
+    return Fail(path.string() + ": injected open failure");
+  }
+  return faultedOpen(path, pwedit::SystemFileSystem().openUnlinked(path));
+}
+
+pwedit::Result<std::unique_ptr<pwedit::InputFile>> FailingFileSystem::faultedOpen(
+    const fs::path& path, pwedit::Result<std::unique_ptr<pwedit::InputFile>> real) {
+  if (!real || !*real || !isFaulted(path)) return real;
   return std::unique_ptr<pwedit::InputFile>(
       new FailingInput(std::move(real).value(), path, *readFault_->goodBytes));
 }
@@ -149,6 +163,20 @@ std::optional<std::uint64_t> FailingFileSystem::namesOf(const fs::path& path) {
 Status FailingFileSystem::syncFile(const fs::path& path) {
   if (step_ == FailAt::Sync) return Fail(path.string() + ": injected sync failure");
   return pwedit::SystemFileSystem().syncFile(path);
+}
+
+pwedit::Result<pwedit::FileKind> FailingFileSystem::kindOf(const fs::path& path) {
+  return pwedit::SystemFileSystem().kindOf(path);
+}
+
+Status FailingFileSystem::makeFolder(const fs::path& path) {
+  if (step_ == FailAt::Folder) return Fail(path.string() + ": injected folder failure");
+  return pwedit::SystemFileSystem().makeFolder(path);
+}
+
+Status FailingFileSystem::removeFolder(const fs::path& path) {
+  if (step_ == FailAt::Folder) return Fail(path.string() + ": injected folder failure");
+  return pwedit::SystemFileSystem().removeFolder(path);
 }
 
 }  // namespace pwtest

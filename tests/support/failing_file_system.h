@@ -16,7 +16,7 @@ namespace pwtest {
 // ModeOf fails the look-up of the permissions and owner of the file a
 // rewrite replaces. Link fails every hard link, as a file system without
 // them does. Sync fails the flush of a file being written and of one
-// flushed by its name.
+// flushed by its name. Folder fails making and removing a folder.
 enum class FailAt {
   Nothing,
   Create,
@@ -27,7 +27,8 @@ enum class FailAt {
   SyncFolder,
   ReadOnly,
   ModeOf,
-  Link
+  Link,
+  Folder
 };
 
 // Every step of a rewrite up to and including the rename onto the file;
@@ -86,6 +87,11 @@ class FailingFileSystem final : public pwedit::FileSystem {
   pwedit::Status linkFile(const pwedit::fs::path& existing, const pwedit::fs::path& link) override;
   std::optional<std::uint64_t> namesOf(const pwedit::fs::path& path) override;
   pwedit::Status syncFile(const pwedit::fs::path& path) override;
+  pwedit::Result<pwedit::FileKind> kindOf(const pwedit::fs::path& path) override;
+  pwedit::Result<std::unique_ptr<pwedit::InputFile>> openUnlinked(
+      const pwedit::fs::path& path) override;
+  pwedit::Status makeFolder(const pwedit::fs::path& path) override;
+  pwedit::Status removeFolder(const pwedit::fs::path& path) override;
 
   // From now on tells the versions of files as the system does; until then
   // it tells none, and nothing relies on them.
@@ -99,6 +105,8 @@ class FailingFileSystem final : public pwedit::FileSystem {
  private:
   friend class FailingFile;
   bool isFaulted(const pwedit::fs::path& path) const;
+  pwedit::Result<std::unique_ptr<pwedit::InputFile>> faultedOpen(
+      const pwedit::fs::path& path, pwedit::Result<std::unique_ptr<pwedit::InputFile>> real);
 
   FailAt step_;
   int failingCreate_ = 0;

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "gamedata/backup_record.h"
+#include "gamedata/history_record.h"
 
 namespace pwtest {
 
@@ -55,8 +55,9 @@ std::string ListFolder(const fs::path& folder) {
 std::string Snapshot(const fs::path& folder) {
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    // A backup's record of versions is not a file of the game.
-    if (entry.is_regular_file() && entry.path().filename() != pwedit::kBackupRecord) {
+    // An entry's records of versions are not files of the game.
+    const fs::path name = entry.path().filename();
+    if (entry.is_regular_file() && name != pwedit::kEntryRecord && name != pwedit::kAfterRecord) {
       files.push_back(entry.path());
     }
   }

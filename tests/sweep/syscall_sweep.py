@@ -12,6 +12,13 @@ working folder and of the game must hold its old or its new bytes, a run
 that exits 0 must have left every file new, and when the change is not all
 there, the next run without a fault must work (and give the new files when
 the faulted run left the old ones).
+
+What the program keeps beside the game is checked too: every entry of the
+history is whole (its record whole, every file it holds there at the length
+it was kept) or absent, no kept file shares its storage with a live file,
+a run that exits 0 having changed the game has recorded it, and a restore
+(undo, history restore) leaves the game wholly old or wholly new, at once
+when it fails and after the next run of any command when it is killed.
 Prints "N points; N passed, M failed" and exits non-zero on any failure.
 """
 
@@ -62,7 +69,12 @@ COMMANDS = {
     "trade": ["trade", "ecw", "yourfed", "Desmond Quillfeather"],
     "report": ["report", "--file", "page.html"],
     "demo": ["demo", "second"],
+    "undo": ["undo", "--force"],
+    "history-restore": ["history", "restore", "1"],
 }
+
+# The commands that put a slot back, all or nothing across its files.
+RESTORES = ("undo", "history-restore")
 
 # Names a killed run may leave behind: its temporaries, which the next run
 # clears.
@@ -85,6 +97,7 @@ def make_fixture(cli, folder):
     os.makedirs(folder)
     for args in (["demo", "game"], ["path", "set", "game"],
                  ["alterego", "add", "Barnaby Quillfeather", "The Quill"],
+                 ["roster", "set", "Abel Ironbark", "morale=99"],
                  ["export", "Abel Ironbark"]):
         code, err = run(cli, folder, args)
         if code != 0:
@@ -92,9 +105,87 @@ def make_fixture(cli, folder):
     os.rename(os.path.join(folder, "Abel Ironbark.pwe"), os.path.join(folder, "Incoming.pwe"))
 
 
-# The automatic backups of the working folder: named by the time they are
-# made, so no two runs make the same; what they hold is tested on its own.
-SKIPPED_FOLDERS = ("backups",)
+# The history of the working folder: its records hold the times and file
+# numbers of each run, so it is checked on its own (check_history).
+SKIPPED_FOLDERS = ("history",)
+
+
+def live_numbers(folder):
+    """The (device, inode) of every live file: the game's and the working
+    folder's own."""
+    numbers = set()
+    for root, folders, names in os.walk(folder):
+        if root == folder:
+            folders[:] = [f for f in folders if f not in SKIPPED_FOLDERS]
+        for name in names:
+            st = os.lstat(os.path.join(root, name))
+            numbers.add((st.st_dev, st.st_ino))
+    return numbers
+
+
+def entry_problem(entry):
+    """What is wrong with one entry folder of the history, or None."""
+    try:
+        with open(os.path.join(entry, "entry"), "rb") as f:
+            lines = f.read().decode("latin-1").split("\n")
+    except OSError as error:
+        return "has no record (%s)" % error
+    if lines[-2:] != ["end", ""]:
+        return "has a cut record"
+    sizes = {}
+    for line in lines:
+        if line.startswith("file "):
+            parts = line.split(" ", 5)
+            sizes[parts[5]] = int(parts[1])
+    for line in lines:
+        if not line.startswith("held "):
+            continue
+        stored = os.path.join(entry, line[5:])
+        if not os.path.isfile(stored) or os.path.islink(stored):
+            return "lacks %s" % line[5:]
+        if line[5:] in sizes and os.path.getsize(stored) != sizes[line[5:]]:
+            return "holds %s cut" % line[5:]
+    return None
+
+
+def check_history(folder, entries_before, faulted):
+    """What is wrong with the history after a run, or None; and how many
+    entries it holds. After a faulted run a hidden entry may be left half
+    made or pending, for the next run to drop or take in; after a run
+    without a fault, none."""
+    history = os.path.join(folder, "history")
+    if not os.path.isdir(history):
+        return None, 0
+    live = live_numbers(folder)
+    entries = 0
+    for name in sorted(os.listdir(history)):
+        path = os.path.join(history, name)
+        if name.startswith("."):
+            if not faulted and (name.endswith(".making") or name.endswith(".pending")):
+                return "history/%s was left by a run without a fault" % name, entries
+            # What a run left half made or pending is no entry yet: the next
+            # run drops it or, its rename done, takes it in. A pending entry
+            # that shares no live file is whole, and counts.
+            if name.endswith(".pending") and not entry_problem(path) and not any(
+                    (os.lstat(os.path.join(path, kept)).st_dev,
+                     os.lstat(os.path.join(path, kept)).st_ino) in live
+                    for kept in os.listdir(path)):
+                entries += 1
+            continue
+        elif os.path.isdir(path):
+            entries += 1
+            problem = entry_problem(path)
+            if problem:
+                return "history/%s %s" % (name, problem), entries
+        for root, _, files in os.walk(path):
+            for kept in files:
+                st = os.lstat(os.path.join(root, kept))
+                if (st.st_dev, st.st_ino) in live:
+                    return ("history/%s shares its storage with a live file"
+                            % os.path.relpath(os.path.join(root, kept), history)), entries
+    if entries < entries_before:
+        return "entries of the history were lost", entries
+    return None, entries
 
 
 def snapshot(folder):
@@ -133,7 +224,7 @@ def count_calls(cli, fixture, args):
     return counts
 
 
-def check_point(old, new, after, code, rerun_code, rerun_files, killed):
+def check_point(old, new, after, code, rerun_code, rerun_files, killed, restore=False):
     """What is wrong after one faulted run, or None."""
     for relative in sorted(set(after) | set(old) | set(new)):
         if relative not in after:
@@ -152,6 +243,8 @@ def check_point(old, new, after, code, rerun_code, rerun_files, killed):
         return "exit code 0, but the change is not all there"
     if killed and code != -9:
         return "killed, but the exit code is %d" % code
+    if restore and not killed and not whole_new and not whole_old:
+        return "a restore that failed left the slot part old, part new"
     if whole_new:
         return None
     if rerun_code != 0:
@@ -190,6 +283,7 @@ def main():
         if new == old:
             sys.exit("%s: the command changes nothing" % options.command)
 
+        _, entries_before = check_history(fixture, 0, False)
         counts = count_calls(cli, fixture, args)
         points = passed = 0
         failures = []
@@ -203,9 +297,30 @@ def main():
                               "-e", "inject=%s:%s:when=%d" % (call, fault, number)]
                     code, _ = run(cli, folder, args, inject)
                     after = snapshot(folder)
+                    problem, entries = check_history(folder, entries_before, True)
+                    kept_changed = any(
+                        after.get(k) != old.get(k) for k in set(after) | set(old)
+                        if k.startswith("game" + os.sep) or k in ("options.dat", "alterego.dat"))
+                    if not problem and code == 0 and kept_changed and entries <= entries_before:
+                        problem = "exit code 0 and the game changed, but no entry recorded it"
+                    restore = options.command in RESTORES
+                    if not problem and restore and killed:
+                        # The next run of any command finishes or rolls back.
+                        run(cli, folder, ["history"])
+                        looked = snapshot(folder)
+                        if looked not in (old, new):
+                            problem = "after a killed restore and the next run, the slot is " \
+                                      "part old, part new"
+                        elif looked == new:
+                            # Finished: the same command again would step
+                            # once more.
+                            after = looked
                     rerun_code, _ = run(cli, folder, args)
-                    problem = check_point(old, new, after, code, rerun_code, snapshot(folder),
-                                          killed)
+                    if not problem:
+                        problem = check_point(old, new, after, code, rerun_code,
+                                              snapshot(folder), killed, restore)
+                    if not problem:
+                        problem, _ = check_history(folder, entries_before, False)
                     shutil.rmtree(folder)
                     if problem:
                         failures.append("%s call %d, %s: %s" % (call, number, fault, problem))

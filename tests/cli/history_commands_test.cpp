@@ -1,5 +1,6 @@
-// backups and backups restore NAME: a change of a command is preceded by
-// its backup, which the listing shows and a restore puts back.
+// history, backups and their restore: a change of a command is preceded by
+// its entry in the history, which the listings show and a restore puts
+// back.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@
 namespace pwtest {
 namespace {
 
-class BackupCommands : public ::testing::Test {
+class HistoryCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     game.writeTitles({"First", "No Saved Game", "No Saved Game", "No Saved Game"});
@@ -34,9 +35,10 @@ class BackupCommands : public ::testing::Test {
   CliGame game;
 };
 
-TEST_F(BackupCommands, AChangeIsBackedUpListedAndRestoredByteForByte) {
+TEST_F(HistoryCommands, AChangeIsRecordedListedAndRestoredByteForByte) {
   const std::string before = game.rosterBytes();
   EXPECT_TRUE(IsSilentSuccess(game.run({"backups"})));
+  EXPECT_TRUE(IsSilentSuccess(game.run({"history"})));
   // A command that only reads makes none.
   ASSERT_EQ(game.run({"injured"}).code, 0);
   EXPECT_TRUE(Names().empty());
@@ -45,38 +47,42 @@ TEST_F(BackupCommands, AChangeIsBackedUpListedAndRestoredByteForByte) {
   ASSERT_NE(game.rosterBytes(), before);
   const CliRun listed = game.run({"backups"});
   ASSERT_EQ(listed.code, 0);
-  const std::vector<std::string> names = Names();
-  ASSERT_EQ(names.size(), 1u);
+  ASSERT_EQ(Names(), std::vector<std::string>{"1"});
   // name, slot, time, size
   const std::size_t size = before.size() + ReadBytes(game.game() / "saveslots.pw1").size() +
                            ReadBytes(game.folder() / "options.dat").size();
-  const std::string name = names[0];
-  EXPECT_EQ(listed.out.substr(0, 8), "save1-20");
-  EXPECT_NE(listed.out.find("  save1  20"), std::string::npos) << listed.out;
+  EXPECT_EQ(listed.out.substr(0, 10), "1  save1  ");
   EXPECT_NE(listed.out.find("  " + std::to_string(size) + " bytes\n"), std::string::npos)
       << listed.out;
+  const CliRun history = game.run({"history"});
+  ASSERT_EQ(history.code, 0);
+  EXPECT_EQ(history.out.substr(0, 2), "1\t");
+  EXPECT_NE(history.out.find("\tsave1\tRoster: Hurt, Injury 3 to 0\n"), std::string::npos)
+      << history.out;
 
-  ASSERT_TRUE(IsSilentSuccess(game.run({"backups", "restore", name})));
+  ASSERT_TRUE(IsSilentSuccess(game.run({"backups", "restore", "1"})));
   EXPECT_EQ(game.rosterBytes(), before);
-  // The healed state it replaced was backed up first, and is listed first.
-  const std::vector<std::string> after = Names();
-  ASSERT_EQ(after.size(), 2u);
-  EXPECT_EQ(after[1], name);
-  EXPECT_NE(ReadBytes(game.folder() / "backups" / after[0] / std::string(kRoster)), before);
+  // The healed state it replaced was recorded first, and is listed first.
+  EXPECT_EQ(Names(), (std::vector<std::string>{"2", "1"}));
+  EXPECT_NE(ReadBytes(game.folder() / "history" / "2-save1" / "yourfed.pw1"), before);
+  EXPECT_NE(game.run({"history"}).out.find("2\t"), std::string::npos);
+  EXPECT_NE(game.run({"history"}).out.find("\tsave1\tRestore of entry 1\n"), std::string::npos);
 }
 
-TEST_F(BackupCommands, NoChangeWithoutItsBackup) {
-  WriteBytes(game.folder() / "backups", "a file where the folder should be");
+TEST_F(HistoryCommands, NoChangeWithoutItsEntry) {
+  WriteBytes(game.folder() / "history", "a file where the folder should be");
   const std::string before = game.rosterBytes();
   const CliRun run = game.run({"heal"});
   EXPECT_TRUE(IsFailure(run));
-  EXPECT_NE(run.err.find("the backup of save1 could not be made"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("the history entry of save1 could not be made, so nothing was changed"),
+            std::string::npos)
+      << run.err;
   EXPECT_EQ(game.rosterBytes(), before);
 }
 
-TEST_F(BackupCommands, RestoreOfAnUnknownNameFailsAndChangesNothing) {
+TEST_F(HistoryCommands, RestoreOfAnUnknownNameFailsAndChangesNothing) {
   const std::string before = Snapshot(game.folder());
-  for (const char* name : {"save1-20260101-000000", "../game", ""}) {
+  for (const char* name : {"save1-20260101-000000", "../game", "", "7"}) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(IsFailure(game.run({"backups", "restore", name})));
     EXPECT_EQ(Snapshot(game.folder()), before);

@@ -1,0 +1,336 @@
+#include "gamedata/history_diff.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+
+#include "gamedata/history_store.h"
+#include "gamedata/read_file.h"
+#include "gamedata/records.h"
+#include "gamedata/roster_file.h"
+
+namespace pwedit {
+
+namespace {
+
+constexpr std::array<std::string_view, 16> kBackgroundFieldNames = {
+    "name",     "draw",  "ent",      "wages",   "value",  "description",  "carder", "potential",
+    "alterEgo", "align", "finisher", "tagTeam", "weapon", "finisherType", "style",  "yearsLeft"};
+constexpr std::array<std::string_view, 2> kManagerFieldNames = {"name", "sex"};
+constexpr std::array<std::string_view, 2> kAlterEgoFieldNames = {"name", "alter ego"};
+
+// How a kept file is read for its differences.
+struct FileShape {
+  std::string_view stored;
+  std::optional<RecordFormat> format;  // nothing: line by line
+  std::span<const std::string_view> fieldNames;
+};
+
+const std::array<FileShape, 11>& Shapes() {
+  static const std::array<FileShape, 11> shapes = {{
+      {"yourfed.pw1", RecordFormat{kRosterRecordLines}, kRosterFieldNames},
+      {"save1.pw1", std::nullopt, {}},
+      {"wwf.pw1", RecordFormat{16}, kBackgroundFieldNames},
+      {"wcw.pw1", RecordFormat{16}, kBackgroundFieldNames},
+      {"ecw.pw1", RecordFormat{16}, kBackgroundFieldNames},
+      {"otherbig.pw1", RecordFormat{16}, kBackgroundFieldNames},
+      {"wwfmanagers.pw1", RecordFormat{2, LastRecord::Complete, Fields::Items}, kManagerFieldNames},
+      {"wcwmanagers.pw1", RecordFormat{2, LastRecord::Complete, Fields::Items}, kManagerFieldNames},
+      {"saveslots.pw1", std::nullopt, {}},
+      {"options.dat", std::nullopt, {}},
+      {"alterego.dat", RecordFormat{2, LastRecord::Complete, Fields::Lines}, kAlterEgoFieldNames},
+  }};
+  return shapes;
+}
+
+// What each line of the saved game holds.
+std::string SavedGameLine(std::size_t number) {
+  static const std::array<std::string_view, 7> header = {
+      "Commissioner", "FedKey", "Day of week", "Day of month", "Month", "Year", "Bank account"};
+  if (number >= 1 && number <= 7) return std::string(header[number - 1]);
+  if (number >= 8 && number <= 12) return "Title " + std::to_string(number - 7);
+  if (number == 13) return "Tag team name";
+  if (number == 14 || number == 15) return "Tag partner " + std::to_string(number - 13);
+  if (number >= 16 && number <= 20) return "Feud " + std::to_string(number - 15);
+  if (number >= 21 && number <= 30) {
+    const std::size_t feud = (number - 21) / 2 + 1;
+    return "Feud " + std::to_string(feud) + ((number - 21) % 2 == 0 ? " mark" : " level");
+  }
+  return "line " + std::to_string(number);
+}
+
+std::string LineName(std::string_view stored, std::size_t number) {
+  if (stored == "save1.pw1") return SavedGameLine(number);
+  if (stored == "saveslots.pw1") return "Slot " + std::to_string(number) + " title";
+  return "line " + std::to_string(number);
+}
+
+std::string Capitalized(std::string_view name) {
+  std::string text(name);
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 32);
+  return text;
+}
+
+Result<std::vector<std::string>> LinesOf(FileSystem& files, const std::optional<fs::path>& path) {
+  std::vector<std::string> lines;
+  if (!path) return lines;
+  PW_TRY(ReadFile(
+      files, *path,
+      [&](LineReader& in) -> Status {
+        std::string line;
+        while (in.next(line)) lines.push_back(line);
+        return Ok();
+      },
+      WhenMissing::ReadAsEmpty));
+  return lines;
+}
+
+Result<std::vector<Record>> RecordsOf(FileSystem& files, const std::optional<fs::path>& path,
+                                      const RecordFormat& format) {
+  std::vector<Record> records;
+  if (!path) return records;
+  PW_TRY(VisitRecords(
+      RecordFile{&files, *path, format},
+      [&](Record& record) {
+        records.push_back(record);
+        return true;
+      },
+      WhenMissing::ReadAsEmpty));
+  return records;
+}
+
+void DiffLines(const FileShape& shape, const std::vector<std::string>& a,
+               const std::vector<std::string>& b, StateDifference& out) {
+  for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+    const std::string* x = i < a.size() ? &a[i] : nullptr;
+    const std::string* y = i < b.size() ? &b[i] : nullptr;
+    if (x && y && *x == *y) continue;
+    RecordDifference line{std::string(shape.stored),
+                          LineName(shape.stored, i + 1),
+                          x ? (y ? Difference::Changed : Difference::Removed) : Difference::Added,
+                          {}};
+    line.fields.push_back({"", x ? *x : "", y ? *y : ""});
+    out.records.push_back(std::move(line));
+  }
+}
+
+// Records by name; a second of the same name is the name's second.
+std::map<std::pair<std::string, int>, const Record*> ByName(const std::vector<Record>& records) {
+  std::map<std::pair<std::string, int>, const Record*> named;
+  std::map<std::string, int> seen;
+  for (const Record& record : records) {
+    const std::string name = record.empty() ? "" : record[0];
+    named[{name, seen[name]++}] = &record;
+  }
+  return named;
+}
+
+void DiffRecords(const FileShape& shape, const std::vector<Record>& a, const std::vector<Record>& b,
+                 StateDifference& out) {
+  const auto before = ByName(a);
+  const auto after = ByName(b);
+  const std::size_t first = out.records.size();
+  const auto fieldName = [&](std::size_t i) {
+    return i < shape.fieldNames.size() ? Capitalized(shape.fieldNames[i])
+                                       : "line " + std::to_string(i + 1);
+  };
+  for (const auto& [key, record] : before) {
+    const auto now = after.find(key);
+    if (now == after.end()) {
+      out.records.push_back({std::string(shape.stored), key.first, Difference::Removed, {}});
+      continue;
+    }
+    RecordDifference changed{std::string(shape.stored), key.first, Difference::Changed, {}};
+    const Record& x = *record;
+    const Record& y = *now->second;
+    for (std::size_t i = 0; i < std::max(x.size(), y.size()); ++i) {
+      const std::string from = i < x.size() ? x[i] : "";
+      const std::string to = i < y.size() ? y[i] : "";
+      if (from != to) changed.fields.push_back({fieldName(i), from, to});
+    }
+    if (!changed.fields.empty()) out.records.push_back(std::move(changed));
+  }
+  for (const auto& [key, record] : after) {
+    if (!before.contains(key)) {
+      out.records.push_back({std::string(shape.stored), key.first, Difference::Added, {}});
+    }
+  }
+  if (out.records.size() != first) return;
+  if (a != b) {
+    out.reordered.push_back(std::string(shape.stored));
+  } else {
+    // The records are the same: the bytes differ in the lines after the
+    // last whole record, or in how lines end.
+    out.records.push_back({std::string(shape.stored),
+                           "lines after the last whole record or line ends",
+                           Difference::Changed,
+                           {}});
+  }
+}
+
+std::optional<fs::path> PathIn(const StateFiles& state, std::string_view stored) {
+  const auto found = state.find(std::string(stored));
+  if (found == state.end()) return std::nullopt;
+  return found->second;
+}
+
+// The federation a file holds, as a player names it.
+std::string FedName(std::string_view stored, const std::string& fedKey) {
+  if (stored == "yourfed.pw1") return fedKey.empty() ? "your federation" : fedKey;
+  if (stored == "wwf.pw1") return "WWF";
+  if (stored == "wcw.pw1") return "WCW";
+  if (stored == "ecw.pw1") return "ECW";
+  if (stored == "otherbig.pw1") return "Independents";
+  return std::string(stored);
+}
+
+bool IsRoster(std::string_view stored) {
+  return stored == "yourfed.pw1" || stored == "wwf.pw1" || stored == "wcw.pw1" ||
+         stored == "ecw.pw1" || stored == "otherbig.pw1";
+}
+
+// A number is written between blanks (" 50 "); the words show it bare.
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return text;
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string Plural(std::size_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+// The words for the differences of one file.
+std::string DescribeFile(std::string_view stored, const std::vector<const RecordDifference*>& diffs,
+                         const std::string& fedKey) {
+  if (stored == "save1.pw1") {
+    std::string words;
+    const auto add = [&](std::string_view part) {
+      if (words.find(part) == std::string::npos)
+        words += (words.empty() ? "" : ", ") + std::string(part);
+    };
+    for (const RecordDifference* d : diffs) {
+      if (d->name.starts_with("Title") || d->name.starts_with("Tag")) {
+        add("Titles");
+      } else if (d->name.starts_with("Feud")) {
+        add("Feuds");
+      } else {
+        add("Fed Edit");
+      }
+    }
+    return words;
+  }
+  if (stored == "saveslots.pw1") return "Fed Edit";
+  if (stored == "options.dat") return "HTML Roster settings";
+  const std::string what = stored == "yourfed.pw1"    ? "Roster"
+                           : IsRoster(stored)         ? FedName(stored, fedKey)
+                           : stored == "alterego.dat" ? "Alter egos"
+                                                      : "Managers";
+  if (diffs.size() != 1) return what + ": " + Plural(diffs.size(), "change", "changes");
+  const RecordDifference& d = *diffs.front();
+  if (d.how == Difference::Added) return what + ": " + d.name + " added";
+  if (d.how == Difference::Removed) return what + ": " + d.name + " deleted";
+  std::string words = what + ": " + d.name;
+  if (d.fields.empty()) return what + ": 1 change";
+  const FieldDifference& f = d.fields.front();
+  words += ", " + f.field + " " + Trimmed(f.from) + " to " + Trimmed(f.to);
+  if (d.fields.size() > 1) words += ", and " + Plural(d.fields.size() - 1, "more", "more");
+  return words;
+}
+
+}  // namespace
+
+Result<StateDifference> DiffStates(FileSystem& files, const StateFiles& from, const StateFiles& to,
+                                   int slot) {
+  (void)slot;
+  StateDifference out;
+  for (const FileShape& shape : Shapes()) {
+    const auto a = PathIn(from, shape.stored);
+    const auto b = PathIn(to, shape.stored);
+    if (!a && !b) continue;
+    if (a && b) {
+      PW_ASSIGN(const bool same, SameBytes(files, *b, *a));
+      if (same) continue;
+    }
+    if (shape.format) {
+      PW_ASSIGN(const std::vector<Record> x, RecordsOf(files, a, *shape.format));
+      PW_ASSIGN(const std::vector<Record> y, RecordsOf(files, b, *shape.format));
+      DiffRecords(shape, x, y, out);
+    } else {
+      PW_ASSIGN(const std::vector<std::string> x, LinesOf(files, a));
+      PW_ASSIGN(const std::vector<std::string> y, LinesOf(files, b));
+      DiffLines(shape, x, y, out);
+    }
+  }
+  if (const auto saved = PathIn(from, "save1.pw1")) {
+    const auto lines = LinesOf(files, saved);
+    if (lines && lines->size() >= 2) out.fedKey = (*lines)[1];
+  }
+  return out;
+}
+
+std::vector<std::string> DifferenceLines(const StateDifference& difference) {
+  std::vector<std::string> lines;
+  for (const RecordDifference& d : difference.records) {
+    const std::string where = d.file + ": " + d.name;
+    if (d.how == Difference::Added && d.fields.empty()) {
+      lines.push_back(where + ": added");
+    } else if (d.how == Difference::Removed && d.fields.empty()) {
+      lines.push_back(where + ": removed");
+    } else if (d.fields.empty()) {
+      lines.push_back(where + ": changed");
+    } else {
+      for (const FieldDifference& f : d.fields) {
+        lines.push_back(where + (f.field.empty() ? "" : ", " + f.field) + ": \"" + f.from +
+                        "\" to \"" + f.to + "\"");
+      }
+    }
+  }
+  for (const std::string& file : difference.reordered) {
+    lines.push_back(file + ": the same records in another order");
+  }
+  return lines;
+}
+
+std::string DescribeChange(const StateDifference& difference) {
+  std::vector<std::string> parts;
+  std::vector<const RecordDifference*> rest;
+  // A wrestler who left one roster for another is a trade, whatever else
+  // came with it (an alter ego, a potential drawn).
+  for (const RecordDifference& gone : difference.records) {
+    if (gone.how != Difference::Removed || !IsRoster(gone.file)) continue;
+    for (const RecordDifference& come : difference.records) {
+      if (come.how == Difference::Added && IsRoster(come.file) && come.file != gone.file &&
+          come.name == gone.name) {
+        parts.push_back("Trade: " + gone.name + ", " + FedName(gone.file, difference.fedKey) +
+                        " to " + FedName(come.file, difference.fedKey));
+      }
+    }
+  }
+  const bool traded = !parts.empty();
+  std::vector<std::string> files;
+  for (const RecordDifference& d : difference.records) {
+    if (traded && IsRoster(d.file) && d.how != Difference::Changed) continue;
+    if (std::find(files.begin(), files.end(), d.file) == files.end()) files.push_back(d.file);
+  }
+  for (const std::string& file : files) {
+    std::vector<const RecordDifference*> diffs;
+    for (const RecordDifference& d : difference.records) {
+      if (d.file == file && !(traded && IsRoster(d.file) && d.how != Difference::Changed)) {
+        diffs.push_back(&d);
+      }
+    }
+    const std::string words = DescribeFile(file, diffs, difference.fedKey);
+    if (std::find(parts.begin(), parts.end(), words) == parts.end()) parts.push_back(words);
+  }
+  for (const std::string& file : difference.reordered) {
+    parts.push_back("Reorder: " + FedName(file, difference.fedKey));
+  }
+  if (parts.empty()) return "No change";
+  std::string words = parts.front();
+  for (std::size_t i = 1; i < parts.size(); ++i) words += "; " + parts[i];
+  return words;
+}
+
+}  // namespace pwedit

@@ -1,0 +1,66 @@
+#pragma once
+// The file system of a run of the program: every change of a game file
+// reaches it as the rename of a finished temporary onto the file, and
+// before the first such rename of a change (a command, a window's
+// operation) the history records every slot the rename belongs to
+// (history_store.h). When the entry cannot be made the rename is refused,
+// and the file stays as it was.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "gamedata/file_system.h"
+#include "gamedata/game_folder.h"
+#include "gamedata/history_store.h"
+
+namespace pwedit {
+
+class HistoryGuard final : public FileSystem {
+ public:
+  // `workFolder` holds options.dat and history/; every call goes on to
+  // `inner`. A change of the working folder's own files (alterego.dat,
+  // options.dat) belongs to the slot `currentSlot` gives.
+  HistoryGuard(fs::path workFolder, FileSystem& inner, std::function<SlotId()> currentSlot,
+               HistoryClock clock = LocalTimeText);
+
+  Result<std::unique_ptr<InputFile>> openForReading(const fs::path& path) override;
+  Result<bool> isReadOnly(const fs::path& path) override;
+  Result<std::optional<FileMode>> modeOf(const fs::path& path) override;
+  Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path,
+                                                const FileMode& mode) override;
+  Status remove(const fs::path& path) override;
+  Status replace(const fs::path& from, const fs::path& to) override;
+  Status syncFolder(const fs::path& folder) override;
+  Result<std::vector<fs::path>> listFolder(const fs::path& folder) override;
+  std::optional<FileVersion> versionOf(const fs::path& path) override;
+  Status linkFile(const fs::path& existing, const fs::path& link) override;
+  std::optional<std::uint64_t> namesOf(const fs::path& path) override;
+  Status syncFile(const fs::path& path) override;
+  Result<FileKind> kindOf(const fs::path& path) override;
+  Result<std::unique_ptr<InputFile>> openUnlinked(const fs::path& path) override;
+  Status makeFolder(const fs::path& path) override;
+  Status removeFolder(const fs::path& path) override;
+
+  // How many game files this run has changed: a window sees by it that
+  // files changed under the others.
+  std::size_t changes() const { return changes_; }
+  // The workspace whose writes go through this guard.
+  Workspace workspace() { return Workspace{work_, this}; }
+
+ private:
+  // The slots the rename onto `target` from `from` changes: the slot whose
+  // folder holds it; for the titles file, the slots whose line differs;
+  // for the working folder's own files, the current slot.
+  Result<std::vector<SlotId>> slotsOf(const fs::path& from, const fs::path& target);
+
+  fs::path work_;
+  FileSystem& inner_;
+  std::function<SlotId()> currentSlot_;
+  HistoryClock clock_;
+  std::size_t changes_ = 0;
+};
+
+}  // namespace pwedit

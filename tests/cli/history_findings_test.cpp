@@ -1,0 +1,307 @@
+// The change history over the demo game, one test for each way the backups
+// it replaces lost data: each fails on the backups of before.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <set>
+
+#include "cli/cli_harness.h"
+#include "support/failing_file_system.h"
+#include "support/platform.h"
+
+namespace pwtest {
+namespace {
+
+constexpr const char* kAbel = "Abel Ironbark";
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  return lines;
+}
+
+class HistoryFindings : public ::testing::Test {
+ protected:
+  void SetUp() override { game.writeDemo(); }
+
+  fs::path ecw() const { return game.slotFile(1, "Background/ecw.pw1"); }
+  fs::path wwf() const { return game.slotFile(1, "Background/wwf.pw1"); }
+  fs::path history() const { return game.folder() / "history"; }
+  // The lines `history` prints, newest first.
+  std::vector<std::string> listed() const {
+    const CliRun run = game.run({"history"});
+    EXPECT_EQ(run.code, 0) << run.err;
+    return Lines(run.out);
+  }
+  void setMorale(int morale) const {
+    const CliRun run = game.run({"roster", "set", kAbel, "morale=" + std::to_string(morale)});
+    ASSERT_TRUE(IsSilentSuccess(run)) << run.err;
+  }
+  // Every live file's number (inode) against every kept file's: none shared.
+  void expectNothingShared() const {
+    std::set<std::pair<dev_t, ino_t>> live;
+    for (const auto& file : fs::recursive_directory_iterator(game.game())) {
+      struct stat st;
+      if (::lstat(file.path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        live.insert({st.st_dev, st.st_ino});
+      }
+    }
+    for (const char* own : {"options.dat", "alterego.dat"}) {
+      struct stat st;
+      if (::lstat((game.folder() / own).c_str(), &st) == 0) live.insert({st.st_dev, st.st_ino});
+    }
+    if (!fs::exists(history())) return;
+    for (const auto& file : fs::recursive_directory_iterator(history())) {
+      struct stat st;
+      ASSERT_EQ(::lstat(file.path().c_str(), &st), 0);
+      if (S_ISREG(st.st_mode)) {
+        EXPECT_FALSE(live.contains({st.st_dev, st.st_ino})) << file.path();
+      }
+    }
+  }
+  CliGame game;
+};
+
+// Finding 1: a restore of the oldest entry kept prunes nothing it needs,
+// and the entry stays.
+TEST_F(HistoryFindings, RestoringTheOldestKeptEntryRestoresItAndKeepsIt) {
+  for (int i = 0; i < 101; ++i) setMorale(10 + i);
+  std::vector<std::string> entries = listed();
+  ASSERT_EQ(entries.size(), 100u);
+  const std::string oldest = entries.back().substr(0, entries.back().find('\t'));
+  EXPECT_EQ(oldest, "2");
+  const std::string kept = ReadBytes(history() / "2-save1" / "yourfed.pw1");
+  ASSERT_TRUE(IsSilentSuccess(game.run({"history", "restore", oldest})));
+  EXPECT_EQ(game.rosterBytes(), kept);
+  entries = listed();
+  EXPECT_EQ(entries.front().substr(0, 4), "102\t");
+  EXPECT_NE(entries.front().find("\tRestore of entry 2"), std::string::npos);
+  EXPECT_TRUE(fs::exists(history() / "2-save1"));
+}
+
+// Finding 2: a restore is all or nothing: a target it may not write, or a
+// rename that fails part-way, leaves every file of the slot as it was.
+TEST_F(HistoryFindings, ARestoreThatCannotBeDoneWhollyChangesNothing) {
+  ASSERT_TRUE(IsSilentSuccess(game.run({"trade", "ecw", "yourfed", "Big Lenny Boulder"})));
+  const std::string roster = game.rosterBytes();
+  const std::string ecwNow = ReadBytes(ecw());
+  {
+    SCOPED_TRACE("read-only target");
+    PWTEST_POSIX_ONLY("permission bits");
+    fs::permissions(ecw(), fs::perms::owner_read);
+    const CliRun run = game.run({"history", "restore", "1"});
+    fs::permissions(ecw(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(IsFailure(run));
+    EXPECT_NE(run.err.find("ecw.pw1: cannot be restored: the file is read-only"), std::string::npos)
+        << run.err;
+  }
+  EXPECT_EQ(game.rosterBytes(), roster);
+  EXPECT_EQ(ReadBytes(ecw()), ecwNow);
+  for (int nth = 1; nth <= 2; ++nth) {
+    SCOPED_TRACE(nth);
+    // The journal and the entry take four renames, and each swap notes the
+    // versions after it: the fifth and the seventh are the swaps.
+    FailingFileSystem failing(NthReplace{nth == 1 ? 5 : 7});
+    failing.tellVersions();
+    const CliRun run = game.run({"history", "restore", "1"}, failing);
+    EXPECT_EQ(run.code, 1) << run.err;
+    EXPECT_EQ(game.rosterBytes(), roster);
+    EXPECT_EQ(ReadBytes(ecw()), ecwNow);
+    EXPECT_FALSE(fs::exists(history() / "restore.journal"));
+  }
+  ASSERT_TRUE(IsSilentSuccess(game.run({"history", "restore", "1"})));
+  EXPECT_EQ(ReadBytes(ecw()), ReadBytes(history() / "1-save1" / "ecw.pw1"));
+  EXPECT_EQ(game.rosterBytes(), ReadBytes(history() / "1-save1" / "yourfed.pw1"));
+}
+
+// Finding 2, a crash part-way: the journal left behind is finished by the
+// next run, whatever it is.
+TEST_F(HistoryFindings, ARestoreCutOffIsFinishedByTheNextRun) {
+  ASSERT_TRUE(IsSilentSuccess(game.run({"trade", "ecw", "yourfed", "Big Lenny Boulder"})));
+  // The new files written and the journal saying so, the roster renamed in
+  // and the ECW roster not yet: as a crash between the two leaves them.
+  const fs::path roster = game.roster(1);
+  const std::string keptRoster = ReadBytes(history() / "1-save1" / "yourfed.pw1");
+  const std::string keptEcw = ReadBytes(history() / "1-save1" / "ecw.pw1");
+  WriteBytes(roster, keptRoster);
+  WriteBytes(fs::path(ecw().string() + ".pwedit.new"), keptEcw);
+  WriteBytes(history() / "restore.journal", "restore forward 1 1\nyourfed.pw1\t" + roster.string() +
+                                                "\t" + roster.string() + ".pwedit.new\necw.pw1\t" +
+                                                ecw().string() + "\t" + ecw().string() +
+                                                ".pwedit.new\nend\n");
+  ASSERT_EQ(game.run({"history"}).code, 0);
+  EXPECT_EQ(ReadBytes(ecw()), keptEcw);
+  EXPECT_EQ(game.rosterBytes(), keptRoster);
+  EXPECT_FALSE(fs::exists(history() / "restore.journal"));
+  EXPECT_FALSE(fs::exists(ecw().string() + ".pwedit.new"));
+}
+
+// Finding 3: entries go by a sequence number; quick changes within one
+// second are each kept, and undo steps back through all of them in order.
+TEST_F(HistoryFindings, EveryQuickChangeIsKeptInOrderAndUndoneInOrder) {
+  std::vector<std::string> states{game.rosterBytes()};
+  for (int i = 1; i <= 24; ++i) {
+    setMorale(i);
+    states.push_back(game.rosterBytes());
+  }
+  const std::vector<std::string> entries = listed();
+  ASSERT_EQ(entries.size(), 24u);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    EXPECT_EQ(entries[i].substr(0, entries[i].find('\t')), std::to_string(24 - i));
+  }
+  for (int i = 24; i >= 1; --i) {
+    const CliRun run = game.run({"undo"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.out, "Undo Roster: " + std::string(kAbel) + ", Morale " +
+                           (i == 1 ? "50" : std::to_string(i - 1)) + " to " + std::to_string(i) +
+                           "\n");
+    EXPECT_EQ(game.rosterBytes(), states[static_cast<std::size_t>(i - 1)]);
+  }
+  EXPECT_TRUE(IsFailure(game.run({"undo"})));
+  for (int i = 1; i <= 24; ++i) {
+    ASSERT_EQ(game.run({"redo"}).code, 0);
+    EXPECT_EQ(game.rosterBytes(), states[static_cast<std::size_t>(i)]);
+  }
+  EXPECT_TRUE(IsFailure(game.run({"redo"})));
+}
+
+// A hundred changes, undone one by one back to the first state.
+TEST_F(HistoryFindings, AHundredChangesAreUndoneInOrder) {
+  std::vector<std::string> states{game.rosterBytes()};
+  for (int i = 1; i <= 100; ++i) {
+    setMorale(i);
+    states.push_back(game.rosterBytes());
+  }
+  for (int i = 100; i >= 1; --i) {
+    ASSERT_EQ(game.run({"undo"}).code, 0) << i;
+    ASSERT_EQ(game.rosterBytes(), states[static_cast<std::size_t>(i - 1)]) << i;
+  }
+}
+
+// Finding 4: no kept file shares its storage with a live file: not after a
+// rename that failed, nor after a run killed between the link and the
+// rename.
+TEST_F(HistoryFindings, NoKeptFileSharesALiveFile) {
+  PWTEST_POSIX_ONLY("file numbers and hard links");
+  FailingFileSystem failing(FailAt::Replace);
+  failing.tellVersions();
+  EXPECT_EQ(game.run({"roster", "set", kAbel, "morale=60"}, failing).code, 1);
+  expectNothingShared();
+  EXPECT_TRUE(listed().empty());
+  // What a run killed before its rename leaves: a pending entry holding
+  // the live roster by a link.
+  setMorale(61);
+  fs::create_directory(history() / ".2-save1.pending");
+  fs::copy_file(history() / "1-save1" / "entry", history() / ".2-save1.pending" / "entry");
+  fs::create_hard_link(game.roster(1), history() / ".2-save1.pending" / "yourfed.pw1");
+  setMorale(62);
+  expectNothingShared();
+  EXPECT_FALSE(fs::exists(history() / ".2-save1.pending"));
+  EXPECT_EQ(listed().size(), 2u);
+}
+
+// Findings 5 and 8: a damaged entry (a stored file that is a link, a pipe,
+// gone) is listed as damaged, is never restored from, and blocks nothing.
+TEST_F(HistoryFindings, ADamagedEntryIsListedRefusedAndBlocksNothing) {
+  PWTEST_POSIX_ONLY("links and pipes");
+  const fs::path outside = game.folder() / "outside.txt";
+  WriteBytes(outside, "not the game's\r\n");
+  struct Damage {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  };
+  const Damage damages[] = {
+      {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+      {"link outside", [&](const fs::path& p) { fs::create_symlink(outside, p); }},
+      {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+      {"gone", [](const fs::path&) {}},
+  };
+  int morale = 20;
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    setMorale(++morale);
+    const std::vector<std::string> before = listed();
+    const std::string id = before.front().substr(0, before.front().find('\t'));
+    const fs::path stored = history() / (id + "-save1") / "yourfed.pw1";
+    fs::remove(stored);
+    damage.make(stored);
+    const std::string roster = game.rosterBytes();
+    EXPECT_NE(listed().front().find("\t(damaged: "), std::string::npos) << listed().front();
+    const CliRun restore = game.run({"history", "restore", id});
+    EXPECT_TRUE(IsFailure(restore));
+    EXPECT_NE(restore.err.find("is damaged"), std::string::npos) << restore.err;
+    EXPECT_EQ(game.rosterBytes(), roster);
+    setMorale(++morale);
+    EXPECT_EQ(listed().size(), before.size() + 1);
+  }
+}
+
+// Finding 6: a read that fails while the entry is made refuses the change.
+TEST_F(HistoryFindings, AReadThatFailsWhileRecordingRefusesTheChange) {
+  WriteBytes(game.folder() / "alterego.dat", "Someone\r\nElse\r\nAnother\r\nOne\r\n");
+  FailingFileSystem failing(ReadFault{game.folder() / "alterego.dat", 10});
+  const std::string roster = game.rosterBytes();
+  const CliRun run = game.run({"roster", "set", kAbel, "morale=70"}, failing);
+  EXPECT_TRUE(IsFailure(run));
+  EXPECT_NE(run.err.find("the history entry of save1 could not be made, so nothing was changed"),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(game.rosterBytes(), roster);
+  EXPECT_TRUE(listed().empty());
+}
+
+// Finding 9: what a killed run left half made goes with the next change.
+TEST_F(HistoryFindings, HalfMadeEntriesGoWithTheNextChange) {
+  fs::create_directories(history() / ".7-save1.making");
+  WriteBytes(history() / ".7-save1.making" / "yourfed.pw1", "half\r\n");
+  setMorale(33);
+  EXPECT_FALSE(fs::exists(history() / ".7-save1.making"));
+  EXPECT_EQ(listed().size(), 1u);
+}
+
+// Finding 10: a change of alterego.dat alone is recorded, and undone.
+TEST_F(HistoryFindings, AChangeOfAlterEgosAloneIsRecordedAndUndone) {
+  const std::string before = ReadBytes(game.folder() / "alterego.dat");
+  ASSERT_TRUE(IsSilentSuccess(game.run({"alterego", "add", kAbel, "The Iron Bark"})));
+  ASSERT_NE(ReadBytes(game.folder() / "alterego.dat"), before);
+  const std::vector<std::string> entries = listed();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_NE(entries[0].find("\tsave1\tAlter egos: " + std::string(kAbel) + " added"),
+            std::string::npos)
+      << entries[0];
+  ASSERT_EQ(game.run({"undo"}).code, 0);
+  EXPECT_EQ(ReadBytes(game.folder() / "alterego.dat"), before);
+}
+
+// Undo over a file changed outside the program since is refused, saying
+// what the undo would change, unless forced.
+TEST_F(HistoryFindings, UndoOverAnOutsideChangeAsksForForce) {
+  setMorale(44);
+  const std::string ours = game.rosterBytes();
+  ASSERT_TRUE(IsSilentSuccess(game.run({"roster", "set", kAbel, "morale=45"})));
+  // A text editor writes the roster in place.
+  std::string outside = game.rosterBytes();
+  outside.replace(outside.find("Former lumberjack"), 17, "Former woodcutter");
+  WriteBytes(game.roster(1), outside);
+  const CliRun refused = game.run({"undo"});
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_EQ(refused.err.find("pwedit-cli: yourfed.pw1 changed outside the program since the latest "
+                             "change of save1; undo would make these changes:\n"),
+            0u)
+      << refused.err;
+  for (const std::string line : {", Morale: \"45\" to \"44\"\n", ", Description: \"Former wood"}) {
+    EXPECT_NE(refused.err.find("\n  yourfed.pw1: " + std::string(kAbel) + line), std::string::npos)
+        << refused.err;
+  }
+  EXPECT_EQ(game.rosterBytes(), outside);
+  ASSERT_EQ(game.run({"undo", "--force"}).code, 0);
+  EXPECT_EQ(game.rosterBytes(), ours);
+}
+
+}  // namespace
+}  // namespace pwtest
