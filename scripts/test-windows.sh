@@ -15,6 +15,17 @@ wine_tool() {
 wineserver=$(wine_tool wineserver)
 wine64=$(wine_tool wine64)
 
+# Debian's Wine has no preloader, the program that keeps the addresses a
+# Windows process needs free before Linux places anything. With addresses
+# laid out at random, about one start in two thousand finds one of them
+# taken ("failed to map the shared user data"): the process dies before
+# its first line, with exit code 1 and, under WINEDEBUG=-all, no word, and
+# a process it starts fails to start. With the same layout every time (a
+# personality every process below this one inherits) no start meets that.
+if [ -z "${PWEDIT_FIXED_LAYOUT:-}" ]; then
+  PWEDIT_FIXED_LAYOUT=1 exec setarch "$(uname -m)" --addr-no-randomize sh "$0" "$@"
+fi
+
 WINEPREFIX="$(cd "$build" && pwd)/wine"
 WINEDEBUG=-all
 # No Mono or Gecko: the tests need neither, and their installers would ask.
