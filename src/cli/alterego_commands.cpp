@@ -49,7 +49,10 @@ int WithEntry(CommandContext& ctx, const std::string& name,
   return WithWindow<AlterEgoEditor>(ctx, [&](AlterEgoEditor& editor) {
     PW_CLI_TRY(ctx, editor.ListEntries());
     const auto row = RowOf(editor.entryNames(), name);
-    if (!row) return ctx.fail("alterego.dat holds no entry for \"" + name + "\"");
+    if (!row) {
+      return ctx.fail("alterego.dat holds no entry for \"" + name + "\"" +
+                      CaseHint(CaseTwin(name, editor.entryNames())));
+    }
     PW_CLI_TRY(ctx, editor.SelectEntry(row));
     return use(editor);
   });
@@ -60,7 +63,7 @@ int AddEgo(CommandContext& ctx, const EgoArguments& args) {
     const auto row = RowOf(editor.wrestlers(), args.name);
     if (!row) {
       return ctx.fail("no wrestler of slot " + std::to_string(ctx.slot.number()) + " is named \"" +
-                      args.name + "\"");
+                      args.name + "\"" + CaseHint(CaseTwin(args.name, editor.wrestlers())));
     }
     editor.SelectWrestler(row);
     editor.Type(AlterEgoEditor::Text1, args.alterEgo);
@@ -91,10 +94,11 @@ int ShowEgo(CommandContext& ctx, const EgoArguments& args) {
 // A command of the editor: NAME, and EGO where it takes one.
 void AddEgoCommand(CommandTable& table, CLI::App& group, const std::string& name,
                    const std::string& description, bool takesEgo,
-                   int (*run)(CommandContext&, const EgoArguments&)) {
+                   int (*run)(CommandContext&, const EgoArguments&), Needs needs) {
   auto args = std::make_shared<EgoArguments>();
-  CLI::App* command = table.add(group, name, description,
-                                [args, run](CommandContext& ctx) { return run(ctx, *args); });
+  CLI::App* command = table.add(
+      group, name, description, [args, run](CommandContext& ctx) { return run(ctx, *args); },
+      needs);
   AddNameArgument(*command, args->name, "The wrestler's name, exactly as listed");
   if (takesEgo) command->add_option("EGO", args->alterEgo, "The alter ego")->required();
 }
@@ -106,37 +110,40 @@ void RegisterAlterEgoCommands(CommandTable& table) {
       table.group(table.app(), "alterego",
                   "The alter egos in alterego.dat of the working folder: list, lookup NAME, "
                   "add NAME EGO, set NAME EGO, delete NAME, show NAME");
-  table.add(*alterEgo, "list", "Print the wrestler's name of every entry, in file order",
-            [](CommandContext& ctx) {
-              // Each name is printed as it is read, so that no list is held.
-              return ctx.check(Listed(ctx.out, [&](Listing& listing) {
-                return VisitAlterEgoNames(ctx.workspace,
-                                          [&](const std::string& name) { listing.line(name); });
-              }));
-            });
+  table.add(
+      *alterEgo, "list", "Print the wrestler's name of every entry, in file order",
+      [](CommandContext& ctx) {
+        // Each name is printed as it is read, so that no list is held.
+        return ctx.check(Listed(ctx.out, [&](Listing& listing) {
+          return VisitAlterEgoNames(ctx.workspace,
+                                    [&](const std::string& name) { listing.line(name); });
+        }));
+      },
+      Needs::WorkingFolder);
 
   auto name = std::make_shared<std::string>();
-  CLI::App* lookup =
-      table.add(*alterEgo, "lookup", "Print the alter ego of the last entry for NAME, or \"no\"",
-                [name](CommandContext& ctx) {
-                  auto found = LookupAlterEgo(ctx.workspace, *name);
-                  if (!found) return ctx.fail(found.error());
-                  ctx.out << *found << '\n';
-                  return kExitOk;
-                });
+  CLI::App* lookup = table.add(
+      *alterEgo, "lookup", "Print the alter ego of the last entry for NAME, or \"no\"",
+      [name](CommandContext& ctx) {
+        auto found = LookupAlterEgo(ctx.workspace, *name);
+        if (!found) return ctx.fail(found.error());
+        ctx.out << *found << '\n';
+        return kExitOk;
+      },
+      Needs::WorkingFolder);
   AddNameArgument(*lookup, *name, "The wrestler's name, exactly as stored");
 
   AddEgoCommand(table, *alterEgo, "add",
                 "Give NAME, a wrestler of the slot, the alter ego EGO (\"Add Alter Ego\")",
-                /*takesEgo=*/true, &AddEgo);
+                /*takesEgo=*/true, &AddEgo, Needs::Slot);
   AddEgoCommand(table, *alterEgo, "set",
                 "Change the alter ego of every entry for NAME to EGO (\"Change Alter Ego\")",
-                /*takesEgo=*/true, &SetEgo);
+                /*takesEgo=*/true, &SetEgo, Needs::WorkingFolder);
   AddEgoCommand(table, *alterEgo, "delete", "Delete every entry for NAME (\"Delete Alter Ego\")",
-                /*takesEgo=*/false, &DeleteEgo);
+                /*takesEgo=*/false, &DeleteEgo, Needs::WorkingFolder);
   AddEgoCommand(table, *alterEgo, "show",
                 "Print the alter ego of the first entry for NAME, as the editor shows it",
-                /*takesEgo=*/false, &ShowEgo);
+                /*takesEgo=*/false, &ShowEgo, Needs::WorkingFolder);
 }
 
 }  // namespace pwedit::cli

@@ -36,7 +36,12 @@ int ShowWrestler(CommandContext& ctx, const std::string& fed, const std::string&
   if (!file) return ctx.fail(file.error());
   auto record = FindBackgroundRecord(ctx.workspace, ctx.slot, *file, name);
   if (!record) return ctx.fail(record.error());
-  if (!*record) return ctx.fail("no wrestler named \"" + name + "\" in " + *file);
+  if (!*record) {
+    const auto twin = CaseTwin(name, [&](const auto& see) {
+      (void)VisitBackgroundNames(ctx.workspace, ctx.slot, *file, see);
+    });
+    return ctx.fail("no wrestler named \"" + name + "\" in " + *file + CaseHint(twin));
+  }
   ctx.listLines((*record)->lines);
   return kExitOk;
 }

@@ -3,9 +3,9 @@
 namespace pwedit::cli {
 
 CLI::App* CommandTable::add(CLI::App& parent, std::string name, std::string description,
-                            Action action) {
+                            Action action, Needs needs) {
   CLI::App* command = parent.add_subcommand(std::move(name), std::move(description));
-  actions_.emplace_back(command, std::move(action));
+  commands_.push_back({command, std::move(action), needs});
   return command;
 }
 
@@ -15,11 +15,11 @@ CLI::App* CommandTable::group(CLI::App& parent, std::string name, std::string de
   return group;
 }
 
-const Action* CommandTable::chosen() const {
+const Command* CommandTable::chosen() const {
   // Commands are registered parents first, so the last one given is the deepest.
-  const Action* found = nullptr;
-  for (const auto& [command, action] : actions_) {
-    if (command->parsed()) found = &action;
+  const Command* found = nullptr;
+  for (const Command& command : commands_) {
+    if (command.app->parsed()) found = &command;
   }
   return found;
 }

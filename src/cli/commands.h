@@ -23,6 +23,7 @@ void RegisterHeaderCommands(CommandTable& table);
 void RegisterTitleCommands(CommandTable& table);
 void RegisterFeudCommands(CommandTable& table);
 void RegisterBackupCommands(CommandTable& table);  // history, undo, redo, backups
+void RegisterHelpCommands(CommandTable& table);
 
 // "roster set", registered by the roster group in the group it makes.
 void AddRosterSetCommand(CommandTable& table, CLI::App& roster);
@@ -41,6 +42,7 @@ inline constexpr RegisterCommands kCommandGroups[] = {
     RegisterTitleCommands,
     RegisterFeudCommands,
     RegisterBackupCommands,
+    RegisterHelpCommands,
 };
 
 }  // namespace pwedit::cli

@@ -17,7 +17,8 @@ void RegisterDemoCommands(CommandTable& table) {
         // An empty DIR would mean the working folder itself: not meant.
         if (folder->empty()) return ctx.fail("demo: the folder name is empty");
         return ctx.check(WriteDemoGame(*ctx.workspace.files, ctx.workspace.folder / *folder));
-      });
+      },
+      Needs::WorkingFolder);
   demo->add_option("DIR", *folder, "The folder to write the demo game into")->required();
 }
 

@@ -71,9 +71,9 @@ int Import(CommandContext& ctx, const std::string& file, const ConflictAnswer& a
 
 void RegisterExchangeCommands(CommandTable& table) {
   auto previewed = std::make_shared<std::string>();
-  CLI::App* preview =
-      table.add(table.app(), "preview", "Print the preview of the export file FILE, byte for byte",
-                [previewed](CommandContext& ctx) { return Preview(ctx, *previewed); });
+  CLI::App* preview = table.add(
+      table.app(), "preview", "Print the preview of the export file FILE, byte for byte",
+      [previewed](CommandContext& ctx) { return Preview(ctx, *previewed); }, Needs::WorkingFolder);
   preview->add_option("FILE", *previewed, "An export file (.pwe)")->required();
 
   auto imported = std::make_shared<std::string>();

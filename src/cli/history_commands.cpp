@@ -91,17 +91,19 @@ void RegisterBackupCommands(CommandTable& table) {
   CLI::App* history =
       table.add(table.app(), "history",
                 "List the change history of every slot, newest first: ID, time, slot, what changed",
-                ListHistory);
+                ListHistory, Needs::WorkingFolder);
   auto id = std::make_shared<std::string>();
   CLI::App* restore = table.add(
       *history, "restore",
       "Put the slot back as it was before the change ID (itself a change that can be undone)",
-      [id](CommandContext& ctx) { return ctx.check(RestoreTo(ctx.workspace, *id)); });
+      [id](CommandContext& ctx) { return ctx.check(RestoreTo(ctx.workspace, *id)); },
+      Needs::GameFolder);
   restore->add_option("ID", *id, "The entry's ID, as \"history\" lists it")->required();
   auto diffId = std::make_shared<std::string>();
   CLI::App* diff = table.add(*history, "diff",
                              "Print what restoring the entry ID would change, record by record",
-                             [diffId](CommandContext& ctx) { return Diff(ctx, *diffId); });
+                             [diffId](CommandContext& ctx) { return Diff(ctx, *diffId); },
+                             Needs::GameFolder);
   diff->add_option("ID", *diffId, "The entry's ID, as \"history\" lists it")->required();
 
   auto forceUndo = std::make_shared<bool>(false);
@@ -121,12 +123,13 @@ void RegisterBackupCommands(CommandTable& table) {
       table.app(), "backups",
       "List the history's entries and the backups of earlier versions, newest first: name, "
       "slot, time, size",
-      ListBackups);
+      ListBackups, Needs::WorkingFolder);
   auto name = std::make_shared<std::string>();
   CLI::App* putBack = table.add(
       *backups, "restore",
       "Put the entry or backup NAME back into its slot (itself a change that can be undone)",
-      [name](CommandContext& ctx) { return ctx.check(RestoreTo(ctx.workspace, *name)); });
+      [name](CommandContext& ctx) { return ctx.check(RestoreTo(ctx.workspace, *name)); },
+      Needs::GameFolder);
   putBack->add_option("NAME", *name, "The name, as \"backups\" lists it")->required();
 }
 

@@ -16,7 +16,10 @@ namespace {
 int ShowInjury(CommandContext& ctx, InjuryClinic& clinic, const std::string& name) {
   bool listed = false;
   PW_CLI_TRY(ctx, clinic.ShowListedInjury(name, listed));
-  if (!listed) return ctx.fail("no injured wrestler is named " + name);
+  if (!listed) {
+    const auto twin = CaseTwin(name, [&](const auto& see) { (void)clinic.ListInjured(see); });
+    return ctx.fail("no injured wrestler is named " + name + CaseHint(twin));
+  }
   ctx.out << clinic.label() << '\n';
   return kExitOk;
 }

@@ -30,7 +30,9 @@ int WithManagerSelected(CommandContext& ctx, const std::string& name, Use use) {
   return WithManagers(ctx, [&](ManagersEditor& editor) {
     const auto& names = editor.names();
     const auto found = std::find(names.begin(), names.end(), name);
-    if (found == names.end()) return ctx.fail("no manager is named " + name);
+    if (found == names.end()) {
+      return ctx.fail("no manager is named " + name + CaseHint(CaseTwin(name, names)));
+    }
     PW_CLI_TRY(ctx, editor.SelectManager(static_cast<int>(found - names.begin())));
     return use(editor);
   });

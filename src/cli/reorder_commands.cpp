@@ -19,7 +19,9 @@ int Move(CommandContext& ctx, const std::string& name, bool up) {
     PW_CLI_TRY(ctx, reorder.LoadReorderList());
     const auto& names = reorder.names();
     const auto found = std::find(names.begin(), names.end(), name);
-    if (found == names.end()) return ctx.fail("no wrestler is named " + name);
+    if (found == names.end()) {
+      return ctx.fail("no wrestler is named " + name + CaseHint(CaseTwin(name, names)));
+    }
     reorder.Select(static_cast<std::size_t>(found - names.begin()));
     return ctx.check((up ? reorder.MoveWrestlerUp(name) : reorder.MoveWrestlerDown(name)).status());
   });

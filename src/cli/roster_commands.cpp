@@ -10,6 +10,22 @@
 
 namespace pwedit::cli {
 
+std::optional<std::string> RosterCaseTwin(const CommandContext& ctx, const std::string& name) {
+  return CaseTwin(name, [&](const auto& see) {
+    (void)ReadRoster(
+        ctx.workspace, ctx.slot,
+        [&](const RosterRecord& record) {
+          if (!IsHeaderRecord(record)) see(record[RosterField::name]);
+          return true;
+        },
+        RosterFields({RosterField::name}));
+  });
+}
+
+std::string NotInRoster(const CommandContext& ctx, const std::string& name) {
+  return "no wrestler named \"" + name + "\" in the roster" + CaseHint(RosterCaseTwin(ctx, name));
+}
+
 namespace {
 
 // Each name is printed as it is read, so that no roster is held whole.
@@ -28,9 +44,21 @@ int ListRoster(CommandContext& ctx) {
 int ShowWrestler(CommandContext& ctx, const std::string& name) {
   auto record = FindRosterRecord(ctx.workspace, ctx.slot, name);
   if (!record) return ctx.fail(record.error());
-  if (!*record) return ctx.fail("no wrestler named \"" + name + "\" in the roster");
+  if (!*record) return ctx.fail(NotInRoster(ctx, name));
   ctx.listLines((*record)->lines);
   return kExitOk;
+}
+
+// A name that is not there is refused, as every command that takes one
+// refuses it, and nothing is written.
+int DeleteWrestlers(CommandContext& ctx, const std::string& name) {
+  auto record = FindRosterRecord(ctx.workspace, ctx.slot, name);
+  if (!record) return ctx.fail(record.error());
+  // The header record is never a wrestler to delete.
+  if (!*record || IsHeaderRecord(**record)) {
+    return ctx.fail(NotInRoster(ctx, name) + "; nothing was deleted");
+  }
+  return ctx.check(DeleteRosterRecords(ctx.workspace, ctx.slot, name));
 }
 
 }  // namespace
@@ -52,10 +80,9 @@ void RegisterRosterCommands(CommandTable& table) {
   });
 
   auto deleted = std::make_shared<std::string>();
-  CLI::App* remove = table.add(
-      *roster, "delete", "Delete every wrestler named NAME", [deleted](CommandContext& ctx) {
-        return ctx.check(DeleteRosterRecords(ctx.workspace, ctx.slot, *deleted));
-      });
+  CLI::App* remove =
+      table.add(*roster, "delete", "Delete every wrestler named NAME",
+                [deleted](CommandContext& ctx) { return DeleteWrestlers(ctx, *deleted); });
   AddNameArgument(*remove, *deleted, "The wrestler's name, exactly as stored");
 
   AddRosterSetCommand(table, *roster);

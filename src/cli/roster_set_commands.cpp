@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/name_argument.h"
 #include "cli/window_runner.h"
 #include "roster/roster_editor.h"
 
@@ -61,7 +62,9 @@ int SetWrestler(CommandContext& ctx, const SetArguments& args) {
   // The command shows no list, so the editor is not loaded: it selects the
   // wrestler and rewrites the roster, one pass each, holding no names.
   return WithWindow<RosterEditor>(ctx, [&](RosterEditor& editor) {
-    PW_CLI_TRY(ctx, editor.ShowWrestlerNamed(args.key));
+    if (const Outcome shown = editor.ShowWrestlerNamed(args.key); !shown.ok()) {
+      return ctx.fail(shown.status().error() + CaseHint(RosterCaseTwin(ctx, args.key)));
+    }
     TypeAssignments(editor, args.assignments);
     // The command names its change outright: a rename to a name taken is
     // made as asked, as it always was.

@@ -45,7 +45,7 @@ int Trade(CommandContext& ctx, TradingScreen& screen, const TradeArguments& args
   if (listed == names.end()) {
     if (!loaded.ok()) return FailWith(ctx, loaded);
     return ctx.fail("no wrestler named \"" + args.name + "\" in " + screen.heading(from) +
-                    "'s list; nothing was moved");
+                    "'s list" + CaseHint(CaseTwin(args.name, names)) + "; nothing was moved");
   }
   PW_CLI_TRY(ctx, screen.SelectWrestler(from, static_cast<std::size_t>(listed - names.begin())));
   if (args.nameToUseGiven->count()) screen.TypeName(from, args.nameToUse);

@@ -11,19 +11,17 @@
 namespace pwtest {
 namespace {
 
-// What the main window shows when it cannot find the game, and the only
-// failure the slots command reports.
-const std::string kPathIsIncorrect = "pwedit-cli: Path is incorrect.\n";
-
 // Lines 2 to 6 of options.dat, the report's settings, with the commas,
 // quotes, blanks and bytes above 127 that a rewrite must carry unchanged.
 const std::string kReportSettings =
     CrLf({"my, \"best\" report.html", " Title, with blanks ", "Blue", "Wei\xdf", "2"});
 
-void ExpectPathIsIncorrect(const CliRun& run) {
-  EXPECT_EQ(run.code, 1);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, kPathIsIncorrect);
+// A game that cannot be found is a failure that says what is missing and
+// how to name the game folder.
+void ExpectGameNotFound(const CliRun& run, const std::string& missing) {
+  EXPECT_TRUE(IsFailure(run));
+  EXPECT_NE(run.err.find(missing), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("\"pwedit-cli path set FOLDER\""), std::string::npos) << run.err;
 }
 
 TEST(SlotsCommand, PrintsTheFourTitlesAsStored) {
@@ -35,21 +33,23 @@ TEST(SlotsCommand, PrintsTheFourTitlesAsStored) {
   const CliRun run = game.run({"slots"});
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, Listing({"Harbour, \"Lights\"", "No Saved Game",
-                              "  Autumn \nno saved game", "Fourth"}));
+  EXPECT_EQ(run.out, Listing({"Harbour, \"Lights\"", "No Saved Game", "  Autumn \nno saved game",
+                              "Fourth"}));
 }
 
-TEST(SlotsCommand, PathIsIncorrectWithoutOptionsOrFourTitles) {
+TEST(SlotsCommand, SaysWhatIsMissingWithoutOptionsOrFourTitles) {
   const struct {
     const char* what;
     bool options;
     std::optional<std::string> titles;
+    const char* said;
   } cases[] = {
-      {"no options.dat", false, CrLf({"A", "B", "C", "D"})},
-      {"no saveslots.pw1", true, std::nullopt},
-      {"an empty saveslots.pw1", true, ""},
-      {"three titles", true, CrLf({"A", "B", "C"})},
-      {"three titles, the last line open", true, "A\r\nB\r\nC"},
+      {"no options.dat", false, CrLf({"A", "B", "C", "D"}), "no game folder is set"},
+      {"no saveslots.pw1", true, std::nullopt, "saveslots.pw1: file not found"},
+      {"an empty saveslots.pw1", true, "", "saveslots.pw1: holds fewer than four slot titles"},
+      {"three titles", true, CrLf({"A", "B", "C"}), "holds fewer than four slot titles"},
+      {"three titles, the last line open", true, "A\r\nB\r\nC",
+       "holds fewer than four slot titles"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -57,7 +57,7 @@ TEST(SlotsCommand, PathIsIncorrectWithoutOptionsOrFourTitles) {
     fs::create_directories(game.game());
     if (!c.options) fs::remove(game.folder() / "options.dat");
     if (c.titles) WriteBytes(game.game() / "saveslots.pw1", *c.titles);
-    ExpectPathIsIncorrect(game.run({"slots"}));
+    ExpectGameNotFound(game.run({"slots"}), c.said);
   }
 }
 

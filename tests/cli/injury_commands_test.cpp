@@ -19,8 +19,8 @@ const std::vector<Lines> kRecords = {
 // A clinic opened on slot 1 of `folder`.
 pwedit::InjuryClinic OpenClinic(const fs::path& folder, const pwedit::CurrentSlot& main) {
   pwedit::RandomSource random;
-  pwedit::InjuryClinic clinic(
-      pwedit::ContextFor(pwedit::WindowKind::InjuryClinic, pwedit::Workspace{folder}, main, random));
+  pwedit::InjuryClinic clinic(pwedit::ContextFor(pwedit::WindowKind::InjuryClinic,
+                                                 pwedit::Workspace{folder}, main, random));
   EXPECT_TRUE(clinic.ListInjured());
   return clinic;
 }
@@ -63,11 +63,17 @@ TEST_F(InjuryCommands, InjuryPrintsTheClinicsLabel) {
 // The clinic offers only the names it lists: a wrestler who is not injured,
 // one whose injury is no number, the header's name and a name nobody
 // carries are none of them.
+// A name in another letter case than an injured one's is named with it.
 TEST_F(InjuryCommands, InjuryOfANameTheClinicDoesNotListFails) {
   for (const char* name : {"Fit", "Odd", "name", "Nobody", "knee"}) {
     const CliRun run = game.run({"injury", name});
     EXPECT_TRUE(IsFailure(run)) << name;
-    EXPECT_EQ(run.err, "pwedit-cli: no injured wrestler is named " + std::string(name) + "\n");
+    const std::string hint =
+        std::string(name) == "knee"
+            ? "; names are matched exactly, letter case included: \"Knee\" is there"
+            : "";
+    EXPECT_EQ(run.err,
+              "pwedit-cli: no injured wrestler is named " + std::string(name) + hint + "\n");
   }
   EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), JoinRecords(kRecords));
 }

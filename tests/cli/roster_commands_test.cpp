@@ -19,9 +19,11 @@ const std::string kLast = "Last Open";
 // The header, a second record named "name" in the middle, and two records
 // with the same name.
 const std::vector<Lines> kRecords = {
-    TaggedWrestler("name", "header"), TaggedWrestler(kAlpha, "alpha1"),   TaggedWrestler(kQuoted, "quoted"),
-    TaggedWrestler(kLeading, "leading"), TaggedWrestler(kHighBytes, "high"), TaggedWrestler("name", "middle"),
-    TaggedWrestler(kAlpha, "alpha2"),  TaggedWrestler(kDash, "dash"),     TaggedWrestler(kLast, "last")};
+    TaggedWrestler("name", "header"),   TaggedWrestler(kAlpha, "alpha1"),
+    TaggedWrestler(kQuoted, "quoted"),  TaggedWrestler(kLeading, "leading"),
+    TaggedWrestler(kHighBytes, "high"), TaggedWrestler("name", "middle"),
+    TaggedWrestler(kAlpha, "alpha2"),   TaggedWrestler(kDash, "dash"),
+    TaggedWrestler(kLast, "last")};
 
 const Lines kListed = {kAlpha, kQuoted, kLeading, kHighBytes, kAlpha, kDash, kLast};
 
@@ -43,12 +45,9 @@ TEST(RosterCommands, ListAndShowReadEveryFormOfLineEnd) {
     std::vector<std::string> args;
     const Lines& record;
   } shows[] = {
-      {{"roster", "show", kAlpha}, kRecords[1]},
-      {{"roster", "show", kQuoted}, kRecords[2]},
-      {{"roster", "show", kLeading}, kRecords[3]},
-      {{"roster", "show", kHighBytes}, kRecords[4]},
-      {{"roster", "show", "--", kDash}, kRecords[7]},
-      {{"roster", "show", kLast}, kRecords[8]},
+      {{"roster", "show", kAlpha}, kRecords[1]},      {{"roster", "show", kQuoted}, kRecords[2]},
+      {{"roster", "show", kLeading}, kRecords[3]},    {{"roster", "show", kHighBytes}, kRecords[4]},
+      {{"roster", "show", "--", kDash}, kRecords[7]}, {{"roster", "show", kLast}, kRecords[8]},
   };
   for (const LineEnds& ends : kLineEnds) {
     SCOPED_TRACE(ends.what);
@@ -83,9 +82,10 @@ TEST(RosterCommands, FailsWithoutARosterOrAGameFolder) {
   fs::remove(noOptions.folder() / "options.dat");
   noOptions.put(1, kRoster, JoinLines(Concat(kRecords), "\r\n"));
   for (const CliGame* game : {&noRoster, &noOptions}) {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"roster", "list"}, {"roster", "show", kAlpha}, {"roster", "add"},
-          {"roster", "delete", kAlpha}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"roster", "list"},
+                                                 {"roster", "show", kAlpha},
+                                                 {"roster", "add"},
+                                                 {"roster", "delete", kAlpha}}) {
       EXPECT_TRUE(IsFailure(game->run(args))) << args[1];
     }
   }
@@ -114,9 +114,6 @@ TEST(RosterCommands, DeleteRemovesEveryRecordOfTheNameSilently) {
       {{"roster", "delete", kAlpha}, {0, 2, 3, 4, 5, 7, 8}},
       {{"roster", "delete", "--", kDash}, {0, 1, 2, 3, 4, 5, 6, 8}},
       {{"roster", "delete", kHighBytes}, {0, 1, 2, 3, 5, 6, 7, 8}},
-      {{"roster", "delete", "Nobody"}, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
-      // The header is never a wrestler to delete.
-      {{"roster", "delete", "name"}, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.back());
@@ -126,6 +123,35 @@ TEST(RosterCommands, DeleteRemovesEveryRecordOfTheNameSilently) {
     std::vector<Lines> kept;
     for (std::size_t place : c.kept) kept.push_back(kRecords[place]);
     EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), JoinLines(Concat(kept), "\r\n"));
+  }
+}
+
+// A name that is not there is refused as every other command refuses it,
+// and the file is not written: its lone CRs stay as they are. The header is
+// never a wrestler to delete; a name in another letter case is named.
+TEST(RosterCommands, DeleteOfANameNotThereFailsAndWritesNothing) {
+  const struct {
+    std::string name;
+    std::string said;
+  } cases[] = {
+      {"Nobody", "no wrestler named \"Nobody\" in the roster; nothing was deleted\n"},
+      {"name", "no wrestler named \"name\" in the roster; nothing was deleted\n"},
+      {"alpha, the great",
+       "no wrestler named \"alpha, the great\" in the roster; names are matched exactly, letter "
+       "case included: \"Alpha, the Great\" is there; nothing was deleted\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CliGame game;
+    const std::string before = JoinLines(Concat(kRecords), "\r", false);
+    game.put(1, kRoster, before);
+    const std::string folderBefore = ListFolder(game.folder());
+    const CliRun run = game.run({"roster", "delete", c.name});
+    EXPECT_TRUE(IsFailure(run));
+    EXPECT_EQ(run.err, "pwedit-cli: " + c.said);
+    EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), before);
+    // No backup either: nothing was changed.
+    EXPECT_EQ(ListFolder(game.folder()), folderBefore);
   }
 }
 
@@ -157,10 +183,25 @@ TEST(RosterCommands, WorkingFolderOptionTakesOptionsFromThere) {
 
 // The first wrestler of the demo's slot 1, line for line: numbers in both
 // forms and a description with a comma.
-const Lines kDemoFirstWrestler = {
-    "Abel Ironbark", " 40 ", "35", " 5000 ", "20000", "Former lumberjack, never misses leg day",
-    " 1 ", "Face", "January 2002", "Quarry Drop", "no", "0", " 50 ", "no", "no", "steel chair",
-    "p", "Big Man", "2"};
+const Lines kDemoFirstWrestler = {"Abel Ironbark",
+                                  " 40 ",
+                                  "35",
+                                  " 5000 ",
+                                  "20000",
+                                  "Former lumberjack, never misses leg day",
+                                  " 1 ",
+                                  "Face",
+                                  "January 2002",
+                                  "Quarry Drop",
+                                  "no",
+                                  "0",
+                                  " 50 ",
+                                  "no",
+                                  "no",
+                                  "steel chair",
+                                  "p",
+                                  "Big Man",
+                                  "2"};
 
 TEST(RosterCommands, ListAndShowTheDemoGame) {
   CliGame game;
