@@ -67,21 +67,20 @@ int AddEgo(CommandContext& ctx, const EgoArguments& args) {
     }
     editor.SelectWrestler(row);
     editor.Type(AlterEgoEditor::Text1, args.alterEgo);
-    return ctx.check(editor.AddAlterEgo().status());
+    return ctx.check(editor.AddAlterEgo());
   });
 }
 
 int SetEgo(CommandContext& ctx, const EgoArguments& args) {
   return WithEntry(ctx, args.name, [&](AlterEgoEditor& editor) {
     editor.Type(AlterEgoEditor::Text2, args.alterEgo);
-    return ctx.check(editor.ChangeAlterEgo().status());
+    return ctx.check(editor.ChangeAlterEgo());
   });
 }
 
 int DeleteEgo(CommandContext& ctx, const EgoArguments& args) {
-  return WithEntry(ctx, args.name, [&](AlterEgoEditor& editor) {
-    return ctx.check(editor.DeleteAlterEgo().status());
-  });
+  return WithEntry(ctx, args.name,
+                   [&](AlterEgoEditor& editor) { return ctx.check(editor.DeleteAlterEgo()); });
 }
 
 int ShowEgo(CommandContext& ctx, const EgoArguments& args) {

@@ -8,19 +8,11 @@
 
 namespace pwedit::cli {
 
-int RunCli(const std::vector<std::string>& args, const std::filesystem::path& startFolder,
-           std::ostream& out, std::ostream& err) {
-  return RunCli(args, startFolder, out, err, SystemFileSystem());
-}
+namespace {
 
-int RunCli(const std::vector<std::string>& args, const std::filesystem::path& startFolder,
-           std::ostream& out, std::ostream& err, FileSystem& files) {
-  Program program;
-  if (const auto done = program.parse(args, out, err)) return *done;
-  const Command& command = *program.command();
-  CommandContext ctx{Workspace{startFolder, &files}, kFirstSlot, out, err};
-  if (command.needs == Needs::Nothing) return command.action(ctx);
-
+// The command in its working folder and slot, once what it needs is there.
+int Run(CommandContext& ctx, const Program& program, const Command& command,
+        const std::filesystem::path& startFolder) {
   if (!program.folder().empty()) {
     ctx.workspace.folder = startFolder / std::filesystem::path(program.folder());
   }
@@ -46,6 +38,25 @@ int RunCli(const std::vector<std::string>& args, const std::filesystem::path& st
     return ctx.fail(ready.error());
   }
   return command.action(ctx);
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, const std::filesystem::path& startFolder,
+           std::ostream& out, std::ostream& err) {
+  return RunCli(args, startFolder, out, err, SystemFileSystem());
+}
+
+int RunCli(const std::vector<std::string>& args, const std::filesystem::path& startFolder,
+           std::ostream& out, std::ostream& err, FileSystem& files) {
+  Program program;
+  if (const auto done = program.parse(args, out, err)) return *done;
+  const Command& command = *program.command();
+  CommandContext ctx{Workspace{startFolder, &files}, kFirstSlot, out, err};
+  if (command.needs == Needs::Nothing) return command.action(ctx);
+  const int code = Run(ctx, program, command, startFolder);
+  if (code == kExitOk) ctx.sayWarnings();
+  return code;
 }
 
 }  // namespace pwedit::cli

@@ -1,5 +1,7 @@
 #include "cli/command_context.h"
 
+#include <algorithm>
+
 namespace pwedit::cli {
 
 void CommandContext::list(const std::vector<std::string>& entries) const { listLines(entries); }
@@ -9,8 +11,26 @@ int CommandContext::fail(std::string_view message) const {
   return kExitFailure;
 }
 
-int CommandContext::check(const Status& status) const {
-  return status ? kExitOk : fail(status.error());
+void CommandContext::warn(std::string_view warning) {
+  for (std::size_t from = 0; from < warning.size();) {
+    const std::size_t end = std::min(warning.find('\n', from), warning.size());
+    const std::string line(warning.substr(from, end - from));
+    from = end + 1;
+    if (line.empty() || std::find(warned.begin(), warned.end(), line) != warned.end()) continue;
+    warned.push_back(line);
+  }
+}
+
+void CommandContext::sayWarnings() const {
+  for (const std::string& line : warned) err << "pwedit-cli: warning: " << line << '\n';
+}
+
+int CommandContext::check(const Status& status) { return status ? kExitOk : fail(status.error()); }
+
+int CommandContext::check(const Outcome& outcome) {
+  if (!outcome.ok()) return fail(outcome.status().error());
+  warn(outcome.warning());
+  return kExitOk;
 }
 
 }  // namespace pwedit::cli

@@ -11,6 +11,7 @@
 #include "gamedata/game_folder.h"
 #include "gamedata/paths.h"
 #include "gamedata/result.h"
+#include "mainwindow/outcome.h"
 
 namespace pwedit::cli {
 
@@ -33,16 +34,29 @@ struct CommandContext {
   }
   // "pwedit-cli: <message>" on standard error; returns the failure code.
   int fail(std::string_view message) const;
+  // Keeps `warning`, something amiss that did not stop the command (a
+  // damaged file), for sayWarnings; each line once however many steps of
+  // the command meet it.
+  void warn(std::string_view warning);
+  // "pwedit-cli: warning: <line>" on standard error for each line kept:
+  // said once the command has done its work, after what it printed. A
+  // command that fails says its failure alone.
+  void sayWarnings() const;
   // The failure code for a failed Status, kExitOk otherwise.
-  int check(const Status& status) const;
+  int check(const Status& status);
+  // The same for an operation's Outcome, whose warning is said.
+  int check(const Outcome& outcome);
+
+  std::vector<std::string> warned{};
 };
 
 }  // namespace pwedit::cli
 
 // Returns the failure code from a command when a window's operation fails;
-// a warning (a damaged file) does not stop the command.
+// a warning (a damaged file) is said and does not stop the command.
 #define PW_CLI_TRY(ctx, expr)                                                       \
   do {                                                                              \
-    const auto pw_cli_outcome_ = (expr);                                            \
+    const Outcome pw_cli_outcome_ = (expr);                                         \
     if (!pw_cli_outcome_.ok()) return (ctx).fail(pw_cli_outcome_.status().error()); \
+    (ctx).warn(pw_cli_outcome_.warning());                                          \
   } while (false)

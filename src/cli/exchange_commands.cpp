@@ -46,10 +46,10 @@ int AnswerConflict(CommandContext& ctx, const WindowArgs& args, const ConflictAn
       ctx,
       [&](NameConflict& dialog) {
         PW_CLI_TRY(ctx, dialog.LoadNameConflict());
-        if (answer.replace) return ctx.check(dialog.ReplaceFromExport().status());
+        if (answer.replace) return ctx.check(dialog.ReplaceFromExport());
         dialog.PressNo();
         dialog.TypeNewName(*answer.newName);
-        return ctx.check(dialog.ImportUnderNewName().status());
+        return ctx.check(dialog.ImportUnderNewName());
       },
       args);
 }

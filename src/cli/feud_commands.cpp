@@ -25,7 +25,7 @@ int WithFeuds(CommandContext& ctx, Use use) {
 int ChangeFeuds(CommandContext& ctx, const std::function<Outcome(FeudEditor&)>& change) {
   return WithFeuds(ctx, [&](FeudEditor& editor) {
     PW_CLI_TRY(ctx, change(editor));
-    return ctx.check(editor.ApplyFeuds().status());
+    return ctx.check(editor.ApplyFeuds());
   });
 }
 

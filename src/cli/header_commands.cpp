@@ -65,7 +65,7 @@ int SetHeader(CommandContext& ctx, const std::vector<std::string>& assignments) 
       if (const auto assignment = ParseHeaderAssignment(text))
         editor.TypeBox(assignment->box, assignment->value);
     }
-    return ctx.check(editor.ApplyFederationSettings().status());
+    return ctx.check(editor.ApplyFederationSettings());
   });
 }
 

@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/name_argument.h"
 #include "cli/window_runner.h"
+#include "gamedata/roster_file.h"
 #include "roster/injury_clinic.h"
 
 namespace pwedit::cli {
@@ -49,11 +50,14 @@ void RegisterInjuryCommands(CommandTable& table) {
                 });
   AddNameArgument(*injury, *name, "The injured wrestler's name, exactly as stored");
 
-  // "Fix Them all" heals in the one pass that rewrites the roster.
+  // "Fix Them all" heals in the one pass that rewrites the roster. The
+  // window said a damaged roster when it opened; the command says it after.
   table.add(table.app(), "heal", "Heal every injured wrestler (\"Fix Them all\")",
             [](CommandContext& ctx) {
-              return WithWindow<InjuryClinic>(
-                  ctx, [&](InjuryClinic& clinic) { return ctx.check(clinic.HealAll().status()); });
+              return WithWindow<InjuryClinic>(ctx, [&](InjuryClinic& clinic) {
+                PW_CLI_TRY(ctx, clinic.HealAll());
+                return ctx.check(WarnOfDamage(CheckRosterFile(ctx.workspace, ctx.slot)));
+              });
             });
 }
 

@@ -58,7 +58,7 @@ void AddSetCommand(CommandTable& table, CLI::App& managers) {
           // is made as asked, as it always was.
           Outcome applied = editor.ApplyManagerChanges();
           if (const auto* rename = applied.find<AskYesNo>()) applied = rename->answer(true);
-          return ctx.check(applied.status());
+          return ctx.check(applied);
         });
       });
   set->add_option("OLD", args->oldName, "The manager's name, exactly as stored")->required();
@@ -86,9 +86,8 @@ void RegisterManagerCommands(CommandTable& table) {
 
   table.add(*managers, "add", "Add the manager \"manager\", male, at the end (\"Add Manager\")",
             [](CommandContext& ctx) {
-              return WithManagers(ctx, [&](ManagersEditor& editor) {
-                return ctx.check(editor.AddManager().status());
-              });
+              return WithManagers(
+                  ctx, [&](ManagersEditor& editor) { return ctx.check(editor.AddManager()); });
             });
 
   AddSetCommand(table, *managers);
@@ -109,7 +108,7 @@ void RegisterManagerCommands(CommandTable& table) {
       table.add(*managers, "delete", "Delete every manager named NAME (\"Delete Manager\")",
                 [deleted](CommandContext& ctx) {
                   return WithManagerSelected(ctx, *deleted, [&](ManagersEditor& editor) {
-                    return ctx.check(editor.DeleteManager().status());
+                    return ctx.check(editor.DeleteManager());
                   });
                 });
   AddNameArgument(*remove, *deleted, "The manager's name, exactly as stored");

@@ -23,7 +23,7 @@ int Move(CommandContext& ctx, const std::string& name, bool up) {
       return ctx.fail("no wrestler is named " + name + CaseHint(CaseTwin(name, names)));
     }
     reorder.Select(static_cast<std::size_t>(found - names.begin()));
-    return ctx.check((up ? reorder.MoveWrestlerUp(name) : reorder.MoveWrestlerDown(name)).status());
+    return ctx.check((up ? reorder.MoveWrestlerUp(name) : reorder.MoveWrestlerDown(name)));
   });
 }
 

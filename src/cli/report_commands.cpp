@@ -91,7 +91,7 @@ int WriteReport(CommandContext& ctx, const ReportArguments& args) {
       const Status written = WriteSectionOrder(ctx.workspace, {names[0], names[1], names[2]});
       if (!written) return ctx.check(written);
     }
-    return ctx.check(screen.HtmlIt().status());
+    return ctx.check(screen.HtmlIt());
   });
 }
 

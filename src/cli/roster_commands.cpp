@@ -28,17 +28,21 @@ std::string NotInRoster(const CommandContext& ctx, const std::string& name) {
 
 namespace {
 
-// Each name is printed as it is read, so that no roster is held whole.
+// Each name is printed as it is read, so that no roster is held whole. The
+// same pass finds a roster that ends inside a record, as the roster editor
+// does when it loads.
 int ListRoster(CommandContext& ctx) {
-  return ctx.check(Listed(ctx.out, [&](Listing& listing) {
+  Status damage;
+  const int code = ctx.check(Listed(ctx.out, [&](Listing& listing) {
     return ReadRoster(
         ctx.workspace, ctx.slot,
         [&](const RosterRecord& record) {
           if (!IsHeaderRecord(record)) listing.line(record[RosterField::name]);
           return true;
         },
-        RosterFields({RosterField::name}));
+        RosterFields({RosterField::name}), &damage);
   }));
+  return code == kExitOk ? ctx.check(WarnOfDamage(damage)) : code;
 }
 
 int ShowWrestler(CommandContext& ctx, const std::string& name) {

@@ -70,7 +70,7 @@ int SetWrestler(CommandContext& ctx, const SetArguments& args) {
     // made as asked, as it always was.
     Outcome applied = editor.ApplyWrestlerChanges();
     if (const auto* rename = applied.find<AskYesNo>()) applied = rename->answer(true);
-    return ctx.check(applied.status());
+    return ctx.check(applied);
   });
 }
 

@@ -21,6 +21,7 @@ int WithTitles(CommandContext& ctx, Use use) {
   return WithWindow<TitlesEditor>(ctx, [&](TitlesEditor& editor) {
     const Outcome loaded = editor.LoadTitles();
     if (!loaded && !editor.holdersRead()) return ctx.fail(loaded.message());
+    ctx.warn(loaded.message());
     return use(editor);
   });
 }
@@ -53,7 +54,7 @@ void RegisterTitleCommands(CommandTable& table) {
                             [args](CommandContext& ctx) {
                               return WithTitles(ctx, [&](TitlesEditor& editor) {
                                 editor.TypeHolder(args->title - 1, args->holder);
-                                return ctx.check(editor.ApplyTitles().status());
+                                return ctx.check(editor.ApplyTitles());
                               });
                             });
   set->add_option("N", args->title, "The title, 1 to 5 from the top")

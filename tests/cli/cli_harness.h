@@ -62,6 +62,17 @@ inline ::testing::AssertionResult IsSilentSuccess(const CliRun& run) {
          << "exit code " << run.code << ", printed: " << run.out << ", standard error: " << run.err;
 }
 
+// A change that succeeds, printing nothing, whose one line on standard
+// error is the warning that holds `warning`.
+inline ::testing::AssertionResult IsSuccessWarning(const CliRun& run, std::string_view warning) {
+  const bool oneWarning = run.err.rfind("pwedit-cli: warning: ", 0) == 0 &&
+                          run.err.find('\n') == run.err.size() - 1 &&
+                          run.err.find(warning) != std::string::npos;
+  if (run.code == 0 && run.out.empty() && oneWarning) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "exit code " << run.code << ", printed: " << run.out << ", standard error: " << run.err;
+}
+
 // The shared builder with the working folder at the top of a temporary
 // folder of the test's own, whose options.dat names the game folder "game"
 // below it, as the command line is mostly run.

@@ -102,11 +102,12 @@ TEST_F(FederationCommands, TitlesPrintsCaptionsAndHoldersByTheFederation) {
 }
 
 // Any text is a holder, as typed into the box; without a roster file the
-// window still applies.
+// window still applies, and says the roster it could not read.
 TEST_F(FederationCommands, TitlesSetWritesOneHolderAndNothingElse) {
   game.put(1, kSavedGame, HandMade(HandMadeLines()));
-  EXPECT_TRUE(IsSilentSuccess(game.run({"titles", "set", "5", "Smith, \"Jr\" \xE9"})));
-  EXPECT_TRUE(IsSilentSuccess(game.run({"titles", "set", "1", "Vacant"})));
+  const char* noRoster = "yourfed.pw1: file not found";
+  EXPECT_TRUE(IsSuccessWarning(game.run({"titles", "set", "5", "Smith, \"Jr\" \xE9"}), noRoster));
+  EXPECT_TRUE(IsSuccessWarning(game.run({"titles", "set", "1", "Vacant"}), noRoster));
   Lines expected = HandMadeLines();
   expected[7] = "Vacant";
   expected[11] = "Smith, \"Jr\" \xE9";
@@ -133,8 +134,10 @@ TEST_F(FederationCommands, FeudsPrintsTheStoredLevelAndNameOfEach) {
 // Each change writes the mark 33023 before every level, as "Apply Change".
 TEST_F(FederationCommands, FeudsLevelAndDeleteApplyAsTheWindowDoes) {
   game.put(1, kSavedGame, HandMade(HandMadeLines()));
-  EXPECT_TRUE(IsSilentSuccess(game.run({"feuds", "level", "2", "10600"})));
-  EXPECT_TRUE(IsSilentSuccess(game.run({"feuds", "delete", "3"})));
+  // The hand-made feud level 10 is kept, and said, as the window says it.
+  const char* outside = "line 22: feud level 10 is outside 15 to 10600";
+  EXPECT_TRUE(IsSuccessWarning(game.run({"feuds", "level", "2", "10600"}), outside));
+  EXPECT_TRUE(IsSuccessWarning(game.run({"feuds", "delete", "3"}), outside));
   Lines expected = HandMadeLines();
   for (int feud = 0; feud < 5; ++feud) expected[20 + 2 * feud] = " 33023 ";
   for (int feud = 0; feud < 5; ++feud)
@@ -181,8 +184,9 @@ TEST_F(FederationCommands, FeudsLevelReadsDecimalsAndRefusesAnEmptyFeud) {
     EXPECT_EQ(savedGame(), JoinLines(lines)) << typed;
   }
   EXPECT_EQ(game.run({"titles", "set", "0x2", "Ann"}).code, 2);
-  EXPECT_TRUE(IsSilentSuccess(game.run({"feuds", "level", "02", "020"})));
-  EXPECT_TRUE(IsSilentSuccess(game.run({"feuds", "delete", "04"})));
+  const char* outside = "line 22: feud level 10 is outside 15 to 10600";
+  EXPECT_TRUE(IsSuccessWarning(game.run({"feuds", "level", "02", "020"}), outside));
+  EXPECT_TRUE(IsSuccessWarning(game.run({"feuds", "delete", "04"}), outside));
   lines[23] = " 20 ";
   lines[18] = "";
   lines[27] = " 15 ";

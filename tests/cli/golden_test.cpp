@@ -91,6 +91,18 @@ void ExpectEntriesOfChangedSlots(const fs::path& folder, const fs::path& work) {
   fs::remove_all(work / "history");
 }
 
+// What a case says on standard error (its warnings): `stderr` with WORK for
+// the working folder, nothing when the case has no such file.
+std::string ExpectedErr(const fs::path& folder, const fs::path& work) {
+  if (!fs::exists(folder / "stderr")) return {};
+  std::string expected = ReadBytes(folder / "stderr");
+  const std::string placeholder = "WORK";
+  for (std::size_t at; (at = expected.find(placeholder)) != std::string::npos;) {
+    expected.replace(at, placeholder.size(), work.string());
+  }
+  return expected;
+}
+
 TEST(GoldenRuns, EveryCaseLeavesTheFilesAndPrintsAsRecorded) {
   const std::vector<fs::path> cases = CaseFolders();
   ASSERT_GE(cases.size(), 6u) << "cases missing from " << kCases;
@@ -100,7 +112,7 @@ TEST(GoldenRuns, EveryCaseLeavesTheFilesAndPrintsAsRecorded) {
     fs::copy(folder / "before", work.path(), fs::copy_options::recursive);
     const CliRun run = RunCliIn(work.path(), ArgsOf(folder));
     EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, ExpectedErr(folder, work.path()));
     EXPECT_EQ(run.out, ReadBytes(folder / "stdout"));
     ExpectEntriesOfChangedSlots(folder, work.path());
     EXPECT_EQ(Snapshot(work.path()), Snapshot(folder / "after"));

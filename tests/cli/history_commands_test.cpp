@@ -43,7 +43,8 @@ TEST_F(HistoryCommands, AChangeIsRecordedListedAndRestoredByteForByte) {
   ASSERT_EQ(game.run({"injured"}).code, 0);
   EXPECT_TRUE(Names().empty());
 
-  ASSERT_TRUE(IsSilentSuccess(game.run({"heal"})));
+  // The roster ends inside a record: heal says so.
+  ASSERT_TRUE(IsSuccessWarning(game.run({"heal"}), "its last wrestler is cut short"));
   ASSERT_NE(game.rosterBytes(), before);
   const CliRun listed = game.run({"backups"});
   ASSERT_EQ(listed.code, 0);
