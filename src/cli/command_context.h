@@ -25,6 +25,9 @@ struct CommandContext {
   std::ostream& out;
   std::ostream& err;
 
+  // A path the user typed, taken from the working folder when relative, as
+  // if the program had been started there (-C DIR).
+  std::string pathOf(const std::string& typed) const;
   // Prints each entry on a line of its own, bytes unchanged.
   void list(const std::vector<std::string>& entries) const;
   template <class Lines>

@@ -30,7 +30,7 @@ Outcome ChooseFileOn(ExportImport& screen, const std::string& file) {
 
 int Preview(CommandContext& ctx, const std::string& file) {
   return WithWindow<ExportImport>(ctx, [&](ExportImport& screen) {
-    PW_CLI_TRY(ctx, ChooseFileOn(screen, file));
+    PW_CLI_TRY(ctx, ChooseFileOn(screen, ctx.pathOf(file)));
     ctx.out << screen.preview();
     return kExitOk;
   });
@@ -59,7 +59,7 @@ int AnswerConflict(CommandContext& ctx, const WindowArgs& args, const ConflictAn
 int Import(CommandContext& ctx, const std::string& file, const ConflictAnswer& answer) {
   return WithWindow<ExportImport>(ctx, [&](ExportImport& screen) {
     PW_CLI_TRY(ctx, screen.LoadExportImport());
-    (void)ChooseFileOn(screen, file);
+    (void)ChooseFileOn(screen, ctx.pathOf(file));
     const Outcome imported = screen.ImportWrestler();
     PW_CLI_TRY(ctx, imported);
     const OpenWindow* conflict = imported.find<OpenWindow>();
