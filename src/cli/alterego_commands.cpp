@@ -3,6 +3,7 @@
 // the alter-ego editor's buttons and its click on a name.
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -83,9 +84,18 @@ int DeleteEgo(CommandContext& ctx, const EgoArguments& args) {
                    [&](AlterEgoEditor& editor) { return ctx.check(editor.DeleteAlterEgo()); });
 }
 
+void ShowAlterEgo(const CommandContext& ctx, const std::string& name, const std::string& ego) {
+  if (ctx.format == Format::Text) {
+    ctx.show(std::array{"alterEgo"}, std::array{ego});
+  } else {
+    ctx.show(std::array{"name", "alterEgo"}, std::array{name, ego});
+  }
+}
+
 int ShowEgo(CommandContext& ctx, const EgoArguments& args) {
   return WithEntry(ctx, args.name, [&](AlterEgoEditor& editor) {
-    ctx.out << editor.text(AlterEgoEditor::Text2) << '\n';
+    // The text shows the alter ego alone; JSON names the wrestler too.
+    ShowAlterEgo(ctx, args.name, editor.text(AlterEgoEditor::Text2));
     return kExitOk;
   });
 }
@@ -113,7 +123,7 @@ void RegisterAlterEgoCommands(CommandTable& table) {
       *alterEgo, "list", "Print the wrestler's name of every entry, in file order",
       [](CommandContext& ctx) {
         // Each name is printed as it is read, so that no list is held.
-        return ctx.check(Listed(ctx.out, [&](Listing& listing) {
+        return ctx.check(ctx.listed({{{"name"}}}, [&](Listing& listing) {
           return VisitAlterEgoNames(ctx.workspace,
                                     [&](const std::string& name) { listing.line(name); });
         }));
@@ -126,7 +136,7 @@ void RegisterAlterEgoCommands(CommandTable& table) {
       [name](CommandContext& ctx) {
         auto found = LookupAlterEgo(ctx.workspace, *name);
         if (!found) return ctx.fail(found.error());
-        ctx.out << *found << '\n';
+        ShowAlterEgo(ctx, *name, *found);
         return kExitOk;
       },
       Needs::WorkingFolder);

@@ -25,7 +25,7 @@ int ListFederation(CommandContext& ctx, const std::string& fed) {
   auto file = BackgroundFileFor(ctx, fed);
   if (!file) return ctx.fail(file.error());
   // Each name is printed as it is read, so that no roster is held whole.
-  return ctx.check(Listed(ctx.out, [&](Listing& listing) {
+  return ctx.check(ctx.listed({{{"name"}}}, [&](Listing& listing) {
     return VisitBackgroundNames(ctx.workspace, ctx.slot, *file,
                                 [&](const std::string& name) { listing.line(name); });
   }));
@@ -42,7 +42,7 @@ int ShowWrestler(CommandContext& ctx, const std::string& fed, const std::string&
     });
     return ctx.fail("no wrestler named \"" + name + "\" in " + *file + CaseHint(twin));
   }
-  ctx.listLines((*record)->lines);
+  ctx.show(kBackgroundFieldNames, (*record)->lines);
   return kExitOk;
 }
 

@@ -52,7 +52,8 @@ int RunCli(const std::vector<std::string>& args, const std::filesystem::path& st
   Program program;
   if (const auto done = program.parse(args, out, err)) return *done;
   const Command& command = *program.command();
-  CommandContext ctx{Workspace{startFolder, &files}, kFirstSlot, out, err};
+  CommandContext ctx{Workspace{startFolder, &files}, kFirstSlot, out, err,
+                     program.json() ? Format::Json : Format::Text};
   if (command.needs == Needs::Nothing) return command.action(ctx);
   const int code = Run(ctx, program, command, startFolder);
   if (code == kExitOk) ctx.sayWarnings();

@@ -4,8 +4,6 @@
 
 namespace pwedit::cli {
 
-void CommandContext::list(const std::vector<std::string>& entries) const { listLines(entries); }
-
 std::string CommandContext::pathOf(const std::string& typed) const {
   const fs::path path = PathFromBytes(typed);
   return path.is_absolute() || typed.empty() ? typed : PathBytes(workspace.folder / path);

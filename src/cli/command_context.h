@@ -1,6 +1,8 @@
 #pragma once
 // What a command sees when it runs: the working folder, the slot, and
-// where it prints.
+// where and how it prints. Whatever a command shows goes through
+// `listed` or `show`, so that --json gives every command's output as one
+// JSON document.
 
 #include <ostream>
 #include <string>
@@ -19,21 +21,47 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
+inline bool Succeeded(int code) { return code == kExitOk; }
+inline bool Succeeded(const Status& status) { return status.ok(); }
+inline bool Succeeded(const Outcome& outcome) { return outcome.ok(); }
+
 struct CommandContext {
   Workspace workspace;
   SlotId slot = kFirstSlot;
   std::ostream& out;
   std::ostream& err;
+  Format format = Format::Text;
 
   // A path the user typed, taken from the working folder when relative, as
   // if the program had been started there (-C DIR).
   std::string pathOf(const std::string& typed) const;
-  // Prints each entry on a line of its own, bytes unchanged.
-  void list(const std::vector<std::string>& entries) const;
-  template <class Lines>
-  void listLines(const Lines& lines) const {
-    Listing listing(out);
-    for (const auto& line : lines) listing.line(line);
+  // Runs `list` with a listing of rows with `columns` and gives its
+  // outcome, with every row it listed printed first, so that an error said
+  // after the outcome follows them.
+  template <class List>
+  auto listed(Columns columns, const List& list) const {
+    Listing listing(out, format, std::move(columns));
+    auto outcome = list(listing);
+    if (Succeeded(outcome)) {
+      listing.finish();
+    } else {
+      listing.finishFailed();
+    }
+    return outcome;
+  }
+  // Lists `entries`, a row each, under the column `column`.
+  template <class Entries>
+  void list(const std::string& column, const Entries& entries) const {
+    listed(Columns{{{column}}}, [&](Listing& listing) {
+      for (const auto& entry : entries) listing.line(entry);
+      return 0;
+    });
+  }
+  // Shows one record, each value under its field's name.
+  template <class Names, class Values>
+  void show(const Names& names, const Values& values, RecordText text = {}) const {
+    ShowRecord(out, format, {std::begin(names), std::end(names)},
+               {std::begin(values), std::end(values)}, text);
   }
   // "pwedit-cli: <message>" on standard error; returns the failure code.
   int fail(std::string_view message) const;

@@ -2,6 +2,7 @@
 // import screen with FILE chosen in its dialog, and the name-conflict
 // dialog answered by the option.
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -31,7 +32,13 @@ Outcome ChooseFileOn(ExportImport& screen, const std::string& file) {
 int Preview(CommandContext& ctx, const std::string& file) {
   return WithWindow<ExportImport>(ctx, [&](ExportImport& screen) {
     PW_CLI_TRY(ctx, ChooseFileOn(screen, ctx.pathOf(file)));
-    ctx.out << screen.preview();
+    // The text is the preview as the screen shows it, its own line ends
+    // included.
+    if (ctx.format == Format::Text) {
+      ctx.out << screen.preview();
+    } else {
+      ctx.show(std::array{"preview"}, std::array{screen.preview()});
+    }
     return kExitOk;
   });
 }

@@ -56,10 +56,12 @@ void RegisterFeudCommands(CommandTable& table) {
                 "Print the five feuds, one LEVEL<TAB>NAME a line (an empty NAME is no feud)",
                 [](CommandContext& ctx) {
                   return WithFeuds(ctx, [&](FeudEditor& editor) {
-                    for (int row = 0; row < kFeudCount; ++row) {
-                      ctx.out << editor.level(row) << '\t' << editor.name(row) << '\n';
-                    }
-                    return kExitOk;
+                    return ctx.listed({{{"level"}, {"name"}}}, [&](Listing& listing) {
+                      for (int row = 0; row < kFeudCount; ++row) {
+                        listing.row({std::to_string(editor.level(row)), editor.name(row)});
+                      }
+                      return kExitOk;
+                    });
                   });
                 });
 

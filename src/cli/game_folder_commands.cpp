@@ -1,5 +1,6 @@
 // path, path set FOLDER, slots: the game folder and its save slots.
 
+#include <array>
 #include <memory>
 
 #include "cli/command_needs.h"
@@ -14,7 +15,7 @@ void RegisterPathCommands(CommandTable& table) {
       [](CommandContext& ctx) {
         auto folder = ReadGamePath(ctx.workspace);
         if (!folder) return ctx.fail(folder.error());
-        ctx.out << *folder << '\n';
+        ctx.show(std::array{"gamePath"}, std::array{*folder});
         return kExitOk;
       },
       Needs::OptionsFile);
@@ -34,7 +35,7 @@ void RegisterSlotCommands(CommandTable& table) {
         if (!folder) return ctx.fail(folder.error());
         auto titles = ReadSlotTitles(ctx.workspace, *folder);
         if (!titles) return ctx.fail(titles.error() + "; " + kSetGameFolder);
-        ctx.listLines(*titles);
+        ctx.list("title", *titles);
         return kExitOk;
       },
       Needs::GameFolder);

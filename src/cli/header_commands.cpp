@@ -52,9 +52,11 @@ int WithSettings(CommandContext& ctx, Use use) {
 }
 
 int PrintHeader(CommandContext& ctx, const FedSettingsEditor& editor) {
+  std::vector<std::string> boxes;
   for (std::size_t i = 0; i < kFedBoxNames.size(); ++i) {
-    ctx.out << kFedBoxNames[i] << '=' << editor.box(static_cast<FedBox>(i)) << '\n';
+    boxes.push_back(editor.box(static_cast<FedBox>(i)));
   }
+  ctx.show(kFedBoxNames, boxes, {.assignments = true});
   return kExitOk;
 }
 

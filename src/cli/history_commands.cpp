@@ -2,6 +2,7 @@
 // history of every slot; backups, backups restore NAME: the same entries
 // (and the backups of the earlier form) by name, as before.
 
+#include <array>
 #include <memory>
 
 #include "cli/commands.h"
@@ -14,15 +15,15 @@ namespace {
 int ListHistory(CommandContext& ctx) {
   const auto entries = ReadHistory(ctx.workspace);
   if (!entries) return ctx.fail(entries.error());
-  std::vector<std::string> lines;
-  for (std::size_t i = entries->size(); i-- > 0;) {
-    const HistoryEntry& entry = (*entries)[i];
-    const auto what = WhatOf(ctx.workspace, *entries, i);
-    lines.push_back(entry.name + "\t" + entry.time + "\t" + entry.slot.name() + "\t" +
-                    (what ? *what : "(cannot be told: " + what.error() + ")"));
-  }
-  ctx.list(lines);
-  return kExitOk;
+  return ctx.listed({{{"name"}, {"time"}, {"slot"}, {"change"}}}, [&](Listing& listing) {
+    for (std::size_t i = entries->size(); i-- > 0;) {
+      const HistoryEntry& entry = (*entries)[i];
+      const auto what = WhatOf(ctx.workspace, *entries, i);
+      listing.row({entry.name, entry.time, entry.slot.name(),
+                   what ? *what : "(cannot be told: " + what.error() + ")"});
+    }
+    return kExitOk;
+  });
 }
 
 std::uintmax_t SizeOf(FileSystem& files, const HistoryEntry& entry) {
@@ -38,16 +39,21 @@ int ListBackups(CommandContext& ctx) {
   if (!entries) return ctx.fail(entries.error());
   const auto legacy = ReadLegacyBackups(ctx.workspace);
   if (!legacy) return ctx.fail(legacy.error());
-  std::vector<std::string> lines;
-  const auto line = [&](const HistoryEntry& entry) {
-    lines.push_back(entry.name + "  " + entry.slot.name() + "  " + entry.time + "  " +
-                    std::to_string(SizeOf(*ctx.workspace.files, entry)) + " bytes" +
-                    (entry.damaged() ? "  damaged: " + entry.damage : ""));
-  };
-  for (auto it = entries->rbegin(); it != entries->rend(); ++it) line(*it);
-  for (const HistoryEntry& backup : *legacy) line(backup);
-  ctx.list(lines);
-  return kExitOk;
+  const Columns columns{{{"name"},
+                         {"slot"},
+                         {"time"},
+                         {"size", " bytes"},
+                         {"damage", "", "damaged: ", /*textWhenEmpty=*/false}},
+                        "  "};
+  return ctx.listed(columns, [&](Listing& listing) {
+    const auto row = [&](const HistoryEntry& entry) {
+      listing.row({entry.name, entry.slot.name(), entry.time,
+                   std::to_string(SizeOf(*ctx.workspace.files, entry)), entry.damage});
+    };
+    for (auto it = entries->rbegin(); it != entries->rend(); ++it) row(*it);
+    for (const HistoryEntry& backup : *legacy) row(backup);
+    return kExitOk;
+  });
 }
 
 int Diff(CommandContext& ctx, const std::string& name) {
@@ -58,7 +64,7 @@ int Diff(CommandContext& ctx, const std::string& name) {
   }
   const auto difference = RestoreDifference(ctx.workspace, *entry);
   if (!difference) return ctx.fail(difference.error());
-  ctx.list(DifferenceLines(*difference));
+  ctx.list("difference", DifferenceLines(*difference));
   return kExitOk;
 }
 
@@ -81,7 +87,7 @@ int Step(CommandContext& ctx, StepAction act, std::string_view step, bool force)
   if (!done) return ctx.fail(done.error());
   if (!refused.changed.empty()) return Refused(ctx, step, refused);
   if (!*done) return ctx.fail("nothing to " + std::string(step) + " in " + ctx.slot.name());
-  ctx.out << **done << '\n';
+  ctx.show(std::array{"change"}, std::array{**done});
   return kExitOk;
 }
 
@@ -100,10 +106,9 @@ void RegisterBackupCommands(CommandTable& table) {
       Needs::GameFolder);
   restore->add_option("ID", *id, "The entry's ID, as \"history\" lists it")->required();
   auto diffId = std::make_shared<std::string>();
-  CLI::App* diff = table.add(*history, "diff",
-                             "Print what restoring the entry ID would change, record by record",
-                             [diffId](CommandContext& ctx) { return Diff(ctx, *diffId); },
-                             Needs::GameFolder);
+  CLI::App* diff = table.add(
+      *history, "diff", "Print what restoring the entry ID would change, record by record",
+      [diffId](CommandContext& ctx) { return Diff(ctx, *diffId); }, Needs::GameFolder);
   diff->add_option("ID", *diffId, "The entry's ID, as \"history\" lists it")->required();
 
   auto forceUndo = std::make_shared<bool>(false);

@@ -1,5 +1,6 @@
 // injured, injury NAME, heal: the injury clinic of the slot.
 
+#include <array>
 #include <memory>
 
 #include "cli/commands.h"
@@ -21,7 +22,11 @@ int ShowInjury(CommandContext& ctx, InjuryClinic& clinic, const std::string& nam
     const auto twin = CaseTwin(name, [&](const auto& see) { (void)clinic.ListInjured(see); });
     return ctx.fail("no injured wrestler is named " + name + CaseHint(twin));
   }
-  ctx.out << clinic.label() << '\n';
+  if (ctx.format == Format::Text) {
+    ctx.show(std::array{"label"}, std::array{clinic.label()});
+  } else {
+    ctx.show(std::array{"name", "label"}, std::array{name, clinic.label()});
+  }
   return kExitOk;
 }
 
@@ -32,7 +37,7 @@ void RegisterInjuryCommands(CommandTable& table) {
   table.add(table.app(), "injured", "Print the names of the injured wrestlers, in file order",
             [](CommandContext& ctx) {
               return WithWindow<InjuryClinic>(ctx, [&](InjuryClinic& clinic) {
-                const Outcome listed = Listed(ctx.out, [&](Listing& listing) {
+                const Outcome listed = ctx.listed({{{"name"}}}, [&](Listing& listing) {
                   return clinic.ListInjured([&](const std::string& name) { listing.line(name); });
                 });
                 PW_CLI_TRY(ctx, listed);

@@ -2,6 +2,7 @@
 // federation, each through the managers window.
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "cli/commands.h"
@@ -79,7 +80,7 @@ void RegisterManagerCommands(CommandTable& table) {
   table.add(*managers, "list", "Print the name of every manager, in file order",
             [](CommandContext& ctx) {
               return WithManagers(ctx, [&](ManagersEditor& editor) {
-                ctx.list(editor.names());
+                ctx.list("managerName", editor.names());
                 return kExitOk;
               });
             });
@@ -97,7 +98,7 @@ void RegisterManagerCommands(CommandTable& table) {
       *managers, "show", "Print the name and the sex box's word of the first manager named NAME",
       [shown](CommandContext& ctx) {
         return WithManagerSelected(ctx, *shown, [&](ManagersEditor& editor) {
-          ctx.out << editor.name() << '\n' << editor.sex() << '\n';
+          ctx.show(std::array{"managerName", "sex"}, std::array{editor.name(), editor.sex()});
           return kExitOk;
         });
       });

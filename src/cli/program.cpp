@@ -49,10 +49,14 @@ Program::Program()
       ->transform(DecimalNumber())
       ->check(CLI::Range(1, 4))
       ->option_text("N");
+  app_.add_flag("--json", json_,
+                "Print what the command lists or shows as one JSON document: field names of the "
+                "record layout, values as strings in UTF-8 (see pwedit-cli(1))");
+  for (RegisterCommands registerGroup : kCommandGroups) registerGroup(table_);
+  // After the commands, which would take it for their own.
   app_.footer(
       "The options above may stand before or after the command. \"--opt=VALUE\" and \"--opt "
       "VALUE\" are the same (\"--opt=\" gives an empty value); \"--\" ends the options.");
-  for (RegisterCommands registerGroup : kCommandGroups) registerGroup(table_);
 }
 
 std::optional<int> Program::parse(const std::vector<std::string>& typed, std::ostream& out,

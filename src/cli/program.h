@@ -31,12 +31,15 @@ class Program {
   // -C DIR, empty when not given; --slot N.
   const std::string& folder() const { return folder_; }
   int slot() const { return slot_; }
+  // --json: what the command lists or shows, as one JSON document.
+  bool json() const { return json_; }
 
  private:
   CLI::App app_;
   CommandTable table_;
   std::string folder_;
   int slot_ = 1;
+  bool json_ = false;
 };
 
 }  // namespace pwedit::cli

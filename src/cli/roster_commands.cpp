@@ -33,7 +33,7 @@ namespace {
 // does when it loads.
 int ListRoster(CommandContext& ctx) {
   Status damage;
-  const int code = ctx.check(Listed(ctx.out, [&](Listing& listing) {
+  const int code = ctx.check(ctx.listed({{{"name"}}}, [&](Listing& listing) {
     return ReadRoster(
         ctx.workspace, ctx.slot,
         [&](const RosterRecord& record) {
@@ -49,7 +49,7 @@ int ShowWrestler(CommandContext& ctx, const std::string& name) {
   auto record = FindRosterRecord(ctx.workspace, ctx.slot, name);
   if (!record) return ctx.fail(record.error());
   if (!*record) return ctx.fail(NotInRoster(ctx, name));
-  ctx.listLines((*record)->lines);
+  ctx.show(kRosterFieldNames, (*record)->lines);
   return kExitOk;
 }
 

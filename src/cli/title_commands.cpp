@@ -34,19 +34,21 @@ struct SetTitleArguments {
 }  // namespace
 
 void RegisterTitleCommands(CommandTable& table) {
-  CLI::App* titles = table.add(
-      table.app(), "titles",
-      "Print the five titles, one CAPTION<TAB>HOLDER a line (no caption for a federation "
-      "other than WWF and WCW)",
-      [](CommandContext& ctx) {
-        return WithTitles(ctx, [&](TitlesEditor& editor) {
-          for (int title = 0; title < kTitleCount; ++title) {
-            const auto index = static_cast<std::size_t>(title);
-            ctx.out << editor.captions()[index] << '\t' << editor.holders()[index] << '\n';
-          }
-          return kExitOk;
-        });
-      });
+  CLI::App* titles =
+      table.add(table.app(), "titles",
+                "Print the five titles, one CAPTION<TAB>HOLDER a line (no caption for a federation "
+                "other than WWF and WCW)",
+                [](CommandContext& ctx) {
+                  return WithTitles(ctx, [&](TitlesEditor& editor) {
+                    return ctx.listed({{{"caption"}, {"holder"}}}, [&](Listing& listing) {
+                      for (int title = 0; title < kTitleCount; ++title) {
+                        const auto index = static_cast<std::size_t>(title);
+                        listing.row({editor.captions()[index], editor.holders()[index]});
+                      }
+                      return kExitOk;
+                    });
+                  });
+                });
   auto args = std::make_shared<SetTitleArguments>();
   CLI::App* set = table.add(*titles, "set",
                             "Give title N its HOLDER as the titles window's box and \"Apply "

@@ -32,6 +32,9 @@ enum class BackgroundField : std::size_t {
   tagTeam, weapon, finisherType, style, yearsLeft
 };
 // clang-format on
+inline constexpr std::array<std::string_view, kBackgroundRecordLines> kBackgroundFieldNames = {
+    "name",     "draw",  "ent",      "wages",   "value",  "description",  "carder", "potential",
+    "alterEgo", "align", "finisher", "tagTeam", "weapon", "finisherType", "style",  "yearsLeft"};
 
 struct BackgroundRecord {
   std::array<std::string, kBackgroundRecordLines> lines;
