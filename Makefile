@@ -125,13 +125,25 @@ test-windows-if-installed:
 	  echo "(scripts/install-deps.sh installs g++-mingw-w64-x86-64-posix and wine64)"; \
 	fi
 
-# make package:       the .deb (CPack) of pwedit and pwedit-cli, in $(BUILD_DIR).
-# make check-package: that .deb installed into a throwaway root, run and removed.
+# make package:       the .deb (CPack) of pwedit and pwedit-cli, in $(BUILD_DIR),
+#                     the same bytes from the same sources: every date in it is
+#                     the last commit's (SOURCE_DATE_EPOCH).
+# make check-package: that .deb checked by lintian, installed into a throwaway
+#                     root, run and removed.
 .PHONY: package check-package
 
-package: build
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || echo 0)
+export SOURCE_DATE_EPOCH
+
+package: configure
+	@cmake $(BUILD_DIR) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	@cd $(BUILD_DIR) && cpack -G DEB --config CPackConfig.cmake >/dev/null
 	@ls $(BUILD_DIR)/pwedit_*.deb
 
+# A second run of CPack must give the same bytes.
 check-package: package
-	@sh scripts/check-package.sh $$(ls -t $(BUILD_DIR)/pwedit_*.deb | head -1)
+	@deb=$$(ls -t $(BUILD_DIR)/pwedit_*.deb | head -1); cp "$$deb" "$$deb.first"; \
+	  (cd $(BUILD_DIR) && cpack -G DEB --config CPackConfig.cmake >/dev/null); \
+	  cmp -s "$$deb" "$$deb.first" || { echo "check-package: a second make package gave other bytes" >&2; exit 1; }; \
+	  rm -f "$$deb.first"; sh scripts/check-package.sh "$$deb"

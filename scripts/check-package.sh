@@ -13,6 +13,18 @@ touch "$root/var/lib/dpkg/status"
 
 fail() { echo "check-package: $*" >&2; exit 1; }
 
+# A .deb made without dpkg-shlibdeps has no Depends at all and would install
+# anywhere, then fail to start.
+[ -n "$(dpkg-deb -f "$deb" Depends)" ] ||
+  fail "$(basename "$deb") has no Depends (is dpkg-dev installed? scripts/install-deps.sh)"
+
+# Debian's own checks, every error and warning a failure; the overrides the
+# package installs say why each is overridden.
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/install-deps.sh)"
+lintian --fail-on error,warning "$deb" >"$scratch/lintian.out" 2>&1 ||
+  fail "lintian: $(cat "$scratch/lintian.out")"
+
+# The dependencies are the machine's own, not in the throwaway root.
 dpkg --root="$root" --force-depends -i "$deb" >/dev/null
 dpkg --root="$root" -s pwedit | grep -q '^Status: install ok installed' || fail "not installed"
 
@@ -22,8 +34,14 @@ mkdir -p "$work"
 "$root/usr/bin/pwedit-cli" -C "$work" demo game
 "$root/usr/bin/pwedit-cli" -C "$work" path set game
 [ "$("$root/usr/bin/pwedit-cli" -C "$work" slots | wc -l)" -eq 4 ] || fail "slots"
-man --warnings -l "$root/usr/share/man/man1/pwedit-cli.1.gz" >/dev/null 2>"$scratch/man.err"
-[ ! -s "$scratch/man.err" ] || fail "man page: $(cat "$scratch/man.err")"
+for page in pwedit pwedit-cli; do
+  MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" >/dev/null 2>"$scratch/man.err"
+  [ ! -s "$scratch/man.err" ] || fail "man page of $page: $(cat "$scratch/man.err")"
+done
+for completion in bash-completion/completions/pwedit-cli zsh/vendor-completions/_pwedit-cli \
+  fish/vendor_completions.d/pwedit-cli.fish; do
+  [ -s "$root/usr/share/$completion" ] || fail "no $completion"
+done
 appstreamcli validate --no-net "$root/usr/share/metainfo/io.pwedit.pwedit.metainfo.xml" >/dev/null ||
   fail "metainfo does not validate"
 grep -qx 'Exec=/usr/libexec/pwedit/start-pwedit' "$root/usr/share/applications/io.pwedit.pwedit.desktop" ||

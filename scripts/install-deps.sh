@@ -9,6 +9,10 @@ PACKAGES="$PACKAGES strace python3 clang libclang-rt-14-dev"
 # make bench: Google Benchmark for the reader and writer, Python for the table,
 # GNU time for the peak memory.
 PACKAGES="$PACKAGES libbenchmark-dev python3 time"
+# make package and make check-package: git for the date of the last commit,
+# dpkg-shlibdeps (dpkg-dev) and file for the .deb's dependencies, lintian to
+# check the .deb, appstreamcli for the metainfo, man for the man pages.
+PACKAGES="$PACKAGES git dpkg-dev file lintian appstream man-db"
 # The Windows build (MinGW-w64, GoogleTest from its sources) and Wine to test it.
 PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix googletest wine64"
 
