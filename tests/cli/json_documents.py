@@ -62,7 +62,7 @@ def main():
     roster_path = os.path.join(work, "game", "save1", "Controlled", "yourfed.pw1")
     with open(roster_path, "rb") as roster:
         whole = roster.read()
-    # The demo roster ends with a cut record; the new wrestlers go before it.
+    # The new wrestlers go after the demo's own whole records.
     lines = whole.split(b"\r\n")
     complete = len(lines) - len(lines) % 19
     names = [b"N" + bytes([byte]) + b"x" for byte in range(256) if byte != 0x0D]

@@ -34,8 +34,7 @@ TEST(Warnings, ARosterThatEndsInsideARecordIsSaidOnceAndTheCommandDoesItsWork) {
     const CliRun sound = game.run(args);
     ASSERT_EQ(sound.code, 0);
     ASSERT_EQ(sound.err, "");
-    WriteBytes(game.folder() / "game" / "save1" / "Controlled" / "yourfed.pw1",
-               whole + "Cut Short\r\n 50 \r\n");
+    WriteBytes(roster, whole + "Cut Short\r\n 50 \r\n");
     const CliRun run = game.run(args);
     EXPECT_EQ(run.code, 0);
     EXPECT_TRUE(AllWarnings(run.err)) << run.err;
@@ -44,12 +43,13 @@ TEST(Warnings, ARosterThatEndsInsideARecordIsSaidOnceAndTheCommandDoesItsWork) {
                            "(2 of 19 lines)"),
               std::string::npos)
         << run.err;
-    // The listing is the sound file's: the cut record is no wrestler.
-    if (args[0] != "heal") EXPECT_EQ(run.out, sound.out);
-    // Healing keeps the cut lines as they were.
     if (args[0] == "heal") {
+      // Healing keeps the cut lines as they were.
       const std::string healed = ReadBytes(roster);
       EXPECT_EQ(healed.substr(healed.size() - 17), "Cut Short\r\n 50 \r\n");
+    } else {
+      // The listing is the sound file's: the cut record is no wrestler.
+      EXPECT_EQ(run.out, sound.out);
     }
   }
 }
