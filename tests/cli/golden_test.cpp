@@ -91,16 +91,22 @@ void ExpectEntriesOfChangedSlots(const fs::path& folder, const fs::path& work) {
   fs::remove_all(work / "history");
 }
 
-// What a case says on standard error (its warnings): `stderr` with WORK for
-// the working folder, nothing when the case has no such file.
-std::string ExpectedErr(const fs::path& folder, const fs::path& work) {
-  if (!fs::exists(folder / "stderr")) return {};
-  std::string expected = ReadBytes(folder / "stderr");
-  const std::string placeholder = "WORK";
-  for (std::size_t at; (at = expected.find(placeholder)) != std::string::npos;) {
-    expected.replace(at, placeholder.size(), work.string());
+// What a case says on standard error (its warnings), kept in `stderr` with
+// WORK for the working folder and "/" between the parts of a path; nothing
+// when the case has no such file.
+std::string ExpectedErr(const fs::path& folder) {
+  return fs::exists(folder / "stderr") ? ReadBytes(folder / "stderr") : std::string();
+}
+
+// `err` as a case keeps it: the working folder said as WORK, and every
+// backslash (Windows' separator) as "/".
+std::string AsKept(std::string err, const fs::path& work) {
+  const std::string folder = work.string();
+  for (std::size_t at; (at = err.find(folder)) != std::string::npos;) {
+    err.replace(at, folder.size(), "WORK");
   }
-  return expected;
+  std::replace(err.begin(), err.end(), '\\', '/');
+  return err;
 }
 
 TEST(GoldenRuns, EveryCaseLeavesTheFilesAndPrintsAsRecorded) {
@@ -112,7 +118,7 @@ TEST(GoldenRuns, EveryCaseLeavesTheFilesAndPrintsAsRecorded) {
     fs::copy(folder / "before", work.path(), fs::copy_options::recursive);
     const CliRun run = RunCliIn(work.path(), ArgsOf(folder));
     EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.err, ExpectedErr(folder, work.path()));
+    EXPECT_EQ(AsKept(run.err, work.path()), ExpectedErr(folder));
     EXPECT_EQ(run.out, ReadBytes(folder / "stdout"));
     ExpectEntriesOfChangedSlots(folder, work.path());
     EXPECT_EQ(Snapshot(work.path()), Snapshot(folder / "after"));
