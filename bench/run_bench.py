@@ -59,6 +59,11 @@ def commands(count, roster, ecw, alterego):
     ]
 
 
+# What a command needs before each of its runs, untimed: a delete deletes the
+# wrestler an add put at the end (a delete of a name not there fails).
+SETUP = {"roster delete": ["roster", "add"]}
+
+
 def records(path, size):
     data = open(path, "rb").read().split(b"\r\n")
     return [data[i:i + size] for i in range(0, len(data) - size + 1, size)]
@@ -95,10 +100,13 @@ def run(argv, cwd):
     return seconds, peak
 
 
-def paired(command, limit, cwd, runs):
-    """Medians of `runs` pairs, the median ratio of the pairs, and peak memory."""
+def paired(command, limit, cwd, runs, setup=None):
+    """Medians of `runs` pairs, the median ratio of the pairs, and peak memory.
+    `setup`, when given, runs untimed before each run of the command."""
     times, limits, ratios, memory = [], [], [], 0
     for i in range(runs):
+        if setup:
+            run(setup, cwd)
         if i % 2 == 0:
             t, m = run(command, cwd)
             lt, _ = run(limit, cwd)
@@ -137,8 +145,10 @@ def main():
         alterego = os.path.join(folder, "alterego.dat")
         for name, argv, kind, limit_file in commands(count, roster, ecw, alterego):
             limit = (split if kind == "read" else copy) + [limit_file]
-            median, limit_median, ratio, peak = paired([cli, "-C", folder] + argv, limit, folder,
-                                                       args.runs)
+            setup = SETUP.get(name)
+            median, limit_median, ratio, peak = paired(
+                [cli, "-C", folder] + argv, limit, folder, args.runs,
+                [cli, "-C", folder] + setup if setup else None)
             rows.append((count, name, kind, median, limit_median, ratio, peak))
             memory.setdefault(name, {})[count] = peak
             print("  %8d  %-26s %8.1f ms  %6.2fx" % (count, name, median * 1e3, ratio),

@@ -55,14 +55,19 @@ int ShowWrestler(CommandContext& ctx, const std::string& name) {
 
 // A name that is not there is refused, as every command that takes one
 // refuses it, and nothing is written.
+// The records before the first one found are copied as they stand.
 int DeleteWrestlers(CommandContext& ctx, const std::string& name) {
-  auto record = FindRosterRecord(ctx.workspace, ctx.slot, name);
+  const auto version = RosterVersion(ctx.workspace, ctx.slot);
+  std::uint64_t place = 0;
+  auto record = FindRosterRecord(ctx.workspace, ctx.slot, name, &place);
   if (!record) return ctx.fail(record.error());
   // The header record is never a wrestler to delete.
   if (!*record || IsHeaderRecord(**record)) {
     return ctx.fail(NotInRoster(ctx, name) + "; nothing was deleted");
   }
-  return ctx.check(DeleteRosterRecords(ctx.workspace, ctx.slot, name));
+  std::optional<CopyBefore> before;
+  if (version) before = CopyBefore{*version, place, /*atEnd=*/false, nullptr};
+  return ctx.check(DeleteRosterRecords(ctx.workspace, ctx.slot, name, before));
 }
 
 }  // namespace

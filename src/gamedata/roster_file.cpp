@@ -197,11 +197,12 @@ Status AppendBlankWrestler(const Workspace& ws, SlotId slot, const RosterSeen& s
   return AppendRosterRecord(ws, slot, BlankRosterRecord(), seen, placed, before);
 }
 
-Status DeleteRosterRecords(const Workspace& ws, SlotId slot, std::string_view name) {
+Status DeleteRosterRecords(const Workspace& ws, SlotId slot, std::string_view name,
+                           const std::optional<CopyBefore>& before) {
   return RewriteRoster(
       ws, slot, RosterFields({RosterField::name}),
       [&](const RosterRecord& record) { return record[RosterField::name] == name; },
-      [](RosterRecord&, bool& keep) { keep = false; });
+      [](RosterRecord&, bool& keep) { keep = false; }, nullptr, before);
 }
 
 Result<bool> SwapRosterRecords(const Workspace& ws, SlotId slot, const SwapChoice& choose) {

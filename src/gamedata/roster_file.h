@@ -120,7 +120,10 @@ Status AppendBlankWrestler(const Workspace& ws, SlotId slot, const RosterSeen& s
 Status AppendRosterRecord(const Workspace& ws, SlotId slot, const RosterRecord& record,
                           const RosterSeen& seen = nullptr, const RosterPlaced& placed = nullptr,
                           const std::optional<CopyBefore>& before = std::nullopt);
-Status DeleteRosterRecords(const Workspace& ws, SlotId slot, std::string_view name);
+// With `before`, the records before it are copied as they stand, unseen
+// (a command that found the first record of the name already).
+Status DeleteRosterRecords(const Workspace& ws, SlotId slot, std::string_view name,
+                           const std::optional<CopyBefore>& before = std::nullopt);
 
 // Rewrites the roster file, handing each whole record but the header to
 // `edit`, which may change it or clear `keep` to drop it; header records and
