@@ -7,6 +7,7 @@
 #include "gamedata/change.h"
 #include "gamedata/history_guard.h"
 #include "gamedata/history_restore.h"
+#include "gamedata/paths.h"
 
 namespace pwedit::cli {
 
@@ -49,7 +50,7 @@ int RunCli(const std::vector<std::string>& args, const std::filesystem::path& st
     return kExitUsage;
   }
 
-  if (!folder.empty()) ctx.workspace.folder = startFolder / std::filesystem::path(folder);
+  if (!folder.empty()) ctx.workspace.folder = startFolder / PathFromBytes(folder);
   ctx.slot = *SlotId::FromNumber(slotNumber);
   // Every change the command makes is preceded by its entry in the history;
   // a change of the working folder's own files belongs to the slot given.
