@@ -344,7 +344,7 @@ void WindowManager::askChoice(From from, const AskChoice& question) {
 // folder where it was, whatever folder the user browses to.
 void WindowManager::chooseFile(From from, const ChooseFile& choice) {
   const QString before = QDir::currentPath();
-  QFileDialog dialog(windowOf(from), MessageText(choice.title), PathText(ws_.folder.string()),
+  QFileDialog dialog(windowOf(from), MessageText(choice.title), PathText(ws_.folder),
                      MessageText(choice.filter));
   dialog.setObjectName(choice.control.empty() ? QStringLiteral("chooseFile")
                                               : QString::fromStdString(choice.control));
