@@ -125,6 +125,30 @@ test-windows-if-installed:
 	  echo "(scripts/install-deps.sh installs g++-mingw-w64-x86-64-posix and wine64)"; \
 	fi
 
+# make qt-windows:       Qt 6.4.2 for MinGW-w64 from Debian's source, once, into
+#                        $(QT_WINDOWS) (scripts/build-qt-windows.sh).
+# make windows-gui:      pwedit.exe and pwedit-cli.exe against it, in $(WINDOWS_GUI_DIR).
+# make windows-zip:      pwedit-<version>-windows-x64.zip of them, in $(WINDOWS_GUI_DIR).
+WINDOWS_GUI_DIR ?= build-windows-gui
+QT_WINDOWS      ?= $(or $(PWEDIT_QT_WINDOWS),$(HOME)/.cache/pwedit/qt-6.4.2-mingw-w64)
+QT_WINDOWS_SH   := PWEDIT_QT_WINDOWS=$(QT_WINDOWS) sh scripts/build-qt-windows.sh
+
+.PHONY: qt-windows windows-gui windows-zip
+
+qt-windows: deps
+	@$(QT_WINDOWS_SH) $(JOBS)
+
+windows-gui: qt-windows
+	@if [ ! -f $(WINDOWS_GUI_DIR)/build.ninja ]; then \
+	  cmake -S . -B $(WINDOWS_GUI_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DPWEDIT_WINDOWS_QT=$(QT_WINDOWS) \
+	    -DPWEDIT_BUILD_TESTS=OFF -DPWEDIT_BUILD_BENCH=OFF -DPWEDIT_WERROR=$(WERROR) >/dev/null; \
+	fi
+	@cmake --build $(WINDOWS_GUI_DIR) -j $(JOBS) --target pwedit pwedit-cli
+
+windows-zip: windows-gui
+	@cmake --build $(WINDOWS_GUI_DIR) --target windows-zip
+
 # make package:       the .deb (CPack) of pwedit and pwedit-cli, in $(BUILD_DIR).
 # make check-package: that .deb installed into a throwaway root, run and removed.
 .PHONY: package check-package

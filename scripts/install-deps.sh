@@ -11,6 +11,13 @@ PACKAGES="$PACKAGES strace python3 clang libclang-rt-14-dev"
 PACKAGES="$PACKAGES libbenchmark-dev python3 time"
 # The Windows build (MinGW-w64, GoogleTest from its sources) and Wine to test it.
 PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix googletest wine64"
+# The desktop program for Windows: Qt built from Debian's source
+# (scripts/build-qt-windows.sh: dpkg-dev unpacks it), its zip, and its test
+# under Wine on a virtual screen: Wine's own fonts, a window manager, real
+# keys, screenshots read by OCR, a console in tmux, locales for the other
+# code pages.
+PACKAGES="$PACKAGES dpkg-dev zip unzip fonts-wine xvfb openbox xdotool x11-utils imagemagick"
+PACKAGES="$PACKAGES tesseract-ocr tesseract-ocr-eng tmux locales"
 
 missing=""
 for package in $PACKAGES; do
