@@ -25,17 +25,19 @@ build: configure
 
 # Every part runs whatever another part did; the closing lines say which
 # part passed, failed or was skipped (scripts/test-parts.sh).
-TEST_PARTS := linux windows sweep sanitize
+TEST_PARTS := linux windows windows-gui sweep sanitize
 
 test: deps
 	@sh scripts/test-parts.sh "$(MAKE) --no-print-directory" $(TEST_PARTS)
 
-.PHONY: test-part-linux test-part-windows test-part-sweep test-part-sanitize
+.PHONY: test-part-linux test-part-windows test-part-windows-gui test-part-sweep test-part-sanitize
 
 test-part-linux: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 test-part-windows: test-windows-if-installed
+
+test-part-windows-gui: test-windows-gui-if-built
 
 test-part-sweep: sweep
 
@@ -129,11 +131,12 @@ test-windows-if-installed:
 #                        $(QT_WINDOWS) (scripts/build-qt-windows.sh).
 # make windows-gui:      pwedit.exe and pwedit-cli.exe against it, in $(WINDOWS_GUI_DIR).
 # make windows-zip:      pwedit-<version>-windows-x64.zip of them, in $(WINDOWS_GUI_DIR).
+# make test-windows-gui: that zip unpacked and the desktop program run under Wine.
 WINDOWS_GUI_DIR ?= build-windows-gui
 QT_WINDOWS      ?= $(or $(PWEDIT_QT_WINDOWS),$(HOME)/.cache/pwedit/qt-6.4.2-mingw-w64)
 QT_WINDOWS_SH   := PWEDIT_QT_WINDOWS=$(QT_WINDOWS) sh scripts/build-qt-windows.sh
 
-.PHONY: qt-windows windows-gui windows-zip
+.PHONY: qt-windows windows-gui windows-zip test-windows-gui test-windows-gui-if-built
 
 qt-windows: deps
 	@$(QT_WINDOWS_SH) $(JOBS)
@@ -148,6 +151,19 @@ windows-gui: qt-windows
 
 windows-zip: windows-gui
 	@cmake --build $(WINDOWS_GUI_DIR) --target windows-zip
+
+test-windows-gui: windows-zip
+	@python3 tests/windows/desktop_under_wine.py --build $(WINDOWS_GUI_DIR)
+
+# Part of make test where the Qt for Windows is built already; it is never
+# built here (a quarter of an hour and more).
+test-windows-gui-if-built:
+	@if $(QT_WINDOWS_SH) --check; then \
+	  $(MAKE) --no-print-directory test-windows-gui; \
+	else \
+	  echo "no Qt for Windows in $(QT_WINDOWS)" | tee "$${PWEDIT_TEST_SKIPPED:-/dev/null}"; \
+	  echo "(make qt-windows builds it once, in a quarter of an hour)"; \
+	fi
 
 # make package:       the .deb (CPack) of pwedit and pwedit-cli, in $(BUILD_DIR).
 # make check-package: that .deb installed into a throwaway root, run and removed.
