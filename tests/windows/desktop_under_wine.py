@@ -19,7 +19,8 @@ player would:
 
 BUILD_DIR holds pwedit-<version>-windows-x64.zip (make windows-zip). The screenshots go
 to BUILD_DIR/desktop-under-wine/; --shots copies those of the main window and the roster
-editor into DIR as wine-main.png and wine-roster-editor.png.
+editor (after the morale is applied) into DIR as wine-main.png and
+wine-roster-editor.png.
 """
 import argparse
 import glob
@@ -129,7 +130,7 @@ def make_locales(folder):
 class Screen:
     """Xvfb on a display number it picks itself, with openbox to manage the windows."""
 
-    def __init__(self, size="1800x1500"):
+    def __init__(self, size="2400x1600"):
         self.size = size
         self.procs = []
 
@@ -479,7 +480,7 @@ def main():
             print(f"test-windows-gui: run {number}: passed in {time.monotonic() - started:.0f} s")
     if args.shots:
         shutil.copy(os.path.join(shots, "main.png"), os.path.join(args.shots, "wine-main.png"))
-        shutil.copy(os.path.join(shots, "roster-editor.png"),
+        shutil.copy(os.path.join(shots, "roster-editor-applied.png"),
                     os.path.join(args.shots, "wine-roster-editor.png"))
     print(f"test-windows-gui: {passed} of {args.runs} runs passed")
     return 0 if passed == args.runs else 1
