@@ -451,6 +451,13 @@ def run_once(wine, screen, zip_path, shots):
 
 
 def main():
+    # Debian's Wine has no preloader: with addresses laid out at random, about one
+    # start in two thousand dies before its first line (scripts/test-windows.sh).
+    # This run starts hundreds; each gets the same layout, inherited from here.
+    if not os.environ.get("PWEDIT_FIXED_LAYOUT"):
+        os.environ["PWEDIT_FIXED_LAYOUT"] = "1"
+        os.execvp("setarch", ["setarch", os.uname().machine, "--addr-no-randomize",
+                              sys.executable, *sys.argv])
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build", required=True)
     parser.add_argument("--runs", type=int, default=1)
