@@ -154,8 +154,7 @@ class Screen:
         self.procs.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                            stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL))
-        wait_for("openbox", lambda: self.xdotool("search", "--class", "openbox") is not None
-                 or self.root_has_wm(), timeout=20)
+        wait_for("openbox managing the screen", self.root_has_wm, timeout=90)
         return self
 
     def root_has_wm(self):
