@@ -558,6 +558,24 @@ Result<bool> FindRecord(const RecordFile& file, std::span<std::string> fields,
   return found;
 }
 
+Result<bool> FindRecordPlaced(const RecordFile& file, std::span<std::string> fields,
+                              const FirstFieldMatch& match, WhenMissing missing,
+                              std::optional<RecordPlace>* found) {
+  const std::optional<FileVersion> version = file.files->versionOf(file.path);
+  std::uint64_t offset = 0;
+  PW_ASSIGN(const bool any, FindRecord(file, fields, match, missing, &offset));
+  // A file replaced meanwhile gives no place to rely on.
+  const bool still = version && file.files->versionOf(file.path) == version;
+  *found = any && still ? std::optional(RecordPlace{*version, offset}) : std::nullopt;
+  return any;
+}
+
+std::optional<CopyBefore> CopyBeforePlace(const std::optional<RecordPlace>& place,
+                                          std::function<void()> restart) {
+  if (!place) return std::nullopt;
+  return CopyBefore{place->version, place->offset, /*atEnd=*/false, std::move(restart)};
+}
+
 Status VisitMatches(const RecordFile& file, std::span<std::string> fields,
                     const FirstFieldMatch& match, const FieldsVisit& visit, WhenMissing missing) {
   return ReadFile(

@@ -170,6 +170,17 @@ Status VisitFields(const RecordFile& file, std::span<std::string> fields, FieldS
 Result<bool> FindRecord(const RecordFile& file, std::span<std::string> fields,
                         const FirstFieldMatch& match, WhenMissing missing,
                         std::uint64_t* place = nullptr);
+// Where a reading found a record: the version of the file it read and the
+// record's offset in it.
+struct RecordPlace {
+  FileVersion version;
+  std::uint64_t offset = 0;
+};
+// FindRecord, with `found` the place of the record found when the file's
+// version could be told and held still while it was read (nothing else).
+Result<bool> FindRecordPlaced(const RecordFile& file, std::span<std::string> fields,
+                              const FirstFieldMatch& match, WhenMissing missing,
+                              std::optional<RecordPlace>* found);
 // Hands `visit` each record whose first field `match` picks, read whole
 // into `fields`, in file order, until it returns false, copying no line of
 // the others but their first. A tail the file ends inside is never handed
@@ -217,6 +228,10 @@ struct CopyBefore {
   bool atEnd = false;
   std::function<void()> restart;
 };
+// The copy of the bytes before the record found at `place`, for a rewrite
+// whose pick chooses that record; nothing without a place.
+std::optional<CopyBefore> CopyBeforePlace(const std::optional<RecordPlace>& place,
+                                          std::function<void()> restart);
 struct FieldsChoice {
   FieldSet wanted = kEveryField;
   FieldsPick pick;
