@@ -628,13 +628,13 @@ Status RemoveFirstRecord(const RecordFile& file, std::string_view temporary,
 }
 
 Result<bool> SwapRecords(const RecordFile& file, std::string_view temporary,
-                         const SwapChoice& choose) {
+                         const SwapChoice& choose, std::size_t most) {
   std::vector<Record> table;
   std::size_t tailLines = 0;
   PW_TRY(ReadFile(*file.files, file.path, [&](LineReader& in) {
     RecordReader records(in, file.format);
     Record record;
-    while (records.next(record)) {
+    while (table.size() <= most && records.next(record)) {
       record.resize(file.format.size);
       table.push_back(std::move(record));
     }
@@ -645,6 +645,11 @@ Result<bool> SwapRecords(const RecordFile& file, std::string_view temporary,
   if (tailLines != 0) return EndsInside(file.path, tailLines, "moved");
   const auto chosen = choose(table);
   if (!chosen || chosen->first == chosen->second) return false;
+  // Only part of the file was read: writing the table would cut it there.
+  if (table.size() > most) {
+    return Fail(PathBytes(file.path) + ": holds more than " + std::to_string(most) +
+                " records; nothing can be moved");
+  }
   const auto [first, second] = *chosen;
   if (std::max(first, second) >= table.size()) {
     return Fail(PathBytes(file.path) + ": holds " + std::to_string(table.size()) +

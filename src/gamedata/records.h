@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -264,9 +265,13 @@ using SwapChoice =
 // Reads the whole table of records, lets `choose` pick two, and writes the
 // file with them exchanged, every line of either as read; true when they
 // were. Nothing is written when `choose` picks none (or one record twice).
-// A missing file fails; one that ends inside a record is refused.
+// A missing file fails; one that ends inside a record is refused. A file of
+// more than `most` records is read no further than the record after the
+// `most`th: `choose` is given those `most` + 1, and no more is known of the
+// file.
 Result<bool> SwapRecords(const RecordFile& file, std::string_view temporary,
-                         const SwapChoice& choose);
+                         const SwapChoice& choose,
+                         std::size_t most = std::numeric_limits<std::size_t>::max());
 
 // The damage a window says when it loads a file, found in one pass that
 // changes nothing: a file that ends inside a record, and, with `headerFirst`,

@@ -233,9 +233,10 @@ Status RemoveFirstRosterWrestler(const Workspace& ws, SlotId slot, std::string_v
       nullptr, CopyBeforePlace(place, [&] { removed = false; }));
 }
 
-Result<bool> SwapRosterRecords(const Workspace& ws, SlotId slot, const SwapChoice& choose) {
+Result<bool> SwapRosterRecords(const Workspace& ws, SlotId slot, const SwapChoice& choose,
+                               std::size_t most) {
   PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
-  return SwapRecords(file, kRosterTemporary, choose);
+  return SwapRecords(file, kRosterTemporary, choose, most);
 }
 
 Status CheckRosterFile(const Workspace& ws, SlotId slot) {

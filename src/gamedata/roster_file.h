@@ -163,8 +163,10 @@ FieldSet RosterFields(std::initializer_list<RosterField> fields);
 // Exchanges the two records that `choose` picks from the whole roster (the
 // header included, positions from 0), every line as read; nothing is written
 // when it picks none. True when two records changed places. Refuses a
-// roster that ends inside a record.
-Result<bool> SwapRosterRecords(const Workspace& ws, SlotId slot, const SwapChoice& choose);
+// roster that ends inside a record. Of a roster of more than `most`
+// records, `choose` is given only the first `most` + 1, as SwapRecords says.
+Result<bool> SwapRosterRecords(const Workspace& ws, SlotId slot, const SwapChoice& choose,
+                               std::size_t most = std::numeric_limits<std::size_t>::max());
 
 // The check a window makes when it loads the roster: Ok for a sound file,
 // else an error that names the file and says the damage (it ends inside a
