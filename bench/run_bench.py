@@ -230,7 +230,7 @@ def windows(build, work, sizes, runs):
         return
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     print()
-    print("| records | roster editor event | time | bare Qt | ratio | target | longest |")
+    print("| records | window event | time | bare Qt | ratio | target | longest |")
     print("|---:|---|---:|---:|---:|---|---:|")
     for count in sizes:
         if count not in (10000, TARGET_SIZE):
@@ -239,6 +239,7 @@ def windows(build, work, sizes, runs):
                              check=True, capture_output=True, text=True).stdout
         for line in out.splitlines():
             event, ours, bare, ratio, longest = line.split()
+            event = event.replace("_", " ")
             target = ""
             if count == TARGET_SIZE:
                 target = ("met" if float(ratio) <= WINDOW_TARGET else "MISSED") + \

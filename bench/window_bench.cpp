@@ -8,7 +8,9 @@
 // holds; a change copies the file through a synced temporary, renames it,
 // and changes the one row and the boxes. Prints a line per event: the
 // medians and the median ratio of the pairs, and the longest single event.
-// Run on the offscreen platform by bench/run_bench.py.
+// The titles editor's opening and its first box's list, the same way,
+// against five boxes sharing one list. Run on the offscreen platform by
+// bench/run_bench.py.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -20,10 +22,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSize>
+#include <QStringListModel>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
@@ -38,10 +42,12 @@
 #include <utility>
 #include <vector>
 
+#include "gui/choice_box.h"
 #include "gui/name_list.h"
 #include "gui/offscreen_notices.h"
 #include "gui/roster_editor_window.h"
 #include "gui/screen_text.h"
+#include "gui/titles_editor_window.h"
 #include "mainwindow/slot_source.h"
 #include "mainwindow/window_context.h"
 #include "roster/roster_choices.h"
@@ -276,6 +282,60 @@ void RunBare(const fs::path& folder, Events& times, QSize size) {
       bare.window));
 }
 
+// The titles editor: opening it on the roster (five holder boxes offering
+// "Vacant" and every wrestler) and opening the first box's list.
+void RunTitles(const fs::path& folder, std::vector<double>& open, std::vector<double>& drop) {
+  pwedit::CurrentSlot current;
+  pwedit::RandomSource random;
+  const pwedit::Workspace ws{folder};
+  const auto context =
+      pwedit::ContextFor(pwedit::WindowKind::TitlesEditor, ws, current, random, {});
+  auto* window = new pwedit::gui::TitlesEditorWindow(pwedit::TitlesEditor(context));
+  open.push_back(Milliseconds(
+      [&] {
+        (void)window->load();
+        window->show();
+      },
+      *window));
+  auto* box = window->findChild<QComboBox*>("Combo1");
+  drop.push_back(Milliseconds([&] { box->showPopup(); }, *window));
+  box->hidePopup();
+  delete window;
+}
+
+// The bare titles window: five editable choice boxes under five labels,
+// sharing one list of "Vacant" and the split's names with uniform item
+// sizes, each as wide as the editor's.
+void RunBareTitles(const fs::path& folder, std::vector<double>& open, std::vector<double>& drop) {
+  QWidget window;
+  auto* column = new QVBoxLayout(&window);
+  auto* model = new QStringListModel(&window);
+  std::vector<QComboBox*> boxes;
+  for (int title = 0; title < 5; ++title) {
+    column->addWidget(new QLabel("Title", &window));
+    auto* combo = new QComboBox(&window);
+    combo->setEditable(true);
+    combo->setModel(model);
+    static_cast<QListView*>(combo->view())->setUniformItemSizes(true);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(pwedit::gui::kSharedChoiceWidth);
+    column->addWidget(combo);
+    boxes.push_back(combo);
+  }
+  column->addWidget(new QPushButton("Apply Changes", &window));
+  open.push_back(Milliseconds(
+      [&] {
+        Split split = SplitRoster(RosterOf(folder));
+        split.names.prepend("Vacant");
+        model->setStringList(split.names);
+        for (QComboBox* combo : boxes) combo->setEditText("Holder");
+        window.show();
+      },
+      window));
+  drop.push_back(Milliseconds([&] { boxes.front()->showPopup(); }, window));
+  boxes.front()->hidePopup();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -311,5 +371,17 @@ int main(int argc, char** argv) {
   report("apply", editor.apply, bare.apply);
   report("add", editor.add, bare.add);
   report("delete", editor.remove, bare.remove);
+  std::vector<double> titlesOpen, titlesDrop, bareOpen, bareDrop;
+  for (int i = 0; i < runs; ++i) {
+    if (i % 2 == 0) {
+      RunTitles(folder, titlesOpen, titlesDrop);
+      RunBareTitles(folder, bareOpen, bareDrop);
+    } else {
+      RunBareTitles(folder, bareOpen, bareDrop);
+      RunTitles(folder, titlesOpen, titlesDrop);
+    }
+  }
+  report("titles_open", titlesOpen, bareOpen);
+  report("titles_list", titlesDrop, bareDrop);
   return 0;
 }
