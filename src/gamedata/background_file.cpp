@@ -50,6 +50,10 @@ Result<BackgroundFile> LocateBackgroundFile(const Workspace& ws, SlotId slot,
   return BackgroundFile{{ws.files, std::move(path), kBackgroundFormat}, TemporaryFor(*name)};
 }
 
+Status BackgroundDamage(const RecordFile& file, const RecordSurvey& survey) {
+  return RecordDamage(file, survey, "wrestler", /*headerFirst=*/false);
+}
+
 }  // namespace
 
 std::optional<std::string_view> OtherBigFedFile(std::string_view fedKey) {
@@ -64,16 +68,19 @@ Result<fs::path> BackgroundFilePath(const Workspace& ws, SlotId slot, std::strin
 }
 
 Status VisitBackgroundNames(const Workspace& ws, SlotId slot, std::string_view fileName,
-                            const BackgroundName& each) {
+                            const BackgroundName& each, Status* damage) {
   PW_ASSIGN(const BackgroundFile file, LocateBackgroundFile(ws, slot, fileName));
   BackgroundRecord record;
-  return VisitFields(
+  RecordSurvey survey;
+  PW_TRY(VisitFields(
       file.records, record.lines, FieldsAt({0}),
       [&] {
         if (!IsHeaderRecord(record)) each(record[BackgroundField::name]);
         return true;
       },
-      WhenMissing::ReadAsEmpty);
+      WhenMissing::ReadAsEmpty, damage != nullptr ? &survey : nullptr));
+  if (damage != nullptr) *damage = BackgroundDamage(file.records, survey);
+  return Ok();
 }
 
 Result<std::vector<std::string>> ListBackgroundNames(const Workspace& ws, SlotId slot,
@@ -137,8 +144,10 @@ Status RemoveBackgroundRecord(const Workspace& ws, SlotId slot, std::string_view
 }
 
 Status CheckBackgroundFile(const Workspace& ws, SlotId slot, std::string_view fileName) {
-  PW_ASSIGN(const BackgroundFile file, LocateBackgroundFile(ws, slot, fileName));
-  return CheckRecordFile(file.records, "wrestler", /*headerFirst=*/false, WhenMissing::ReadAsEmpty);
+  Status damage;
+  PW_TRY(VisitBackgroundNames(
+      ws, slot, fileName, [](const std::string&) {}, &damage));
+  return damage;
 }
 
 }  // namespace pwedit

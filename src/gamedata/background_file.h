@@ -63,9 +63,10 @@ Result<std::vector<std::string>> ListBackgroundNames(const Workspace& ws, SlotId
                                                      std::string_view fileName);
 // The same names handed to `each` as they are read, only the name line of
 // each record copied, so that a listing holds no list.
+// With `damage`, the same pass finds what CheckBackgroundFile says.
 using BackgroundName = std::function<void(const std::string& name)>;
 Status VisitBackgroundNames(const Workspace& ws, SlotId slot, std::string_view fileName,
-                            const BackgroundName& each);
+                            const BackgroundName& each, Status* damage = nullptr);
 // With `found`, where the record was read, as FindRecordPlaced tells it.
 Result<std::optional<BackgroundRecord>> FindBackgroundRecord(
     const Workspace& ws, SlotId slot, std::string_view fileName, std::string_view name,

@@ -62,19 +62,24 @@ Outcome TradingScreen::LoadTradingScreen() {
 Result<std::vector<std::string>> TradingScreen::ReadNames(
     TradeFed fed, std::vector<std::string>& warnings) const {
   const Workspace& ws = context_.workspace;
+  // One pass lists the names and finds the damage the screen says.
+  std::vector<std::string> names;
+  Status damage;
   if (fed == TradeFed::YourFed) {
-    PW_ASSIGN(std::vector<std::string> names, ListRosterNames(ws, slot()));
-    if (const Status check = CheckRosterFile(ws, slot()); !check.ok()) {
-      warnings.push_back(check.error());
-    }
-    return names;
+    PW_TRY(ReadRoster(
+        ws, slot(),
+        [&](const RosterRecord& record) {
+          if (!IsHeaderRecord(record)) names.push_back(record[RosterField::name]);
+          return true;
+        },
+        RosterFields({RosterField::name}), &damage));
+  } else {
+    const auto file = BackgroundFileForKey(fed, fedKey_.value_or(""));
+    if (!file) return names;
+    PW_TRY(VisitBackgroundNames(
+        ws, slot(), *file, [&](const std::string& name) { names.push_back(name); }, &damage));
   }
-  const auto file = BackgroundFileForKey(fed, fedKey_.value_or(""));
-  if (!file) return std::vector<std::string>();
-  PW_ASSIGN(std::vector<std::string> names, ListBackgroundNames(ws, slot(), *file));
-  if (const Status check = CheckBackgroundFile(ws, slot(), *file); !check.ok()) {
-    warnings.push_back(check.error());
-  }
+  if (!damage.ok()) warnings.push_back(damage.error());
   return names;
 }
 
