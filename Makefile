@@ -92,8 +92,9 @@ fuzz: deps
 	@sh scripts/fuzz.sh $(FUZZ_DIR)/tests/fuzz tests/fuzz/corpus $(FUZZ_SECONDS)
 
 # make bench: every reading and rewriting command of pwedit-cli and the
-# roster editor's events timed against their limits, at 1,000 to 1,000,000
-# wrestlers; a table of medians, ratios and peak memory. Not part of make test.
+# roster, titles and trading windows' events timed against their limits, at
+# 1,000 to 1,000,000 wrestlers; a table of medians, ratios and peak memory.
+# Not part of make test.
 .PHONY: bench
 bench: build
 	@python3 bench/run_bench.py --build $(BUILD_DIR)

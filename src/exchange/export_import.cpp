@@ -32,6 +32,14 @@ Outcome ExportImport::LoadExportImport() {
   return WarnOfDamage(CheckRosterFile(context_.workspace, slot()));
 }
 
+Outcome ExportImport::LoadForImport() {
+  context_.slot.load();
+  // The first record read says what a listing would say of a roster that
+  // cannot be opened or read.
+  return ReadRoster(
+      context_.workspace, slot(), [](const RosterRecord&) { return false; }, RosterFields({}));
+}
+
 Status ExportImport::listNames() {
   PW_ASSIGN(names_, ListRosterNames(context_.workspace, slot()));
   return Ok();

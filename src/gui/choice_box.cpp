@@ -2,9 +2,12 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QStringListModel>
 #include <limits>
+#include <memory>
 
 #include "gui/screen_text.h"
 
@@ -59,6 +62,28 @@ void SetChoices(QComboBox* box, const std::vector<std::string>& choices) {
   box->clear();
   box->addItems(ScreenList(choices));
   MatchShownText(box, shown);
+}
+
+QStringListModel* MakeSharedChoices(QObject* parent) { return new QStringListModel(parent); }
+
+void ShareChoices(QComboBox* box, QStringListModel* choices) {
+  box->setModel(choices);
+  if (auto* list = qobject_cast<QListView*>(box->view())) list->setUniformItemSizes(true);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  box->setMinimumContentsLength(kSharedChoiceWidth);
+  box->setEditText(QString());
+}
+
+void SetSharedChoices(QStringListModel* choices, std::span<QComboBox* const> boxes,
+                      const std::vector<std::string>& entries) {
+  std::vector<QString> shown;
+  std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+  for (QComboBox* box : boxes) {
+    quiet.push_back(std::make_unique<QSignalBlocker>(box));
+    shown.push_back(box->currentText());
+  }
+  choices->setStringList(ScreenList(entries));
+  for (std::size_t i = 0; i < boxes.size(); ++i) MatchShownText(boxes[i], shown[i]);
 }
 
 void ShowChoiceText(QComboBox* box, const std::string& bytes) {

@@ -4,12 +4,14 @@
 
 #include <QString>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 class QComboBox;
 class QLineEdit;
 class QObject;
+class QStringListModel;
 class QWidget;
 
 namespace pwedit::gui {
@@ -30,6 +32,18 @@ void OnTyped(QWidget* box, QObject* context, std::function<void(const QString&)>
 // Replaces the choices (file bytes) and keeps the shown text, without
 // reporting a change.
 void SetChoices(QComboBox* box, const std::vector<std::string>& choices);
+
+// One list of choices shown by several boxes (the titles' holders): one
+// model whose entries all have the first one's height, and boxes as wide as
+// kSharedChoiceWidth characters whatever their entries, so that neither
+// opening a box nor laying it out measures every entry.
+inline constexpr int kSharedChoiceWidth = 24;
+QStringListModel* MakeSharedChoices(QObject* parent);
+void ShareChoices(QComboBox* box, QStringListModel* choices);
+// Replaces the shared choices once for every box, each keeping its shown
+// text, without reporting a change.
+void SetSharedChoices(QStringListModel* choices, std::span<QComboBox* const> boxes,
+                      const std::vector<std::string>& entries);
 
 // Shows `bytes` as the box's text, without reporting a change.
 void ShowChoiceText(QComboBox* box, const std::string& bytes);

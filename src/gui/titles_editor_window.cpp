@@ -27,12 +27,15 @@ TitlesEditorWindow::TitlesEditorWindow(TitlesEditor logic, QWidget* parent)
     : TaskWindow(WindowKind::TitlesEditor, parent), logic_(std::move(logic)) {
   setWindowTitle(QString());
   auto* column = new QVBoxLayout(content());
+  choices_ = MakeSharedChoices(this);
   for (int title = 0; title < kTitleCount; ++title) {
     QLabel* caption = new QLabel(content());
     caption->setObjectName(Numbered("Label", title));
     caption->setAlignment(Qt::AlignCenter);
     QComboBox* holder = MakeChoiceBox(content());
     holder->setObjectName(Numbered("Combo", title));
+    // The five boxes offer the same roster: one list, read once.
+    ShareChoices(holder, choices_);
     caption->setBuddy(holder);
     connect(holder, &QComboBox::editTextChanged, this,
             [this, title](const QString& text) { onTyped(title, text); });
@@ -86,17 +89,18 @@ void TitlesEditorWindow::onApply() {
 // by its number, so a screen reader still tells the five apart.
 void TitlesEditorWindow::showState() {
   slot_->setText(ScreenText(logic_.slot().name()));
-  // The lists are built again only when the roster gave other names, so a
+  // The list is built again only when the roster gave other names, so a
   // box being typed into keeps its place.
-  const bool newChoices = choicesShown_ != logic_.choices();
-  choicesShown_ = logic_.choices();
+  if (choicesShown_ != logic_.choices()) {
+    choicesShown_ = logic_.choices();
+    SetSharedChoices(choices_, holders_, choicesShown_);
+  }
   for (int title = 0; title < kTitleCount; ++title) {
     const auto index = static_cast<std::size_t>(title);
     const std::string_view caption = logic_.captions()[index];
     ShowCaption(captions_[index], caption);
     holders_[index]->setAccessibleName(caption.empty() ? "Title " + QString::number(title + 1)
                                                        : ScreenText(caption));
-    if (newChoices) SetChoices(holders_[index], logic_.choices());
     if (!logic_.unwritable(title)) ShowChoiceText(holders_[index], logic_.holders()[index]);
   }
   markEdits(logic_.edited(), apply_);

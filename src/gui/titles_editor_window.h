@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStringListModel;
 
 namespace pwedit::gui {
 
@@ -37,6 +38,7 @@ class TitlesEditorWindow : public TaskWindow {
   QLineEdit* slot_ = nullptr;  // hid
   QPushButton* apply_ = nullptr;
   std::vector<std::string> choicesShown_;
+  QStringListModel* choices_ = nullptr;  // the holders' choices, shared
 };
 
 }  // namespace pwedit::gui

@@ -183,6 +183,44 @@ Outcome AlterEgoEditor::DeleteAlterEgo() {
   return ListEntries();
 }
 
+std::optional<bool> AlterEgoEditor::holdsWrestler(std::string_view name) const {
+  const Workspace& ws = context_.workspace;
+  auto key = ReadFedKey(ws, slot());
+  if (!key) return std::nullopt;
+  for (TradeFed fed : kListOrder) {
+    if (fed == TradeFed::YourFed) {
+      const auto found = FindRosterWrestler(ws, slot(), name);
+      if (!found) return std::nullopt;
+      if (*found) return true;
+      continue;
+    }
+    const auto file = BackgroundFileForKey(fed, *key);
+    if (!file) continue;
+    const auto found = FindBackgroundRecord(ws, slot(), *file, name);
+    if (!found) return std::nullopt;
+    if (*found) return true;
+  }
+  return false;
+}
+
+std::optional<Outcome> AlterEgoEditor::AddAlterEgoFor(std::string_view name,
+                                                      std::string_view alterEgo) {
+  auto change = BeginChange(context_.workspace);
+  if (!change) return Outcome(change.takeError());
+  context_.slot.load();
+  if (holdsWrestler(name) != true) return std::nullopt;
+  return Outcome(::pwedit::AddAlterEgo(context_.workspace, name, alterEgo));
+}
+
+std::optional<Outcome> AlterEgoEditor::ChangeAlterEgoOf(std::string_view name,
+                                                        std::string_view alterEgo) {
+  auto change = BeginChange(context_.workspace);
+  if (!change) return Outcome(change.takeError());
+  const auto entries = AlterEgosOf(context_.workspace, name);
+  if (!entries || entries->empty()) return std::nullopt;
+  return Outcome(::pwedit::ChangeAlterEgo(context_.workspace, name, alterEgo));
+}
+
 bool AlterEgoEditor::edited(Box box) const {
   if (box == Text2) {
     return selectedEntry_ && (shown_.edited(alterEgo_) || unwritable_[Text2].holds(Text2));
