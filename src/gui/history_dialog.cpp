@@ -1,13 +1,15 @@
 #include "gui/history_dialog.h"
 
+#include <QBoxLayout>
 #include <QDialogButtonBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/message_label.h"
 #include "gui/screen_text.h"
@@ -22,6 +24,16 @@ QTableWidgetItem* Cell(const std::string& bytes) {
   return item;
 }
 
+// The differences ask for room for lines of some 56 characters; a small
+// screen gives them less, never the table.
+class DifferencesBox final : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+  QSize sizeHint() const override {
+    return {fontMetrics().averageCharWidth() * 56, QPlainTextEdit::sizeHint().height()};
+  }
+};
+
 }  // namespace
 
 HistoryDialog::HistoryDialog(HistoryList logic, Settle settle, QWidget* parent)
@@ -29,7 +41,8 @@ HistoryDialog::HistoryDialog(HistoryList logic, Settle settle, QWidget* parent)
   setObjectName("history");
   setWindowTitle(ScreenText(kHistoryCaption));
   auto* layout = new QVBoxLayout(this);
-  auto* panes = new QHBoxLayout;
+  panes_ = new QBoxLayout(QBoxLayout::LeftToRight);
+  auto* panes = panes_;
   table_ = new QTableWidget(0, 3, this);
   table_->setObjectName("List1");
   table_->setAccessibleName("History");
@@ -46,13 +59,13 @@ HistoryDialog::HistoryDialog(HistoryList logic, Settle settle, QWidget* parent)
         logic_.ChooseBackup(current.isValid() ? std::optional<int>(current.row()) : std::nullopt);
         showDifferences();
       });
-  panes->addWidget(table_, 3);
-  differences_ = new QPlainTextEdit(this);
+  panes->addWidget(table_, 0);
+  differences_ = new DifferencesBox(this);
   differences_->setObjectName("differences");
   differences_->setAccessibleName("Differences of the selected entry");
   differences_->setReadOnly(true);
   differences_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  panes->addWidget(differences_, 2);
+  panes->addWidget(differences_, 1);
   layout->addLayout(panes, 1);
   auto* room = new MessageRoom(2, this);
   message_ = room->label();
@@ -87,7 +100,13 @@ void HistoryDialog::showList(const Outcome& listed) {
   for (int column = 0; column < table_->columnCount(); ++column) {
     width += table_->columnWidth(column);
   }
-  table_->setMinimumWidth(width);
+  // A screen too narrow for both side by side has the differences under
+  // the table; one too narrow for the table's rows scrolls them sideways.
+  const int room =
+      screen() ? screen()->availableGeometry().width() - 4 * layout()->spacing() : width;
+  const int beside = width + differences_->fontMetrics().averageCharWidth() * 24;
+  panes_->setDirection(beside <= room ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  table_->setMinimumWidth(std::min(width, room));
   showDifferences();
   message_->say(listed.message());
 }

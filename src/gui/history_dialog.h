@@ -10,6 +10,7 @@
 
 #include "mainwindow/history_list.h"
 
+class QBoxLayout;
 class QPlainTextEdit;
 class QTableWidget;
 
@@ -31,6 +32,7 @@ class HistoryDialog : public QDialog {
 
   HistoryList logic_;
   Settle settle_;
+  QBoxLayout* panes_ = nullptr;
   QTableWidget* table_ = nullptr;
   QPlainTextEdit* differences_ = nullptr;
   MessageLabel* message_ = nullptr;
