@@ -103,7 +103,7 @@ Outcome RosterReorder::Move(std::string_view selectedName, Direction direction) 
     return Fail(where + ": no wrestler named \"" + movedName_ + "\"; nothing was moved");
   }
   if (!moved) return {};
-  return Relist();
+  return ShownAfterSaving(Relist());
 }
 
 // The list read again from the file just written, the moved wrestler
