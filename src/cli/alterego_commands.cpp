@@ -74,7 +74,7 @@ int AddEgo(CommandContext& ctx, const EgoArguments& args) {
     }
     editor.SelectWrestler(row);
     editor.Type(AlterEgoEditor::Text1, args.alterEgo);
-    return ctx.check(editor.AddAlterEgo().status());
+    return Settled(ctx, editor.AddAlterEgo());
   });
 }
 
@@ -91,9 +91,8 @@ int SetEgo(CommandContext& ctx, const EgoArguments& args) {
 }
 
 int DeleteEgo(CommandContext& ctx, const EgoArguments& args) {
-  return WithEntry(ctx, args.name, [&](AlterEgoEditor& editor) {
-    return ctx.check(editor.DeleteAlterEgo().status());
-  });
+  return WithEntry(ctx, args.name,
+                   [&](AlterEgoEditor& editor) { return Settled(ctx, editor.DeleteAlterEgo()); });
 }
 
 int ShowEgo(CommandContext& ctx, const EgoArguments& args) {

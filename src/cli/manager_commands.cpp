@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/name_argument.h"
+#include "cli/window_message.h"
 #include "cli/window_runner.h"
 #include "federation/managers_editor.h"
 
@@ -56,7 +57,7 @@ void AddSetCommand(CommandTable& table, CLI::App& managers) {
           // is made as asked, as it always was.
           Outcome applied = editor.ApplyManagerChanges();
           if (const auto* rename = applied.find<AskYesNo>()) applied = rename->answer(true);
-          return ctx.check(applied.status());
+          return Settled(ctx, applied);
         });
       });
   set->add_option("OLD", args->oldName, "The manager's name, exactly as stored")->required();
@@ -84,9 +85,8 @@ void RegisterManagerCommands(CommandTable& table) {
 
   table.add(*managers, "add", "Add the manager \"manager\", male, at the end (\"Add Manager\")",
             [](CommandContext& ctx) {
-              return WithManagers(ctx, [&](ManagersEditor& editor) {
-                return ctx.check(editor.AddManager().status());
-              });
+              return WithManagers(
+                  ctx, [&](ManagersEditor& editor) { return Settled(ctx, editor.AddManager()); });
             });
 
   AddSetCommand(table, *managers);
@@ -107,7 +107,7 @@ void RegisterManagerCommands(CommandTable& table) {
       table.add(*managers, "delete", "Delete every manager named NAME (\"Delete Manager\")",
                 [deleted](CommandContext& ctx) {
                   return WithManagerSelected(ctx, *deleted, [&](ManagersEditor& editor) {
-                    return ctx.check(editor.DeleteManager().status());
+                    return Settled(ctx, editor.DeleteManager());
                   });
                 });
   AddNameArgument(*remove, *deleted, "The manager's name, exactly as stored");

@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/name_argument.h"
+#include "cli/window_message.h"
 #include "cli/window_runner.h"
 #include "reorder/roster_reorder.h"
 
@@ -23,7 +24,7 @@ int Move(CommandContext& ctx, const std::string& name, bool up) {
     const auto found = std::find(names.begin(), names.end(), name);
     if (found == names.end()) return ctx.fail("no wrestler is named " + name);
     reorder.Select(static_cast<std::size_t>(found - names.begin()));
-    return ctx.check((up ? reorder.MoveWrestlerUp(name) : reorder.MoveWrestlerDown(name)).status());
+    return Settled(ctx, up ? reorder.MoveWrestlerUp(name) : reorder.MoveWrestlerDown(name));
   });
 }
 

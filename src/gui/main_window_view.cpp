@@ -15,8 +15,8 @@
 #include "gui/screen_text.h"
 #include "gui/shortcut_letters.h"
 #include "gui/window_habits.h"
-#include "mainwindow/backup_list.h"
 #include "mainwindow/edit_steps.h"
+#include "mainwindow/history_list.h"
 
 namespace pwedit::gui {
 
@@ -29,7 +29,7 @@ QString Text(std::string_view text) { return ScreenText(text); }
 QStringList MarkedCaptions() {
   QStringList captions;
   for (const Opener& opener : MainMenus()) captions << Text(opener.caption);
-  captions << Text(kBackupsCaption) << Text(kEditMenuCaption);
+  captions << Text(kHistoryCaption) << Text(kEditMenuCaption);
   for (const Opener& opener : MainButtons()) captions << Text(opener.caption);
   return WithShortcutLetters(captions);
 }
@@ -43,7 +43,7 @@ MainWindowView::MainWindowView(const MainWindow& logic, QWidget* parent)
   const QStringList captions = MarkedCaptions();
   const auto menuCount = static_cast<qsizetype>(MainMenus().size());
   buildMenus(captions.first(menuCount));
-  addBackupsEntry(captions[menuCount]);
+  addHistoryEntry(captions[menuCount]);
   addEditMenu(captions[menuCount + 1]);
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
@@ -105,10 +105,10 @@ void MainWindowView::buildMenus(const QStringList& captions) {
   }
 }
 
-void MainWindowView::addBackupsEntry(const QString& caption) {
+void MainWindowView::addHistoryEntry(const QString& caption) {
   QAction* entry = menuBar()->addAction(caption);
-  entry->setObjectName("backups");
-  connect(entry, &QAction::triggered, this, &MainWindowView::backupsRequested);
+  entry->setObjectName("history");
+  connect(entry, &QAction::triggered, this, &MainWindowView::historyRequested);
 }
 
 // Ctrl+Z undoes; Ctrl+Shift+Z and Ctrl+Y redo.

@@ -35,7 +35,7 @@ class MainWindowView : public QMainWindow {
   void slotChosen(int option);
   void openRequested(pwedit::WindowKind kind);
   // The "Backups" entry of the menu bar.
-  void backupsRequested();
+  void historyRequested();
   // Undo and Redo of the Edit menu.
   void undoRequested();
   void redoRequested();
@@ -48,7 +48,7 @@ class MainWindowView : public QMainWindow {
   QGroupBox* buildSlotFrame(QWidget* parent);
   QWidget* buildButtons(QWidget* parent, const QStringList& captions);
   void buildMenus(const QStringList& captions);
-  void addBackupsEntry(const QString& caption);
+  void addHistoryEntry(const QString& caption);
   void addEditMenu(const QString& caption);
 
   const MainWindow& logic_;

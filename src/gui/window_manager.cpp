@@ -10,11 +10,11 @@
 #include "gamedata/change.h"
 #include "gamedata/history_restore.h"
 #include "gui/alter_ego_window.h"
-#include "gui/backups_dialog.h"
 #include "gui/export_import_window.h"
 #include "gui/fed_settings_window.h"
 #include "gui/feud_editor_window.h"
 #include "gui/folder_chooser_window.h"
+#include "gui/history_dialog.h"
 #include "gui/injury_clinic_window.h"
 #include "gui/main_window_view.h"
 #include "gui/managers_editor_window.h"
@@ -97,7 +97,7 @@ WindowManager::WindowManager(Workspace ws, QObject* parent)
   connect(view_.get(), &MainWindowView::openRequested, this,
           [this](WindowKind kind) { open(kind); });
   connect(view_.get(), &MainWindowView::closing, this, &WindowManager::closeAll);
-  connect(view_.get(), &MainWindowView::backupsRequested, this, &WindowManager::showBackups);
+  connect(view_.get(), &MainWindowView::historyRequested, this, &WindowManager::showHistory);
   connect(view_.get(), &MainWindowView::undoRequested, this, [this] { stepHistory(true); });
   connect(view_.get(), &MainWindowView::redoRequested, this, [this] { stepHistory(false); });
   outside_ = std::make_unique<OutsideChanges>(*ws_.files,
@@ -147,9 +147,9 @@ bool WindowManager::slotWindowsMayLeave() {
 }
 
 // A restore's question and steps are the main window's.
-void WindowManager::showBackups() {
-  BackupsDialog dialog(
-      BackupList(ws_, [this] { return slotWindowsMayLeave(); }),
+void WindowManager::showHistory() {
+  HistoryDialog dialog(
+      HistoryList(ws_, [this] { return slotWindowsMayLeave(); }),
       [this](const Outcome& outcome) { applyMain(outcome); }, view_.get());
   FitToScreen(&dialog);
   dialog.exec();

@@ -142,4 +142,13 @@ inline Outcome WarnOfDamage(const Status& check) {
   return check.ok() ? Outcome() : Outcome().warn(check.error());
 }
 
+// What a window shows afresh once its change is on disk: a reading that
+// fails then is a warning, never a failure, so that the player does not
+// make the change twice.
+inline Outcome ShownAfterSaving(Outcome shown) {
+  if (shown.ok()) return shown;
+  return Outcome().warn("The change is saved, but it could not be shown afresh: " +
+                        shown.status().error());
+}
+
 }  // namespace pwedit

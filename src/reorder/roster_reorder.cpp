@@ -101,7 +101,7 @@ Outcome RosterReorder::Move(std::string_view selectedName, Direction direction) 
     return Fail(where + ": no wrestler named \"" + movedName_ + "\"; nothing was moved");
   }
   if (!moved) return {};
-  return Relist();
+  return ShownAfterSaving(Relist());
 }
 
 // The records after the one past the limit are not read: how many more

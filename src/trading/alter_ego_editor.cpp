@@ -136,7 +136,7 @@ Outcome AlterEgoEditor::addAlterEgo() {
   PW_TRY(unwritable_[Text1].check());
   PW_TRY(::pwedit::AddAlterEgo(context_.workspace, name, newAlterEgo_));
   shownNewAlterEgo_ = newAlterEgo_;
-  return ListEntries();
+  return ShownAfterSaving(ListEntries());
 }
 
 Outcome AlterEgoEditor::ChangeAlterEgo() {
@@ -180,7 +180,7 @@ Outcome AlterEgoEditor::writeAlterEgo() {
 Outcome AlterEgoEditor::DeleteAlterEgo() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(::pwedit::DeleteAlterEgo(context_.workspace, SelectedEntryName()));
-  return ListEntries();
+  return ShownAfterSaving(ListEntries());
 }
 
 std::optional<bool> AlterEgoEditor::holdsWrestler(std::string_view name) const {

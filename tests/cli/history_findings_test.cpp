@@ -278,6 +278,77 @@ TEST_F(HistoryFindings, AChangeOfAlterEgosAloneIsRecordedAndUndone) {
   EXPECT_EQ(ReadBytes(game.folder() / "alterego.dat"), before);
 }
 
+// Fails every opening of one file once a rename has replaced a file of the
+// game: the reading a window does to show its change afresh.
+class FailsReadingAfterRename final : public pwedit::FileSystem {
+ public:
+  explicit FailsReadingAfterRename(fs::path file) : file_(std::move(file)) {}
+  pwedit::Result<std::unique_ptr<pwedit::InputFile>> openForReading(const fs::path& p) override {
+    if (renamed_ && p == file_) return pwedit::Fail(p.string() + ": injected read failure");
+    return system().openForReading(p);
+  }
+  pwedit::Result<bool> isReadOnly(const fs::path& p) override { return system().isReadOnly(p); }
+  pwedit::Result<std::optional<pwedit::FileMode>> modeOf(const fs::path& p) override {
+    return system().modeOf(p);
+  }
+  pwedit::Result<std::unique_ptr<pwedit::OutputFile>> createNew(
+      const fs::path& p, const pwedit::FileMode& mode) override {
+    return system().createNew(p, mode);
+  }
+  pwedit::Status remove(const fs::path& p) override { return system().remove(p); }
+  pwedit::Status replace(const fs::path& from, const fs::path& to) override {
+    PW_TRY(system().replace(from, to));
+    renamed_ = renamed_ || to.filename() == file_.filename();
+    return pwedit::Ok();
+  }
+  pwedit::Status syncFolder(const fs::path& p) override { return system().syncFolder(p); }
+  pwedit::Result<std::vector<fs::path>> listFolder(const fs::path& p) override {
+    return system().listFolder(p);
+  }
+  std::optional<pwedit::FileVersion> versionOf(const fs::path& p) override {
+    return system().versionOf(p);
+  }
+  pwedit::Status linkFile(const fs::path& a, const fs::path& b) override {
+    return system().linkFile(a, b);
+  }
+  std::optional<std::uint64_t> namesOf(const fs::path& p) override { return system().namesOf(p); }
+  pwedit::Status syncFile(const fs::path& p) override { return system().syncFile(p); }
+
+ private:
+  static pwedit::FileSystem& system() { return pwedit::SystemFileSystem(); }
+  fs::path file_;
+  bool renamed_ = false;
+};
+
+// Finding 7: a reading that fails once the change is on disk (the list
+// shown afresh) is a warning with exit 0, so that no retry makes the change
+// twice.
+TEST_F(HistoryFindings, AReadingThatFailsAfterTheChangeIsAWarning) {
+  struct Case {
+    std::vector<std::string> args;
+    fs::path read;
+  };
+  const Case cases[] = {
+      {{"alterego", "add", kAbel, "The Iron Bark"}, game.folder() / "alterego.dat"},
+      {{"managers", "add"}, game.slotFile(1, "Background/wwfmanagers.pw1")},
+      {{"move", "down", kAbel}, game.roster(1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    const std::string before = ReadBytes(c.read);
+    FailsReadingAfterRename failing(c.read);
+    const CliRun run = game.run(c.args, failing);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err.rfind("pwedit-cli: warning: The change is saved, but it could not be shown "
+                            "afresh: ",
+                            0),
+              0u)
+        << run.err;
+    EXPECT_NE(ReadBytes(c.read), before);
+  }
+  EXPECT_EQ(listed().size(), 3u);
+}
+
 // Undo over a file changed outside the program since is refused, saying
 // what the undo would change, unless forced.
 TEST_F(HistoryFindings, UndoOverAnOutsideChangeAsksForForce) {

@@ -126,8 +126,8 @@ void MainWindowTest::laysOutButtonsAndMenus() {
   QCOMPARE(ShownText(entries[0]->text()), QString("Set Path of PW"));
   QCOMPARE(entries[1]->objectName(), QString("html"));
   QCOMPARE(ShownText(entries[1]->text()), QString("HTMLize"));
-  QCOMPARE(entries[2]->objectName(), QString("backups"));
-  QCOMPARE(ShownText(entries[2]->text()), QString("Backups"));
+  QCOMPARE(entries[2]->objectName(), QString("history"));
+  QCOMPARE(ShownText(entries[2]->text()), QString("History"));
   for (QAction* entry : entries.first(3)) QVERIFY(!entry->menu());
   // Edit holds Undo and Redo.
   QVERIFY(entries[3]->menu());

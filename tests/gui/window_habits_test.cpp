@@ -17,7 +17,7 @@
 #include "gui/message_label.h"
 #include "gui/shortcut_letters.h"
 #include "gui_probe.h"
-#include "mainwindow/backup_list.h"
+#include "mainwindow/history_list.h"
 #include "mainwindow/edit_steps.h"
 
 using namespace pwguitest;
@@ -386,7 +386,7 @@ void WindowHabitsTest::theMainWindowTakesItsShortcutLetters() {
   };
   for (const pwedit::Opener& opener : pwedit::MainMenus())
     expected << QString::fromLatin1(opener.caption.data(), opener.caption.size());
-  expected << QString::fromLatin1(pwedit::kBackupsCaption.data(), pwedit::kBackupsCaption.size());
+  expected << QString::fromLatin1(pwedit::kHistoryCaption.data(), pwedit::kHistoryCaption.size());
   expected << QString::fromLatin1(pwedit::kEditMenuCaption.data(), pwedit::kEditMenuCaption.size());
   for (const pwedit::Opener& opener : pwedit::MainButtons())
     expected << QString::fromLatin1(opener.caption.data(), opener.caption.size());
