@@ -11,7 +11,6 @@
 #include "gui/hidden_box.h"
 #include "gui/screen_text.h"
 #include "gui/shortcut_letters.h"
-#include "gui/show_after_answers.h"
 #include "gui/typed_text.h"
 
 namespace pwedit::gui {
@@ -119,20 +118,12 @@ void FedSettingsWindow::onTyped(FedBox box, const QString& text) {
   markEdits(logic_.edited(), apply_);
 }
 
-void FedSettingsWindow::onApply() {
-  const Outcome applied = logic_.ApplyFederationSettings();
-  showState();
-  settle(ShowAfterAnswers(applied, [this] { showState(); }));
-}
+void FedSettingsWindow::onApply() { settle(logic_.ApplyFederationSettings()); }
 
-Outcome FedSettingsWindow::refresh() {
-  const Outcome refreshed = logic_.RefreshFederationSettings();
-  showState();
-  return refreshed;
-}
+Outcome FedSettingsWindow::refresh() { return logic_.RefreshFederationSettings(); }
 
 Outcome FedSettingsWindow::leaving(const std::function<Outcome()>& then) {
-  return ShowAfterAnswers(logic_.BeforeLeaving(then), [this] { showState(); });
+  return logic_.BeforeLeaving(then);
 }
 
 void FedSettingsWindow::showState() {

@@ -8,7 +8,6 @@
 #include "gui/clickable_label.h"
 #include "gui/screen_text.h"
 #include "gui/shortcut_letters.h"
-#include "gui/show_after_answers.h"
 
 namespace pwedit::gui {
 
@@ -61,30 +60,16 @@ FeudEditorWindow::FeudEditorWindow(FeudEditor logic, QWidget* parent)
   showState();
 }
 
-Outcome FeudEditorWindow::load() {
-  Outcome loaded = logic_.LoadFeuds();
-  showState();
-  return loaded;
-}
+Outcome FeudEditorWindow::load() { return logic_.LoadFeuds(); }
 
-void FeudEditorWindow::onClicked(int row) {
-  settle(ShowAfterAnswers(logic_.ClickFeud(row), [this] { showState(); }));
-}
+void FeudEditorWindow::onClicked(int row) { settle(logic_.ClickFeud(row)); }
 
-void FeudEditorWindow::onApply() {
-  const Outcome applied = logic_.ApplyFeuds();
-  showState();
-  settle(ShowAfterAnswers(applied, [this] { showState(); }));
-}
+void FeudEditorWindow::onApply() { settle(logic_.ApplyFeuds()); }
 
-Outcome FeudEditorWindow::refresh() {
-  const Outcome refreshed = logic_.RefreshFeuds();
-  showState();
-  return refreshed;
-}
+Outcome FeudEditorWindow::refresh() { return logic_.RefreshFeuds(); }
 
 Outcome FeudEditorWindow::leaving(const std::function<Outcome()>& then) {
-  return ShowAfterAnswers(logic_.BeforeLeaving(then), [this] { showState(); });
+  return logic_.BeforeLeaving(then);
 }
 
 // A bar shown where the logic stands is not a move of the user's.

@@ -82,7 +82,6 @@ Outcome NameConflictWindow::load() {
   Outcome loaded = logic_.LoadNameConflict();
   const QSignalBlocker quiet(newName_);
   newName_->setText(ScreenText(logic_.newName()));
-  showState();
   return loaded;
 }
 

@@ -18,7 +18,6 @@
 #include "gui/name_list.h"
 #include "gui/screen_text.h"
 #include "gui/shortcut_letters.h"
-#include "gui/show_after_answers.h"
 
 namespace pwedit::gui {
 
@@ -196,7 +195,6 @@ Outcome ReportWindow::load() {
     const QSignalBlocker quiet(borderBar_);
     borderBar_->setValue(logic_.borderBar());
   }
-  showState();
   return loaded;
 }
 
@@ -212,26 +210,16 @@ void ReportWindow::onTyped(int box, const QString& text) {
   markEdits(logic_.edited(), htmlIt_);
 }
 
-void ReportWindow::onHtmlIt() {
-  const Outcome written = logic_.HtmlIt();
-  showState();
-  settle(ShowAfterAnswers(written, [this] { showState(); }));
-}
+void ReportWindow::onHtmlIt() { settle(logic_.HtmlIt()); }
 
-Outcome ReportWindow::refresh() {
-  Outcome refreshed = logic_.ShowFilesAfresh();
-  showState();
-  return refreshed;
-}
+Outcome ReportWindow::refresh() { return logic_.ShowFilesAfresh(); }
 
 Outcome ReportWindow::leaving(const std::function<Outcome()>& then) {
-  return ShowAfterAnswers(logic_.BeforeLeaving(then), [this] { showState(); });
+  return logic_.BeforeLeaving(then);
 }
 
 void ReportWindow::onMove(bool up) {
-  const Outcome moved = up ? logic_.MoveSectionUp() : logic_.MoveSectionDown();
-  showState();
-  settle(moved);
+  settle(up ? logic_.MoveSectionUp() : logic_.MoveSectionDown());
 }
 
 // What the logic holds is shown, not reported back. A box is set only

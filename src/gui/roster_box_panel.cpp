@@ -152,9 +152,11 @@ void RosterBoxPanel::setManagerChoices(const std::vector<std::string>& managers)
   }
 }
 
-// What the logic holds is shown, not reported back.
+// What the logic holds is shown, not reported back; a box holding text the
+// files cannot hold keeps it until the user mends it.
 void RosterBoxPanel::showFrom(const RosterEditor& editor) {
   for (const Box& box : boxes_) {
+    if (editor.unwritable(box.entry->field)) continue;
     const QSignalBlocker quiet(box.widget);
     SetWidgetText(box.widget, ScreenText(editor.box(box.entry->field)));
   }

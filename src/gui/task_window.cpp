@@ -126,6 +126,7 @@ void TaskWindow::settle(const Outcome& outcome) {
   if (sink_) {
     sink_->apply(kind_, outcome);
   } else {
+    showState();
     say(outcome.message());
   }
 }

@@ -114,28 +114,16 @@ QWidget* TradingScreenWindow::makeColumn(TradeFed fed) {
   return side;
 }
 
-Outcome TradingScreenWindow::load() {
-  Outcome loaded = logic_.LoadTradingScreen();
-  showState();
-  return loaded;
-}
+Outcome TradingScreenWindow::load() { return logic_.LoadTradingScreen(); }
 
-Outcome TradingScreenWindow::refresh() {
-  Outcome refreshed = logic_.ShowFilesAfresh();
-  showState();
-  return refreshed;
-}
+Outcome TradingScreenWindow::refresh() { return logic_.ShowFilesAfresh(); }
 
 void TradingScreenWindow::onChosen(TradeFed fed, std::optional<std::size_t> row) {
-  const Outcome shown = logic_.SelectWrestler(fed, row);
-  showState();
-  settle(shown);
+  settle(logic_.SelectWrestler(fed, row));
 }
 
 void TradingScreenWindow::onTransfer(std::size_t button) {
-  const Outcome moved = logic_.Transfer(kTransferButtons[button]);
-  showState();
-  settle(moved);
+  settle(logic_.Transfer(kTransferButtons[button]));
 }
 
 // Captions and accessible names follow the headings the last refresh set,

@@ -26,6 +26,7 @@ class TradingScreenWindow : public TaskWindow {
 
   Outcome load() override;
   Outcome refresh() override;
+  void showState() override;
 
  private:
   // The widgets of one column; the player's has no name or years box.
@@ -39,7 +40,6 @@ class TradingScreenWindow : public TaskWindow {
   QWidget* makeColumn(TradeFed fed);
   void onChosen(TradeFed fed, std::optional<std::size_t> row);
   void onTransfer(std::size_t button);
-  void showState();
 
   TradingScreen logic_;
   std::array<Column, kTradeColumns> columns_;

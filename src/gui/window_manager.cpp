@@ -206,6 +206,8 @@ void WindowManager::track(TaskWindow* window) {
   openedOn_.insert_or_assign(kind, logic_.currentSlot().get());
   const QPointer<TaskWindow> loaded = window;
   const Outcome outcome = window->load();
+  // Drawn before it is first shown, so it opens laid out for what it shows.
+  if (loaded) loaded->showState();
   if (loaded) BringToFront(loaded);
   apply(kind, outcome);
   outside_->watchShown();
@@ -236,10 +238,14 @@ void WindowManager::followSlot() {
   }
 }
 
+// Every outcome of a task window passes here, an answer's too, so the
+// window shows its logic's state as it is after each of them.
 void WindowManager::run(From from, const Outcome& outcome) {
   if (!from) {
+    view_->showState();
     view_->say(outcome.message());
   } else if (TaskWindow* window = taskWindow(*from)) {
+    window->showState();
     window->say(outcome.message());
   }
   for (const Step& step : outcome.steps()) take(from, step);

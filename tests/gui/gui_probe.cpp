@@ -121,6 +121,24 @@ void AnswerChoice(int answer, QString* question) {
   });
 }
 
+void AnswerInTurn(const QStringList& answers, QStringList* questions) {
+  if (answers.isEmpty()) return;
+  WhenDialogOpens([answers, questions](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    QVERIFY(box);
+    questions->append(box->text());
+    const QString answer = answers.front();
+    QAbstractButton* button = answer == "yes"  ? box->button(QMessageBox::Yes)
+                              : answer == "no" ? box->button(QMessageBox::No)
+                                               : box->findChild<QPushButton*>("answer" + answer);
+    if (!button) box->reject();
+    QVERIFY(button);
+    // The next question opens once this one is answered.
+    AnswerInTurn(answers.mid(1), questions);
+    QTest::mouseClick(button, Qt::LeftButton);
+  });
+}
+
 QString MessageOf(QWidget* window) {
   auto* line = Control<pwedit::gui::MessageLabel>(window, "message");
   return line ? line->message() : QString("<none>");

@@ -81,6 +81,12 @@ void WhenDialogOpens(std::function<void(QWidget* dialog)> answer);
 // (1 for the first: "Overwrite", "Apply") and keeps its text in `question`.
 void AnswerChoice(int answer, QString* question = nullptr);
 
+// Answers the questions that open one after another, each with the
+// button of its answer in turn: "yes" or "no" for a yes/no question, else
+// the number of the answer of a question of several (as AnswerChoice).
+// Each question's text is added to `questions`.
+void AnswerInTurn(const QStringList& answers, QStringList* questions);
+
 // The text of the message line of `window` as said, or "<none>".
 QString MessageOf(QWidget* window);
 
