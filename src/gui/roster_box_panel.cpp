@@ -41,11 +41,12 @@ QString WidgetText(const QWidget* widget) {
 }
 
 // A box that shows the text already is left alone, so a refresh while the
-// user types keeps the cursor where it is.
-void SetWidgetText(QWidget* widget, const QString& text) {
+// user types keeps the cursor where it is. A choice box steps on from the
+// entry it shows.
+void SetWidgetText(QWidget* widget, const QString& text, const std::string& bytes) {
   if (WidgetText(widget) == text) return;
   if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-    combo->setEditText(text);
+    ShowChoiceText(combo, bytes);
   } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
     lines->setPlainText(text);
   } else {
@@ -158,7 +159,8 @@ void RosterBoxPanel::showFrom(const RosterEditor& editor) {
   for (const Box& box : boxes_) {
     if (editor.unwritable(box.entry->field)) continue;
     const QSignalBlocker quiet(box.widget);
-    SetWidgetText(box.widget, ScreenText(editor.box(box.entry->field)));
+    const std::string& bytes = editor.box(box.entry->field);
+    SetWidgetText(box.widget, ScreenText(bytes), bytes);
   }
 }
 

@@ -80,10 +80,12 @@ void TitlesEditorTest::aPickAndATypedHolderAreWritten() {
   auto windows = StartEditor(game);
   QPointer<QWidget> titles = OpenTitles(*windows);
 
-  // Title 1 picked by keys from its list: "Vacant", then the first name.
+  // Title 1, holding no entry of its list, picked by keys: Down gives the
+  // first entry, "Vacant", and then the first name.
   QComboBox* first = Box(titles, 1);
   first->setFocus();
-  QTest::keyClick(first, Qt::Key_Home);
+  QTest::keyClick(first, Qt::Key_Down);
+  QCOMPARE(first->currentText(), QString("Vacant"));
   QTest::keyClick(first, Qt::Key_Down);
   QCOMPARE(first->currentText(), QString("Ann Ace"));
   // Title 3 chosen "Vacant"; title 4 typed, a byte above 127 included.

@@ -3,6 +3,7 @@
 // window's shortcut letters, a message line that moves nothing, and lists
 // whose first arrow key selects their first entry.
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include "gui/message_label.h"
 #include "gui/shortcut_letters.h"
@@ -119,6 +121,8 @@ class WindowHabitsTest : public QObject {
   void enterInAChoiceBoxPressesTheApplyOfEditsMarked_data();
   void enterInAChoiceBoxPressesTheApplyOfEditsMarked();
   void enterInAnOpenChoiceListPicksAndAppliesNothing();
+  void aChoiceBoxStepsFromTheEntryItShows_data();
+  void aChoiceBoxStepsFromTheEntryItShows();
   void escapeClosesATaskWindow_data();
   void escapeClosesATaskWindow();
   void escapeLeavesTheMainWindowOpen();
@@ -277,6 +281,70 @@ void WindowHabitsTest::enterInAChoiceBoxPressesTheApplyOfEditsMarked() {
   QTest::keyClick(choice, Qt::Key(key), keypad);
   QVERIFY2(!window->windowTitle().endsWith(" *"), qPrintable(MessageOf(window)));
   QVERIFY(FolderBytes(fixture.game) != before);
+}
+
+void WindowHabitsTest::aChoiceBoxStepsFromTheEntryItShows_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("card position") << "Combo1"
+                                 << "Card position";
+  QTest::newRow("alignment") << "Combo2"
+                             << "Alignment";
+  QTest::newRow("type of finisher") << "Combo3"
+                                    << "Type of Finsher";
+  QTest::newRow("manager") << "Combo4"
+                           << "Manager";
+  QTest::newRow("wrestling style") << "Combo5"
+                                   << "Wrestling Style";
+}
+
+// A choice box of the roster editor, showing a wrestler's entry: an arrow
+// key and the open list go on from that entry, a wheel notch over the box
+// changes it only once it has the focus, and a screen reader hears its
+// name, not the entry it shows.
+void WindowHabitsTest::aChoiceBoxStepsFromTheEntryItShows() {
+  QFETCH(QString, box);
+  QFETCH(QString, name);
+  GuiGame game;
+  game.writeRoster({Header(), Wrestler("Ann Ace"),
+                    With(With(With(With(With(Wrestler("Rex Granite"), RosterField::carder, " 3 "),
+                                        RosterField::finisherType, "s"),
+                                   RosterField::manager, "Miss Vera"),
+                              RosterField::style, "Hardcore"),
+                         RosterField::align, "Heel")});
+  game.writeFederation("WWF", "Sly Sam,m\r\nMiss Vera,f\r\nBo Bell,m\r\n");
+  auto windows = StartEditor(game);
+  QWidget* editor = ActiveWindow(*windows, "save");
+  QVERIFY(editor);
+  auto* choice = Control<QComboBox>(editor, qPrintable(box));
+  QVERIFY(choice);
+  SelectRow(editor, 0);
+  SelectRow(editor, 1);
+  const QString shown = choice->currentText();
+  const int entry = choice->findText(shown);
+  QVERIFY2(entry >= 0 && choice->count() > 1, qPrintable(shown));
+  QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(choice);
+  QVERIFY(heard);
+  QCOMPARE(heard->text(QAccessible::Name), name);
+  QCOMPARE(heard->text(QAccessible::Value), shown);
+
+  // A notch over the box while the focus is elsewhere leaves it as it is.
+  Control<QWidget>(editor, "Text2")->setFocus();
+  const QPointF over(choice->width() / 2.0, choice->height() / 2.0);
+  QWheelEvent notch(over, choice->mapToGlobal(over), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(choice, &notch);
+  QCOMPARE(choice->currentText(), shown);
+
+  choice->showPopup();
+  QTRY_VERIFY(choice->view()->isVisible());
+  QCOMPARE(choice->view()->currentIndex().row(), entry);
+  choice->hidePopup();
+  choice->setFocus();
+  const bool last = entry + 1 == choice->count();
+  QTest::keyClick(choice, last ? Qt::Key_Up : Qt::Key_Down);
+  QCOMPARE(choice->currentText(), choice->itemText(last ? entry - 1 : entry + 1));
+  QCOMPARE(heard->text(QAccessible::Name), name);
 }
 
 // With its list open, a choice box's Enter picks the entry under the
