@@ -46,7 +46,6 @@ QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
 
 ExportImportWindow::ExportImportWindow(ExportImport logic, QWidget* parent)
     : TaskWindow(WindowKind::ExportImport, parent), logic_(std::move(logic)) {
-  setWindowTitle(QString());
   setAcceptDrops(true);
   auto* sides = new QHBoxLayout(content());
   const QStringList captions = WithShortcutLetters(

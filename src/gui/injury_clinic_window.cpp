@@ -11,7 +11,6 @@ namespace pwedit::gui {
 
 InjuryClinicWindow::InjuryClinicWindow(InjuryClinic logic, QWidget* parent)
     : TaskWindow(WindowKind::InjuryClinic, parent), logic_(std::move(logic)) {
-  setWindowTitle(QString());
   auto* layout = new QVBoxLayout(content());
   list_ = new NameList("List1", "Injured wrestlers", content());
   connect(list_, &NameList::rowChosen, this, &InjuryClinicWindow::onChosen);

@@ -46,7 +46,6 @@ QLabel* MakeLabel(QWidget* parent, QWidget* buddy, Caption caption) {
 
 ManagersEditorWindow::ManagersEditorWindow(ManagersEditor logic, QWidget* parent)
     : TaskWindow(WindowKind::ManagersEditor, parent), logic_(std::move(logic)) {
-  setWindowTitle(QString());
   auto* row = new QHBoxLayout(content());
   row->addWidget(makeListSide(), 1);
   auto* line = new QFrame(content());

@@ -33,7 +33,6 @@ void ShowBase(QLineEdit* box, const QColor& base) {
 
 NameConflictWindow::NameConflictWindow(NameConflict logic, QWidget* parent)
     : TaskWindow(WindowKind::NameConflict, parent), logic_(std::move(logic)) {
-  setWindowTitle(QString());
   auto* column = new QVBoxLayout(content());
   auto* question = new QLabel(content());
   question->setObjectName("Label1");

@@ -24,7 +24,6 @@ QString Numbered(const char* name, int title) {
 
 TitlesEditorWindow::TitlesEditorWindow(TitlesEditor logic, QWidget* parent)
     : TaskWindow(WindowKind::TitlesEditor, parent), logic_(std::move(logic)) {
-  setWindowTitle(QString());
   auto* column = new QVBoxLayout(content());
   for (int title = 0; title < kTitleCount; ++title) {
     QLabel* caption = new QLabel(content());

@@ -317,7 +317,10 @@ void WindowManager::askYesNo(From from, const AskYesNo& question) {
   box.setObjectName("question");
   // A name that looks like markup is shown as it stands, tags and all.
   box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(QMessageBox::Yes);
+  // Every yes/no question asks before something is replaced or deleted
+  // (a feud, a name merged with another, the files a backup restores):
+  // Enter alone must not do it.
+  box.setDefaultButton(QMessageBox::No);
   const bool yes = box.exec() == QMessageBox::Yes;
   run(from, question.answer(yes));
 }

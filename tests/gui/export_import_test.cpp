@@ -107,7 +107,7 @@ void ExportImportTest::exportWritesTheSelectedWrestler() {
   QWidget* screen = OpenExportImport(*windows);
   QVERIFY(screen);
   QCOMPARE(screen->objectName(), QString("impsave"));
-  QCOMPARE(screen->windowTitle(), QString());
+  QCOMPARE(screen->windowTitle(), QString("Export and Import - pwedit"));
   QCOMPARE(ListTexts(screen), (QStringList{"Ace", "Rex Granite"}));
   QCOMPARE(Control<QLineEdit>(screen, "hid")->text(), QString("save1"));
   QVERIFY(!Control<QLineEdit>(screen, "hid")->isVisible());

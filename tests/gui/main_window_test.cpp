@@ -183,7 +183,7 @@ void MainWindowTest::opensEachWindowFromItsControl() {
   QWidget* clinic = windows->window(WindowKind::InjuryClinic);
   QVERIFY(clinic && clinic->isVisible());
   QCOMPARE(clinic->objectName(), QString("doctor"));
-  QCOMPARE(clinic->windowTitle(), QString());
+  QCOMPARE(clinic->windowTitle(), QString("Injury Clinic - pwedit"));
   QCOMPARE(ListTexts(clinic), (QStringList{"Rex Granite", "Dora Blaze"}));
   QCOMPARE(Control<QLabel>(clinic, "Label1")->text(), QString("Out for ???"));
   QCOMPARE(Control<QPushButton>(clinic, "Command1")->text(), QString("Fix Them all"));

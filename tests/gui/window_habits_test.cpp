@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QWheelEvent>
 
@@ -123,6 +124,8 @@ class WindowHabitsTest : public QObject {
   void enterInAnOpenChoiceListPicksAndAppliesNothing();
   void aChoiceBoxStepsFromTheEntryItShows_data();
   void aChoiceBoxStepsFromTheEntryItShows();
+  void aLevelBarShowsTheFocus_data();
+  void aLevelBarShowsTheFocus();
   void escapeClosesATaskWindow_data();
   void escapeClosesATaskWindow();
   void escapeLeavesTheMainWindowOpen();
@@ -345,6 +348,41 @@ void WindowHabitsTest::aChoiceBoxStepsFromTheEntryItShows() {
   QTest::keyClick(choice, last ? Qt::Key_Up : Qt::Key_Down);
   QCOMPARE(choice->currentText(), choice->itemText(last ? entry - 1 : entry + 1));
   QCOMPARE(heard->text(QAccessible::Name), name);
+}
+
+void WindowHabitsTest::aLevelBarShowsTheFocus_data() {
+  QTest::addColumn<QString>("form");
+  QTest::newRow("feud editor") << "fuededit";
+  QTest::newRow("html roster") << "html22";
+}
+
+// Reached by Tab, a level bar is drawn with a frame in the focus colour,
+// which goes with the focus.
+void WindowHabitsTest::aLevelBarShowsTheFocus() {
+  QFETCH(QString, form);
+  GuiGame game;
+  game.writeSavedGame(pwtest::SavedGameLines());
+  auto windows = StartEditor(game);
+  QWidget* window = ActiveWindow(*windows, form);
+  QVERIFY(window);
+  auto* bar = Control<QScrollBar>(window, "HScroll1");
+  QVERIFY(bar && bar->isEnabled());
+  QVERIFY(bar);
+  const QColor mark = bar->palette().color(QPalette::Highlight);
+  const auto edgeColour = [bar] {
+    const QImage drawn = bar->grab().toImage();
+    return drawn.pixelColor(1, drawn.height() / 2);
+  };
+  QVERIFY(!bar->hasFocus());
+  QVERIFY(edgeColour() != mark);
+  for (int tab = 0; tab < 40 && QApplication::focusWidget() != bar; ++tab) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  QCOMPARE(QApplication::focusWidget(), bar);
+  QCOMPARE(edgeColour(), mark);
+  QTest::keyClick(bar, Qt::Key_Tab);
+  QVERIFY(!bar->hasFocus());
+  QVERIFY(edgeColour() != mark);
 }
 
 // With its list open, a choice box's Enter picks the entry under the

@@ -253,6 +253,8 @@ void WindowManagerTest::asksWithARealQuestionBox() {
     QVERIFY(box);
     title = box->windowTitle();
     question = box->text();
+    // Enter alone answers No.
+    QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
     QTest::mouseClick(box->button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
   });
   std::vector<bool> answers;
