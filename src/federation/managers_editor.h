@@ -89,6 +89,7 @@ class ManagersEditor {
   Outcome selectAt(int index);
   void showManager(const ManagerEntry& found);
   ShownWords words() const;
+  bool listsUnnamed() const;
   Outcome reloadShown();
   Outcome applyUnlessMerging();
   Outcome writeBoxes();

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -32,7 +33,7 @@ AlterEgoWindow::AlterEgoWindow(AlterEgoEditor logic, QWidget* parent)
   setWindowTitle(ScreenText(kAlterEgoEditorCaption));
   const QStringList captions =
       WithShortcutLetters({ScreenText(kChangeAlterEgoCaption), ScreenText(kDeleteAlterEgoCaption),
-                           ScreenText(kAddAlterEgoCaption)});
+                           ScreenText(kAddAlterEgoCaption), "Alter ego", "New alter ego"});
   auto* sides = new QHBoxLayout(content());
   sides->addWidget(entriesSide(captions[0], captions[1]), 1);
   auto* line = new QFrame(content());
@@ -40,6 +41,9 @@ AlterEgoWindow::AlterEgoWindow(AlterEgoEditor logic, QWidget* parent)
   line->setFrameShadow(QFrame::Sunken);
   sides->addWidget(line);
   sides->addWidget(wrestlersSide(captions[2]), 1);
+  // Each box under the list it belongs to, its label above it.
+  boxLabel(alterEgo_, captions[3]);
+  boxLabel(newAlterEgo_, captions[4]);
   setPreferredSize({480, 380});
   showState();
 }
@@ -56,6 +60,13 @@ QLineEdit* AlterEgoWindow::textBox(const char* name, const QString& accessibleNa
     showMarks();
   });
   return text;
+}
+
+void AlterEgoWindow::boxLabel(QLineEdit* box, const QString& caption) {
+  auto* column = static_cast<QVBoxLayout*>(box->parentWidget()->layout());
+  auto* label = new QLabel(caption, box->parentWidget());
+  label->setBuddy(box);
+  column->insertWidget(column->indexOf(box), label);
 }
 
 QWidget* AlterEgoWindow::entriesSide(const QString& changeCaption, const QString& deleteCaption) {

@@ -27,6 +27,8 @@ class AlterEgoWindow : public TaskWindow {
 
  private:
   QWidget* entriesSide(const QString& changeCaption, const QString& deleteCaption);
+  // A visible label above `box`, which Alt and its letter reach.
+  void boxLabel(QLineEdit* box, const QString& caption);
   QWidget* wrestlersSide(const QString& addCaption);
   QLineEdit* textBox(const char* name, const QString& accessibleName, AlterEgoEditor::Box box,
                      QWidget* parent);

@@ -33,11 +33,11 @@ QWidget* RosterEditorWindow::buildListSide() {
   connect(list_, &NameList::rowChosenAgain, this, &RosterEditorWindow::onChosen);
   connect(list_, &NameList::selectionCleared, this, [this] { logic_.ClearSelection(); });
   column->addWidget(list_, 1);
-  auto* add = new QPushButton(ScreenText(kAddBlankCaption), side);
+  auto* add = new QPushButton(RosterEditorCaptions()[kAddAt], side);
   add->setObjectName("Command2");
   connect(add, &QPushButton::clicked, this, &RosterEditorWindow::onAdd);
   column->addWidget(add);
-  auto* remove = new QPushButton(ScreenText(kDeleteCaption), side);
+  auto* remove = new QPushButton(RosterEditorCaptions()[kDeleteAt], side);
   remove->setObjectName("Command3");
   connect(remove, &QPushButton::clicked, this, &RosterEditorWindow::onDelete);
   column->addWidget(remove);

@@ -35,7 +35,13 @@ class TradingScreenWindow : public TaskWindow {
     NameList* list = nullptr;
     QComboBox* name = nullptr;
     QLineEdit* years = nullptr;
+    QLabel* yearsLabel = nullptr;
   };
+  // Every caption with a shortcut letter of its own where one is free: the
+  // headings (Alt and a letter goes to the list), the years' labels and the
+  // alter-ego editor's button first, then the moves, whose few letters are
+  // soon taken. The headings and moves come from the files.
+  void showCaptions();
 
   QWidget* makeColumn(TradeFed fed);
   void onChosen(TradeFed fed, std::optional<std::size_t> row);
@@ -45,6 +51,7 @@ class TradingScreenWindow : public TaskWindow {
   std::array<Column, kTradeColumns> columns_;
   std::array<QPushButton*, kTransferButtons.size()> buttons_{};
   QLineEdit* slot_ = nullptr;
+  QPushButton* editor_ = nullptr;
 };
 
 }  // namespace pwedit::gui

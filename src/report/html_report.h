@@ -44,5 +44,7 @@ std::string HtmlText(std::string_view value);
 // were.
 Status WriteHtmlReport(const Workspace& ws, SlotId slot, const ReportSettings& settings,
                        const ReportFlags& flags);
+// The file the page of `settings` goes to.
+fs::path ReportPagePath(const Workspace& ws, const ReportSettings& settings);
 
 }  // namespace pwedit

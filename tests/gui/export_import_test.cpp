@@ -120,7 +120,9 @@ void ExportImportTest::exportWritesTheSelectedWrestler() {
   QVERIFY(MessageOf(screen).contains("Select a wrestler"));
   SelectRow(screen, 1);
   QVERIFY(Click(screen, "Command1"));
-  QCOMPARE(MessageOf(screen), QString());
+  QCOMPARE(MessageOf(screen),
+           "Rex Granite was exported to " +
+               QString::fromStdString((game.work() / "Rex Granite.pwe").string()) + ".");
   QCOMPARE(Bytes(ReadBytes(game.work() / "Rex Granite.pwe")), Bytes(JoinRecords({kRex})));
   QCOMPARE(ListTexts(screen), (QStringList{"Ace", "Rex Granite"}));
 }

@@ -139,6 +139,26 @@ void AnswerInTurn(const QStringList& answers, QStringList* questions) {
   });
 }
 
+QChar ShortcutLetter(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != u'&') continue;
+    if (caption[i + 1] != u'&') return caption[i + 1].toLower();
+    ++i;
+  }
+  return {};
+}
+
+QString LettersAmiss(const QStringList& captions) {
+  QMap<QChar, QString> taken;
+  for (const QString& caption : captions) {
+    const QChar letter = ShortcutLetter(caption);
+    if (letter.isNull()) return caption + " has no shortcut letter";
+    if (taken.contains(letter)) return caption + " has the letter of " + taken[letter];
+    taken[letter] = caption;
+  }
+  return {};
+}
+
 QString MessageOf(QWidget* window) {
   auto* line = Control<pwedit::gui::MessageLabel>(window, "message");
   return line ? line->message() : QString("<none>");

@@ -58,6 +58,13 @@ int SelectedRow(QWidget* window);
 // underline of the letter after it.
 QString ShownText(const QString& caption);
 
+// The letter Alt takes a caption's shortcut on, in small letters, or none.
+QChar ShortcutLetter(const QString& caption);
+
+// Every caption of `captions` has a shortcut letter, and no two the same;
+// else what is amiss.
+QString LettersAmiss(const QStringList& captions);
+
 // The visible top-level windows with the object name `name`.
 int VisibleWindowsNamed(const QString& name);
 

@@ -151,6 +151,25 @@ void MainWindowTest::reportsAnIncorrectPath() {
   QVERIFY(chooser && chooser->isVisible());
   // Nothing is stored until the user opens a folder.
   QVERIFY(!std::filesystem::exists(game.work() / "options.dat"));
+  // Only the way to another folder opens: every other window reads files
+  // that are not there.
+  const auto openers = [main] {
+    QStringList enabled;
+    for (QPushButton* button : main->findChildren<QPushButton*>()) {
+      if (button->isEnabled()) enabled << button->objectName();
+    }
+    for (QAction* entry : static_cast<QMainWindow*>(main)->menuBar()->actions()) {
+      if (entry->isEnabled()) enabled << entry->objectName();
+    }
+    enabled.sort();
+    return enabled;
+  };
+  QCOMPARE(openers(), (QStringList{"backups", "ppw"}));
+
+  game.writeOptions();
+  windows->reloadMainWindow();
+  QCOMPARE(Control<QGroupBox>(main, "Frame1")->title(), QString("Select Save File to edit"));
+  QCOMPARE(openers().size(), main->findChildren<QPushButton*>().size() + 3);
 }
 
 void MainWindowTest::opensEachWindowFromItsControl() {

@@ -171,14 +171,22 @@ void RosterEditorTest::labelsEveryBox() {
       {"Weapon of choice", "Text15"},
       {"Wrestling Style", "Combo5"},
       {"Years till retirement", "Text14"}};
+  // Alt and a letter of its own reaches every box with a label, and each
+  // button.
+  QStringList captions;
   for (const auto& [caption, control] : labels) {
     QLabel* found = nullptr;
     for (QLabel* label : editor->findChildren<QLabel*>()) {
-      if (label->text() == caption) found = label;
+      if (ShownText(label->text()) == caption) found = label;
     }
     QVERIFY2(found, caption);
     QVERIFY2(found->buddy() && found->buddy()->objectName() == control, caption);
+    captions << found->text();
   }
+  for (const char* button : {"Command1", "Command2", "Command3"}) {
+    captions << Control<QPushButton>(editor, button)->text();
+  }
+  QVERIFY2(LettersAmiss(captions).isEmpty(), qPrintable(LettersAmiss(captions)));
   QCOMPARE(Control<QComboBox>(editor, "Combo1")->accessibleName(), QString("Card position"));
   QCOMPARE(Control<QComboBox>(editor, "Combo2")->accessibleName(), QString("Alignment"));
   for (QWidget* input : editor->findChildren<QWidget*>()) {

@@ -97,16 +97,6 @@ struct ChoiceGame {
   QWidget* activeWindow(const QString& form) const { return ActiveWindow(*windows, form); }
 };
 
-// The letter Alt takes a caption's shortcut on, in small letters.
-QChar MarkedLetter(const QString& caption) {
-  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != u'&') continue;
-    if (caption[i + 1] != u'&') return caption[i + 1].toLower();
-    ++i;
-  }
-  return {};
-}
-
 }  // namespace
 
 class WindowHabitsTest : public QObject {
@@ -462,6 +452,8 @@ void WindowHabitsTest::shortcutLettersAreOnePerCaption_data() {
       << QStringList{"&Titles", "The &Doctor", "t&it"};
   QTest::newRow("no free letter") << QStringList{"ab", "BA", "a b"}
                                   << QStringList{"&ab", "&BA", "a b"};
+  QTest::newRow("a caption before moves to free its letter")
+      << QStringList{"Apply", "Add", "A"} << QStringList{"A&pply", "A&dd", "&A"};
   QTest::newRow("an & of the caption itself")
       << QStringList{"Tom & Jerry", "&"} << QStringList{"&Tom && Jerry", "&&"};
 }
@@ -474,7 +466,7 @@ void WindowHabitsTest::shortcutLettersAreOnePerCaption() {
   for (qsizetype i = 0; i < got.size(); ++i) QCOMPARE(ShownText(got[i]), captions[i]);
 }
 
-// Every button and menu entry has a letter of its own, shown as the Part
+// Every button and menu entry has a letter of its own, shown as the form
 // gives it; Alt and the letter opens what a click opens.
 void WindowHabitsTest::theMainWindowTakesItsShortcutLetters() {
   HabitsGame fixture;
@@ -484,7 +476,7 @@ void WindowHabitsTest::theMainWindowTakesItsShortcutLetters() {
   QStringList shown;
   QStringList expected;
   const auto take = [&](const QString& caption) {
-    const QChar letter = MarkedLetter(caption);
+    const QChar letter = ShortcutLetter(caption);
     QVERIFY2(!letter.isNull(), qPrintable(caption));
     QVERIFY2(!letters.contains(letter), qPrintable(caption + " and " + letters.value(letter)));
     letters[letter] = caption;
@@ -504,13 +496,13 @@ void WindowHabitsTest::theMainWindowTakesItsShortcutLetters() {
   }
   QCOMPARE(shown, expected);
 
-  const QChar roster = MarkedLetter(Control<QPushButton>(main, "Command1")->text());
+  const QChar roster = ShortcutLetter(Control<QPushButton>(main, "Command1")->text());
   QTest::keyClick(main, roster.toLatin1(), Qt::AltModifier);
   // A button shows itself pressed for a moment before it clicks.
   QTRY_VERIFY(fixture.windows->window(WindowKind::RosterEditor));
   main->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(main));
-  QTest::keyClick(main, MarkedLetter(main->menuBar()->actions()[0]->text()).toLatin1(),
+  QTest::keyClick(main, ShortcutLetter(main->menuBar()->actions()[0]->text()).toLatin1(),
                   Qt::AltModifier);
   QTRY_VERIFY(fixture.windows->window(WindowKind::FolderChooser));
 }
