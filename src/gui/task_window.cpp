@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/message_label.h"
 #include "gui/name_list.h"
@@ -33,12 +35,12 @@ TaskWindow::TaskWindow(WindowKind kind, QWidget* parent) : QWidget(parent), kind
   layout_->setSpacing(0);
   content_ = new QWidget;
   layout_->addWidget(new ContentScroller(content_, this), 1);
-  auto* room = new MessageRoom(kMessageLines, this);
-  message_ = room->label();
+  room_ = new MessageRoom(kMessageLines, this, /*closedWhenQuiet=*/true);
+  message_ = room_->label();
   auto* foot = new QVBoxLayout;
   const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
   foot->setContentsMargins(margin, 0, margin, margin / 2);
-  foot->addWidget(room);
+  foot->addWidget(room_);
   layout_->addLayout(foot);
   GiveWindowHabits(this);
 }
@@ -122,7 +124,30 @@ void TaskWindow::markEdits(bool edited, QPushButton* apply) {
   apply->setDefault(edited);
 }
 
-void TaskWindow::say(const std::string& message) { message_->say(message); }
+// The message room opens only while there is a message; the window grows
+// by it and gives it back, so nothing above it moves, unless the screen
+// has no room below the window.
+void TaskWindow::say(const std::string& message) {
+  message_->say(message);
+  const bool open = !message.empty();
+  if (open == room_->isOpen()) return;
+  room_->setOpen(open);
+  if (!isVisible() || isMaximized() || isFullScreen()) {
+    grownForMessage_ = 0;
+    layout_->activate();
+    return;
+  }
+  if (open) {
+    const int below = screen()->availableGeometry().bottom() - frameGeometry().bottom();
+    grownForMessage_ = std::clamp(below, 0, room_->openHeight());
+    resize(width(), height() + grownForMessage_);
+  } else {
+    resize(width(), height() - grownForMessage_);
+    grownForMessage_ = 0;
+  }
+  // Laid out at once, so the message is cut to the room it has now.
+  layout_->activate();
+}
 
 void TaskWindow::settle(const Outcome& outcome) {
   if (sink_) {

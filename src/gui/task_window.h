@@ -21,6 +21,7 @@ class QVBoxLayout;
 namespace pwedit::gui {
 
 class MessageLabel;
+class MessageRoom;
 
 // Whoever acts on the outcomes of the windows' events: the window manager.
 class OutcomeSink {
@@ -123,6 +124,9 @@ class TaskWindow : public QWidget {
   QVBoxLayout* layout_ = nullptr;
   QWidget* content_ = nullptr;
   MessageLabel* message_ = nullptr;
+  MessageRoom* room_ = nullptr;
+  // The height the window grew by to open the message room.
+  int grownForMessage_ = 0;
   OutcomeSink* sink_ = nullptr;
   QSize preferred_;
   QString title_;

@@ -67,7 +67,8 @@ struct HabitsGame {
 QMap<QString, QRect> Places(QWidget* window) {
   QMap<QString, QRect> places;
   for (QWidget* control : window->findChildren<QWidget*>()) {
-    if (control->objectName().isEmpty() || control->objectName() == "message") continue;
+    const QString name = control->objectName();
+    if (name.isEmpty() || name == "message" || name == "messageRoom") continue;
     places[control->objectName()] = QRect(control->mapTo(window, QPoint(0, 0)), control->size());
   }
   return places;
@@ -529,15 +530,22 @@ void WindowHabitsTest::theMessageLineMovesNothing() {
 
 void WindowHabitsTest::aLongMessageKeepsToItsRoom() {
   HabitsGame fixture;
-  QWidget* editor = fixture.activeWindow("save");
+  auto* editor = static_cast<pwedit::gui::TaskWindow*>(fixture.activeWindow("save"));
   auto* line = Control<pwedit::gui::MessageLabel>(editor, "message");
   QWidget* room = line->parentWidget();
+  // Quiet, the room takes no height; a message opens it, the window
+  // growing by it.
+  QCOMPARE(room->height(), 0);
+  const int quietHeight = editor->height();
+  editor->say("yourfed.pw1: cannot be read");
   const int height = room->height();
+  QVERIFY(height > 0);
+  QCOMPARE(editor->height(), quietHeight + height);
   const QMap<QString, QRect> before = Places(editor);
   QString longest;
   for (int i = 0; i < 40; ++i)
     longest += QString("/game/save1/Controlled/yourfed.pw1 cannot be read (%1); ").arg(i);
-  line->say(longest);
+  editor->say(longest.toStdString());
 
   QCOMPARE(room->height(), height);
   QCOMPARE(Places(editor), before);
@@ -551,9 +559,12 @@ void WindowHabitsTest::aLongMessageKeepsToItsRoom() {
       QRect(0, 0, line->contentsRect().width(), 1 << 20), Qt::TextWordWrap, line->text());
   QVERIFY(needed.height() <= line->contentsRect().height());
 
-  // A short one is shown whole.
-  line->say(QString("yourfed.pw1: cannot be read"));
+  // A short one is shown whole; none closes the room again.
+  editor->say("yourfed.pw1: cannot be read");
   QCOMPARE(line->text(), QString("yourfed.pw1: cannot be read"));
+  editor->say("");
+  QCOMPARE(room->height(), 0);
+  QCOMPARE(editor->height(), quietHeight);
 }
 
 void WindowHabitsTest::theFirstArrowKeySelectsTheFirstEntry_data() {
