@@ -81,7 +81,8 @@ FedSettingsWindow::FedSettingsWindow(FedSettingsEditor logic, QWidget* parent)
   grid->setColumnStretch(1, 1);
   slot_ = HiddenBox("hid", content());
   keepInView(apply_);
-  setPreferredSize({380, 350});
+  // As high as its boxes: no band of nothing under the apply.
+  setPreferredSize({380, 0});
 }
 
 // Every change of a box, typed, pasted or picked, reaches the logic.

@@ -17,7 +17,8 @@ namespace pwedit::gui {
 
 namespace {
 
-constexpr QSize kOpeningSize(380, 330);
+// As high as its rows: no band of nothing under the apply.
+constexpr QSize kOpeningSize(380, 0);
 
 QString Numbered(const char* name, int row) {
   return QString::fromLatin1(name) + QString::number(row + 1);

@@ -73,7 +73,8 @@ NameConflictWindow::NameConflictWindow(NameConflict logic, QWidget* parent)
   slot_ = HiddenBox("Text1", content());
   name_ = HiddenBox("Text2", content());
   path_ = HiddenBox("Text3", content());
-  setPreferredSize({420, 170});
+  // As high as its controls: no band of nothing under the apply.
+  setPreferredSize({420, 0});
   showState();
 }
 

@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -45,7 +45,11 @@ TaskWindow::TaskWindow(WindowKind kind, QWidget* parent) : QWidget(parent), kind
   GiveWindowHabits(this);
 }
 
-QSize TaskWindow::sizeHint() const { return QWidget::sizeHint().expandedTo(preferred_); }
+// Two pixels beyond what the controls ask for: on a scaled screen their
+// sizes round, and a content one pixel short of its room would scroll.
+QSize TaskWindow::sizeHint() const {
+  return (QWidget::sizeHint() + QSize(0, 2)).expandedTo(preferred_);
+}
 
 // The button stands where it stood as the content's last row: the spacing
 // of a row above it, the content's margins beside and below it.

@@ -46,7 +46,8 @@ TitlesEditorWindow::TitlesEditorWindow(TitlesEditor logic, QWidget* parent)
   column->addSpacing(6);
   slot_ = HiddenBox("hid", content());
   keepInView(apply_);
-  setPreferredSize({320, 340});
+  // As high as its boxes: no band of nothing under the apply.
+  setPreferredSize({320, 0});
   showState();
 }
 
