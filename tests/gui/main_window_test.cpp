@@ -158,8 +158,9 @@ void MainWindowTest::reportsAnIncorrectPath() {
     for (QPushButton* button : main->findChildren<QPushButton*>()) {
       if (button->isEnabled()) enabled << button->objectName();
     }
+    // The menus' entries that open something; the Edit menu opens nothing.
     for (QAction* entry : static_cast<QMainWindow*>(main)->menuBar()->actions()) {
-      if (entry->isEnabled()) enabled << entry->objectName();
+      if (entry->isEnabled() && !entry->menu()) enabled << entry->objectName();
     }
     enabled.sort();
     return enabled;
