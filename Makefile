@@ -25,12 +25,17 @@ build: configure
 
 # Every part runs whatever another part did; the closing lines say which
 # part passed, failed or was skipped (scripts/test-parts.sh).
-TEST_PARTS := linux windows windows-gui sweep sanitize
+TEST_PARTS := format linux windows windows-gui sweep sanitize
 
 test: deps
 	@sh scripts/test-parts.sh "$(MAKE) --no-print-directory" $(TEST_PARTS)
 
-.PHONY: test-part-linux test-part-windows test-part-windows-gui test-part-sweep test-part-sanitize
+.PHONY: test-part-format test-part-linux test-part-windows test-part-windows-gui test-part-sweep \
+        test-part-sanitize
+
+# Every C++ file laid out as .clang-format says.
+test-part-format:
+	@sh scripts/check-format.sh
 
 test-part-linux: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -6,6 +6,8 @@ set -eu
 PACKAGES="cmake ninja-build g++ make qt6-base-dev libgl-dev libgtest-dev libcli11-dev fonts-dejavu-core"
 # The system-call sweep (strace) and the fuzzers (clang with libFuzzer).
 PACKAGES="$PACKAGES strace python3 clang libclang-rt-14-dev"
+# make test checks the layout of every C++ file.
+PACKAGES="$PACKAGES clang-format"
 # make bench: Google Benchmark for the reader and writer, Python for the table,
 # GNU time for the peak memory.
 PACKAGES="$PACKAGES libbenchmark-dev python3 time"

@@ -30,17 +30,12 @@ void AddRosterSetCommand(CommandTable& table, CLI::App& roster);
 using RegisterCommands = void (*)(CommandTable&);
 
 inline constexpr RegisterCommands kCommandGroups[] = {
-    RegisterPathCommands,       RegisterSlotCommands,    RegisterRosterCommands,
-    RegisterInjuryCommands,     RegisterBackgroundCommands, RegisterManagerCommands,
-    RegisterAlterEgoCommands,   RegisterExportCommands,  RegisterDemoCommands,
-    RegisterExchangeCommands,
-    RegisterReorderCommands,
-    RegisterReportCommands,
-    RegisterTradeCommands,
-    RegisterHeaderCommands,
-    RegisterTitleCommands,
-    RegisterFeudCommands,
-    RegisterBackupCommands,
+    RegisterPathCommands,     RegisterSlotCommands,       RegisterRosterCommands,
+    RegisterInjuryCommands,   RegisterBackgroundCommands, RegisterManagerCommands,
+    RegisterAlterEgoCommands, RegisterExportCommands,     RegisterDemoCommands,
+    RegisterExchangeCommands, RegisterReorderCommands,    RegisterReportCommands,
+    RegisterTradeCommands,    RegisterHeaderCommands,     RegisterTitleCommands,
+    RegisterFeudCommands,     RegisterBackupCommands,
 };
 
 }  // namespace pwedit::cli

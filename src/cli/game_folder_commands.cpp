@@ -16,10 +16,9 @@ void RegisterPathCommands(CommandTable& table) {
                                return kExitOk;
                              });
   auto folder = std::make_shared<std::string>();
-  CLI::App* set = table.add(*path, "set", "Remember FOLDER as the game folder",
-                            [folder](CommandContext& ctx) {
-                              return ctx.check(WriteGamePath(ctx.workspace, *folder));
-                            });
+  CLI::App* set = table.add(
+      *path, "set", "Remember FOLDER as the game folder",
+      [folder](CommandContext& ctx) { return ctx.check(WriteGamePath(ctx.workspace, *folder)); });
   set->add_option("FOLDER", *folder, "The game's installation folder")->required();
 }
 

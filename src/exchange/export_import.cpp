@@ -63,8 +63,8 @@ Outcome ExportImport::ExportWrestler() {
 
 Outcome ExportImport::ExportWrestlerNamed(std::string_view name) {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
-  PW_TRY(pwedit::ExportWrestler(context_.workspace, slot(), name));
-  return {};
+  PW_ASSIGN(const fs::path written, pwedit::ExportWrestler(context_.workspace, slot(), name));
+  return Outcome().tell(std::string(name) + " was exported to " + PathBytes(written) + ".");
 }
 
 Outcome ExportImport::ChooseExportFile() {

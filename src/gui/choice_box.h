@@ -19,6 +19,9 @@ namespace pwedit::gui {
 // Editable, and without a completer: the completer's case-blind matching
 // would turn typed text into an entry of the list ("upper carder" into
 // "Upper Carder"), and typed text must be written as typed. Starts empty.
+// The mouse wheel changes it only once it has the focus, so scrolling a
+// form over it scrolls the form; a screen reader hears it by its
+// accessible name, whatever it shows.
 QComboBox* MakeChoiceBox(QWidget* parent, const std::vector<std::string>& choices = {});
 
 // A one-line text box that keeps a value of any length: a line of the file

@@ -88,6 +88,7 @@ QWidget* MainWindowView::buildButtons(QWidget* parent, const QStringList& captio
     button->setObjectName(Text(opener.control));
     connect(button, &QPushButton::clicked, this,
             [this, kind = opener.opens] { emit openRequested(kind); });
+    openButtons_.emplace_back(button, opener.opens);
     const int row = static_cast<int>(i / 2);
     const bool alone = i + 1 == buttons.size() && i % 2 == 0;
     grid->addWidget(button, row, static_cast<int>(i % 2), 1, alone ? 2 : 1);
@@ -102,6 +103,7 @@ void MainWindowView::buildMenus(const QStringList& captions) {
     entry->setObjectName(Text(menus[i].control));
     connect(entry, &QAction::triggered, this,
             [this, kind = menus[i].opens] { emit openRequested(kind); });
+    openEntries_.emplace_back(entry, menus[i].opens);
   }
 }
 
@@ -150,6 +152,8 @@ void MainWindowView::showState() {
     option->setEnabled(state.enabled);
     option->setChecked(logic_.selectedOption() == static_cast<int>(i) + 1);
   }
+  for (auto [button, kind] : openButtons_) button->setEnabled(logic_.opens(kind));
+  for (auto [entry, kind] : openEntries_) entry->setEnabled(logic_.opens(kind));
 }
 
 void MainWindowView::say(const std::string& message) { message_->say(message); }

@@ -7,9 +7,12 @@
 #include <QMainWindow>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "mainwindow/main_window.h"
 
+class QAction;
 class QGroupBox;
 class QRadioButton;
 
@@ -54,6 +57,9 @@ class MainWindowView : public QMainWindow {
   const MainWindow& logic_;
   QGroupBox* frame_ = nullptr;
   std::array<QRadioButton*, 4> options_{};
+  // The buttons and menu entries that open windows, with what they open.
+  std::vector<std::pair<QWidget*, WindowKind>> openButtons_;
+  std::vector<std::pair<QAction*, WindowKind>> openEntries_;
   MessageLabel* message_ = nullptr;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;

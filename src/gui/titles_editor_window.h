@@ -26,11 +26,11 @@ class TitlesEditorWindow : public TaskWindow {
   Outcome load() override;
   Outcome refresh() override;
   Outcome leaving(const std::function<Outcome()>& then) override;
+  void showState() override;
 
  private:
   void onTyped(int title, const QString& text);
   void onApply();
-  void showState();
 
   TitlesEditor logic_;
   std::array<QLabel*, kTitleCount> captions_{};

@@ -206,6 +206,8 @@ void WindowManager::track(TaskWindow* window) {
   openedOn_.insert_or_assign(kind, logic_.currentSlot().get());
   const QPointer<TaskWindow> loaded = window;
   const Outcome outcome = window->load();
+  // Drawn before it is first shown, so it opens laid out for what it shows.
+  if (loaded) loaded->showState();
   if (loaded) BringToFront(loaded);
   apply(kind, outcome);
   outside_->watchShown();
@@ -236,10 +238,14 @@ void WindowManager::followSlot() {
   }
 }
 
+// Every outcome of a task window passes here, an answer's too, so the
+// window shows its logic's state as it is after each of them.
 void WindowManager::run(From from, const Outcome& outcome) {
   if (!from) {
+    view_->showState();
     view_->say(outcome.message());
   } else if (TaskWindow* window = taskWindow(*from)) {
+    window->showState();
     window->say(outcome.message());
   }
   for (const Step& step : outcome.steps()) take(from, step);
@@ -311,7 +317,10 @@ void WindowManager::askYesNo(From from, const AskYesNo& question) {
   box.setObjectName("question");
   // A name that looks like markup is shown as it stands, tags and all.
   box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(QMessageBox::Yes);
+  // Every yes/no question asks before something is replaced or deleted
+  // (a feud, a name merged with another, the files a backup restores):
+  // Enter alone must not do it.
+  box.setDefaultButton(QMessageBox::No);
   const bool yes = box.exec() == QMessageBox::Yes;
   run(from, question.answer(yes));
 }

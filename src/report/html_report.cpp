@@ -325,7 +325,7 @@ Status WriteHtmlReport(const Workspace& ws, SlotId slot, const ReportSettings& s
   }
   PW_ASSIGN(const SavedGameView game, ReadSavedGameView(ws, slot));
   PW_ASSIGN(const SectionOrder order, ReadSectionOrder(ws));
-  const fs::path report = ws.folder / name;
+  const fs::path report = ReportPagePath(ws, settings);
   if (const auto forbidden = ForbiddenPlace(ws, report)) return Fail(*forbidden);
   PW_TRY(WriteWholeFile(*ws.files, report, TemporaryFor(report), [&](LineWriter& out) {
     return PageWriter(ws, slot, settings, flags, game, out).write(order);
@@ -335,6 +335,10 @@ Status WriteHtmlReport(const Workspace& ws, SlotId slot, const ReportSettings& s
                 " was written, but the report settings were not kept: " + kept.error());
   }
   return Ok();
+}
+
+fs::path ReportPagePath(const Workspace& ws, const ReportSettings& settings) {
+  return ws.folder / fs::path(settings.reportFileName);
 }
 
 }  // namespace pwedit

@@ -46,5 +46,7 @@ void AppendHtmlText(std::string& text, std::string_view value);
 // were.
 Status WriteHtmlReport(const Workspace& ws, SlotId slot, const ReportSettings& settings,
                        const ReportFlags& flags);
+// The file the page of `settings` goes to.
+fs::path ReportPagePath(const Workspace& ws, const ReportSettings& settings);
 
 }  // namespace pwedit

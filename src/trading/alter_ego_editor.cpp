@@ -180,6 +180,8 @@ Outcome AlterEgoEditor::writeAlterEgo() {
 Outcome AlterEgoEditor::DeleteAlterEgo() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(::pwedit::DeleteAlterEgo(context_.workspace, SelectedEntryName()));
+  // The box no longer shows the alter ego deleted.
+  showAlterEgos({});
   return ShownAfterSaving(ListEntries());
 }
 

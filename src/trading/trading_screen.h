@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "federation/unwritable_boxes.h"
 #include "gamedata/trade_feds.h"
 #include "mainwindow/outcome.h"
+#include "mainwindow/unwritable_boxes.h"
 #include "mainwindow/window_context.h"
 #include "trading/transfer_engine.h"
 

@@ -31,9 +31,12 @@ TEST(BackgroundCommands, FedWordChoosesTheFileBySlotFedKey) {
     std::string fed;
     std::string listed;
   } cases[] = {
-      {"WWF", "otherbig", "wcw star"}, {"WCW", "otherbig", "wwf star"},
-      {"WWF", "ecw", "ecw star"},      {"WCW", "ecw", "ecw star"},
-      {"WWF", "otherindy", "otherbig star"}, {"WCW", "otherindy", "otherbig star"},
+      {"WWF", "otherbig", "wcw star"},
+      {"WCW", "otherbig", "wwf star"},
+      {"WWF", "ecw", "ecw star"},
+      {"WCW", "ecw", "ecw star"},
+      {"WWF", "otherindy", "otherbig star"},
+      {"WCW", "otherindy", "otherbig star"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fedKey + " " + c.fed);
@@ -70,15 +73,15 @@ TEST(BackgroundCommands, NamesAreListedAndFoundExactlyAsStored) {
   const std::string quoted = "\"Quoted\"";
   const std::string leading = "  Leading";
   const std::string high = "\xC9mile";
-  const std::vector<Lines> records = {
-      Background(comma, "first"),   Background(quoted, "quoted"), Background(leading, "leading"),
-      Background("name", "middle"), Background(high, "high"),     Background(comma, "second"),
-      Background("-Dash", "dash")};
+  const std::vector<Lines> records = {Background(comma, "first"),     Background(quoted, "quoted"),
+                                      Background(leading, "leading"), Background("name", "middle"),
+                                      Background(high, "high"),       Background(comma, "second"),
+                                      Background("-Dash", "dash")};
   const struct {
     std::vector<std::string> name;
     const Lines& record;
   } shows[] = {
-      {{comma}, records[0]}, {{quoted}, records[1]}, {{leading}, records[2]},
+      {{comma}, records[0]}, {{quoted}, records[1]},        {{leading}, records[2]},
       {{high}, records[4]},  {{"--", "-Dash"}, records[6]},
   };
   for (bool endLast : {true, false}) {
@@ -114,10 +117,22 @@ TEST(BackgroundCommands, MissingFileListsNoWrestler) {
 
 // The second ECW wrestler of the demo's slot 1, line for line: he has an
 // alter ego.
-const Lines kDemoEcwWrestler = {
-    "Fenton Marlowe", "63", " 63 ", "52500", " 107000 ", "Fast, flashy, fearless", "2", " 12 ",
-    "The Masked Heron", "Heel", "Tollbooth Slam", "no", "cookie sheet", "s",
-    "Technical Wrestler", "4"};
+const Lines kDemoEcwWrestler = {"Fenton Marlowe",
+                                "63",
+                                " 63 ",
+                                "52500",
+                                " 107000 ",
+                                "Fast, flashy, fearless",
+                                "2",
+                                " 12 ",
+                                "The Masked Heron",
+                                "Heel",
+                                "Tollbooth Slam",
+                                "no",
+                                "cookie sheet",
+                                "s",
+                                "Technical Wrestler",
+                                "4"};
 
 TEST(BackgroundCommands, ListAndShowTheDemoGame) {
   CliGame game;

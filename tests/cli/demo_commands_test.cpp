@@ -32,10 +32,11 @@ TEST(DemoCommand, TheGameWorksWithTheOtherCommands) {
   EXPECT_EQ(slots.code, 0);
   EXPECT_EQ(std::count(slots.out.begin(), slots.out.end(), '\n'), 4);
   for (const char* slot : {"1", "3"}) {
-    for (const std::vector<std::string>& command :
-         {std::vector<std::string>{"roster", "list"}, {"managers", "list"},
-          {"background", "list", "otherbig"}, {"background", "list", "ecw"},
-          {"background", "list", "otherindy"}}) {
+    for (const std::vector<std::string>& command : {std::vector<std::string>{"roster", "list"},
+                                                    {"managers", "list"},
+                                                    {"background", "list", "otherbig"},
+                                                    {"background", "list", "ecw"},
+                                                    {"background", "list", "otherindy"}}) {
       std::vector<std::string> args{"--slot", slot};
       args.insert(args.end(), command.begin(), command.end());
       const CliRun run = RunCliIn(start.path(), args);

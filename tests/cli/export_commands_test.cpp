@@ -19,9 +19,10 @@ std::vector<fs::path> ExportFiles(const fs::path& folder) {
 const std::string kTwice = "Twice, Named";
 const std::string kSlashed = "AC/DC \"Kid\"";
 const std::string kHigh = "  Andr\xE9";
-const std::vector<Lines> kRecords = {TaggedWrestler("name", "header"), TaggedWrestler(kTwice, "first"),
-                                     TaggedWrestler(kSlashed, "slashed"), TaggedWrestler(kHigh, "high"),
-                                     TaggedWrestler(kTwice, "second"), TaggedWrestler("-Dash", "dash")};
+const std::vector<Lines> kRecords = {
+    TaggedWrestler("name", "header"),    TaggedWrestler(kTwice, "first"),
+    TaggedWrestler(kSlashed, "slashed"), TaggedWrestler(kHigh, "high"),
+    TaggedWrestler(kTwice, "second"),    TaggedWrestler("-Dash", "dash")};
 
 TEST(ExportCommands, WritesEveryRecordOfTheNameWithCrLf) {
   const struct {

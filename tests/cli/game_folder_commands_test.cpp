@@ -35,8 +35,8 @@ TEST(SlotsCommand, PrintsTheFourTitlesAsStored) {
   const CliRun run = game.run({"slots"});
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out, Listing({"Harbour, \"Lights\"", "No Saved Game",
-                              "  Autumn \nno saved game", "Fourth"}));
+  EXPECT_EQ(run.out, Listing({"Harbour, \"Lights\"", "No Saved Game", "  Autumn \nno saved game",
+                              "Fourth"}));
 }
 
 TEST(SlotsCommand, PathIsIncorrectWithoutOptionsOrFourTitles) {

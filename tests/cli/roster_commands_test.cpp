@@ -19,9 +19,11 @@ const std::string kLast = "Last Open";
 // The header, a second record named "name" in the middle, and two records
 // with the same name.
 const std::vector<Lines> kRecords = {
-    TaggedWrestler("name", "header"), TaggedWrestler(kAlpha, "alpha1"),   TaggedWrestler(kQuoted, "quoted"),
-    TaggedWrestler(kLeading, "leading"), TaggedWrestler(kHighBytes, "high"), TaggedWrestler("name", "middle"),
-    TaggedWrestler(kAlpha, "alpha2"),  TaggedWrestler(kDash, "dash"),     TaggedWrestler(kLast, "last")};
+    TaggedWrestler("name", "header"),   TaggedWrestler(kAlpha, "alpha1"),
+    TaggedWrestler(kQuoted, "quoted"),  TaggedWrestler(kLeading, "leading"),
+    TaggedWrestler(kHighBytes, "high"), TaggedWrestler("name", "middle"),
+    TaggedWrestler(kAlpha, "alpha2"),   TaggedWrestler(kDash, "dash"),
+    TaggedWrestler(kLast, "last")};
 
 const Lines kListed = {kAlpha, kQuoted, kLeading, kHighBytes, kAlpha, kDash, kLast};
 
@@ -43,12 +45,9 @@ TEST(RosterCommands, ListAndShowReadEveryFormOfLineEnd) {
     std::vector<std::string> args;
     const Lines& record;
   } shows[] = {
-      {{"roster", "show", kAlpha}, kRecords[1]},
-      {{"roster", "show", kQuoted}, kRecords[2]},
-      {{"roster", "show", kLeading}, kRecords[3]},
-      {{"roster", "show", kHighBytes}, kRecords[4]},
-      {{"roster", "show", "--", kDash}, kRecords[7]},
-      {{"roster", "show", kLast}, kRecords[8]},
+      {{"roster", "show", kAlpha}, kRecords[1]},      {{"roster", "show", kQuoted}, kRecords[2]},
+      {{"roster", "show", kLeading}, kRecords[3]},    {{"roster", "show", kHighBytes}, kRecords[4]},
+      {{"roster", "show", "--", kDash}, kRecords[7]}, {{"roster", "show", kLast}, kRecords[8]},
   };
   for (const LineEnds& ends : kLineEnds) {
     SCOPED_TRACE(ends.what);
@@ -83,9 +82,10 @@ TEST(RosterCommands, FailsWithoutARosterOrAGameFolder) {
   fs::remove(noOptions.folder() / "options.dat");
   noOptions.put(1, kRoster, JoinLines(Concat(kRecords), "\r\n"));
   for (const CliGame* game : {&noRoster, &noOptions}) {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"roster", "list"}, {"roster", "show", kAlpha}, {"roster", "add"},
-          {"roster", "delete", kAlpha}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"roster", "list"},
+                                                 {"roster", "show", kAlpha},
+                                                 {"roster", "add"},
+                                                 {"roster", "delete", kAlpha}}) {
       EXPECT_TRUE(IsFailure(game->run(args))) << args[1];
     }
   }
@@ -157,10 +157,25 @@ TEST(RosterCommands, WorkingFolderOptionTakesOptionsFromThere) {
 
 // The first wrestler of the demo's slot 1, line for line: numbers in both
 // forms and a description with a comma.
-const Lines kDemoFirstWrestler = {
-    "Abel Ironbark", " 40 ", "35", " 5000 ", "20000", "Former lumberjack, never misses leg day",
-    " 1 ", "Face", "January 2002", "Quarry Drop", "no", "0", " 50 ", "no", "no", "steel chair",
-    "p", "Big Man", "2"};
+const Lines kDemoFirstWrestler = {"Abel Ironbark",
+                                  " 40 ",
+                                  "35",
+                                  " 5000 ",
+                                  "20000",
+                                  "Former lumberjack, never misses leg day",
+                                  " 1 ",
+                                  "Face",
+                                  "January 2002",
+                                  "Quarry Drop",
+                                  "no",
+                                  "0",
+                                  " 50 ",
+                                  "no",
+                                  "no",
+                                  "steel chair",
+                                  "p",
+                                  "Big Man",
+                                  "2"};
 
 TEST(RosterCommands, ListAndShowTheDemoGame) {
   CliGame game;

@@ -90,7 +90,10 @@ TEST(RosterSet, WritesWhatTheEditorWrites) {
          "Jos\xE9 Mar\xED"
          "a"},
         {"morale", "70"}},
-       Replaced({{3, With(With(kRecords[3], name, "Jos\xE9 Mar\xED" "a"), morale, "70")}})},
+       Replaced({{3, With(With(kRecords[3], name,
+                               "Jos\xE9 Mar\xED"
+                               "a"),
+                          morale, "70")}})},
       {"Abe", {{"morale", "1"}, {"morale", "2"}}, Replaced({{1, AbeApplied({{morale, "2"}})}})},
   };
   for (const auto& c : cases) {

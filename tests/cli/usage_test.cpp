@@ -21,9 +21,9 @@ TEST(Usage, TopHelpNamesEveryCommandAndItsArguments) {
   const CliRun run = RunCliIn(folder.path(), {"--help"});
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(run.err, "");
-  for (const char* text : {"path", "slots", "roster", "show NAME", "delete NAME", "background",
-                           "show FED NAME", "managers", "alterego", "lookup NAME", "export",
-                           "demo", "-C DIR", "--slot N"}) {
+  for (const char* text :
+       {"path", "slots", "roster", "show NAME", "delete NAME", "background", "show FED NAME",
+        "managers", "alterego", "lookup NAME", "export", "demo", "-C DIR", "--slot N"}) {
     EXPECT_NE(run.out.find(text), std::string::npos) << text;
   }
 }
@@ -33,12 +33,24 @@ TEST(Usage, EveryCommandHasItsOwnHelp) {
     Args command;
     bool takesName;
   } commands[] = {
-      {{"path"}, false},        {{"path", "set"}, false},      {{"slots"}, false},
-      {{"roster"}, false},      {{"roster", "list"}, false},   {{"roster", "show"}, true},
-      {{"roster", "add"}, false}, {{"roster", "delete"}, true}, {{"background"}, false},
-      {{"background", "list"}, false}, {{"background", "show"}, true}, {{"managers"}, false},
-      {{"managers", "list"}, false}, {{"alterego"}, false},    {{"alterego", "list"}, false},
-      {{"alterego", "lookup"}, true}, {{"export"}, true},      {{"demo"}, false},
+      {{"path"}, false},
+      {{"path", "set"}, false},
+      {{"slots"}, false},
+      {{"roster"}, false},
+      {{"roster", "list"}, false},
+      {{"roster", "show"}, true},
+      {{"roster", "add"}, false},
+      {{"roster", "delete"}, true},
+      {{"background"}, false},
+      {{"background", "list"}, false},
+      {{"background", "show"}, true},
+      {{"managers"}, false},
+      {{"managers", "list"}, false},
+      {{"alterego"}, false},
+      {{"alterego", "list"}, false},
+      {{"alterego", "lookup"}, true},
+      {{"export"}, true},
+      {{"demo"}, false},
   };
   for (const auto& c : commands) {
     SCOPED_TRACE(Joined(c.command));

@@ -136,6 +136,9 @@ TEST_F(AlterEgoEditorTest, ChangeRewritesEveryEntryOfTheNameAndDeleteRemovesThem
   EXPECT_EQ(egoFile(), JoinLines({"Al", "A"}));
   EXPECT_EQ(editor.entryNames(), (Names{"Al"}));
   EXPECT_FALSE(editor.selectedEntry());
+  // The box no longer shows the alter ego deleted, and holds no edit.
+  EXPECT_EQ(editor.text(AlterEgoEditor::Text2), "");
+  EXPECT_FALSE(editor.edited());
 }
 
 TEST_F(AlterEgoEditorTest, WithNothingSelectedTheButtonsActOnTheEmptyName) {
