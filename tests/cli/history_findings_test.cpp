@@ -328,8 +328,9 @@ TEST_F(HistoryFindings, AReadingThatFailsAfterTheChangeIsAWarning) {
     std::vector<std::string> args;
     fs::path read;
   };
+  ASSERT_TRUE(IsSilentSuccess(game.run({"alterego", "add", kAbel, "The Iron Bark"})));
   const Case cases[] = {
-      {{"alterego", "add", kAbel, "The Iron Bark"}, game.folder() / "alterego.dat"},
+      {{"alterego", "delete", kAbel}, game.folder() / "alterego.dat"},
       {{"managers", "add"}, game.slotFile(1, "Background/wwfmanagers.pw1")},
       {{"move", "down", kAbel}, game.roster(1)},
   };
@@ -346,7 +347,7 @@ TEST_F(HistoryFindings, AReadingThatFailsAfterTheChangeIsAWarning) {
         << run.err;
     EXPECT_NE(ReadBytes(c.read), before);
   }
-  EXPECT_EQ(listed().size(), 3u);
+  EXPECT_EQ(listed().size(), 4u);
 }
 
 // Undo over a file changed outside the program since is refused, saying
