@@ -327,12 +327,12 @@ TEST_F(HistoryFindings, AReadingThatFailsAfterTheChangeIsAWarning) {
   struct Case {
     std::vector<std::string> args;
     fs::path read;
-    bool showsAfresh;  // alterego add reads nothing once the entry is written
   };
+  ASSERT_TRUE(IsSilentSuccess(game.run({"alterego", "add", kAbel, "The Iron Bark"})));
   const Case cases[] = {
-      {{"alterego", "add", kAbel, "The Iron Bark"}, game.folder() / "alterego.dat", false},
-      {{"managers", "add"}, game.slotFile(1, "Background/wwfmanagers.pw1"), true},
-      {{"move", "down", kAbel}, game.roster(1), true},
+      {{"alterego", "delete", kAbel}, game.folder() / "alterego.dat"},
+      {{"managers", "add"}, game.slotFile(1, "Background/wwfmanagers.pw1")},
+      {{"move", "down", kAbel}, game.roster(1)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());
@@ -340,18 +340,14 @@ TEST_F(HistoryFindings, AReadingThatFailsAfterTheChangeIsAWarning) {
     FailsReadingAfterRename failing(c.read);
     const CliRun run = game.run(c.args, failing);
     EXPECT_EQ(run.code, 0) << run.err;
-    if (c.showsAfresh) {
-      EXPECT_EQ(run.err.rfind("pwedit-cli: warning: The change is saved, but it could not be "
-                              "shown afresh: ",
-                              0),
-                0u)
-          << run.err;
-    } else {
-      EXPECT_EQ(run.err, "");
-    }
+    EXPECT_EQ(run.err.rfind("pwedit-cli: warning: The change is saved, but it could not be shown "
+                            "afresh: ",
+                            0),
+              0u)
+        << run.err;
     EXPECT_NE(ReadBytes(c.read), before);
   }
-  EXPECT_EQ(listed().size(), 3u);
+  EXPECT_EQ(listed().size(), 4u);
 }
 
 // Undo over a file changed outside the program since is refused, saying
