@@ -20,8 +20,8 @@
 #include "gui/message_label.h"
 #include "gui/shortcut_letters.h"
 #include "gui_probe.h"
-#include "mainwindow/history_list.h"
 #include "mainwindow/edit_steps.h"
+#include "mainwindow/history_list.h"
 
 using namespace pwguitest;
 using pwedit::RosterField;
