@@ -165,7 +165,7 @@ void MainWindowTest::reportsAnIncorrectPath() {
     enabled.sort();
     return enabled;
   };
-  QCOMPARE(openers(), (QStringList{"backups", "ppw"}));
+  QCOMPARE(openers(), (QStringList{"history", "ppw"}));
 
   game.writeOptions();
   windows->reloadMainWindow();
