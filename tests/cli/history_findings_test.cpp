@@ -43,7 +43,9 @@ class HistoryFindings : public ::testing::Test {
     ASSERT_TRUE(IsSilentSuccess(run)) << run.err;
   }
   // Every live file's number (inode) against every kept file's: none shared.
+  // Only where files have numbers; the tests that call it are skipped elsewhere.
   void expectNothingShared() const {
+#ifndef _WIN32
     std::set<std::pair<dev_t, ino_t>> live;
     for (const auto& file : fs::recursive_directory_iterator(game.game())) {
       struct stat st;
@@ -63,6 +65,7 @@ class HistoryFindings : public ::testing::Test {
         EXPECT_FALSE(live.contains({st.st_dev, st.st_ino})) << file.path();
       }
     }
+#endif
   }
   CliGame game;
 };
@@ -218,7 +221,9 @@ TEST_F(HistoryFindings, ADamagedEntryIsListedRefusedAndBlocksNothing) {
   const Damage damages[] = {
       {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
       {"link outside", [&](const fs::path& p) { fs::create_symlink(outside, p); }},
+#ifndef _WIN32
       {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+#endif
       {"gone", [](const fs::path&) {}},
   };
   int morale = 20;
