@@ -154,7 +154,11 @@ class Screen:
         self.procs.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                            stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL))
-        wait_for("openbox managing the screen", self.root_has_wm, timeout=90)
+        try:
+            wait_for("openbox managing the screen", self.root_has_wm, timeout=90)
+        except Failure:
+            self.__exit__()
+            raise
         return self
 
     def root_has_wm(self):
