@@ -154,7 +154,11 @@ class Screen:
         self.procs.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                            stdout=subprocess.DEVNULL,
                                            stderr=subprocess.DEVNULL))
-        wait_for("openbox managing the screen", self.root_has_wm, timeout=90)
+        try:
+            wait_for("openbox managing the screen", self.root_has_wm, timeout=90)
+        except Failure:
+            self.__exit__()
+            raise
         return self
 
     def root_has_wm(self):
@@ -367,20 +371,25 @@ class Run:
 
     def check_console(self, codepage, console_codepage):
         """Types the command on a Wine console (cmd in a tmux pane) and reads the pane."""
-        session = f"pwedit-console-{os.getpid()}"
+        # A tmux server of this check's own: a new session on a server whose last
+        # session was just killed can meet it exiting.
+        self.consoles = getattr(self, "consoles", 0) + 1
+        socket = f"pwedit-console-{os.getpid()}-{self.consoles}"
+        session = "console"
+        tmux = ["tmux", "-L", socket]
         env = self.wine.env_for(codepage)
         command = [self.wine.wine, "cmd"]
-        subprocess.run(["tmux", "new-session", "-d", "-s", session, "-x", "200", "-y", "60",
+        subprocess.run([*tmux, "new-session", "-d", "-s", session, "-x", "200", "-y", "60",
                         "env " + " ".join(f"{k}='{v}'" for k, v in env.items()
                                           if k in ("WINEPREFIX", "WINEDEBUG", "LC_ALL",
                                                    "LOCPATH", "WINEDLLOVERRIDES"))
                         + " " + " ".join(command)], check=True, cwd=self.app)
         try:
-            pane = lambda: subprocess.run(["tmux", "capture-pane", "-p", "-t", session,
+            pane = lambda: subprocess.run([*tmux, "capture-pane", "-p", "-t", session,
                                            "-S", "-200"], capture_output=True,
                                           text=True).stdout
             wait_for("the prompt of cmd", lambda: ">" in pane(), timeout=60)
-            send = lambda text: subprocess.run(["tmux", "send-keys", "-t", session, "-l", text],
+            send = lambda text: subprocess.run([*tmux, "send-keys", "-t", session, "-l", text],
                                                check=True)
             send(f"chcp {console_codepage}\r")
             wait_for(f"chcp {console_codepage}",
@@ -397,7 +406,7 @@ class Run:
                 raise Failure(f"console {console_codepage}, system {codepage}: showed "
                               f"{shown[:3]}..., expected {record[:3]}...")
         finally:
-            subprocess.run(["tmux", "kill-session", "-t", session], capture_output=True)
+            subprocess.run([*tmux, "kill-server"], capture_output=True)
 
     # --- nothing outside its folders ---------------------------------------------
 
