@@ -25,17 +25,24 @@ build: configure
 
 # Every part runs whatever another part did; the closing lines say which
 # part passed, failed or was skipped (scripts/test-parts.sh).
-TEST_PARTS := linux windows sweep sanitize
+TEST_PARTS := format linux windows windows-gui sweep sanitize
 
 test: deps
 	@sh scripts/test-parts.sh "$(MAKE) --no-print-directory" $(TEST_PARTS)
 
-.PHONY: test-part-linux test-part-windows test-part-sweep test-part-sanitize
+.PHONY: test-part-format test-part-linux test-part-windows test-part-windows-gui test-part-sweep \
+        test-part-sanitize
+
+# Every C++ file laid out as .clang-format says.
+test-part-format:
+	@sh scripts/check-format.sh
 
 test-part-linux: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 test-part-windows: test-windows-if-installed
+
+test-part-windows-gui: test-windows-gui-if-built
 
 test-part-sweep: sweep
 
@@ -90,8 +97,9 @@ fuzz: deps
 	@sh scripts/fuzz.sh $(FUZZ_DIR)/tests/fuzz tests/fuzz/corpus $(FUZZ_SECONDS)
 
 # make bench: every reading and rewriting command of pwedit-cli and the
-# roster editor's events timed against their limits, at 1,000 to 1,000,000
-# wrestlers; a table of medians, ratios and peak memory. Not part of make test.
+# roster, titles and trading windows' events timed against their limits, at
+# 1,000 to 1,000,000 wrestlers; a table of medians, ratios and peak memory.
+# Not part of make test.
 .PHONY: bench
 bench: build
 	@python3 bench/run_bench.py --build $(BUILD_DIR)
@@ -123,6 +131,44 @@ test-windows-if-installed:
 	else \
 	  echo "$(WINDOWS_TOOLS) or $(WINE_TOOLS) is not installed" | tee "$${PWEDIT_TEST_SKIPPED:-/dev/null}"; \
 	  echo "(scripts/install-deps.sh installs g++-mingw-w64-x86-64-posix and wine64)"; \
+	fi
+
+# make qt-windows:       Qt 6.4.2 for MinGW-w64 from Debian's source, once, into
+#                        $(QT_WINDOWS) (scripts/build-qt-windows.sh).
+# make windows-gui:      pwedit.exe and pwedit-cli.exe against it, in $(WINDOWS_GUI_DIR).
+# make windows-zip:      pwedit-<version>-windows-x64.zip of them, in $(WINDOWS_GUI_DIR).
+# make test-windows-gui: that zip unpacked and the desktop program run under Wine.
+WINDOWS_GUI_DIR ?= build-windows-gui
+QT_WINDOWS      ?= $(or $(PWEDIT_QT_WINDOWS),$(HOME)/.cache/pwedit/qt-6.4.2-mingw-w64)
+QT_WINDOWS_SH   := PWEDIT_QT_WINDOWS=$(QT_WINDOWS) sh scripts/build-qt-windows.sh
+
+.PHONY: qt-windows windows-gui windows-zip test-windows-gui test-windows-gui-if-built
+
+qt-windows: deps
+	@$(QT_WINDOWS_SH) $(JOBS)
+
+windows-gui: qt-windows
+	@if [ ! -f $(WINDOWS_GUI_DIR)/build.ninja ]; then \
+	  cmake -S . -B $(WINDOWS_GUI_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DPWEDIT_WINDOWS_QT=$(QT_WINDOWS) \
+	    -DPWEDIT_BUILD_TESTS=OFF -DPWEDIT_BUILD_BENCH=OFF -DPWEDIT_WERROR=$(WERROR) >/dev/null; \
+	fi
+	@cmake --build $(WINDOWS_GUI_DIR) -j $(JOBS) --target pwedit pwedit-cli
+
+windows-zip: windows-gui
+	@cmake --build $(WINDOWS_GUI_DIR) --target windows-zip
+
+test-windows-gui: windows-zip
+	@python3 tests/windows/desktop_under_wine.py --build $(WINDOWS_GUI_DIR)
+
+# Part of make test where the Qt for Windows is built already; it is never
+# built here (a quarter of an hour and more).
+test-windows-gui-if-built:
+	@if $(QT_WINDOWS_SH) --check; then \
+	  $(MAKE) --no-print-directory test-windows-gui; \
+	else \
+	  echo "no Qt for Windows in $(QT_WINDOWS)" | tee "$${PWEDIT_TEST_SKIPPED:-/dev/null}"; \
+	  echo "(make qt-windows builds it once, in a quarter of an hour)"; \
 	fi
 
 # make package:       the .deb (CPack) of pwedit and pwedit-cli, in $(BUILD_DIR),

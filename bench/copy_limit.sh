@@ -3,8 +3,11 @@
 # it, the temporary flushed to the disk, renamed over the file, and the
 # folder flushed, as every rewrite of the editor does.
 #
-# usage: copy_limit.sh FILE
+# A command that changes two files (a trade) is held against both.
+#
+# usage: copy_limit.sh FILE...
 set -eu
-f="$1"
-t="$f.limit"
-cat "$f" > "$t" && sync "$t" && mv "$t" "$f" && sync "$(dirname "$f")"
+for f in "$@"; do
+  t="$f.limit"
+  cat "$f" > "$t" && sync "$t" && mv "$t" "$f" && sync "$(dirname "$f")"
+done

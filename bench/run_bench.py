@@ -35,33 +35,73 @@ FREEZE_MS = 100
 MEMORY_SLACK_KB = 1024
 
 
-def commands(count, roster, ecw, alterego):
-    """(name, argv after the folder option, kind, file its limit reads)."""
+def commands(count, folder, pair, split, copy):
+    """(name, argv after the folder option or a function of the run's number
+    giving it, the limit's argv, the working folder), every command of
+    pwedit-cli held against the work its operation cannot do without."""
+    save = os.path.join(folder, "game", "save1")
+    roster = os.path.join(save, "Controlled", "yourfed.pw1")
+    ecw = os.path.join(save, "Background", "ecw.pw1")
+    indy = os.path.join(save, "Background", "otherbig.pw1")
+    saved_game = os.path.join(save, "Saved Game", "save1.pw1")
+    alterego = os.path.join(folder, "alterego.dat")
     name = last_name(roster)
     ecw_name = last_name(ecw, 16)
+    # Another of ECW's for the trade with the independents: the trades with
+    # the roster may leave the last one there.
+    ecw_other = records(ecw, 16)[-2][0].decode("latin-1")
     injured = last_injured(roster)
-    read, write = "read", "rewrite"
+    read = lambda path: split + [path]
+    rewrite = lambda *paths: copy + list(paths)
+
+    def there_and_back(first, second, who):
+        # Each run moves him, the next one back: a pair of runs is a round trip.
+        return lambda i: ["trade", first, second, "--", who] if i % 2 == 0 else \
+            ["trade", second, first, "--", who]
+
+    def pair_file(path):
+        return os.path.join(pair, os.path.relpath(path, folder))
+
     return [
-        ("roster list", ["roster", "list"], read, roster),
-        ("roster show LAST", ["roster", "show", "--", name], read, roster),
-        ("injured", ["injured"], read, roster),
-        ("injury LAST", ["injury", "--", injured], read, roster),
-        ("background list ecw", ["background", "list", "ecw"], read, ecw),
-        ("background show ecw LAST", ["background", "show", "ecw", "--", ecw_name], read, ecw),
-        ("alterego list", ["alterego", "list"], read, alterego),
-        ("alterego lookup LAST", ["alterego", "lookup", "--", "Abel Ironbark %d" % count], read,
-         alterego),
-        ("export LAST", ["export", "--", name], read, roster),
-        ("roster add", ["roster", "add"], write, roster),
-        ("roster delete", ["roster", "delete", "Your Wrestler"], write, roster),
-        ("roster set LAST morale=5", ["roster", "set", "--", name, "morale=5"], write, roster),
-        ("heal", ["heal"], write, roster),
+        ("roster list", ["roster", "list"], read(roster), folder),
+        ("roster show LAST", ["roster", "show", "--", name], read(roster), folder),
+        ("injured", ["injured"], read(roster), folder),
+        ("injury LAST", ["injury", "--", injured], read(roster), folder),
+        ("background list ecw", ["background", "list", "ecw"], read(ecw), folder),
+        ("background show ecw LAST", ["background", "show", "ecw", "--", ecw_name], read(ecw),
+         folder),
+        ("alterego list", ["alterego", "list"], read(alterego), folder),
+        ("alterego lookup LAST", ["alterego", "lookup", "--", "Abel Ironbark %d" % count],
+         read(alterego), folder),
+        ("export LAST", ["export", "--", name], read(roster), folder),
+        ("titles", ["titles"], read(saved_game), folder),
+        ("move up LAST (refused)", ["move", "up", "--", name],
+         read(os.path.join(folder, "first1001.pw1")), folder),
+        ("roster add", ["roster", "add"], rewrite(roster), folder),
+        # A delete of a name no longer there fails, so each run deletes
+        # another wrestler, from the end of the roster.
+        ("roster delete", lambda i, names=[r[0].decode("latin-1") for r in records(roster, 19)[-8:]]:
+         ["roster", "delete", "--", names[-1 - i]], rewrite(roster), folder),
+        ("roster set LAST morale=5", ["roster", "set", "--", name, "morale=5"], rewrite(roster),
+         folder),
+        ("heal", ["heal"], rewrite(roster), folder),
+        ("titles set 1 HOLDER", lambda i: ["titles", "set", "1", "Holder %d" % i],
+         rewrite(saved_game), folder),
+        ("alterego add LAST EGO", lambda i: ["alterego", "add", "--", name, "Ego %d" % i],
+         rewrite(alterego), folder),
+        ("alterego set LAST EGO", lambda i: ["alterego", "set", "--", "Abel Ironbark %d" % count,
+                                             "Ego %d" % i], rewrite(alterego), folder),
+        ("import --replace", ["import", "bench.pwe", "--replace"], rewrite(roster), folder),
+        ("import --as NEW", lambda i: ["import", "bench.pwe", "--as", "Newcomer %d" % i],
+         rewrite(roster), folder),
+        ("report", ["report"], rewrite(roster), folder),
+        ("trade ecw<->yourfed, 4 feds full", there_and_back("ecw", "yourfed", ecw_name),
+         rewrite(ecw, roster), folder),
+        ("trade ecw<->yourfed, 2 feds empty", there_and_back("ecw", "yourfed", ecw_name),
+         rewrite(pair_file(ecw), pair_file(roster)), pair),
+        ("trade ecw<->indy, 4 feds full", there_and_back("ecw", "otherindy", ecw_other),
+         rewrite(ecw, indy), folder),
     ]
-
-
-# What a command needs before each of its runs, untimed: a delete deletes the
-# wrestler an add put at the end (a delete of a name not there fails).
-SETUP = {"roster delete": ["roster", "add"]}
 
 
 def records(path, size):
@@ -83,7 +123,7 @@ def last_injured(path):
     return ""
 
 
-def run(argv, cwd):
+def run(argv, cwd, refused=False):
     """Seconds and peak resident memory (KB) of one run; its output thrown away.
     The memory comes from /usr/bin/time, whose own small size is what a
     child starts with, where a child of this Python would start with
@@ -93,26 +133,26 @@ def run(argv, cwd):
     proc = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", figures] + argv, cwd=cwd,
                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     seconds = time.perf_counter() - start
-    if proc.returncode != 0:
+    # A refusal is the command's answer: it exits 1, saying why.
+    if proc.returncode != (1 if refused else 0):
         sys.exit("failed: %s\n%s" % (" ".join(argv), proc.stderr.decode(errors="replace")))
     with open(figures) as f:
         peak = int(f.read().split()[-1])
     return seconds, peak
 
 
-def paired(command, limit, cwd, runs, setup=None):
+def paired(command, limit, cwd, runs, refused=False):
     """Medians of `runs` pairs, the median ratio of the pairs, and peak memory.
-    `setup`, when given, runs untimed before each run of the command."""
+    `command` is an argv, or a function of the run's number giving one."""
     times, limits, ratios, memory = [], [], [], 0
     for i in range(runs):
-        if setup:
-            run(setup, cwd)
+        argv = command(i) if callable(command) else command
         if i % 2 == 0:
-            t, m = run(command, cwd)
+            t, m = run(argv, cwd, refused)
             lt, _ = run(limit, cwd)
         else:
             lt, _ = run(limit, cwd)
-            t, m = run(command, cwd)
+            t, m = run(argv, cwd, refused)
         times.append(t)
         limits.append(lt)
         ratios.append(t / lt)
@@ -125,6 +165,7 @@ def main():
     parser.add_argument("--build", required=True)
     parser.add_argument("--work")
     parser.add_argument("--sizes", default="1000,10000,100000,1000000")
+    parser.add_argument("--only", help="run only the commands whose name holds this text")
     parser.add_argument("--runs", type=int, default=7)
     args = parser.parse_args()
     build = os.path.abspath(args.build)
@@ -139,19 +180,24 @@ def main():
     rows, memory = [], {}
     for count in sizes:
         folder = os.path.join(work, str(count))
-        save = os.path.join(folder, "game", "save1")
-        roster = os.path.join(save, "Controlled", "yourfed.pw1")
-        ecw = os.path.join(save, "Background", "ecw.pw1")
-        alterego = os.path.join(folder, "alterego.dat")
-        for name, argv, kind, limit_file in commands(count, roster, ecw, alterego):
-            limit = (split if kind == "read" else copy) + [limit_file]
-            setup = SETUP.get(name)
-            median, limit_median, ratio, peak = paired(
-                [cli, "-C", folder] + argv, limit, folder, args.runs,
-                [cli, "-C", folder] + setup if setup else None)
+        pair = os.path.join(work, "%d-pair" % count)
+        roster = os.path.join(folder, "game", "save1", "Controlled", "yourfed.pw1")
+        # The export file the imports read: the last wrestler's.
+        subprocess.run([cli, "-C", folder, "export", "--", last_name(roster)], check=True,
+                       stdout=subprocess.DEVNULL)
+        os.replace(os.path.join(folder, last_name(roster) + ".pwe"),
+                   os.path.join(folder, "bench.pwe"))
+        for name, argv, limit, cwd in commands(count, folder, pair, split, copy):
+            if args.only and args.only not in name:
+                continue
+            command = (lambda i, a=argv, c=cwd: [cli, "-C", c] + a(i)) if callable(argv) else \
+                [cli, "-C", cwd] + argv
+            median, limit_median, ratio, peak = paired(command, limit, cwd, args.runs,
+                                                       refused=name.endswith("(refused)"))
+            kind = "split" if limit[0] == split[0] else "copy+rename"
             rows.append((count, name, kind, median, limit_median, ratio, peak))
             memory.setdefault(name, {})[count] = peak
-            print("  %8d  %-26s %8.1f ms  %6.2fx" % (count, name, median * 1e3, ratio),
+            print("  %8d  %-34s %8.1f ms  %6.2fx" % (count, name, median * 1e3, ratio),
                   file=sys.stderr, flush=True)
 
     print("| records | command | time | limit | ratio | target | peak memory |")
@@ -160,7 +206,7 @@ def main():
         target = ""
         if count == TARGET_SIZE:
             target = ("met" if ratio <= RATIO_TARGET else "MISSED") + " (<= %.1fx)" % RATIO_TARGET
-        limit_name = "split" if kind == "read" else "copy+rename"
+        limit_name = kind
         print("| %d | `%s` | %.1f ms | %.1f ms %s | %.2fx | %s | %.1f MB |" %
               (count, name, median * 1e3, limit_median * 1e3, limit_name, ratio, target,
                peak / 1024))
@@ -174,8 +220,10 @@ def main():
             print("| `%s` | %.1f MB | %.1f MB | %+.2f MB | %s |" %
                   (name, peaks[small] / 1024, peaks[large] / 1024, growth / 1024,
                    "met" if growth <= MEMORY_SLACK_KB else "MISSED"))
-    windows(build, work, sizes, max(3, args.runs // 2))
-    in_process(build)
+    if not args.only:
+        windows(build, work, sizes, max(3, args.runs // 2))
+    if not args.only:
+        in_process(build)
 
 
 def windows(build, work, sizes, runs):
@@ -185,7 +233,7 @@ def windows(build, work, sizes, runs):
         return
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     print()
-    print("| records | roster editor event | time | bare Qt | ratio | target | longest |")
+    print("| records | window event | time | bare Qt | ratio | target | longest |")
     print("|---:|---|---:|---:|---:|---|---:|")
     for count in sizes:
         if count not in (10000, TARGET_SIZE):
@@ -194,6 +242,7 @@ def windows(build, work, sizes, runs):
                              check=True, capture_output=True, text=True).stdout
         for line in out.splitlines():
             event, ours, bare, ratio, longest = line.split()
+            event = event.replace("_", " ")
             target = ""
             if count == TARGET_SIZE:
                 target = ("met" if float(ratio) <= WINDOW_TARGET else "MISSED") + \

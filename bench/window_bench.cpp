@@ -8,7 +8,10 @@
 // holds; a change copies the file through a synced temporary, renames it,
 // and changes the one row and the boxes. Prints a line per event: the
 // medians and the median ratio of the pairs, and the longest single event.
-// Run on the offscreen platform by bench/run_bench.py.
+// The titles editor's opening and its first box's list, the same way,
+// against five boxes sharing one list; the trading screen's opening and a
+// move, against four plain lists. Run on the offscreen platform by
+// bench/run_bench.py.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -20,12 +23,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSize>
+#include <QStringListModel>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -38,10 +44,13 @@
 #include <utility>
 #include <vector>
 
+#include "gui/choice_box.h"
 #include "gui/name_list.h"
 #include "gui/offscreen_notices.h"
 #include "gui/roster_editor_window.h"
 #include "gui/screen_text.h"
+#include "gui/titles_editor_window.h"
+#include "gui/trading_screen_window.h"
 #include "mainwindow/slot_source.h"
 #include "mainwindow/window_context.h"
 #include "roster/roster_choices.h"
@@ -276,6 +285,149 @@ void RunBare(const fs::path& folder, Events& times, QSize size) {
       bare.window));
 }
 
+// The titles editor: opening it on the roster (five holder boxes offering
+// "Vacant" and every wrestler) and opening the first box's list.
+void RunTitles(const fs::path& folder, std::vector<double>& open, std::vector<double>& drop) {
+  pwedit::CurrentSlot current;
+  pwedit::RandomSource random;
+  const pwedit::Workspace ws{folder};
+  const auto context =
+      pwedit::ContextFor(pwedit::WindowKind::TitlesEditor, ws, current, random, {});
+  auto* window = new pwedit::gui::TitlesEditorWindow(pwedit::TitlesEditor(context));
+  open.push_back(Milliseconds(
+      [&] {
+        (void)window->load();
+        window->show();
+      },
+      *window));
+  auto* box = window->findChild<QComboBox*>("Combo1");
+  drop.push_back(Milliseconds([&] { box->showPopup(); }, *window));
+  box->hidePopup();
+  delete window;
+}
+
+// The bare titles window: five editable choice boxes under five labels,
+// sharing one list of "Vacant" and the split's names with uniform item
+// sizes, each as wide as the editor's.
+void RunBareTitles(const fs::path& folder, std::vector<double>& open, std::vector<double>& drop) {
+  QWidget window;
+  auto* column = new QVBoxLayout(&window);
+  auto* model = new QStringListModel(&window);
+  std::vector<QComboBox*> boxes;
+  for (int title = 0; title < 5; ++title) {
+    column->addWidget(new QLabel("Title", &window));
+    auto* combo = new QComboBox(&window);
+    combo->setEditable(true);
+    combo->setModel(model);
+    static_cast<QListView*>(combo->view())->setUniformItemSizes(true);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(pwedit::gui::kSharedChoiceWidth);
+    column->addWidget(combo);
+    boxes.push_back(combo);
+  }
+  column->addWidget(new QPushButton("Apply Changes", &window));
+  open.push_back(Milliseconds(
+      [&] {
+        Split split = SplitRoster(RosterOf(folder));
+        split.names.prepend("Vacant");
+        model->setStringList(split.names);
+        for (QComboBox* combo : boxes) combo->setEditText("Holder");
+        window.show();
+      },
+      window));
+  drop.push_back(Milliseconds([&] { boxes.front()->showPopup(); }, window));
+  boxes.front()->hidePopup();
+}
+
+// Every `size`th line of a file from line `first` on, as shown text, in the
+// order of their bytes: a list a bare program sorts.
+QStringList SortedLines(const fs::path& file, std::size_t size, std::size_t first) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string_view> names;
+  std::size_t line = 0;
+  for (std::size_t at = 0; at < bytes.size(); ++line) {
+    const void* found = std::memchr(bytes.data() + at, '\r', bytes.size() - at);
+    const std::size_t end = found ? static_cast<const char*>(found) - bytes.data() : bytes.size();
+    if (line >= first && (line - first) % size == 0) {
+      names.push_back(std::string_view(bytes).substr(at, end - at));
+    }
+    at = end + 2;
+  }
+  std::sort(names.begin(), names.end());
+  QStringList list;
+  for (const std::string_view name : names) list.push_back(pwedit::gui::ScreenText(name));
+  return list;
+}
+
+fs::path BackgroundOf(const fs::path& folder, const char* file) {
+  return folder / "game" / "save1" / "Background" / file;
+}
+
+// The trading screen: opening it on the four federations, and moving the
+// last wrestler of ECW's list into the roster (his row selected, then
+// "yftran2").
+void RunTrading(const fs::path& folder, std::vector<double>& open, std::vector<double>& move) {
+  pwedit::CurrentSlot current;
+  pwedit::RandomSource random;
+  const pwedit::Workspace ws{folder};
+  const auto context =
+      pwedit::ContextFor(pwedit::WindowKind::TradingScreen, ws, current, random, {});
+  auto* window = new pwedit::gui::TradingScreenWindow(pwedit::TradingScreen(context));
+  open.push_back(Milliseconds(
+      [&] {
+        (void)window->load();
+        window->show();
+      },
+      *window));
+  auto* ecw = window->findChild<pwedit::gui::NameList*>("List3");
+  ecw->selectionModel()->setCurrentIndex(ecw->model()->index(ecw->count() - 1, 0),
+                                         QItemSelectionModel::ClearAndSelect);
+  QApplication::processEvents();
+  auto* button = window->findChild<QPushButton*>("yftran2");
+  move.push_back(Milliseconds([&] { button->click(); }, *window));
+  delete window;
+}
+
+// The bare trading window: four lists with uniform item sizes side by side,
+// each filled from a split of its file in byte order; a move copies the two
+// files through synced temporaries and moves the one row.
+void RunBareTrading(const fs::path& folder, std::vector<double>& open, std::vector<double>& move) {
+  QWidget window;
+  auto* row = new QHBoxLayout(&window);
+  std::array<QListWidget*, 4> lists{};
+  for (QListWidget*& list : lists) {
+    auto* column = new QVBoxLayout;
+    column->addWidget(new QLabel("Federation", &window));
+    list = new QListWidget(&window);
+    list->setUniformItemSizes(true);
+    column->addWidget(list, 1);
+    for (int b = 0; b < 3; ++b) column->addWidget(new QPushButton("Move", &window));
+    row->addLayout(column, 1);
+  }
+  window.resize(720, 440);
+  const fs::path files[] = {BackgroundOf(folder, "wcw.pw1"), BackgroundOf(folder, "ecw.pw1"),
+                            BackgroundOf(folder, "otherbig.pw1")};
+  open.push_back(Milliseconds(
+      [&] {
+        lists[0]->addItems(SortedLines(RosterOf(folder), 19, 19));
+        for (std::size_t i = 0; i < 3; ++i) lists[i + 1]->addItems(SortedLines(files[i], 16, 0));
+        window.show();
+      },
+      window));
+  QListWidget* ecw = lists[2];
+  ecw->setCurrentRow(ecw->count() - 1);
+  QApplication::processEvents();
+  move.push_back(Milliseconds(
+      [&] {
+        CopyAndRename(RosterOf(folder));
+        CopyAndRename(files[1]);
+        QListWidgetItem* moved = ecw->takeItem(ecw->currentRow());
+        lists[0]->addItem(moved);
+      },
+      window));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -311,5 +463,29 @@ int main(int argc, char** argv) {
   report("apply", editor.apply, bare.apply);
   report("add", editor.add, bare.add);
   report("delete", editor.remove, bare.remove);
+  std::vector<double> titlesOpen, titlesDrop, bareOpen, bareDrop;
+  for (int i = 0; i < runs; ++i) {
+    if (i % 2 == 0) {
+      RunTitles(folder, titlesOpen, titlesDrop);
+      RunBareTitles(folder, bareOpen, bareDrop);
+    } else {
+      RunBareTitles(folder, bareOpen, bareDrop);
+      RunTitles(folder, titlesOpen, titlesDrop);
+    }
+  }
+  report("titles_open", titlesOpen, bareOpen);
+  report("titles_list", titlesDrop, bareDrop);
+  std::vector<double> tradingOpen, tradingMove, bareTradingOpen, bareTradingMove;
+  for (int i = 0; i < runs; ++i) {
+    if (i % 2 == 0) {
+      RunTrading(folder, tradingOpen, tradingMove);
+      RunBareTrading(folder, bareTradingOpen, bareTradingMove);
+    } else {
+      RunBareTrading(folder, bareTradingOpen, bareTradingMove);
+      RunTrading(folder, tradingOpen, tradingMove);
+    }
+  }
+  report("trading_open", tradingOpen, bareTradingOpen);
+  report("trading_move", tradingMove, bareTradingMove);
   return 0;
 }

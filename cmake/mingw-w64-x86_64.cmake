@@ -1,6 +1,7 @@
-# Cross-compiles pwedit_core, pwedit-cli and the core tests for 64-bit
-# Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix: the POSIX
-# thread model, which std::thread and std::mutex need).
+# Cross-compiles pwedit_core, pwedit-cli and the core tests (and, given a
+# Qt for Windows, the desktop program) for 64-bit Windows with Debian's
+# MinGW-w64 (g++-mingw-w64-x86-64-posix: the POSIX thread model, which
+# std::thread and std::mutex need).
 #
 #   cmake -S . -B build-windows -G Ninja \
 #     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
@@ -25,9 +26,20 @@ set(CLI11_DIR ${CMAKE_CURRENT_LIST_DIR}/windows CACHE PATH "CLI11 for the Window
 # GoogleTest is built from Debian's sources with this compiler.
 set(PWEDIT_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")
 
-# The programs carry their C++ runtime, so they start on any Windows (and
-# under Wine) without MinGW's DLLs beside them.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# The desktop program links the Qt for Windows that
+# scripts/build-qt-windows.sh builds (-DPWEDIT_WINDOWS_QT=<its folder>):
+# Qt's DLLs and the programs then share MinGW's runtime DLLs, one C++
+# runtime for all, and Qt's tools are the host's. Otherwise the programs
+# carry their C++ runtime, so they start on any Windows (and under Wine)
+# without MinGW's DLLs beside them.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES PWEDIT_WINDOWS_QT)
+if(PWEDIT_WINDOWS_QT)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${PWEDIT_WINDOWS_QT})
+  set(QT_HOST_PATH /usr)
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+else()
+  set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+endif()
 
 find_program(PWEDIT_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(PWEDIT_WINE)

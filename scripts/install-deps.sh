@@ -6,6 +6,8 @@ set -eu
 PACKAGES="cmake ninja-build g++ make qt6-base-dev libgl-dev libgtest-dev libcli11-dev fonts-dejavu-core"
 # The system-call sweep (strace) and the fuzzers (clang with libFuzzer).
 PACKAGES="$PACKAGES strace python3 clang libclang-rt-14-dev"
+# make test checks the layout of every C++ file.
+PACKAGES="$PACKAGES clang-format"
 # make bench: Google Benchmark for the reader and writer, Python for the table,
 # GNU time for the peak memory.
 PACKAGES="$PACKAGES libbenchmark-dev python3 time"
@@ -15,6 +17,13 @@ PACKAGES="$PACKAGES libbenchmark-dev python3 time"
 PACKAGES="$PACKAGES git dpkg-dev file lintian appstream man-db"
 # The Windows build (MinGW-w64, GoogleTest from its sources) and Wine to test it.
 PACKAGES="$PACKAGES g++-mingw-w64-x86-64-posix googletest wine64"
+# The desktop program for Windows: Qt built from Debian's source
+# (scripts/build-qt-windows.sh: dpkg-dev unpacks it), its zip, and its test
+# under Wine on a virtual screen: Wine's own fonts, a window manager, real
+# keys, screenshots read by OCR, a console in tmux, locales for the other
+# code pages.
+PACKAGES="$PACKAGES dpkg-dev zip unzip fonts-wine xvfb openbox xdotool x11-utils imagemagick"
+PACKAGES="$PACKAGES tesseract-ocr tesseract-ocr-eng tmux locales"
 
 missing=""
 for package in $PACKAGES; do

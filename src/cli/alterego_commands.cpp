@@ -19,6 +19,9 @@ namespace pwedit::cli {
 
 namespace {
 
+// What a command's quick way gives back when the editor has to be loaded.
+constexpr int kNotDone = -1;
+
 struct EgoArguments {
   std::string name;
   std::string alterEgo;
@@ -59,7 +62,14 @@ int WithEntry(CommandContext& ctx, const std::string& name,
   });
 }
 
+// The wrestler is found without the lists; only a name they would not show
+// (or a file that cannot be read) loads the editor, to say why as it does.
 int AddEgo(CommandContext& ctx, const EgoArguments& args) {
+  const int added = WithWindow<AlterEgoEditor>(ctx, [&](AlterEgoEditor& editor) {
+    const auto done = editor.AddAlterEgoFor(args.name, args.alterEgo);
+    return done ? ctx.check(done->status()) : kNotDone;
+  });
+  if (added != kNotDone) return added;
   return WithEditor(ctx, [&](AlterEgoEditor& editor) {
     const auto row = RowOf(editor.wrestlers(), args.name);
     if (!row) {
@@ -73,6 +83,11 @@ int AddEgo(CommandContext& ctx, const EgoArguments& args) {
 }
 
 int SetEgo(CommandContext& ctx, const EgoArguments& args) {
+  const int changed = WithWindow<AlterEgoEditor>(ctx, [&](AlterEgoEditor& editor) {
+    const auto done = editor.ChangeAlterEgoOf(args.name, args.alterEgo);
+    return done ? ctx.check(done->status()) : kNotDone;
+  });
+  if (changed != kNotDone) return changed;
   return WithEntry(ctx, args.name, [&](AlterEgoEditor& editor) {
     editor.Type(AlterEgoEditor::Text2, args.alterEgo);
     return ctx.check(editor.ChangeAlterEgo());

@@ -5,6 +5,7 @@
 #include "gamedata/change.h"
 #include "gamedata/history_guard.h"
 #include "gamedata/history_restore.h"
+#include "gamedata/paths.h"
 
 namespace pwedit::cli {
 
@@ -14,7 +15,7 @@ namespace {
 int Run(CommandContext& ctx, const Program& program, const Command& command,
         const std::filesystem::path& startFolder) {
   if (!program.folder().empty()) {
-    ctx.workspace.folder = startFolder / std::filesystem::path(program.folder());
+    ctx.workspace.folder = startFolder / PathFromBytes(program.folder());
   }
   ctx.slot = *SlotId::FromNumber(program.slot());
   // Every change the command makes is preceded by its entry in the history;

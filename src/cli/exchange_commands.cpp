@@ -65,7 +65,7 @@ int AnswerConflict(CommandContext& ctx, const WindowArgs& args, const ConflictAn
 // reads it again and says why it cannot.
 int Import(CommandContext& ctx, const std::string& file, const ConflictAnswer& answer) {
   return WithWindow<ExportImport>(ctx, [&](ExportImport& screen) {
-    PW_CLI_TRY(ctx, screen.LoadExportImport());
+    PW_CLI_TRY(ctx, screen.LoadForImport());
     (void)ChooseFileOn(screen, ctx.pathOf(file));
     const Outcome imported = screen.ImportWrestler();
     PW_CLI_TRY(ctx, imported);

@@ -7,6 +7,7 @@
 
 #include "cli/commands.h"
 #include "cli/name_argument.h"
+#include "cli/window_message.h"
 #include "cli/window_runner.h"
 #include "federation/managers_editor.h"
 

@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/name_argument.h"
+#include "cli/window_message.h"
 #include "cli/window_runner.h"
 #include "reorder/roster_reorder.h"
 
@@ -16,6 +17,8 @@ namespace {
 // button. A move the stop tests refuse changes nothing and is no failure.
 int Move(CommandContext& ctx, const std::string& name, bool up) {
   return WithWindow<RosterReorder>(ctx, [&](RosterReorder& reorder) {
+    // A roster too long to move in is refused before it is listed.
+    PW_CLI_TRY(ctx, reorder.RefuseTooLong());
     PW_CLI_TRY(ctx, reorder.LoadReorderList());
     const auto& names = reorder.names();
     const auto found = std::find(names.begin(), names.end(), name);

@@ -13,13 +13,14 @@ namespace pwedit::cli {
 
 namespace {
 
-// Runs `use` on the titles window of the command's slot once it loaded. A
-// roster that cannot be read leaves the window able to apply, as on the
-// desktop; holders that cannot be read do not.
+// Runs `use` on the titles window of the command's slot once it loaded the
+// holders. The roster's names, which only the boxes' choices show, are not
+// read: a roster that cannot be read leaves the window able to apply, as on
+// the desktop; holders that cannot be read do not.
 template <class Use>
 int WithTitles(CommandContext& ctx, Use use) {
   return WithWindow<TitlesEditor>(ctx, [&](TitlesEditor& editor) {
-    const Outcome loaded = editor.LoadTitles();
+    const Outcome loaded = editor.LoadHolders();
     if (!loaded && !editor.holdersRead()) return ctx.fail(loaded.message());
     ctx.warn(loaded.message());
     return use(editor);

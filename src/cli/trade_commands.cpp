@@ -1,7 +1,6 @@
 // trade FROM TO NAME [--as NAME] [--years TEXT]: the trading screen's move
 // of one wrestler between the four federations of the slot.
 
-#include <algorithm>
 #include <memory>
 
 #include "cli/commands.h"
@@ -25,32 +24,23 @@ struct TradeArguments {
   CLI::Option* yearsGiven = nullptr;
 };
 
-// The clicks a user makes: NAME in the source's list (which fills the name
-// box with his name), the name box and the years box where given, then the
-// button of the move.
+// The move of the trading screen's button, of NAME as the user selects him
+// in the source's list, with the name box and the years box where given.
 int Trade(CommandContext& ctx, TradingScreen& screen, const TradeArguments& args) {
   const TradeFed from = FedOfWord(args.from);
   const TradeFed to = FedOfWord(args.to);
-  const auto button = ButtonFor(from, to);
-  if (!button) return ctx.fail("FROM and TO are the same federation; nothing was moved");
+  if (!ButtonFor(from, to))
+    return ctx.fail("FROM and TO are the same federation; nothing was moved");
   const bool arriving = to == TradeFed::YourFed;
   if (!arriving && (args.nameToUseGiven->count() || args.yearsGiven->count())) {
     return ctx.fail("--as and --years belong to a move into yourfed; nothing was moved");
   }
-  // A file that cannot be read empties only its own column, as on the
-  // screen: the other columns still trade.
-  const Outcome loaded = screen.LoadTradingScreen();
-  const auto& names = screen.column(from).names;
-  const auto listed = std::find(names.begin(), names.end(), args.name);
-  if (listed == names.end()) {
-    if (!loaded.ok()) return FailWith(ctx, loaded);
-    return ctx.fail("no wrestler named \"" + args.name + "\" in " + screen.heading(from) +
-                    "'s list" + CaseHint(CaseTwin(args.name, names)) + "; nothing was moved");
-  }
-  PW_CLI_TRY(ctx, screen.SelectWrestler(from, static_cast<std::size_t>(listed - names.begin())));
-  if (args.nameToUseGiven->count()) screen.TypeName(from, args.nameToUse);
-  if (args.yearsGiven->count()) screen.TypeYears(from, args.years);
-  const Outcome moved = screen.Transfer(*button);
+  const auto given = [](const CLI::Option* option, const std::string& value) {
+    return option->count() ? std::optional(value) : std::nullopt;
+  };
+  const Outcome moved =
+      screen.TransferNamed(from, to, args.name, given(args.nameToUseGiven, args.nameToUse),
+                           given(args.yearsGiven, args.years));
   return moved.ok() ? kExitOk : FailWith(ctx, moved);
 }
 

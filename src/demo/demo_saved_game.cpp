@@ -31,15 +31,14 @@ std::array<std::string, kFeudCount> FeudNames(const SlotPlan& plan,
   return {NameAt(roster, 1) + " vs. " + NameAt(roster, 2),
           NameAt(roster, 6) + " vs. " + NameAt(roster, 8),
           NameAt(roster, 3) + " and " + NameAt(roster, 7) + " vs. " + std::string(plan.tagTeams[1]),
-          "",
-          NameAt(roster, 10) + " vs. " + NameAt(roster, 12)};
+          "", NameAt(roster, 10) + " vs. " + NameAt(roster, 12)};
 }
 
 void AddHeader(Lines& lines, const SlotPlan& plan) {
-  lines.insert(lines.end(), {std::string(plan.commissioner), std::string(plan.fedKey),
-                             std::string(plan.dayOfWeek), std::string(plan.dayOfMonth),
-                             std::string(plan.month), std::to_string(plan.year),
-                             std::string(plan.bankAccount)});
+  lines.insert(lines.end(),
+               {std::string(plan.commissioner), std::string(plan.fedKey),
+                std::string(plan.dayOfWeek), std::string(plan.dayOfMonth), std::string(plan.month),
+                std::to_string(plan.year), std::string(plan.bankAccount)});
 }
 
 void AddTitles(Lines& lines, const SlotPlan& plan, const std::vector<RosterRecord>& roster) {

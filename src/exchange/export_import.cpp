@@ -32,6 +32,14 @@ Outcome ExportImport::LoadExportImport() {
   return WarnOfDamage(CheckRosterFile(context_.workspace, slot()));
 }
 
+Outcome ExportImport::LoadForImport() {
+  context_.slot.load();
+  // The first record read says what a listing would say of a roster that
+  // cannot be opened or read.
+  return ReadRoster(
+      context_.workspace, slot(), [](const RosterRecord&) { return false; }, RosterFields({}));
+}
+
 Status ExportImport::listNames() {
   PW_ASSIGN(names_, ListRosterNames(context_.workspace, slot()));
   return Ok();
@@ -55,8 +63,8 @@ Outcome ExportImport::ExportWrestler() {
 
 Outcome ExportImport::ExportWrestlerNamed(std::string_view name) {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
-  PW_TRY(pwedit::ExportWrestler(context_.workspace, slot(), name));
-  return {};
+  PW_ASSIGN(const fs::path written, pwedit::ExportWrestler(context_.workspace, slot(), name));
+  return Outcome().tell(std::string(name) + " was exported to " + PathBytes(written) + ".");
 }
 
 Outcome ExportImport::ChooseExportFile() {

@@ -28,6 +28,10 @@ class ExportImport {
   // Copies the slot and lists its wrestlers; a damaged roster is said in
   // the outcome's warning.
   Outcome LoadExportImport();
+  // The load an import from the command line needs: the slot copied and the
+  // roster opened, as the load opens it, but not listed: the import finds
+  // the name itself.
+  Outcome LoadForImport();
   // The files changed elsewhere: the list is read again, keeping the
   // selected wrestler where he is still there, and the chosen file's
   // preview is read again.

@@ -48,14 +48,19 @@ Outcome NameConflict::ReplaceFromExport() {
   PW_TRY(CheckOpened());
   const SlotId slot = *context_.args.slot;
   PW_ASSIGN(const RosterRecord exported, ReadExported());
-  PW_ASSIGN(const auto existing, FindRosterRecord(context_.workspace, slot, name()));
+  std::optional<RosterPlace> place;
+  PW_ASSIGN(const auto existing, FindRosterWrestler(context_.workspace, slot, name(), &place));
   if (!existing) {
     return Fail("No wrestler named \"" + name() +
                 "\" is in the roster any more; nothing was written.");
   }
-  PW_TRY(RewriteRoster(context_.workspace, slot, [&](RosterRecord& record, bool&) {
-    if (record[RosterField::name] == name()) record = exported;
-  }));
+  // Only the records of the name are read whole; those before the first are
+  // copied as they stand.
+  PW_TRY(RewriteRoster(
+      context_.workspace, slot, RosterFields({RosterField::name}),
+      [&](const RosterRecord& record) { return record[RosterField::name] == name(); },
+      [&](RosterRecord& record, bool&) { record = exported; }, nullptr,
+      CopyBeforePlace(place, nullptr)));
   return Outcome().then(CloseThisWindow{});
 }
 

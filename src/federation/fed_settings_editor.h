@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "federation/unwritable_boxes.h"
 #include "mainwindow/changed_elsewhere.h"
 #include "mainwindow/outcome.h"
+#include "mainwindow/unwritable_boxes.h"
 #include "mainwindow/window_context.h"
 
 namespace pwedit {

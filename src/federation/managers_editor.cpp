@@ -103,16 +103,25 @@ void ManagersEditor::TypeUnwritable(int box, std::string why) {
 Outcome ManagersEditor::AddManager() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(pwedit::AddManager(context_.workspace, context_.slot.slot()));
-  return reloadNames();
+  return ShownAfterSaving(reloadNames());
 }
 
 Outcome ManagersEditor::ApplyManagerChanges() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(unwritable_.check());
-  if (!shown_.shown()) return applyUnlessMerging();
+  if (!shown_.shown()) {
+    if (!listsUnnamed()) return Fail("Select a manager to change first; nothing was written.");
+    return applyUnlessMerging();
+  }
   PW_ASSIGN(const auto onDisk, FindManager(context_.workspace, shownSlot_, key_));
   return shown_.applyOver(
       onDisk, words(), [this] { return applyUnlessMerging(); }, [this] { return reloadShown(); });
+}
+
+// With nothing selected, the apply and the delete act on the managers
+// without a name (a blank one "Add Manager" made).
+bool ManagersEditor::listsUnnamed() const {
+  return std::find(names_.begin(), names_.end(), std::string()) != names_.end();
 }
 
 ShownWords ManagersEditor::words() const {
@@ -142,7 +151,7 @@ Outcome ManagersEditor::writeBoxes() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(UpdateManager(context_.workspace, editSlot(), key_, name_, sex_));
   emptyBoxes();
-  return reloadNames();
+  return ShownAfterSaving(reloadNames());
 }
 
 bool ManagersEditor::edited() const {
@@ -182,10 +191,14 @@ Outcome ManagersEditor::RefreshManagers() {
 
 Outcome ManagersEditor::DeleteManager() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
+  // With nothing selected the managers without a name go, as in the game.
+  if (!selected_ && !listsUnnamed()) {
+    return Fail("Select a manager to delete first; nothing was written.");
+  }
   const std::string name = selected_ ? names_[static_cast<std::size_t>(*selected_)] : "";
   PW_TRY(pwedit::DeleteManager(context_.workspace, context_.slot.slot(), name));
   emptyBoxes();
-  return reloadNames();
+  return ShownAfterSaving(reloadNames());
 }
 
 }  // namespace pwedit

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "federation/unwritable_boxes.h"
 #include "gamedata/managers_file.h"
 #include "mainwindow/changed_elsewhere.h"
 #include "mainwindow/outcome.h"
+#include "mainwindow/unwritable_boxes.h"
 #include "mainwindow/window_context.h"
 
 namespace pwedit {
@@ -89,6 +89,7 @@ class ManagersEditor {
   Outcome selectAt(int index);
   void showManager(const ManagerEntry& found);
   ShownWords words() const;
+  bool listsUnnamed() const;
   Outcome reloadShown();
   Outcome applyUnlessMerging();
   Outcome writeBoxes();

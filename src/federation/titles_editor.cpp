@@ -26,7 +26,12 @@ Outcome TitlesEditor::LoadTitles() {
   return readTitles();
 }
 
-Outcome TitlesEditor::readTitles() {
+Outcome TitlesEditor::LoadHolders() {
+  context_.slot.load();
+  return readTitles(/*withChoices=*/false);
+}
+
+Outcome TitlesEditor::readTitles(bool withChoices) {
   const Workspace& ws = context_.workspace;
   choices_ = {std::string(kVacant)};
   holdersRead_ = false;
@@ -39,7 +44,7 @@ Outcome TitlesEditor::readTitles() {
   holdersRead_ = true;
   shown_.show(titles, holders_);
   captions_ = TitleCaptions(titles.fedKey);
-  PW_TRY(readChoices());
+  if (withChoices) PW_TRY(readChoices());
   if (captions_[0].empty()) return Outcome().warn(UnknownFederation(ws, slot(), titles.fedKey));
   return {};
 }

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "federation/unwritable_boxes.h"
 #include "gamedata/saved_game_file.h"
 #include "mainwindow/changed_elsewhere.h"
 #include "mainwindow/outcome.h"
+#include "mainwindow/unwritable_boxes.h"
 #include "mainwindow/window_context.h"
 
 namespace pwedit {
@@ -27,6 +27,9 @@ class TitlesEditor {
   // that cannot be read leaves only "Vacant" to choose; a saved game that
   // cannot be read leaves the boxes empty and "Apply Changes" refuses.
   Outcome LoadTitles();
+  // The same without the choices ("Vacant" alone): the five holders and
+  // their captions, all the command line shows or writes.
+  Outcome LoadHolders();
   // The user typed into or chose in box `title` (0 to 4): file bytes.
   void TypeHolder(int title, std::string text);
   // The user typed into box `title` text the files cannot hold; "Apply
@@ -59,7 +62,7 @@ class TitlesEditor {
 
  private:
   using Holders = std::array<std::string, kTitleCount>;
-  Outcome readTitles();
+  Outcome readTitles(bool withChoices = true);
   Status readChoices();
   Outcome writeHolders();
 

@@ -10,8 +10,8 @@ constexpr RecordFormat kBackgroundFormat{kBackgroundRecordLines, LastRecord::Kee
                                          Fields::Lines, /*protectHeaders=*/true};
 
 // A record that the operations may pick by name; a header never is.
-bool IsWrestlerNamed(const Record& record, std::string_view name) {
-  return !IsHeaderRecord(record) && record.front() == name;
+bool IsWrestlerNamed(const BackgroundRecord& record, std::string_view name) {
+  return !IsHeaderRecord(record) && record[BackgroundField::name] == name;
 }
 
 // The game's own spelling of a background roster's name given in any
@@ -50,6 +50,10 @@ Result<BackgroundFile> LocateBackgroundFile(const Workspace& ws, SlotId slot,
   return BackgroundFile{{ws.files, std::move(path), kBackgroundFormat}, TemporaryFor(*name)};
 }
 
+Status BackgroundDamage(const RecordFile& file, const RecordSurvey& survey) {
+  return RecordDamage(file, survey, "wrestler", /*headerFirst=*/false);
+}
+
 }  // namespace
 
 std::optional<std::string_view> OtherBigFedFile(std::string_view fedKey) {
@@ -64,16 +68,19 @@ Result<fs::path> BackgroundFilePath(const Workspace& ws, SlotId slot, std::strin
 }
 
 Status VisitBackgroundNames(const Workspace& ws, SlotId slot, std::string_view fileName,
-                            const BackgroundName& each) {
+                            const BackgroundName& each, Status* damage) {
   PW_ASSIGN(const BackgroundFile file, LocateBackgroundFile(ws, slot, fileName));
   BackgroundRecord record;
-  return VisitFields(
+  RecordSurvey survey;
+  PW_TRY(VisitFields(
       file.records, record.lines, FieldsAt({0}),
       [&] {
         if (!IsHeaderRecord(record)) each(record[BackgroundField::name]);
         return true;
       },
-      WhenMissing::ReadAsEmpty);
+      WhenMissing::ReadAsEmpty, damage != nullptr ? &survey : nullptr));
+  if (damage != nullptr) *damage = BackgroundDamage(file.records, survey);
+  return Ok();
 }
 
 Result<std::vector<std::string>> ListBackgroundNames(const Workspace& ws, SlotId slot,
@@ -86,38 +93,61 @@ Result<std::vector<std::string>> ListBackgroundNames(const Workspace& ws, SlotId
 
 Result<std::optional<BackgroundRecord>> FindBackgroundRecord(const Workspace& ws, SlotId slot,
                                                              std::string_view fileName,
-                                                             std::string_view name) {
+                                                             std::string_view name,
+                                                             std::optional<RecordPlace>* found) {
   PW_ASSIGN(const BackgroundFile file, LocateBackgroundFile(ws, slot, fileName));
   // Only the first line of each record before his is read; a header is
   // never found.
   BackgroundRecord record;
-  PW_ASSIGN(const bool found,
-            FindRecord(
+  std::optional<RecordPlace> place;
+  PW_ASSIGN(const bool any,
+            FindRecordPlaced(
                 file.records, record.lines,
                 [&](const std::string& first) { return first == name && first != kHeaderName; },
-                WhenMissing::ReadAsEmpty));
-  if (!found) return std::optional<BackgroundRecord>();
+                WhenMissing::ReadAsEmpty, &place));
+  if (found) *found = place;
+  if (!any) return std::optional<BackgroundRecord>();
   return std::optional<BackgroundRecord>(std::move(record));
 }
 
 Status AppendBackgroundRecord(const Workspace& ws, SlotId slot, std::string_view fileName,
                               const BackgroundRecord& record) {
   PW_ASSIGN(const BackgroundFile file, LocateBackgroundFile(ws, slot, fileName));
-  return AppendRecord(file.records, file.temporary, ToRecord(record), WhenMissing::ReadAsEmpty);
+  // No record is handed over: the records stand as they are, copied as
+  // their bytes stand up to the end of the file as it was when looked at.
+  BackgroundRecord read;
+  FieldsChoice choice{FieldsAt({}), [] { return false; }, nullptr};
+  if (const auto version = ws.files->versionOf(file.records.path)) {
+    choice.before = CopyBefore{*version, version->size, /*atEnd=*/true, nullptr};
+  }
+  return RewriteFields(
+      file.records, file.temporary, read.lines, [] { return RecordFate::Keep; },
+      WhenMissing::ReadAsEmpty, ToRecord(record), choice);
 }
 
 Status RemoveBackgroundRecord(const Workspace& ws, SlotId slot, std::string_view fileName,
-                              std::string_view name) {
+                              std::string_view name, const std::optional<RecordPlace>& place) {
   PW_ASSIGN(const BackgroundFile file, LocateBackgroundFile(ws, slot, fileName));
-  // A missing file has no wrestler to remove and is left missing.
-  return RemoveFirstRecord(
-      file.records, file.temporary,
-      [&](const Record& record) { return IsWrestlerNamed(record, name); }, WhenMissing::Skip);
+  // A missing file has no wrestler to remove and is left missing. Only the
+  // name line of each record is read until his; a header is never picked.
+  BackgroundRecord record;
+  bool removed = false;
+  FieldsChoice choice{FieldsAt({0}), [&] { return !removed && IsWrestlerNamed(record, name); },
+                      nullptr, CopyBeforePlace(place, [&] { removed = false; })};
+  return RewriteFields(
+      file.records, file.temporary, record.lines,
+      [&] {
+        removed = true;
+        return RecordFate::Drop;
+      },
+      WhenMissing::Skip, std::nullopt, choice);
 }
 
 Status CheckBackgroundFile(const Workspace& ws, SlotId slot, std::string_view fileName) {
-  PW_ASSIGN(const BackgroundFile file, LocateBackgroundFile(ws, slot, fileName));
-  return CheckRecordFile(file.records, "wrestler", /*headerFirst=*/false, WhenMissing::ReadAsEmpty);
+  Status damage;
+  PW_TRY(VisitBackgroundNames(
+      ws, slot, fileName, [](const std::string&) {}, &damage));
+  return damage;
 }
 
 }  // namespace pwedit

@@ -66,20 +66,25 @@ Result<std::vector<std::string>> ListBackgroundNames(const Workspace& ws, SlotId
                                                      std::string_view fileName);
 // The same names handed to `each` as they are read, only the name line of
 // each record copied, so that a listing holds no list.
+// With `damage`, the same pass finds what CheckBackgroundFile says.
 using BackgroundName = std::function<void(const std::string& name)>;
 Status VisitBackgroundNames(const Workspace& ws, SlotId slot, std::string_view fileName,
-                            const BackgroundName& each);
-Result<std::optional<BackgroundRecord>> FindBackgroundRecord(const Workspace& ws, SlotId slot,
-                                                             std::string_view fileName,
-                                                             std::string_view name);
+                            const BackgroundName& each, Status* damage = nullptr);
+// With `found`, where the record was read, as FindRecordPlaced tells it.
+Result<std::optional<BackgroundRecord>> FindBackgroundRecord(
+    const Workspace& ws, SlotId slot, std::string_view fileName, std::string_view name,
+    std::optional<RecordPlace>* found = nullptr);
 // Adds the record at the end, its lines as they stand; creates the file when
 // it is missing. Refuses a file that ends inside a record, which would put
 // the new one out of step.
 Status AppendBackgroundRecord(const Workspace& ws, SlotId slot, std::string_view fileName,
                               const BackgroundRecord& record);
 // Removes the first record with the name; a missing file is left alone.
+// With `place` (where FindBackgroundRecord found it), the records before it
+// are copied as they stand, as CopyBefore says.
 Status RemoveBackgroundRecord(const Workspace& ws, SlotId slot, std::string_view fileName,
-                              std::string_view name);
+                              std::string_view name,
+                              const std::optional<RecordPlace>& place = std::nullopt);
 
 // The check a window makes when it loads a background roster: Ok for a sound
 // (or missing) file, else an error that names the file and says that it

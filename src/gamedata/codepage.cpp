@@ -91,6 +91,14 @@ std::string CodePoint(char32_t c) {
 
 }  // namespace
 
+char32_t CharacterOfByte(char byte) { return CharacterOf(static_cast<unsigned char>(byte)); }
+
+std::optional<char> ByteOfCharacter(char32_t c) {
+  const std::optional<unsigned char> byte = ByteOf(c);
+  if (!byte) return std::nullopt;
+  return static_cast<char>(*byte);
+}
+
 std::string BytesToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());

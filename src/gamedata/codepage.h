@@ -3,12 +3,18 @@
 // its five unassigned bytes mapped to the C1 code points of the same value,
 // so every byte has a character and comes back unchanged.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "gamedata/result.h"
 
 namespace pwedit {
+
+// The character a file byte stands for, and the byte of a character;
+// nothing for a character the files cannot hold.
+char32_t CharacterOfByte(char byte);
+std::optional<char> ByteOfCharacter(char32_t c);
 
 // The bytes of a file line as UTF-8 text for the screen.
 std::string BytesToUtf8(std::string_view bytes);

@@ -20,6 +20,8 @@ constexpr std::array<std::string_view, 16> kBackgroundFieldNames = {
 constexpr std::array<std::string_view, 2> kManagerFieldNames = {"name", "sex"};
 constexpr std::array<std::string_view, 2> kAlterEgoFieldNames = {"name", "alter ego"};
 
+constexpr std::uintmax_t kMostComparedBytes = 16 * 1024 * 1024;
+
 // How a kept file is read for its differences.
 struct FileShape {
   std::string_view stored;
@@ -252,6 +254,19 @@ Result<StateDifference> DiffStates(FileSystem& files, const StateFiles& from, co
     if (a && b) {
       PW_ASSIGN(const bool same, SameBytes(files, *b, *a));
       if (same) continue;
+    }
+    // The comparison holds both files' records: a file bigger than this is
+    // said to have changed, not record by record.
+    const auto big = [&](const std::optional<fs::path>& path) {
+      const auto version = path ? files.versionOf(*path) : std::nullopt;
+      return version && version->size > kMostComparedBytes;
+    };
+    if (big(a) || big(b)) {
+      out.records.push_back({std::string(shape.stored),
+                             "too big to compare record by record",
+                             Difference::Changed,
+                             {}});
+      continue;
     }
     if (shape.format) {
       PW_ASSIGN(const std::vector<Record> x, RecordsOf(files, a, *shape.format));

@@ -40,7 +40,9 @@ struct StateDifference {
 };
 
 // What differs from `from` to `to`, for the slot numbered `slot`. A file
-// both states hold as one (a link) or with the same bytes is not read.
+// both states hold with the same bytes is not compared; one bigger than
+// 16 MiB is said to have changed, not record by record, for the comparison
+// holds both versions' records.
 Result<StateDifference> DiffStates(FileSystem& files, const StateFiles& from, const StateFiles& to,
                                    int slot);
 

@@ -558,6 +558,24 @@ Result<bool> FindRecord(const RecordFile& file, std::span<std::string> fields,
   return found;
 }
 
+Result<bool> FindRecordPlaced(const RecordFile& file, std::span<std::string> fields,
+                              const FirstFieldMatch& match, WhenMissing missing,
+                              std::optional<RecordPlace>* found) {
+  const std::optional<FileVersion> version = file.files->versionOf(file.path);
+  std::uint64_t offset = 0;
+  PW_ASSIGN(const bool any, FindRecord(file, fields, match, missing, &offset));
+  // A file replaced meanwhile gives no place to rely on.
+  const bool still = version && file.files->versionOf(file.path) == version;
+  *found = any && still ? std::optional(RecordPlace{*version, offset}) : std::nullopt;
+  return any;
+}
+
+std::optional<CopyBefore> CopyBeforePlace(const std::optional<RecordPlace>& place,
+                                          std::function<void()> restart) {
+  if (!place) return std::nullopt;
+  return CopyBefore{place->version, place->offset, /*atEnd=*/false, std::move(restart)};
+}
+
 Status VisitMatches(const RecordFile& file, std::span<std::string> fields,
                     const FirstFieldMatch& match, const FieldsVisit& visit, WhenMissing missing) {
   return ReadFile(
@@ -610,13 +628,13 @@ Status RemoveFirstRecord(const RecordFile& file, std::string_view temporary,
 }
 
 Result<bool> SwapRecords(const RecordFile& file, std::string_view temporary,
-                         const SwapChoice& choose) {
+                         const SwapChoice& choose, std::size_t most) {
   std::vector<Record> table;
   std::size_t tailLines = 0;
   PW_TRY(ReadFile(*file.files, file.path, [&](LineReader& in) {
     RecordReader records(in, file.format);
     Record record;
-    while (records.next(record)) {
+    while (table.size() <= most && records.next(record)) {
       record.resize(file.format.size);
       table.push_back(std::move(record));
     }
@@ -627,6 +645,11 @@ Result<bool> SwapRecords(const RecordFile& file, std::string_view temporary,
   if (tailLines != 0) return EndsInside(file.path, tailLines, "moved");
   const auto chosen = choose(table);
   if (!chosen || chosen->first == chosen->second) return false;
+  // Only part of the file was read: writing the table would cut it there.
+  if (table.size() > most) {
+    return Fail(PathBytes(file.path) + ": holds more than " + std::to_string(most) +
+                " records; nothing can be moved");
+  }
   const auto [first, second] = *chosen;
   if (std::max(first, second) >= table.size()) {
     return Fail(PathBytes(file.path) + ": holds " + std::to_string(table.size()) +

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -170,6 +171,17 @@ Status VisitFields(const RecordFile& file, std::span<std::string> fields, FieldS
 Result<bool> FindRecord(const RecordFile& file, std::span<std::string> fields,
                         const FirstFieldMatch& match, WhenMissing missing,
                         std::uint64_t* place = nullptr);
+// Where a reading found a record: the version of the file it read and the
+// record's offset in it.
+struct RecordPlace {
+  FileVersion version;
+  std::uint64_t offset = 0;
+};
+// FindRecord, with `found` the place of the record found when the file's
+// version could be told and held still while it was read (nothing else).
+Result<bool> FindRecordPlaced(const RecordFile& file, std::span<std::string> fields,
+                              const FirstFieldMatch& match, WhenMissing missing,
+                              std::optional<RecordPlace>* found);
 // Hands `visit` each record whose first field `match` picks, read whole
 // into `fields`, in file order, until it returns false, copying no line of
 // the others but their first. A tail the file ends inside is never handed
@@ -217,6 +229,10 @@ struct CopyBefore {
   bool atEnd = false;
   std::function<void()> restart;
 };
+// The copy of the bytes before the record found at `place`, for a rewrite
+// whose pick chooses that record; nothing without a place.
+std::optional<CopyBefore> CopyBeforePlace(const std::optional<RecordPlace>& place,
+                                          std::function<void()> restart);
 struct FieldsChoice {
   FieldSet wanted = kEveryField;
   FieldsPick pick;
@@ -249,9 +265,13 @@ using SwapChoice =
 // Reads the whole table of records, lets `choose` pick two, and writes the
 // file with them exchanged, every line of either as read; true when they
 // were. Nothing is written when `choose` picks none (or one record twice).
-// A missing file fails; one that ends inside a record is refused.
+// A missing file fails; one that ends inside a record is refused. A file of
+// more than `most` records is read no further than the record after the
+// `most`th: `choose` is given those `most` + 1, and no more is known of the
+// file.
 Result<bool> SwapRecords(const RecordFile& file, std::string_view temporary,
-                         const SwapChoice& choose);
+                         const SwapChoice& choose,
+                         std::size_t most = std::numeric_limits<std::size_t>::max());
 
 // The damage a window says when it loads a file, found in one pass that
 // changes nothing: a file that ends inside a record, and, with `headerFirst`,

@@ -95,6 +95,22 @@ Result<std::optional<RosterRecord>> FindRosterRecord(const Workspace& ws, SlotId
   return std::optional<RosterRecord>(std::move(record));
 }
 
+Result<std::optional<RosterRecord>> FindRosterWrestler(const Workspace& ws, SlotId slot,
+                                                       std::string_view name,
+                                                       std::optional<RosterPlace>* found) {
+  PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
+  RosterRecord record;
+  std::optional<RosterPlace> place;
+  PW_ASSIGN(const bool any,
+            FindRecordPlaced(
+                file, record.lines,
+                [&](const std::string& first) { return first == name && first != kHeaderName; },
+                WhenMissing::Fail, &place));
+  if (found) *found = place;
+  if (!any) return std::optional<RosterRecord>();
+  return std::optional<RosterRecord>(std::move(record));
+}
+
 std::optional<FileVersion> RosterVersion(const Workspace& ws, SlotId slot) {
   const auto path = RosterFilePath(ws, slot);
   if (!path) return std::nullopt;
@@ -205,9 +221,23 @@ Status DeleteRosterRecords(const Workspace& ws, SlotId slot, std::string_view na
       [](RosterRecord&, bool& keep) { keep = false; }, nullptr, before);
 }
 
-Result<bool> SwapRosterRecords(const Workspace& ws, SlotId slot, const SwapChoice& choose) {
+Status RemoveFirstRosterWrestler(const Workspace& ws, SlotId slot, std::string_view name,
+                                 const std::optional<RosterPlace>& place) {
+  bool removed = false;
+  return RewriteRoster(
+      ws, slot, RosterFields({RosterField::name}),
+      [&](const RosterRecord& record) { return !removed && record[RosterField::name] == name; },
+      [&](RosterRecord&, bool& keep) {
+        removed = true;
+        keep = false;
+      },
+      nullptr, CopyBeforePlace(place, [&] { removed = false; }));
+}
+
+Result<bool> SwapRosterRecords(const Workspace& ws, SlotId slot, const SwapChoice& choose,
+                               std::size_t most) {
   PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
-  return SwapRecords(file, kRosterTemporary, choose);
+  return SwapRecords(file, kRosterTemporary, choose, most);
 }
 
 Status CheckRosterFile(const Workspace& ws, SlotId slot) {

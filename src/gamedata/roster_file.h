@@ -79,10 +79,13 @@ Result<std::optional<RosterRecord>> FindRosterRecord(const Workspace& ws, SlotId
 
 // Where a listing found a wrestler: the version of the roster file it read
 // and the offset of his record in it.
-struct RosterPlace {
-  FileVersion version;
-  std::uint64_t offset = 0;
-};
+using RosterPlace = RecordPlace;
+// The first wrestler named `name`, never a header record, as a listing of
+// names would list him; of the records before his only the name line is
+// copied. With `found`, where he was read, as FindRecordPlaced tells it.
+Result<std::optional<RosterRecord>> FindRosterWrestler(const Workspace& ws, SlotId slot,
+                                                       std::string_view name,
+                                                       std::optional<RosterPlace>* found = nullptr);
 // The version of the roster file now; nothing when it cannot be told.
 std::optional<FileVersion> RosterVersion(const Workspace& ws, SlotId slot);
 // What FindRosterRecord finds, given `place`, where a listing found the
@@ -124,6 +127,11 @@ Status AppendRosterRecord(const Workspace& ws, SlotId slot, const RosterRecord& 
 // (a command that found the first record of the name already).
 Status DeleteRosterRecords(const Workspace& ws, SlotId slot, std::string_view name,
                            const std::optional<CopyBefore>& before = std::nullopt);
+// Removes the first wrestler named `name` (never a header); later ones of
+// that name stay. With `place` (where FindRosterWrestler found him), the
+// records before him are copied as they stand, as CopyBefore says.
+Status RemoveFirstRosterWrestler(const Workspace& ws, SlotId slot, std::string_view name,
+                                 const std::optional<RosterPlace>& place = std::nullopt);
 
 // Rewrites the roster file, handing each whole record but the header to
 // `edit`, which may change it or clear `keep` to drop it; header records and
@@ -158,8 +166,10 @@ FieldSet RosterFields(std::initializer_list<RosterField> fields);
 // Exchanges the two records that `choose` picks from the whole roster (the
 // header included, positions from 0), every line as read; nothing is written
 // when it picks none. True when two records changed places. Refuses a
-// roster that ends inside a record.
-Result<bool> SwapRosterRecords(const Workspace& ws, SlotId slot, const SwapChoice& choose);
+// roster that ends inside a record. Of a roster of more than `most`
+// records, `choose` is given only the first `most` + 1, as SwapRecords says.
+Result<bool> SwapRosterRecords(const Workspace& ws, SlotId slot, const SwapChoice& choose,
+                               std::size_t most = std::numeric_limits<std::size_t>::max());
 
 // The check a window makes when it loads the roster: Ok for a sound file,
 // else an error that names the file and says the damage (it ends inside a

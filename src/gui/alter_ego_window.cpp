@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -9,7 +10,6 @@
 #include "gui/name_list.h"
 #include "gui/screen_text.h"
 #include "gui/shortcut_letters.h"
-#include "gui/show_after_answers.h"
 #include "gui/typed_text.h"
 
 namespace pwedit::gui {
@@ -33,7 +33,7 @@ AlterEgoWindow::AlterEgoWindow(AlterEgoEditor logic, QWidget* parent)
   setWindowTitle(ScreenText(kAlterEgoEditorCaption));
   const QStringList captions =
       WithShortcutLetters({ScreenText(kChangeAlterEgoCaption), ScreenText(kDeleteAlterEgoCaption),
-                           ScreenText(kAddAlterEgoCaption)});
+                           ScreenText(kAddAlterEgoCaption), "Alter ego", "New alter ego"});
   auto* sides = new QHBoxLayout(content());
   sides->addWidget(entriesSide(captions[0], captions[1]), 1);
   auto* line = new QFrame(content());
@@ -41,6 +41,9 @@ AlterEgoWindow::AlterEgoWindow(AlterEgoEditor logic, QWidget* parent)
   line->setFrameShadow(QFrame::Sunken);
   sides->addWidget(line);
   sides->addWidget(wrestlersSide(captions[2]), 1);
+  // Each box under the list it belongs to, its label above it.
+  boxLabel(alterEgo_, captions[3]);
+  boxLabel(newAlterEgo_, captions[4]);
   setPreferredSize({480, 380});
   showState();
 }
@@ -59,23 +62,30 @@ QLineEdit* AlterEgoWindow::textBox(const char* name, const QString& accessibleNa
   return text;
 }
 
+void AlterEgoWindow::boxLabel(QLineEdit* box, const QString& caption) {
+  auto* column = static_cast<QVBoxLayout*>(box->parentWidget()->layout());
+  auto* label = new QLabel(caption, box->parentWidget());
+  label->setBuddy(box);
+  column->insertWidget(column->indexOf(box), label);
+}
+
 QWidget* AlterEgoWindow::entriesSide(const QString& changeCaption, const QString& deleteCaption) {
   auto* side = new QWidget(content());
   auto* column = new QVBoxLayout(side);
   column->setContentsMargins(0, 0, 0, 0);
   entries_ = new NameList("List1", "Wrestlers with an alter ego", side);
   connect(entries_, &NameList::rowChosen, this,
-          [this](int row) { settleShown(logic_.SelectEntry(static_cast<std::size_t>(row))); });
+          [this](int row) { settle(logic_.SelectEntry(static_cast<std::size_t>(row))); });
   connect(entries_, &NameList::selectionCleared, this,
-          [this] { settleShown(logic_.SelectEntry(std::nullopt)); });
+          [this] { settle(logic_.SelectEntry(std::nullopt)); });
   column->addWidget(entries_, 1);
   alterEgo_ = textBox("Text2", "Alter ego of the selected name", AlterEgoEditor::Text2, side);
   column->addWidget(alterEgo_);
   change_ = Button(changeCaption, "Command2", side);
-  connect(change_, &QPushButton::clicked, this, [this] { settleShown(logic_.ChangeAlterEgo()); });
+  connect(change_, &QPushButton::clicked, this, [this] { settle(logic_.ChangeAlterEgo()); });
   column->addWidget(change_);
   QPushButton* remove = Button(deleteCaption, "Command3", side);
-  connect(remove, &QPushButton::clicked, this, [this] { settleShown(logic_.DeleteAlterEgo()); });
+  connect(remove, &QPushButton::clicked, this, [this] { settle(logic_.DeleteAlterEgo()); });
   column->addWidget(remove);
   return side;
 }
@@ -98,34 +108,19 @@ QWidget* AlterEgoWindow::wrestlersSide(const QString& addCaption) {
       textBox("Text1", "New alter ego for the selected wrestler", AlterEgoEditor::Text1, side);
   column->addWidget(newAlterEgo_);
   add_ = Button(addCaption, "Command1", side);
-  connect(add_, &QPushButton::clicked, this, [this] { settleShown(logic_.AddAlterEgo()); });
+  connect(add_, &QPushButton::clicked, this, [this] { settle(logic_.AddAlterEgo()); });
   column->addWidget(add_);
   // The two halves end level.
   column->addSpacing(add_->sizeHint().height() + column->spacing());
   return side;
 }
 
-Outcome AlterEgoWindow::load() {
-  Outcome loaded = logic_.LoadAlterEgoScreen();
-  showState();
-  return loaded;
-}
+Outcome AlterEgoWindow::load() { return logic_.LoadAlterEgoScreen(); }
 
-Outcome AlterEgoWindow::refresh() {
-  Outcome refreshed = logic_.ShowFilesAfresh();
-  showState();
-  return refreshed;
-}
+Outcome AlterEgoWindow::refresh() { return logic_.ShowFilesAfresh(); }
 
 Outcome AlterEgoWindow::leaving(const std::function<Outcome()>& then) {
-  return ShowAfterAnswers(logic_.BeforeLeaving(then), [this] { showState(); });
-}
-
-// A question the event asks is answered after the window shows the state
-// before it; each answer shows the state again.
-void AlterEgoWindow::settleShown(const Outcome& outcome) {
-  showState();
-  settle(ShowAfterAnswers(outcome, [this] { showState(); }));
+  return logic_.BeforeLeaving(then);
 }
 
 void AlterEgoWindow::showMarks() {

@@ -23,14 +23,15 @@ class AlterEgoWindow : public TaskWindow {
   Outcome load() override;
   Outcome refresh() override;
   Outcome leaving(const std::function<Outcome()>& then) override;
+  void showState() override;
 
  private:
   QWidget* entriesSide(const QString& changeCaption, const QString& deleteCaption);
+  // A visible label above `box`, which Alt and its letter reach.
+  void boxLabel(QLineEdit* box, const QString& caption);
   QWidget* wrestlersSide(const QString& addCaption);
   QLineEdit* textBox(const char* name, const QString& accessibleName, AlterEgoEditor::Box box,
                      QWidget* parent);
-  void settleShown(const Outcome& outcome);
-  void showState();
   // " *" in the title while a box holds an edit not applied, and the button
   // that applies it emphasised: Change for Text2, else Add for Text1.
   void showMarks();

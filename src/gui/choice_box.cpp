@@ -1,10 +1,16 @@
 #include "gui/choice_box.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <QStringListModel>
+#include <QWheelEvent>
 #include <limits>
+#include <memory>
 
 #include "gui/screen_text.h"
 
@@ -19,17 +25,57 @@ QStringList ScreenList(const std::vector<std::string>& entries) {
 }
 
 // The entry that is the shown text becomes the current one, so the arrow
-// keys go on from it; a text that is no entry leaves the entry as it was.
+// keys and the open list go on from it; with a text that is no entry none
+// is current, and Down gives the first.
 void MatchShownText(QComboBox* box, const QString& shown) {
-  const int entry = box->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (entry >= 0) box->setCurrentIndex(entry);
+  box->setCurrentIndex(box->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
   box->setEditText(shown);
+}
+
+class ChoiceBox : public QComboBox {
+ public:
+  explicit ChoiceBox(QWidget* parent) : QComboBox(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+ protected:
+  // Left to the form around it, which scrolls.
+  void wheelEvent(QWheelEvent* event) override {
+    if (!hasFocus()) {
+      event->ignore();
+      return;
+    }
+    QComboBox::wheelEvent(event);
+  }
+};
+
+// Qt names an editable choice box by the text it shows on Linux, where the
+// label's relation is to tell what it is; few screen readers follow that,
+// so the box's own name is its name and the text shown its value.
+class ChoiceBoxAccessible : public QAccessibleWidget {
+ public:
+  explicit ChoiceBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text kind) const override {
+    const auto* box = static_cast<const QComboBox*>(widget());
+    if (kind == QAccessible::Name && !box->accessibleName().isEmpty()) return box->accessibleName();
+    if (kind == QAccessible::Value || kind == QAccessible::Name) return box->currentText();
+    return QAccessibleWidget::text(kind);
+  }
+};
+
+QAccessibleInterface* ChoiceBoxAccessibleFor(const QString&, QObject* object) {
+  if (auto* box = dynamic_cast<ChoiceBox*>(object)) return new ChoiceBoxAccessible(box);
+  return nullptr;
 }
 
 }  // namespace
 
 QComboBox* MakeChoiceBox(QWidget* parent, const std::vector<std::string>& choices) {
-  auto* combo = new QComboBox(parent);
+  static const bool installed = [] {
+    QAccessible::installFactory(&ChoiceBoxAccessibleFor);
+    return true;
+  }();
+  (void)installed;
+  auto* combo = new ChoiceBox(parent);
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setCompleter(nullptr);
@@ -59,6 +105,28 @@ void SetChoices(QComboBox* box, const std::vector<std::string>& choices) {
   box->clear();
   box->addItems(ScreenList(choices));
   MatchShownText(box, shown);
+}
+
+QStringListModel* MakeSharedChoices(QObject* parent) { return new QStringListModel(parent); }
+
+void ShareChoices(QComboBox* box, QStringListModel* choices) {
+  box->setModel(choices);
+  if (auto* list = qobject_cast<QListView*>(box->view())) list->setUniformItemSizes(true);
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  box->setMinimumContentsLength(kSharedChoiceWidth);
+  box->setEditText(QString());
+}
+
+void SetSharedChoices(QStringListModel* choices, std::span<QComboBox* const> boxes,
+                      const std::vector<std::string>& entries) {
+  std::vector<QString> shown;
+  std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+  for (QComboBox* box : boxes) {
+    quiet.push_back(std::make_unique<QSignalBlocker>(box));
+    shown.push_back(box->currentText());
+  }
+  choices->setStringList(ScreenList(entries));
+  for (std::size_t i = 0; i < boxes.size(); ++i) MatchShownText(boxes[i], shown[i]);
 }
 
 void ShowChoiceText(QComboBox* box, const std::string& bytes) {

@@ -16,7 +16,6 @@
 #include "gui/name_list.h"
 #include "gui/screen_text.h"
 #include "gui/shortcut_letters.h"
-#include "gui/show_after_answers.h"
 
 namespace pwedit::gui {
 
@@ -47,7 +46,6 @@ QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
 
 ExportImportWindow::ExportImportWindow(ExportImport logic, QWidget* parent)
     : TaskWindow(WindowKind::ExportImport, parent), logic_(std::move(logic)) {
-  setWindowTitle(QString());
   setAcceptDrops(true);
   auto* sides = new QHBoxLayout(content());
   const QStringList captions = WithShortcutLetters(
@@ -100,17 +98,9 @@ QWidget* ExportImportWindow::fileSide(const QString& chooseCaption, const QStrin
   return side;
 }
 
-Outcome ExportImportWindow::load() {
-  Outcome loaded = logic_.LoadExportImport();
-  showState();
-  return loaded;
-}
+Outcome ExportImportWindow::load() { return logic_.LoadExportImport(); }
 
-Outcome ExportImportWindow::refresh() {
-  Outcome refreshed = logic_.ShowFilesAfresh();
-  showState();
-  return refreshed;
-}
+Outcome ExportImportWindow::refresh() { return logic_.ShowFilesAfresh(); }
 
 // An imported name comes last in the list, where the player is shown it.
 Outcome ExportImportWindow::receive(const HandBack& value) {
@@ -120,22 +110,15 @@ Outcome ExportImportWindow::receive(const HandBack& value) {
   return {};
 }
 
-void ExportImportWindow::onExport() {
-  const Outcome exported = logic_.ExportWrestler();
-  showState();
-  settle(exported);
-}
+void ExportImportWindow::onExport() { settle(logic_.ExportWrestler()); }
 
-void ExportImportWindow::onChooseFile() {
-  settle(ShowAfterAnswers(logic_.ChooseExportFile(), [this] { showState(); }));
-}
+void ExportImportWindow::onChooseFile() { settle(logic_.ChooseExportFile()); }
 
 void ExportImportWindow::onImport() {
   const std::size_t before = logic_.names().size();
   const Outcome imported = logic_.ImportWrestler();
-  showState();
-  if (logic_.names().size() > before) list_->scrollToBottom();
   settle(imported);
+  if (logic_.names().size() > before) list_->scrollToBottom();
 }
 
 void ExportImportWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -146,9 +129,7 @@ void ExportImportWindow::dropEvent(QDropEvent* event) {
   const QString file = DroppedExportFile(event->mimeData());
   if (file.isEmpty()) return;
   event->acceptProposedAction();
-  const Outcome chosen = logic_.ShowChosenFile(PathBytes(file));
-  showState();
-  settle(chosen);
+  settle(logic_.ShowChosenFile(PathBytes(file)));
 }
 
 void ExportImportWindow::showState() {

@@ -28,6 +28,7 @@ class ExportImportWindow : public TaskWindow {
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void showState() override;
 
  private:
   QWidget* listSide(const QString& exportCaption);
@@ -35,7 +36,6 @@ class ExportImportWindow : public TaskWindow {
   void onExport();
   void onChooseFile();
   void onImport();
-  void showState();
 
   ExportImport logic_;
   NameList* list_ = nullptr;

@@ -11,7 +11,6 @@
 #include "gui/hidden_box.h"
 #include "gui/screen_text.h"
 #include "gui/shortcut_letters.h"
-#include "gui/show_after_answers.h"
 #include "gui/typed_text.h"
 
 namespace pwedit::gui {
@@ -82,7 +81,8 @@ FedSettingsWindow::FedSettingsWindow(FedSettingsEditor logic, QWidget* parent)
   grid->setColumnStretch(1, 1);
   slot_ = HiddenBox("hid", content());
   keepInView(apply_);
-  setPreferredSize({380, 350});
+  // As high as its boxes: no band of nothing under the apply.
+  setPreferredSize({380, 0});
 }
 
 // Every change of a box, typed, pasted or picked, reaches the logic.
@@ -119,20 +119,12 @@ void FedSettingsWindow::onTyped(FedBox box, const QString& text) {
   markEdits(logic_.edited(), apply_);
 }
 
-void FedSettingsWindow::onApply() {
-  const Outcome applied = logic_.ApplyFederationSettings();
-  showState();
-  settle(ShowAfterAnswers(applied, [this] { showState(); }));
-}
+void FedSettingsWindow::onApply() { settle(logic_.ApplyFederationSettings()); }
 
-Outcome FedSettingsWindow::refresh() {
-  const Outcome refreshed = logic_.RefreshFederationSettings();
-  showState();
-  return refreshed;
-}
+Outcome FedSettingsWindow::refresh() { return logic_.RefreshFederationSettings(); }
 
 Outcome FedSettingsWindow::leaving(const std::function<Outcome()>& then) {
-  return ShowAfterAnswers(logic_.BeforeLeaving(then), [this] { showState(); });
+  return logic_.BeforeLeaving(then);
 }
 
 void FedSettingsWindow::showState() {

@@ -22,12 +22,12 @@ class FedSettingsWindow : public TaskWindow {
   Outcome load() override;
   Outcome refresh() override;
   Outcome leaving(const std::function<Outcome()>& then) override;
+  void showState() override;
 
  private:
   QWidget* makeBox(FedBox box);
   void onTyped(FedBox box, const QString& text);
   void onApply();
-  void showState();
 
   FedSettingsEditor logic_;
   std::array<QWidget*, kFedBoxCount> boxes_{};

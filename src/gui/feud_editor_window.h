@@ -24,11 +24,11 @@ class FeudEditorWindow : public TaskWindow {
   Outcome load() override;
   Outcome refresh() override;
   Outcome leaving(const std::function<Outcome()>& then) override;
+  void showState() override;
 
  private:
   void onClicked(int row);
   void onApply();
-  void showState();
 
   FeudEditor logic_;
   std::array<ClickableLabel*, kFeudCount> names_{};

@@ -43,28 +43,22 @@ FolderChooserWindow::FolderChooserWindow(FolderChooser logic, QWidget* parent)
   folders_->setFocus();
 }
 
-Outcome FolderChooserWindow::load() {
-  Outcome loaded = logic_.LoadFolderChooser();
-  showDrives();
-  showFolders();
-  return loaded;
-}
+Outcome FolderChooserWindow::load() { return logic_.LoadFolderChooser(); }
 
 void FolderChooserWindow::onDriveChosen(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= logic_.drives().size()) return;
-  after(logic_.ChangeDrive(logic_.drives()[static_cast<std::size_t>(index)]));
+  settle(logic_.ChangeDrive(logic_.drives()[static_cast<std::size_t>(index)]));
 }
 
 void FolderChooserWindow::onFolderOpened(QTreeWidgetItem* item) {
   const auto index = static_cast<std::size_t>(item->data(0, kEntryRole).toULongLong());
   if (index >= entries_.size()) return;
-  after(logic_.OpenFolder(entries_[index].path));
+  settle(logic_.OpenFolder(entries_[index].path));
 }
 
-void FolderChooserWindow::after(const Outcome& outcome) {
+void FolderChooserWindow::showState() {
   showDrives();
   showFolders();
-  settle(outcome);
 }
 
 void FolderChooserWindow::showDrives() {

@@ -22,11 +22,11 @@ class FolderChooserWindow : public TaskWindow {
   explicit FolderChooserWindow(FolderChooser logic, QWidget* parent = nullptr);
 
   Outcome load() override;
+  void showState() override;
 
  private:
   void onDriveChosen(int index);
   void onFolderOpened(QTreeWidgetItem* item);
-  void after(const Outcome& outcome);
   void showDrives();
   void showFolders();
 

@@ -11,7 +11,6 @@ namespace pwedit::gui {
 
 InjuryClinicWindow::InjuryClinicWindow(InjuryClinic logic, QWidget* parent)
     : TaskWindow(WindowKind::InjuryClinic, parent), logic_(std::move(logic)) {
-  setWindowTitle(QString());
   auto* layout = new QVBoxLayout(content());
   list_ = new NameList("List1", "Injured wrestlers", content());
   connect(list_, &NameList::rowChosen, this, &InjuryClinicWindow::onChosen);
@@ -29,30 +28,20 @@ InjuryClinicWindow::InjuryClinicWindow(InjuryClinic logic, QWidget* parent)
   showWeeks();
 }
 
-Outcome InjuryClinicWindow::load() {
-  Outcome listed = logic_.ListInjured();
-  showList();
-  return listed;
-}
+Outcome InjuryClinicWindow::load() { return logic_.ListInjured(); }
 
-Outcome InjuryClinicWindow::refresh() {
-  Outcome refreshed = logic_.RefreshInjured();
-  showList();
-  return refreshed;
-}
+Outcome InjuryClinicWindow::refresh() { return logic_.RefreshInjured(); }
 
 // The name as read from the file, not as shown, so no byte is lost.
 void InjuryClinicWindow::onChosen(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= logic_.names().size()) return;
   logic_.Select(static_cast<std::size_t>(row));
-  const Outcome shown = logic_.ShowInjury(logic_.names()[static_cast<std::size_t>(row)]);
-  showWeeks();
-  settle(shown);
+  settle(logic_.ShowInjury(logic_.names()[static_cast<std::size_t>(row)]));
 }
 
 void InjuryClinicWindow::onHealAll() { settle(logic_.HealAll()); }
 
-void InjuryClinicWindow::showList() {
+void InjuryClinicWindow::showState() {
   const auto row = logic_.selected();
   list_->showNames(logic_.names(),
                    row ? std::optional<int>(static_cast<int>(*row)) : std::optional<int>());

@@ -20,12 +20,12 @@ class InjuryClinicWindow : public TaskWindow {
   Outcome load() override;
   // The list and the label afresh; the clinic holds nothing typed.
   Outcome refresh() override;
+  void showState() override;
 
  private:
   void onChosen(int row);
   void onHealAll();
   void showWeeks();
-  void showList();
 
   InjuryClinic logic_;
   NameList* list_ = nullptr;

@@ -15,8 +15,8 @@
 #include "gui/screen_text.h"
 #include "gui/shortcut_letters.h"
 #include "gui/window_habits.h"
-#include "mainwindow/backup_list.h"
 #include "mainwindow/edit_steps.h"
+#include "mainwindow/history_list.h"
 
 namespace pwedit::gui {
 
@@ -29,7 +29,7 @@ QString Text(std::string_view text) { return ScreenText(text); }
 QStringList MarkedCaptions() {
   QStringList captions;
   for (const Opener& opener : MainMenus()) captions << Text(opener.caption);
-  captions << Text(kBackupsCaption) << Text(kEditMenuCaption);
+  captions << Text(kHistoryCaption) << Text(kEditMenuCaption);
   for (const Opener& opener : MainButtons()) captions << Text(opener.caption);
   return WithShortcutLetters(captions);
 }
@@ -43,7 +43,7 @@ MainWindowView::MainWindowView(const MainWindow& logic, QWidget* parent)
   const QStringList captions = MarkedCaptions();
   const auto menuCount = static_cast<qsizetype>(MainMenus().size());
   buildMenus(captions.first(menuCount));
-  addBackupsEntry(captions[menuCount]);
+  addHistoryEntry(captions[menuCount]);
   addEditMenu(captions[menuCount + 1]);
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
@@ -88,6 +88,7 @@ QWidget* MainWindowView::buildButtons(QWidget* parent, const QStringList& captio
     button->setObjectName(Text(opener.control));
     connect(button, &QPushButton::clicked, this,
             [this, kind = opener.opens] { emit openRequested(kind); });
+    openButtons_.emplace_back(button, opener.opens);
     const int row = static_cast<int>(i / 2);
     const bool alone = i + 1 == buttons.size() && i % 2 == 0;
     grid->addWidget(button, row, static_cast<int>(i % 2), 1, alone ? 2 : 1);
@@ -102,13 +103,14 @@ void MainWindowView::buildMenus(const QStringList& captions) {
     entry->setObjectName(Text(menus[i].control));
     connect(entry, &QAction::triggered, this,
             [this, kind = menus[i].opens] { emit openRequested(kind); });
+    openEntries_.emplace_back(entry, menus[i].opens);
   }
 }
 
-void MainWindowView::addBackupsEntry(const QString& caption) {
+void MainWindowView::addHistoryEntry(const QString& caption) {
   QAction* entry = menuBar()->addAction(caption);
-  entry->setObjectName("backups");
-  connect(entry, &QAction::triggered, this, &MainWindowView::backupsRequested);
+  entry->setObjectName("history");
+  connect(entry, &QAction::triggered, this, &MainWindowView::historyRequested);
 }
 
 // Ctrl+Z undoes; Ctrl+Shift+Z and Ctrl+Y redo.
@@ -150,6 +152,8 @@ void MainWindowView::showState() {
     option->setEnabled(state.enabled);
     option->setChecked(logic_.selectedOption() == static_cast<int>(i) + 1);
   }
+  for (auto [button, kind] : openButtons_) button->setEnabled(logic_.opens(kind));
+  for (auto [entry, kind] : openEntries_) entry->setEnabled(logic_.opens(kind));
 }
 
 void MainWindowView::say(const std::string& message) { message_->say(message); }

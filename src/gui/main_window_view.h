@@ -7,9 +7,12 @@
 #include <QMainWindow>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "mainwindow/main_window.h"
 
+class QAction;
 class QGroupBox;
 class QRadioButton;
 
@@ -35,7 +38,7 @@ class MainWindowView : public QMainWindow {
   void slotChosen(int option);
   void openRequested(pwedit::WindowKind kind);
   // The "Backups" entry of the menu bar.
-  void backupsRequested();
+  void historyRequested();
   // Undo and Redo of the Edit menu.
   void undoRequested();
   void redoRequested();
@@ -48,12 +51,15 @@ class MainWindowView : public QMainWindow {
   QGroupBox* buildSlotFrame(QWidget* parent);
   QWidget* buildButtons(QWidget* parent, const QStringList& captions);
   void buildMenus(const QStringList& captions);
-  void addBackupsEntry(const QString& caption);
+  void addHistoryEntry(const QString& caption);
   void addEditMenu(const QString& caption);
 
   const MainWindow& logic_;
   QGroupBox* frame_ = nullptr;
   std::array<QRadioButton*, 4> options_{};
+  // The buttons and menu entries that open windows, with what they open.
+  std::vector<std::pair<QWidget*, WindowKind>> openButtons_;
+  std::vector<std::pair<QAction*, WindowKind>> openEntries_;
   MessageLabel* message_ = nullptr;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;

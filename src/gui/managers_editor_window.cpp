@@ -14,7 +14,6 @@
 #include "gui/name_list.h"
 #include "gui/screen_text.h"
 #include "gui/shortcut_letters.h"
-#include "gui/show_after_answers.h"
 #include "gui/typed_text.h"
 
 namespace pwedit::gui {
@@ -47,7 +46,6 @@ QLabel* MakeLabel(QWidget* parent, QWidget* buddy, Caption caption) {
 
 ManagersEditorWindow::ManagersEditorWindow(ManagersEditor logic, QWidget* parent)
     : TaskWindow(WindowKind::ManagersEditor, parent), logic_(std::move(logic)) {
-  setWindowTitle(QString());
   auto* row = new QHBoxLayout(content());
   row->addWidget(makeListSide(), 1);
   auto* line = new QFrame(content());
@@ -69,11 +67,10 @@ QWidget* ManagersEditorWindow::makeListSide() {
   connect(list_, &NameList::selectionCleared, this, [this] { logic_.ClearSelection(); });
   column->addWidget(list_, 1);
   QPushButton* add = MakeButton(side, "Command1", kAdd);
-  connect(add, &QPushButton::clicked, this, [this] { run(&ManagersEditor::AddManager, false); });
+  connect(add, &QPushButton::clicked, this, [this] { run(&ManagersEditor::AddManager); });
   column->addWidget(add);
   QPushButton* remove = MakeButton(side, "Command3", kDelete);
-  connect(remove, &QPushButton::clicked, this,
-          [this] { run(&ManagersEditor::DeleteManager, true); });
+  connect(remove, &QPushButton::clicked, this, [this] { run(&ManagersEditor::DeleteManager); });
   column->addWidget(remove);
   return side;
 }
@@ -107,57 +104,33 @@ QWidget* ManagersEditorWindow::makeEditSide() {
   column->addSpacing(6);
   apply_ = MakeButton(side, "Command2", kApply);
   connect(apply_, &QPushButton::clicked, this,
-          [this] { run(&ManagersEditor::ApplyManagerChanges, true); });
+          [this] { run(&ManagersEditor::ApplyManagerChanges); });
   column->addWidget(apply_);
   column->addStretch(1);
   return side;
 }
 
-Outcome ManagersEditorWindow::load() {
-  Outcome loaded = logic_.LoadManagers();
-  showList();
-  return loaded;
-}
+Outcome ManagersEditorWindow::load() { return logic_.LoadManagers(); }
 
-Outcome ManagersEditorWindow::refresh() {
-  const Outcome refreshed = logic_.RefreshManagers();
-  showAll();
-  return refreshed;
-}
+Outcome ManagersEditorWindow::refresh() { return logic_.RefreshManagers(); }
 
 Outcome ManagersEditorWindow::leaving(const std::function<Outcome()>& then) {
-  return ShowAfterAnswers(logic_.BeforeLeaving(then), [this] { showAll(); });
+  return logic_.BeforeLeaving(then);
 }
 
 // With edits not applied the logic asks first; the list then shows the
 // entry the logic shows, which Cancel leaves as it was.
-void ManagersEditorWindow::onChosen(int row) {
-  const Outcome selected = logic_.SelectManager(row);
-  if (!selected.steps().empty()) showList();
-  showBoxes();
-  settle(ShowAfterAnswers(selected, [this] { showAll(); }));
+void ManagersEditorWindow::onChosen(int row) { settle(logic_.SelectManager(row)); }
+
+void ManagersEditorWindow::run(Outcome (ManagersEditor::*operation)()) {
+  settle((logic_.*operation)());
 }
 
-// A box keeps what the user typed unless the operation empties it, so text
-// the files cannot hold stays in view with its message.
-void ManagersEditorWindow::run(Outcome (ManagersEditor::*operation)(), bool emptiesBoxes) {
-  const Outcome done = (logic_.*operation)();
-  showList();
-  if (emptiesBoxes && done.ok()) showBoxes();
-  settle(ShowAfterAnswers(done, [this] { showAll(); }));
-}
-
-void ManagersEditorWindow::showAll() {
-  showList();
-  showBoxes();
-}
-
-void ManagersEditorWindow::showList() {
+// A box holding text the files cannot hold keeps it in view with its
+// message until the user mends it.
+void ManagersEditorWindow::showState() {
   list_->showNames(logic_.names(), logic_.selected());
   slot_->setText(ScreenText(logic_.slot().name()));
-}
-
-void ManagersEditorWindow::showBoxes() {
   if (!logic_.unwritable(0)) {
     const QSignalBlocker quiet(name_);
     name_->setText(ScreenText(logic_.name()));

@@ -23,18 +23,15 @@ class ManagersEditorWindow : public TaskWindow {
   Outcome load() override;
   Outcome refresh() override;
   Outcome leaving(const std::function<Outcome()>& then) override;
+  // The list, the boxes and the marks of edits not applied, as the logic has them.
+  void showState() override;
 
  private:
   QWidget* makeListSide();
   QWidget* makeEditSide();
   void onChosen(int row);
-  // Runs a button's operation and shows the list after it, and the boxes
-  // where the operation empties them.
-  void run(Outcome (ManagersEditor::*operation)(), bool emptiesBoxes);
-  void showList();
-  void showBoxes();
-  // The list, the boxes and the marks of edits not applied, as the logic has them.
-  void showAll();
+  // Runs a button's operation and hands its outcome on.
+  void run(Outcome (ManagersEditor::*operation)());
 
   ManagersEditor logic_;
   NameList* list_ = nullptr;

@@ -77,14 +77,21 @@ void MessageLabel::fit() {
   setText(text.left(shortest) + ellipsis);
 }
 
-MessageRoom::MessageRoom(int lines, QWidget* parent) : QWidget(parent) {
+MessageRoom::MessageRoom(int lines, QWidget* parent, bool closedWhenQuiet)
+    : QWidget(parent), open_(!closedWhenQuiet) {
   setObjectName("messageRoom");
   label_ = new MessageLabel(this);
   height_ = label_->fontMetrics().lineSpacing() * lines + 2 * label_->margin() + 2;
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
-QSize MessageRoom::sizeHint() const { return {0, height_}; }
+QSize MessageRoom::sizeHint() const { return {0, open_ ? height_ : 0}; }
+
+void MessageRoom::setOpen(bool open) {
+  if (open == open_) return;
+  open_ = open;
+  updateGeometry();
+}
 
 QSize MessageRoom::minimumSizeHint() const { return sizeHint(); }
 

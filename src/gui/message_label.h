@@ -1,7 +1,8 @@
 #pragma once
 // The line at the foot of a window that tells why the last action did not
-// happen. Its room is kept whether or not there is something to say, so
-// showing or clearing a message never moves another control; a message too
+// happen, or what it did. Its room has a fixed height, so one message
+// following another never moves another control (a task window's opens
+// only while there is a message, the window growing by it); a message too
 // long for the room is cut with "…" and given whole in the tooltip and to
 // screen readers.
 
@@ -32,12 +33,17 @@ class MessageLabel : public QLabel {
 };
 
 // The room of the message line: as high as `lines` lines of text, as wide
-// as the window, with the label inside it.
+// as the window, with the label inside it. A room that opens only while
+// there is a message (`closedWhenQuiet`) takes no height otherwise.
 class MessageRoom : public QWidget {
  public:
-  explicit MessageRoom(int lines, QWidget* parent = nullptr);
+  explicit MessageRoom(int lines, QWidget* parent = nullptr, bool closedWhenQuiet = false);
 
   MessageLabel* label() const { return label_; }
+  // Opens or closes a room that is closed when quiet.
+  void setOpen(bool open);
+  bool isOpen() const { return open_; }
+  int openHeight() const { return height_; }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -46,6 +52,7 @@ class MessageRoom : public QWidget {
 
  private:
   int height_ = 0;
+  bool open_ = true;
   MessageLabel* label_ = nullptr;
 };
 

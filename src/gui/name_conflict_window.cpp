@@ -33,7 +33,6 @@ void ShowBase(QLineEdit* box, const QColor& base) {
 
 NameConflictWindow::NameConflictWindow(NameConflict logic, QWidget* parent)
     : TaskWindow(WindowKind::NameConflict, parent), logic_(std::move(logic)) {
-  setWindowTitle(QString());
   auto* column = new QVBoxLayout(content());
   auto* question = new QLabel(content());
   question->setObjectName("Label1");
@@ -74,7 +73,8 @@ NameConflictWindow::NameConflictWindow(NameConflict logic, QWidget* parent)
   slot_ = HiddenBox("Text1", content());
   name_ = HiddenBox("Text2", content());
   path_ = HiddenBox("Text3", content());
-  setPreferredSize({420, 170});
+  // As high as its controls: no band of nothing under the apply.
+  setPreferredSize({420, 0});
   showState();
 }
 
@@ -82,7 +82,6 @@ Outcome NameConflictWindow::load() {
   Outcome loaded = logic_.LoadNameConflict();
   const QSignalBlocker quiet(newName_);
   newName_->setText(ScreenText(logic_.newName()));
-  showState();
   return loaded;
 }
 

@@ -19,11 +19,11 @@ class NameConflictWindow : public TaskWindow {
   explicit NameConflictWindow(NameConflict logic, QWidget* parent = nullptr);
 
   Outcome load() override;
+  void showState() override;
 
  private:
   void onNo();
   void onTyped(const QString& text);
-  void showState();
 
   NameConflict logic_;
   QLineEdit* newName_ = nullptr;

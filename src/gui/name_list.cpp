@@ -134,6 +134,11 @@ NameList::NameList(const QString& objectName, const QString& accessibleName, QWi
 
 NameList::~NameList() { delete filterBox_.data(); }
 
+void NameList::setListName(const QString& name) {
+  setAccessibleName(name);
+  if (filterBox_) filterBox_->setAccessibleName("Filter " + name);
+}
+
 bool NameList::IsFilterBox(const QWidget* widget) {
   return widget != nullptr && widget->property(kFilterBoxProperty).toBool();
 }

@@ -52,6 +52,9 @@ class NameList : public QListView {
   // The rows shown: the whole list, or those the filter lets through.
   int count() const;
   QLineEdit* filterBox() const { return filterBox_; }
+  // Names the list and its filter box for screen readers, where the name
+  // comes from the files (a federation's heading).
+  void setListName(const QString& name);
   // Whether `widget` is the filter box of a list: it holds no value.
   static bool IsFilterBox(const QWidget* widget);
 

@@ -12,7 +12,7 @@ namespace {
 
 QStringList Texts(const std::vector<std::filesystem::path>& paths) {
   QStringList texts;
-  for (const auto& path : paths) texts << PathText(path.string());
+  for (const auto& path : paths) texts << PathText(path);
   return texts;
 }
 

@@ -38,17 +38,9 @@ ReorderWindow::ReorderWindow(RosterReorder logic, QWidget* parent)
   showState();
 }
 
-Outcome ReorderWindow::load() {
-  Outcome loaded = logic_.LoadReorderList();
-  showState();
-  return loaded;
-}
+Outcome ReorderWindow::load() { return logic_.LoadReorderList(); }
 
-Outcome ReorderWindow::refresh() {
-  Outcome refreshed = logic_.RefreshReorderList();
-  showState();
-  return refreshed;
-}
+Outcome ReorderWindow::refresh() { return logic_.RefreshReorderList(); }
 
 // The name as read from the file, not as shown, so no byte is lost. With
 // nothing selected there is no wrestler to move.
@@ -56,9 +48,7 @@ void ReorderWindow::onMove(bool up) {
   const auto row = logic_.selected();
   if (!row || *row >= logic_.names().size()) return;
   const std::string name = logic_.names()[*row];
-  const Outcome moved = up ? logic_.MoveWrestlerUp(name) : logic_.MoveWrestlerDown(name);
-  showState();
-  settle(moved);
+  settle(up ? logic_.MoveWrestlerUp(name) : logic_.MoveWrestlerDown(name));
 }
 
 void ReorderWindow::showState() {

@@ -21,10 +21,10 @@ class ReorderWindow : public TaskWindow {
   Outcome load() override;
   // The list afresh; the window holds nothing typed.
   Outcome refresh() override;
+  void showState() override;
 
  private:
   void onMove(bool up);
-  void showState();
 
   RosterReorder logic_;
   NameList* list_ = nullptr;

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "gui/choice_box.h"
+#include "gui/level_bar.h"
 #include "gui/name_list.h"
 #include "gui/screen_text.h"
 #include "gui/shortcut_letters.h"
-#include "gui/show_after_answers.h"
 
 namespace pwedit::gui {
 
@@ -53,35 +53,6 @@ QPushButton* Button(std::string_view control, const QString& caption, QWidget* p
   return button;
 }
 
-// A scroll bar that the arrow keys move a step at a time, and Home and End
-// to its ends; Qt's own takes only Page Up and Page Down.
-class StepBar : public QScrollBar {
- public:
-  using QScrollBar::QScrollBar;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    switch (event->key()) {
-      case Qt::Key_Left:
-      case Qt::Key_Down:
-        triggerAction(SliderSingleStepSub);
-        return;
-      case Qt::Key_Right:
-      case Qt::Key_Up:
-        triggerAction(SliderSingleStepAdd);
-        return;
-      case Qt::Key_Home:
-        triggerAction(SliderToMinimum);
-        return;
-      case Qt::Key_End:
-        triggerAction(SliderToMaximum);
-        return;
-      default:
-        QScrollBar::keyPressEvent(event);
-    }
-  }
-};
-
 }  // namespace
 
 ReportWindow::ReportWindow(ReportScreen logic, QWidget* parent)
@@ -115,13 +86,12 @@ QLayout* ReportWindow::makeBoxes(const QStringList& captions) {
     grid->addWidget(label, box, 0);
     grid->addWidget(widget, box, 1);
   }
-  borderBar_ = new StepBar(Qt::Horizontal, content());
+  borderBar_ = new LevelBar(content());
   borderBar_->setObjectName("HScroll1");
   borderBar_->setAccessibleName(Text(kReportBoxes[kBorderBox].caption) + " bar");
   borderBar_->setRange(kBorderBarMin, kBorderBarMax);
   borderBar_->setSingleStep(1);
   borderBar_->setPageStep(1);
-  borderBar_->setFocusPolicy(Qt::StrongFocus);
   borderBar_->setMinimumWidth(120);
   connect(borderBar_, &QScrollBar::valueChanged, this, [this](int value) {
     logic_.ShowBorderSize(value);
@@ -196,7 +166,6 @@ Outcome ReportWindow::load() {
     const QSignalBlocker quiet(borderBar_);
     borderBar_->setValue(logic_.borderBar());
   }
-  showState();
   return loaded;
 }
 
@@ -212,26 +181,16 @@ void ReportWindow::onTyped(int box, const QString& text) {
   markEdits(logic_.edited(), htmlIt_);
 }
 
-void ReportWindow::onHtmlIt() {
-  const Outcome written = logic_.HtmlIt();
-  showState();
-  settle(ShowAfterAnswers(written, [this] { showState(); }));
-}
+void ReportWindow::onHtmlIt() { settle(logic_.HtmlIt()); }
 
-Outcome ReportWindow::refresh() {
-  Outcome refreshed = logic_.ShowFilesAfresh();
-  showState();
-  return refreshed;
-}
+Outcome ReportWindow::refresh() { return logic_.ShowFilesAfresh(); }
 
 Outcome ReportWindow::leaving(const std::function<Outcome()>& then) {
-  return ShowAfterAnswers(logic_.BeforeLeaving(then), [this] { showState(); });
+  return logic_.BeforeLeaving(then);
 }
 
 void ReportWindow::onMove(bool up) {
-  const Outcome moved = up ? logic_.MoveSectionUp() : logic_.MoveSectionDown();
-  showState();
-  settle(moved);
+  settle(up ? logic_.MoveSectionUp() : logic_.MoveSectionDown());
 }
 
 // What the logic holds is shown, not reported back. A box is set only

@@ -26,6 +26,7 @@ class ReportWindow : public TaskWindow {
   Outcome load() override;
   Outcome refresh() override;
   Outcome leaving(const std::function<Outcome()>& then) override;
+  void showState() override;
 
  private:
   QLayout* makeBoxes(const QStringList& captions);
@@ -35,7 +36,6 @@ class ReportWindow : public TaskWindow {
   void onTyped(int box, const QString& text);
   void onMove(bool up);
   void onHtmlIt();
-  void showState();
 
   ReportScreen logic_;
   std::array<QWidget*, kReportBoxCount> boxes_{};

@@ -12,6 +12,7 @@
 
 #include "gui/choice_box.h"
 #include "gui/screen_text.h"
+#include "gui/shortcut_letters.h"
 #include "gui/window_habits.h"
 
 namespace pwedit::gui {
@@ -41,11 +42,12 @@ QString WidgetText(const QWidget* widget) {
 }
 
 // A box that shows the text already is left alone, so a refresh while the
-// user types keeps the cursor where it is.
-void SetWidgetText(QWidget* widget, const QString& text) {
+// user types keeps the cursor where it is. A choice box steps on from the
+// entry it shows.
+void SetWidgetText(QWidget* widget, const QString& text, const std::string& bytes) {
   if (WidgetText(widget) == text) return;
   if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-    combo->setEditText(text);
+    ShowChoiceText(combo, bytes);
   } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
     lines->setPlainText(text);
   } else {
@@ -65,6 +67,16 @@ QWidget* MakeLinesBox(QWidget* parent) {
 
 }  // namespace
 
+const QStringList& RosterEditorCaptions() {
+  static const QStringList captions = [] {
+    QStringList plain = {ScreenText(kApplyCaption), ScreenText(kAddBlankCaption),
+                         ScreenText(kDeleteCaption)};
+    for (const RosterBox& box : RosterBoxes()) plain << ScreenText(box.label);
+    return WithShortcutLetters(plain);
+  }();
+  return captions;
+}
+
 RosterBoxPanel::RosterBoxPanel(QWidget* parent) : QFrame(parent) {
   setFrameShape(QFrame::StyledPanel);
   auto* rows = new QWidget;
@@ -78,7 +90,7 @@ RosterBoxPanel::RosterBoxPanel(QWidget* parent) : QFrame(parent) {
   auto* view = new ContentScroller(rows, this);
   view->setObjectName("boxes");
   column->addWidget(view, 1);
-  apply_ = new QPushButton(ScreenText(kApplyCaption), this);
+  apply_ = new QPushButton(RosterEditorCaptions()[kApplyAt], this);
   apply_->setObjectName("Command1");
   // Where it stood as the boxes' last row, within their margins.
   const QMargins margins = grid->contentsMargins();
@@ -99,9 +111,9 @@ void RosterBoxPanel::addRow(QGridLayout* grid, std::size_t& next, int width) {
     QWidget* box = makeBox(entry, grid->parentWidget());
     const int span = width == 1 ? kColumns : 1;
     if (!entry.label.empty()) {
-      auto* label = new QLabel(grid->parentWidget());
+      auto* label = new QLabel(RosterEditorCaptions()[kFirstLabelAt + static_cast<int>(next)],
+                               grid->parentWidget());
       label->setBuddy(box);
-      ShowCaption(label, entry.label);
       grid->addWidget(label, labelRow, column, 1, span);
     }
     grid->addWidget(box, labelRow + 1, column, 1, span);
@@ -152,11 +164,14 @@ void RosterBoxPanel::setManagerChoices(const std::vector<std::string>& managers)
   }
 }
 
-// What the logic holds is shown, not reported back.
+// What the logic holds is shown, not reported back; a box holding text the
+// files cannot hold keeps it until the user mends it.
 void RosterBoxPanel::showFrom(const RosterEditor& editor) {
   for (const Box& box : boxes_) {
+    if (editor.unwritable(box.entry->field)) continue;
     const QSignalBlocker quiet(box.widget);
-    SetWidgetText(box.widget, ScreenText(editor.box(box.entry->field)));
+    const std::string& bytes = editor.box(box.entry->field);
+    SetWidgetText(box.widget, ScreenText(bytes), bytes);
   }
 }
 

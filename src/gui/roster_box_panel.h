@@ -5,6 +5,7 @@
 // the apply stays in view under them.
 
 #include <QFrame>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -14,6 +15,12 @@ class QGridLayout;
 class QPushButton;
 
 namespace pwedit::gui {
+
+// The roster editor's captions, each with its own shortcut letter: "Apply
+// Changes", "Add Blank Wrestler", "Delete Selected Wrestler", then the label
+// of each box in the order of RosterBoxes().
+enum RosterCaption { kApplyAt, kAddAt, kDeleteAt, kFirstLabelAt };
+const QStringList& RosterEditorCaptions();
 
 class RosterBoxPanel : public QFrame {
  public:

@@ -7,7 +7,6 @@
 #include "gui/name_list.h"
 #include "gui/roster_box_panel.h"
 #include "gui/screen_text.h"
-#include "gui/show_after_answers.h"
 
 namespace pwedit::gui {
 
@@ -34,11 +33,11 @@ QWidget* RosterEditorWindow::buildListSide() {
   connect(list_, &NameList::rowChosenAgain, this, &RosterEditorWindow::onChosen);
   connect(list_, &NameList::selectionCleared, this, [this] { logic_.ClearSelection(); });
   column->addWidget(list_, 1);
-  auto* add = new QPushButton(ScreenText(kAddBlankCaption), side);
+  auto* add = new QPushButton(RosterEditorCaptions()[kAddAt], side);
   add->setObjectName("Command2");
   connect(add, &QPushButton::clicked, this, &RosterEditorWindow::onAdd);
   column->addWidget(add);
-  auto* remove = new QPushButton(ScreenText(kDeleteCaption), side);
+  auto* remove = new QPushButton(RosterEditorCaptions()[kDeleteAt], side);
   remove->setObjectName("Command3");
   connect(remove, &QPushButton::clicked, this, &RosterEditorWindow::onDelete);
   column->addWidget(remove);
@@ -48,8 +47,6 @@ QWidget* RosterEditorWindow::buildListSide() {
 Outcome RosterEditorWindow::load() {
   Outcome loaded = logic_.LoadRosterEditor();
   boxes_->setManagerChoices(logic_.managerChoices());
-  boxes_->showFrom(logic_);
-  showNames();
   return loaded;
 }
 
@@ -70,55 +67,26 @@ void RosterEditorWindow::onBoxEdited(RosterField field, const QString& text) {
 
 // With edits not applied the logic asks first; the list then shows the
 // entry the logic shows, which Cancel leaves as it was.
-void RosterEditorWindow::onChosen(int row) {
-  const Outcome shown = logic_.ShowWrestler(row);
-  if (shown.steps().empty()) {
-    boxes_->showFrom(logic_);
-    markEdits(logic_.edited(), boxes_->applyButton());
-    settle(shown);
-    return;
-  }
-  showAll();
-  settle(ShowAfterAnswers(shown, [this] { showAll(); }));
-}
+void RosterEditorWindow::onChosen(int row) { settle(logic_.ShowWrestler(row)); }
 
-void RosterEditorWindow::onApply() {
-  const Outcome applied = logic_.ApplyWrestlerChanges();
-  if (applied) boxes_->showFrom(logic_);
-  showNames();
-  markEdits(logic_.edited(), boxes_->applyButton());
-  settle(ShowAfterAnswers(applied, [this] { showAll(); }));
-}
+void RosterEditorWindow::onApply() { settle(logic_.ApplyWrestlerChanges()); }
 
-Outcome RosterEditorWindow::refresh() {
-  const Outcome refreshed = logic_.RefreshRosterEditor();
-  showAll();
-  return refreshed;
-}
+Outcome RosterEditorWindow::refresh() { return logic_.RefreshRosterEditor(); }
 
 Outcome RosterEditorWindow::leaving(const std::function<Outcome()>& then) {
-  return ShowAfterAnswers(logic_.BeforeLeaving(then), [this] { showAll(); });
+  return logic_.BeforeLeaving(then);
 }
 
-void RosterEditorWindow::showAll() {
+// Adding and deleting leave the boxes as the user left them: the logic
+// holds what they hold.
+void RosterEditorWindow::onAdd() { settle(logic_.AddBlankWrestler()); }
+
+void RosterEditorWindow::onDelete() { settle(logic_.DeleteSelectedWrestler()); }
+
+void RosterEditorWindow::showState() {
   boxes_->showFrom(logic_);
-  showNames();
+  list_->showNames(logic_.names(), logic_.selected());
   markEdits(logic_.edited(), boxes_->applyButton());
 }
-
-// Adding and deleting leave the boxes as the user left them.
-void RosterEditorWindow::onAdd() {
-  const Outcome added = logic_.AddBlankWrestler();
-  showNames();
-  settle(added);
-}
-
-void RosterEditorWindow::onDelete() {
-  const Outcome deleted = logic_.DeleteSelectedWrestler();
-  showNames();
-  settle(deleted);
-}
-
-void RosterEditorWindow::showNames() { list_->showNames(logic_.names(), logic_.selected()); }
 
 }  // namespace pwedit::gui

@@ -20,6 +20,8 @@ class RosterEditorWindow : public TaskWindow {
   Outcome load() override;
   Outcome refresh() override;
   Outcome leaving(const std::function<Outcome()>& then) override;
+  // The list, the boxes and the marks of edits not applied, as the logic has them.
+  void showState() override;
 
  private:
   QWidget* buildListSide();
@@ -28,9 +30,6 @@ class RosterEditorWindow : public TaskWindow {
   void onApply();
   void onAdd();
   void onDelete();
-  void showNames();
-  // The list, the boxes and the marks of edits not applied, as the logic has them.
-  void showAll();
 
   RosterEditor logic_;
   NameList* list_ = nullptr;

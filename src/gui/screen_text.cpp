@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "gamedata/codepage.h"
+#include "gamedata/paths.h"
 
 namespace pwedit::gui {
 
@@ -24,11 +25,25 @@ QString MessageText(std::string_view message) {
   return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
 }
 
-QString PathText(const std::string& path) {
-  return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+QString PathText(const std::string& path) { return PathText(PathFromBytes(path)); }
+
+// Windows names files in UTF-16, which a QString holds as it is; Qt's 8-bit
+// file names there are in the system's code page, not the game's.
+QString PathText(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return QString::fromStdWString(path.native());
+#else
+  return QFile::decodeName(QByteArray::fromStdString(path.native()));
+#endif
 }
 
-std::string PathBytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string PathBytes(const QString& path) {
+#ifdef _WIN32
+  return pwedit::PathBytes(std::filesystem::path(path.toStdWString()));
+#else
+  return QFile::encodeName(path).toStdString();
+#endif
+}
 
 QString LiteralCaption(const QString& text) {
   QString literal = text;

@@ -4,6 +4,7 @@
 // character the files cannot hold is caught before anything is written.
 
 #include <QString>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,12 @@ Result<std::string> FileText(const QString& text);
 // A message of the library (UTF-8) for the screen.
 QString MessageText(std::string_view message);
 
-// A path of the file system, as the system encodes it, and back.
+// A path as the library gives it (PathBytes in paths.h), a path of the
+// file system, and a path on the screen as the library takes it. On Linux
+// a name is the file system's bytes; on Windows it is the game's code page,
+// whatever the system's.
 QString PathText(const std::string& path);
+QString PathText(const std::filesystem::path& path);
 std::string PathBytes(const QString& path);
 
 // Qt reads "&" in the caption of a button, a frame or a label with a buddy

@@ -7,8 +7,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/message_label.h"
 #include "gui/name_list.h"
@@ -26,22 +28,28 @@ constexpr int kMessageLines = 2;
 
 TaskWindow::TaskWindow(WindowKind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
   setObjectName(ScreenText(InfoOf(kind).formName));
+  // A window whose form gives a caption sets it in place of this.
+  setWindowTitle(ScreenText(InfoOf(kind).title) + " - " + ScreenText(kProgramName));
   layout_ = new QVBoxLayout(this);
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(0);
   content_ = new QWidget;
   layout_->addWidget(new ContentScroller(content_, this), 1);
-  auto* room = new MessageRoom(kMessageLines, this);
-  message_ = room->label();
+  room_ = new MessageRoom(kMessageLines, this, /*closedWhenQuiet=*/true);
+  message_ = room_->label();
   auto* foot = new QVBoxLayout;
   const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
   foot->setContentsMargins(margin, 0, margin, margin / 2);
-  foot->addWidget(room);
+  foot->addWidget(room_);
   layout_->addLayout(foot);
   GiveWindowHabits(this);
 }
 
-QSize TaskWindow::sizeHint() const { return QWidget::sizeHint().expandedTo(preferred_); }
+// Two pixels beyond what the controls ask for: on a scaled screen their
+// sizes round, and a content one pixel short of its room would scroll.
+QSize TaskWindow::sizeHint() const {
+  return (QWidget::sizeHint() + QSize(0, 2)).expandedTo(preferred_);
+}
 
 // The button stands where it stood as the content's last row: the spacing
 // of a row above it, the content's margins beside and below it.
@@ -120,12 +128,36 @@ void TaskWindow::markEdits(bool edited, QPushButton* apply) {
   apply->setDefault(edited);
 }
 
-void TaskWindow::say(const std::string& message) { message_->say(message); }
+// The message room opens only while there is a message; the window grows
+// by it and gives it back, so nothing above it moves, unless the screen
+// has no room below the window.
+void TaskWindow::say(const std::string& message) {
+  message_->say(message);
+  const bool open = !message.empty();
+  if (open == room_->isOpen()) return;
+  room_->setOpen(open);
+  if (!isVisible() || isMaximized() || isFullScreen()) {
+    grownForMessage_ = 0;
+    layout_->activate();
+    return;
+  }
+  if (open) {
+    const int below = screen()->availableGeometry().bottom() - frameGeometry().bottom();
+    grownForMessage_ = std::clamp(below, 0, room_->openHeight());
+    resize(width(), height() + grownForMessage_);
+  } else {
+    resize(width(), height() - grownForMessage_);
+    grownForMessage_ = 0;
+  }
+  // Laid out at once, so the message is cut to the room it has now.
+  layout_->activate();
+}
 
 void TaskWindow::settle(const Outcome& outcome) {
   if (sink_) {
     sink_->apply(kind_, outcome);
   } else {
+    showState();
     say(outcome.message());
   }
 }

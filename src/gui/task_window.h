@@ -21,6 +21,7 @@ class QVBoxLayout;
 namespace pwedit::gui {
 
 class MessageLabel;
+class MessageRoom;
 
 // Whoever acts on the outcomes of the windows' events: the window manager.
 class OutcomeSink {
@@ -52,6 +53,12 @@ class TaskWindow : public QWidget {
   // Runs `then` once the window's edits not applied are applied or
   // discarded (AskBeforeLeaving); at once for a window without any.
   virtual Outcome leaving(const std::function<Outcome()>& then);
+  // Shows the logic's state in the window's controls. The window manager
+  // calls it whenever an outcome of this window reaches it: after a load,
+  // an event, a refresh, a value handed back, and each answer to a
+  // question or a file choice, however deep the questions go. A window
+  // never calls it after handing an outcome on.
+  virtual void showState() = 0;
   // Asks about edits not applied, as closing the window or changing the
   // slot does; true when the window may go on (nothing to ask, applied or
   // discarded), false after Cancel.
@@ -86,8 +93,9 @@ class TaskWindow : public QWidget {
   // side by side, so that the window scrolls up and down only; the lines
   // between them turn with it.
   void stackWhereNarrow(QBoxLayout* row);
-  // Hands an event's outcome on, once the window shows the logic's state:
-  // to the manager, or, for a window on its own, to its message line.
+  // Hands an event's outcome on: to the manager, which shows the logic's
+  // state and takes the outcome's steps, or, for a window on its own,
+  // shows the state and says the outcome's message.
   void settle(const Outcome& outcome);
 
   // Esc closes the window; Enter in a one-line box or a choice box presses
@@ -116,6 +124,9 @@ class TaskWindow : public QWidget {
   QVBoxLayout* layout_ = nullptr;
   QWidget* content_ = nullptr;
   MessageLabel* message_ = nullptr;
+  MessageRoom* room_ = nullptr;
+  // The height the window grew by to open the message room.
+  int grownForMessage_ = 0;
   OutcomeSink* sink_ = nullptr;
   QSize preferred_;
   QString title_;

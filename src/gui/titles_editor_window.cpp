@@ -10,7 +10,6 @@
 #include "gui/hidden_box.h"
 #include "gui/screen_text.h"
 #include "gui/shortcut_letters.h"
-#include "gui/show_after_answers.h"
 #include "gui/typed_text.h"
 
 namespace pwedit::gui {
@@ -25,14 +24,16 @@ QString Numbered(const char* name, int title) {
 
 TitlesEditorWindow::TitlesEditorWindow(TitlesEditor logic, QWidget* parent)
     : TaskWindow(WindowKind::TitlesEditor, parent), logic_(std::move(logic)) {
-  setWindowTitle(QString());
   auto* column = new QVBoxLayout(content());
+  choices_ = MakeSharedChoices(this);
   for (int title = 0; title < kTitleCount; ++title) {
     QLabel* caption = new QLabel(content());
     caption->setObjectName(Numbered("Label", title));
     caption->setAlignment(Qt::AlignCenter);
     QComboBox* holder = MakeChoiceBox(content());
     holder->setObjectName(Numbered("Combo", title));
+    // The five boxes offer the same roster: one list, read once.
+    ShareChoices(holder, choices_);
     caption->setBuddy(holder);
     connect(holder, &QComboBox::editTextChanged, this,
             [this, title](const QString& text) { onTyped(title, text); });
@@ -48,24 +49,17 @@ TitlesEditorWindow::TitlesEditorWindow(TitlesEditor logic, QWidget* parent)
   column->addSpacing(6);
   slot_ = HiddenBox("hid", content());
   keepInView(apply_);
-  setPreferredSize({320, 340});
+  // As high as its boxes: no band of nothing under the apply.
+  setPreferredSize({320, 0});
   showState();
 }
 
-Outcome TitlesEditorWindow::load() {
-  Outcome loaded = logic_.LoadTitles();
-  showState();
-  return loaded;
-}
+Outcome TitlesEditorWindow::load() { return logic_.LoadTitles(); }
 
-Outcome TitlesEditorWindow::refresh() {
-  const Outcome refreshed = logic_.RefreshTitles();
-  showState();
-  return refreshed;
-}
+Outcome TitlesEditorWindow::refresh() { return logic_.RefreshTitles(); }
 
 Outcome TitlesEditorWindow::leaving(const std::function<Outcome()>& then) {
-  return ShowAfterAnswers(logic_.BeforeLeaving(then), [this] { showState(); });
+  return logic_.BeforeLeaving(then);
 }
 
 void TitlesEditorWindow::onTyped(int title, const QString& text) {
@@ -76,27 +70,24 @@ void TitlesEditorWindow::onTyped(int title, const QString& text) {
   markEdits(logic_.edited(), apply_);
 }
 
-void TitlesEditorWindow::onApply() {
-  const Outcome applied = logic_.ApplyTitles();
-  showState();
-  settle(ShowAfterAnswers(applied, [this] { showState(); }));
-}
+void TitlesEditorWindow::onApply() { settle(logic_.ApplyTitles()); }
 
 // A box without a caption (a federation the game does not run) is named
 // by its number, so a screen reader still tells the five apart.
 void TitlesEditorWindow::showState() {
   slot_->setText(ScreenText(logic_.slot().name()));
-  // The lists are built again only when the roster gave other names, so a
+  // The list is built again only when the roster gave other names, so a
   // box being typed into keeps its place.
-  const bool newChoices = choicesShown_ != logic_.choices();
-  choicesShown_ = logic_.choices();
+  if (choicesShown_ != logic_.choices()) {
+    choicesShown_ = logic_.choices();
+    SetSharedChoices(choices_, holders_, choicesShown_);
+  }
   for (int title = 0; title < kTitleCount; ++title) {
     const auto index = static_cast<std::size_t>(title);
     const std::string_view caption = logic_.captions()[index];
     ShowCaption(captions_[index], caption);
     holders_[index]->setAccessibleName(caption.empty() ? "Title " + QString::number(title + 1)
                                                        : ScreenText(caption));
-    if (newChoices) SetChoices(holders_[index], logic_.choices());
     if (!logic_.unwritable(title)) ShowChoiceText(holders_[index], logic_.holders()[index]);
   }
   markEdits(logic_.edited(), apply_);

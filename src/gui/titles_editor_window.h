@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStringListModel;
 
 namespace pwedit::gui {
 
@@ -25,11 +26,11 @@ class TitlesEditorWindow : public TaskWindow {
   Outcome load() override;
   Outcome refresh() override;
   Outcome leaving(const std::function<Outcome()>& then) override;
+  void showState() override;
 
  private:
   void onTyped(int title, const QString& text);
   void onApply();
-  void showState();
 
   TitlesEditor logic_;
   std::array<QLabel*, kTitleCount> captions_{};
@@ -37,6 +38,7 @@ class TitlesEditorWindow : public TaskWindow {
   QLineEdit* slot_ = nullptr;  // hid
   QPushButton* apply_ = nullptr;
   std::vector<std::string> choicesShown_;
+  QStringListModel* choices_ = nullptr;  // the holders' choices, shared
 };
 
 }  // namespace pwedit::gui

@@ -12,6 +12,7 @@
 #include "gui/hidden_box.h"
 #include "gui/name_list.h"
 #include "gui/screen_text.h"
+#include "gui/shortcut_letters.h"
 #include "gui/typed_text.h"
 
 namespace pwedit::gui {
@@ -46,7 +47,8 @@ TradingScreenWindow::TradingScreenWindow(TradingScreen logic, QWidget* parent)
   }
   stackWhereNarrow(row);
   slot_ = HiddenBox("hid", content());
-  setPreferredSize({720, 440});
+  // Tall enough for some twenty-five names in each list.
+  setPreferredSize({760, 640});
   showState();
 }
 
@@ -68,10 +70,10 @@ QWidget* TradingScreenWindow::makeColumn(TradeFed fed) {
           [this, fed] { onChosen(fed, std::nullopt); });
   layout->addWidget(column.list, 1);
   if (fed == TradeFed::YourFed) {
-    auto* editor = new QPushButton(ScreenText(kAlterEgoButtonCaption), side);
-    editor->setObjectName("Command1");
-    connect(editor, &QPushButton::clicked, this, [this] { settle(logic_.OpenAlterEgoEditor()); });
-    layout->addWidget(editor);
+    editor_ = new QPushButton(ScreenText(kAlterEgoButtonCaption), side);
+    editor_->setObjectName("Command1");
+    connect(editor_, &QPushButton::clicked, this, [this] { settle(logic_.OpenAlterEgoEditor()); });
+    layout->addWidget(editor_);
   } else {
     column.name = MakeChoiceBox(side);
     column.name->setObjectName(kNameBoxes[index]);
@@ -84,11 +86,11 @@ QWidget* TradingScreenWindow::makeColumn(TradeFed fed) {
           });
     });
     layout->addWidget(column.name);
-    auto* yearsLabel = new QLabel(ScreenText(kYearsCaption), side);
-    yearsLabel->setObjectName(kYearsLabels[index]);
+    column.yearsLabel = new QLabel(ScreenText(kYearsCaption), side);
+    column.yearsLabel->setObjectName(kYearsLabels[index]);
     column.years = new QLineEdit(side);
     column.years->setObjectName(kYearsBoxes[index]);
-    yearsLabel->setBuddy(column.years);
+    column.yearsLabel->setBuddy(column.years);
     connect(column.years, &QLineEdit::textEdited, this, [this, fed](const QString& text) {
       PassTyped(
           columns_[ColumnOf(fed)].years, text,
@@ -98,7 +100,7 @@ QWidget* TradingScreenWindow::makeColumn(TradeFed fed) {
           });
     });
     auto* years = new QHBoxLayout;
-    years->addWidget(yearsLabel);
+    years->addWidget(column.yearsLabel);
     years->addWidget(column.years, 1);
     layout->addLayout(years);
   }
@@ -114,28 +116,36 @@ QWidget* TradingScreenWindow::makeColumn(TradeFed fed) {
   return side;
 }
 
-Outcome TradingScreenWindow::load() {
-  Outcome loaded = logic_.LoadTradingScreen();
-  showState();
-  return loaded;
+void TradingScreenWindow::showCaptions() {
+  constexpr std::array kFeds = {TradeFed::YourFed, TradeFed::OtherBig, TradeFed::Ecw,
+                                TradeFed::OtherIndy};
+  QStringList plain;
+  for (TradeFed fed : kFeds) plain << ScreenText(logic_.heading(fed));
+  for (TradeFed fed : kFeds) {
+    if (columns_[ColumnOf(fed)].yearsLabel) plain << ScreenText(kYearsCaption);
+  }
+  plain << ScreenText(kAlterEgoButtonCaption);
+  for (const TransferButton& button : kTransferButtons) plain << ScreenText(logic_.caption(button));
+  const QStringList marked = WithShortcutLetters(plain);
+  qsizetype next = 0;
+  for (TradeFed fed : kFeds) columns_[ColumnOf(fed)].heading->setText(marked[next++]);
+  for (TradeFed fed : kFeds) {
+    if (QLabel* label = columns_[ColumnOf(fed)].yearsLabel) label->setText(marked[next++]);
+  }
+  editor_->setText(marked[next++]);
+  for (QPushButton* button : buttons_) button->setText(marked[next++]);
 }
 
-Outcome TradingScreenWindow::refresh() {
-  Outcome refreshed = logic_.ShowFilesAfresh();
-  showState();
-  return refreshed;
-}
+Outcome TradingScreenWindow::load() { return logic_.LoadTradingScreen(); }
+
+Outcome TradingScreenWindow::refresh() { return logic_.ShowFilesAfresh(); }
 
 void TradingScreenWindow::onChosen(TradeFed fed, std::optional<std::size_t> row) {
-  const Outcome shown = logic_.SelectWrestler(fed, row);
-  showState();
-  settle(shown);
+  settle(logic_.SelectWrestler(fed, row));
 }
 
 void TradingScreenWindow::onTransfer(std::size_t button) {
-  const Outcome moved = logic_.Transfer(kTransferButtons[button]);
-  showState();
-  settle(moved);
+  settle(logic_.Transfer(kTransferButtons[button]));
 }
 
 // Captions and accessible names follow the headings the last refresh set,
@@ -145,8 +155,7 @@ void TradingScreenWindow::showState() {
     const Column& column = columns_[ColumnOf(fed)];
     const TradeColumn& state = logic_.column(fed);
     const QString heading = ScreenText(logic_.heading(fed));
-    ShowCaption(column.heading, logic_.heading(fed));
-    column.list->setAccessibleName(heading + " wrestlers");
+    column.list->setListName(heading + " wrestlers");
     const auto row = state.selected;
     column.list->showNames(state.names,
                            row ? std::optional<int>(static_cast<int>(*row)) : std::optional<int>());
@@ -163,9 +172,9 @@ void TradingScreenWindow::showState() {
       column.years->setText(years);
     }
   }
+  showCaptions();
   for (std::size_t b = 0; b < kTransferButtons.size(); ++b) {
     const TransferButton& button = kTransferButtons[b];
-    ShowCaption(buttons_[b], logic_.caption(button));
     buttons_[b]->setAccessibleName("Move the selected " + ScreenText(logic_.heading(button.from)) +
                                    " wrestler to " + ScreenText(logic_.heading(button.to)));
   }

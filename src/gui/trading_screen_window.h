@@ -26,6 +26,7 @@ class TradingScreenWindow : public TaskWindow {
 
   Outcome load() override;
   Outcome refresh() override;
+  void showState() override;
 
  private:
   // The widgets of one column; the player's has no name or years box.
@@ -34,17 +35,23 @@ class TradingScreenWindow : public TaskWindow {
     NameList* list = nullptr;
     QComboBox* name = nullptr;
     QLineEdit* years = nullptr;
+    QLabel* yearsLabel = nullptr;
   };
+  // Every caption with a shortcut letter of its own where one is free: the
+  // headings (Alt and a letter goes to the list), the years' labels and the
+  // alter-ego editor's button first, then the moves, whose few letters are
+  // soon taken. The headings and moves come from the files.
+  void showCaptions();
 
   QWidget* makeColumn(TradeFed fed);
   void onChosen(TradeFed fed, std::optional<std::size_t> row);
   void onTransfer(std::size_t button);
-  void showState();
 
   TradingScreen logic_;
   std::array<Column, kTradeColumns> columns_;
   std::array<QPushButton*, kTransferButtons.size()> buttons_{};
   QLineEdit* slot_ = nullptr;
+  QPushButton* editor_ = nullptr;
 };
 
 }  // namespace pwedit::gui

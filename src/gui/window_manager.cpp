@@ -10,11 +10,11 @@
 #include "gamedata/change.h"
 #include "gamedata/history_restore.h"
 #include "gui/alter_ego_window.h"
-#include "gui/backups_dialog.h"
 #include "gui/export_import_window.h"
 #include "gui/fed_settings_window.h"
 #include "gui/feud_editor_window.h"
 #include "gui/folder_chooser_window.h"
+#include "gui/history_dialog.h"
 #include "gui/injury_clinic_window.h"
 #include "gui/main_window_view.h"
 #include "gui/managers_editor_window.h"
@@ -97,7 +97,7 @@ WindowManager::WindowManager(Workspace ws, QObject* parent)
   connect(view_.get(), &MainWindowView::openRequested, this,
           [this](WindowKind kind) { open(kind); });
   connect(view_.get(), &MainWindowView::closing, this, &WindowManager::closeAll);
-  connect(view_.get(), &MainWindowView::backupsRequested, this, &WindowManager::showBackups);
+  connect(view_.get(), &MainWindowView::historyRequested, this, &WindowManager::showHistory);
   connect(view_.get(), &MainWindowView::undoRequested, this, [this] { stepHistory(true); });
   connect(view_.get(), &MainWindowView::redoRequested, this, [this] { stepHistory(false); });
   outside_ = std::make_unique<OutsideChanges>(*ws_.files,
@@ -147,9 +147,9 @@ bool WindowManager::slotWindowsMayLeave() {
 }
 
 // A restore's question and steps are the main window's.
-void WindowManager::showBackups() {
-  BackupsDialog dialog(
-      BackupList(ws_, [this] { return slotWindowsMayLeave(); }),
+void WindowManager::showHistory() {
+  HistoryDialog dialog(
+      HistoryList(ws_, [this] { return slotWindowsMayLeave(); }),
       [this](const Outcome& outcome) { applyMain(outcome); }, view_.get());
   FitToScreen(&dialog);
   dialog.exec();
@@ -206,6 +206,8 @@ void WindowManager::track(TaskWindow* window) {
   openedOn_.insert_or_assign(kind, logic_.currentSlot().get());
   const QPointer<TaskWindow> loaded = window;
   const Outcome outcome = window->load();
+  // Drawn before it is first shown, so it opens laid out for what it shows.
+  if (loaded) loaded->showState();
   if (loaded) BringToFront(loaded);
   apply(kind, outcome);
   outside_->watchShown();
@@ -236,10 +238,14 @@ void WindowManager::followSlot() {
   }
 }
 
+// Every outcome of a task window passes here, an answer's too, so the
+// window shows its logic's state as it is after each of them.
 void WindowManager::run(From from, const Outcome& outcome) {
   if (!from) {
+    view_->showState();
     view_->say(outcome.message());
   } else if (TaskWindow* window = taskWindow(*from)) {
+    window->showState();
     window->say(outcome.message());
   }
   for (const Step& step : outcome.steps()) take(from, step);
@@ -311,7 +317,10 @@ void WindowManager::askYesNo(From from, const AskYesNo& question) {
   box.setObjectName("question");
   // A name that looks like markup is shown as it stands, tags and all.
   box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(QMessageBox::Yes);
+  // Every yes/no question asks before something is replaced or deleted
+  // (a feud, a name merged with another, the files a backup restores):
+  // Enter alone must not do it.
+  box.setDefaultButton(QMessageBox::No);
   const bool yes = box.exec() == QMessageBox::Yes;
   run(from, question.answer(yes));
 }
@@ -344,7 +353,7 @@ void WindowManager::askChoice(From from, const AskChoice& question) {
 // folder where it was, whatever folder the user browses to.
 void WindowManager::chooseFile(From from, const ChooseFile& choice) {
   const QString before = QDir::currentPath();
-  QFileDialog dialog(windowOf(from), MessageText(choice.title), PathText(ws_.folder.string()),
+  QFileDialog dialog(windowOf(from), MessageText(choice.title), PathText(ws_.folder),
                      MessageText(choice.filter));
   dialog.setObjectName(choice.control.empty() ? QStringLiteral("chooseFile")
                                               : QString::fromStdString(choice.control));

@@ -44,7 +44,7 @@ class WindowManager : public QObject, public OutcomeSink {
   // Loads the main window again: the slot returns to 1 and the slot windows close.
   void reloadMainWindow();
   // Shows the backups kept, to restore one.
-  void showBackups();
+  void showHistory();
 
   // What an event of the window `from` asks: its message on that window's
   // message line, then each step in turn.

@@ -67,6 +67,7 @@ void MainWindow::RefreshSlotTitles() {
 
 void MainWindow::showTitles(const std::optional<SlotTitles>& titles) {
   frameCaption_ = titles ? kSelectSlotCaption : kPathIncorrect;
+  pathCorrect_ = titles.has_value();
   for (int i = 0; i < 4; ++i) {
     if (titles) {
       options_[i] = {TitledCaption(i + 1, (*titles)[i]), (*titles)[i] != kEmptySlotTitle};

@@ -56,6 +56,10 @@ class MainWindow {
 
   const std::string& frameCaption() const { return frameCaption_; }
   const std::array<OptionButton, 4>& options() const { return options_; }
+  // Whether the button or menu entry opening `kind` is enabled: after
+  // "Path is incorrect." only the folder chooser opens, every other window
+  // reading the game's files that are not there.
+  bool opens(WindowKind kind) const { return pathCorrect_ || kind == WindowKind::FolderChooser; }
   int selectedOption() const { return selectedOption_; }
   // The slot every other window reads ("hid").
   const CurrentSlot& currentSlot() const { return current_; }
@@ -69,6 +73,7 @@ class MainWindow {
   RandomSource& random_;
   CurrentSlot current_;
   std::string frameCaption_;
+  bool pathCorrect_ = true;
   std::array<OptionButton, 4> options_;
   int selectedOption_ = 1;
 };

@@ -107,15 +107,27 @@ class [[nodiscard]] Outcome {
   }
   Outcome&& warn(std::string warning) && { return std::move(warn(std::move(warning))); }
 
+  // What the event did, for the player, where nothing failed and nothing
+  // is amiss: the file an export went to.
+  Outcome& tell(std::string note) & {
+    note_ = std::move(note);
+    return *this;
+  }
+  Outcome&& tell(std::string note) && { return std::move(tell(std::move(note))); }
+
   bool ok() const { return status_.ok(); }
   explicit operator bool() const { return ok(); }
   const Status& status() const { return status_; }
   const std::vector<Step>& steps() const { return steps_; }
   const std::string& warning() const { return warning_; }
+  const std::string& note() const { return note_; }
 
   // What the window's message line says after the event: the failure, else
-  // the warning, else nothing.
-  std::string message() const { return ok() ? warning_ : status_.error(); }
+  // the warning, else what the event did, else nothing.
+  std::string message() const {
+    if (!ok()) return status_.error();
+    return warning_.empty() ? note_ : warning_;
+  }
 
   // The first step of type S, or nullptr.
   template <class S>
@@ -134,12 +146,22 @@ class [[nodiscard]] Outcome {
   Status status_;
   std::vector<Step> steps_;
   std::string warning_;
+  std::string note_;
 };
 
 // A check of a file that found it damaged is a warning, not a failure of
 // the event: the window shows what it could read and stays usable.
 inline Outcome WarnOfDamage(const Status& check) {
   return check.ok() ? Outcome() : Outcome().warn(check.error());
+}
+
+// What a window shows afresh once its change is on disk: a reading that
+// fails then is a warning, never a failure, so that the player does not
+// make the change twice.
+inline Outcome ShownAfterSaving(Outcome shown) {
+  if (shown.ok()) return shown;
+  return Outcome().warn("The change is saved, but it could not be shown afresh: " +
+                        shown.status().error());
 }
 
 }  // namespace pwedit

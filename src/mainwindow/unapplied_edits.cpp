@@ -13,7 +13,8 @@ bool Asks(const Outcome& outcome) {
 // The steps of an apply (the settings editor's reload of the main window)
 // are taken before those of going on.
 Outcome Followed(const Outcome& applied, const Outcome& next) {
-  Outcome both = next.ok() ? Outcome().warn(next.warning()) : Outcome(next.status());
+  Outcome both =
+      next.ok() ? Outcome().warn(next.warning()).tell(next.note()) : Outcome(next.status());
   for (const Step& step : applied.steps()) both.then(step);
   for (const Step& step : next.steps()) both.then(step);
   return both;

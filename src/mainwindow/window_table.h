@@ -40,7 +40,13 @@ struct WindowInfo {
   std::string_view formName;  // the window's object name
   SlotBinding binding;
   bool closesOnSlotChange;
+  // What the window is, its title where the game's form gives no caption.
+  std::string_view title;
 };
+
+// After a window's title, where the form gives none, so the desktop's
+// list of windows tells them apart from other programs'.
+inline constexpr std::string_view kProgramName = "pwedit";
 
 namespace window_table_rows {
 using enum SlotBinding;
@@ -49,24 +55,27 @@ using enum WindowKind;
 // slot keeps working on that copy; one that reads at each operation follows
 // the main window.
 inline constexpr std::array<WindowInfo, kWindowKindCount> kRows = {{
-    {RosterEditor, "save", ReadEachOperation, true},
-    {ManagersEditor, "mansave", ReadEachOperation, true},
-    {InjuryClinic, "doctor", CopyOnLoad, true},
-    {TitlesEditor, "titles", CopyOnLoad, true},
-    {ExportImport, "impsave", CopyOnLoad, true},
-    {FeudEditor, "fuededit", ReadEachOperation, true},
-    {TradingScreen, "traderos", CopyOnLoad, false},
-    {RosterReorder, "reorder", ReadEachOperation, false},
-    {FedEditor, "fededit", CopyOnLoad, false},
-    {FolderChooser, "pathfind", None, false},
-    {ReportSettings, "html22", ReadEachOperation, true},
-    {AlterEgoEditor, "alterego", CopyOnLoad, false},
-    {NameConflict, "yesno", None, false},
+    {RosterEditor, "save", ReadEachOperation, true, "Roster Editor"},
+    {ManagersEditor, "mansave", ReadEachOperation, true, "Managers"},
+    {InjuryClinic, "doctor", CopyOnLoad, true, "Injury Clinic"},
+    {TitlesEditor, "titles", CopyOnLoad, true, "Titles"},
+    {ExportImport, "impsave", CopyOnLoad, true, "Export and Import"},
+    {FeudEditor, "fuededit", ReadEachOperation, true, "Fued Editor"},
+    {TradingScreen, "traderos", CopyOnLoad, false, "Trading"},
+    {RosterReorder, "reorder", ReadEachOperation, false, "Reorder Roster"},
+    {FedEditor, "fededit", CopyOnLoad, false, "Fed Edit"},
+    {FolderChooser, "pathfind", None, false, "Game Folder"},
+    {ReportSettings, "html22", ReadEachOperation, true, "HTML Roster"},
+    {AlterEgoEditor, "alterego", CopyOnLoad, false, "Alter Egos"},
+    {NameConflict, "yesno", None, false, "Name Conflict"},
 }};
 
 constexpr bool EveryRowAtItsKind() {
   for (std::size_t i = 0; i < kRows.size(); ++i) {
-    if (static_cast<std::size_t>(kRows[i].kind) != i || kRows[i].formName.empty()) return false;
+    if (static_cast<std::size_t>(kRows[i].kind) != i || kRows[i].formName.empty() ||
+        kRows[i].title.empty()) {
+      return false;
+    }
   }
   return true;
 }

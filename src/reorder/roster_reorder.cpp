@@ -79,31 +79,46 @@ Outcome RosterReorder::Move(std::string_view selectedName, Direction direction) 
   movedName_ = std::string(selectedName);
   bool unknown = false;
   std::size_t records = 0;
-  PW_ASSIGN(const bool moved,
-            SwapRosterRecords(context_.workspace, context_.slot.slot(),
-                              [&](const std::vector<Record>& table)
-                                  -> std::optional<std::pair<std::size_t, std::size_t>> {
-                                records = table.size();
-                                if (records > kReorderLimit) return std::nullopt;
-                                const auto index = FirstNamed(table, movedName_);
-                                // No list shows a header, so no move takes one.
-                                unknown = !index || movedName_ == kHeaderName;
-                                if (unknown) return std::nullopt;
-                                const auto other = Neighbour(*index, records, direction);
-                                if (!other) return std::nullopt;
-                                return std::pair{*index, *other};
-                              }));
+  PW_ASSIGN(const bool moved, SwapRosterRecords(
+                                  context_.workspace, context_.slot.slot(),
+                                  [&](const std::vector<Record>& table)
+                                      -> std::optional<std::pair<std::size_t, std::size_t>> {
+                                    records = table.size();
+                                    if (records > kReorderLimit) return std::nullopt;
+                                    const auto index = FirstNamed(table, movedName_);
+                                    // No list shows a header, so no move takes one.
+                                    unknown = !index || movedName_ == kHeaderName;
+                                    if (unknown) return std::nullopt;
+                                    const auto other = Neighbour(*index, records, direction);
+                                    if (!other) return std::nullopt;
+                                    return std::pair{*index, *other};
+                                  },
+                                  kReorderLimit));
+  if (records > kReorderLimit) return TooLong();
   const auto roster = RosterFilePath(context_.workspace, context_.slot.slot());
   const std::string where = roster ? roster->string() : std::string(kRosterFile);
-  if (records > kReorderLimit) {
-    return Fail(where + " holds " + std::to_string(records) + " records, more than the " +
-                std::to_string(kReorderLimit) + " a move can take; nothing was moved");
-  }
   if (unknown) {
     return Fail(where + ": no wrestler named \"" + movedName_ + "\"; nothing was moved");
   }
   if (!moved) return {};
-  return Relist();
+  return ShownAfterSaving(Relist());
+}
+
+// The records after the one past the limit are not read: how many more
+// there are decides nothing.
+Outcome RosterReorder::TooLong() const {
+  const auto roster = RosterFilePath(context_.workspace, context_.slot.slot());
+  const std::string where = roster ? roster->string() : std::string(kRosterFile);
+  return Fail(where + " holds more than the " + std::to_string(kReorderLimit) +
+              " records a move can take; nothing was moved");
+}
+
+Outcome RosterReorder::RefuseTooLong() const {
+  std::size_t records = 0;
+  const Status read = ReadRoster(
+      context_.workspace, context_.slot.slot(),
+      [&](const RosterRecord&) { return ++records <= kReorderLimit; }, RosterFields({}));
+  return read.ok() && records > kReorderLimit ? TooLong() : Outcome();
 }
 
 // The list read again from the file just written, the moved wrestler

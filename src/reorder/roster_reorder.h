@@ -35,6 +35,12 @@ class RosterReorder {
   Outcome MoveWrestlerUp(std::string_view selectedName);
   Outcome MoveWrestlerDown(std::string_view selectedName);
 
+  // A refusal when the roster holds more records than a move can take,
+  // said as a move says it, reading no further than the record after the
+  // limit; Ok otherwise, also when the roster cannot be read (a move then
+  // says why).
+  Outcome RefuseTooLong() const;
+
   // The user selected the entry `row` of the list, or none.
   void Select(std::optional<std::size_t> row) { selected_ = row; }
 
@@ -50,6 +56,7 @@ class RosterReorder {
   std::optional<std::size_t> Neighbour(std::size_t index, std::size_t records,
                                        Direction direction) const;
   Outcome Relist();
+  Outcome TooLong() const;
   // Reads the names and counts the records; gives the place of the first
   // wrestler when he is the file's first or second record.
   Result<std::optional<std::size_t>> readList();

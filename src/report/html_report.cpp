@@ -35,8 +35,6 @@ Result<SavedGameView> ReadSavedGameView(const Workspace& ws, SlotId slot) {
 
 std::string Quoted(std::string_view value) { return "\"" + HtmlText(value) + "\""; }
 
-std::string Cell(std::string_view value) { return "<TD>" + HtmlText(value) + "</TD>"; }
-
 // One writer of the page: every line goes through `out`, CR LF after each.
 class PageWriter {
  public:
@@ -99,10 +97,18 @@ class PageWriter {
       if (column.shown) out_.line("<TD><I><B>" + std::string(column.heading) + "</B></I></TD>");
     }
     out_.line("</TR>");
-    PW_TRY(ReadRoster(ws_, slot_, [&](const RosterRecord& record) {
-      if (!IsHeaderRecord(record)) wrestlerRow(record);
-      return true;
-    }));
+    // Only the lines the page shows are read.
+    FieldSet shown = RosterFields({RosterField::name});
+    for (const Column& column : columns()) {
+      if (column.shown) shown.set(static_cast<std::size_t>(column.field));
+    }
+    PW_TRY(ReadRoster(
+        ws_, slot_,
+        [&](const RosterRecord& record) {
+          if (!IsHeaderRecord(record)) wrestlerRow(record);
+          return true;
+        },
+        shown));
     out_.lines(std::array{"</TABLE>", "</CENTER>"});
     return Ok();
   }
@@ -110,15 +116,24 @@ class PageWriter {
   // The game leaves a wrestler's row open; the page keeps its bytes.
   void wrestlerRow(const RosterRecord& record) {
     out_.line("<TR>");
-    out_.line(Cell(record[RosterField::name]));
+    cell(record[RosterField::name]);
     for (const Column& column : columns()) {
       if (!column.shown) continue;
       if (column.field == RosterField::carder) {
         carderCell(record[RosterField::carder]);
       } else {
-        out_.line(Cell(record[column.field]));
+        cell(record[column.field]);
       }
     }
+  }
+
+  // A cell of the roster's table, its value as HTML text, made in the same
+  // string each time.
+  void cell(std::string_view value) {
+    cell_.assign("<TD>");
+    AppendHtmlText(cell_, value);
+    cell_ += "</TD>";
+    out_.line(cell_);
   }
 
   // A card position that is not 1, 2 or 3 (a number or not) has no cell.
@@ -194,6 +209,7 @@ class PageWriter {
   const ReportFlags& flags_;
   const SavedGameView& game_;
   LineWriter& out_;
+  std::string cell_;  // the line cell() makes
 };
 
 // The report's own temporary beside it: its name with ".new" after it, so
@@ -270,7 +286,17 @@ long long FeudBarCells(long long feudLevel) {
 
 std::string HtmlText(std::string_view value) {
   std::string text;
-  text.reserve(value.size());
+  AppendHtmlText(text, value);
+  return text;
+}
+
+void AppendHtmlText(std::string& text, std::string_view value) {
+  // Most values need no escape: they go in whole.
+  if (value.find_first_of("&<>\"") == std::string_view::npos) {
+    text += value;
+    return;
+  }
+  text.reserve(text.size() + value.size());
   for (char c : value) {
     switch (c) {
       case '&':
@@ -289,7 +315,6 @@ std::string HtmlText(std::string_view value) {
         text += c;
     }
   }
-  return text;
 }
 
 Status WriteHtmlReport(const Workspace& ws, SlotId slot, const ReportSettings& settings,
@@ -300,7 +325,7 @@ Status WriteHtmlReport(const Workspace& ws, SlotId slot, const ReportSettings& s
   }
   PW_ASSIGN(const SavedGameView game, ReadSavedGameView(ws, slot));
   PW_ASSIGN(const SectionOrder order, ReadSectionOrder(ws));
-  const fs::path report = ws.folder / name;
+  const fs::path report = ReportPagePath(ws, settings);
   if (const auto forbidden = ForbiddenPlace(ws, report)) return Fail(*forbidden);
   PW_TRY(WriteWholeFile(*ws.files, report, TemporaryFor(report), [&](LineWriter& out) {
     return PageWriter(ws, slot, settings, flags, game, out).write(order);
@@ -310,6 +335,10 @@ Status WriteHtmlReport(const Workspace& ws, SlotId slot, const ReportSettings& s
                 " was written, but the report settings were not kept: " + kept.error());
   }
   return Ok();
+}
+
+fs::path ReportPagePath(const Workspace& ws, const ReportSettings& settings) {
+  return ws.folder / fs::path(settings.reportFileName);
 }
 
 }  // namespace pwedit

@@ -33,6 +33,8 @@ long long FeudBarCells(long long feudLevel);
 // A value made safe to stand in the page: '&', '<', '>' and '"' become
 // their character references, every other byte stays.
 std::string HtmlText(std::string_view value);
+// The same put after `text`.
+void AppendHtmlText(std::string& text, std::string_view value);
 
 // Writes the page to `settings.reportFileName` (a relative name is taken
 // from the working folder) through a temporary beside it, so an earlier
@@ -44,5 +46,7 @@ std::string HtmlText(std::string_view value);
 // were.
 Status WriteHtmlReport(const Workspace& ws, SlotId slot, const ReportSettings& settings,
                        const ReportFlags& flags);
+// The file the page of `settings` goes to.
+fs::path ReportPagePath(const Workspace& ws, const ReportSettings& settings);
 
 }  // namespace pwedit

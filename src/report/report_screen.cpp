@@ -96,7 +96,8 @@ Outcome ReportScreen::writeReport() {
   if (auto written = ReadReportSettings(context_.workspace)) {
     shown_.show(std::move(written).value(), settings_);
   }
-  return {};
+  return Outcome().tell("The page was written to " +
+                        PathBytes(ReportPagePath(context_.workspace, settings_)) + ".");
 }
 
 Outcome ReportScreen::reloadShown() {

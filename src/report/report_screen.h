@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "federation/unwritable_boxes.h"
 #include "gamedata/report_options.h"
 #include "mainwindow/changed_elsewhere.h"
 #include "mainwindow/outcome.h"
+#include "mainwindow/unwritable_boxes.h"
 #include "mainwindow/window_context.h"
 #include "report/html_report.h"
 

@@ -1,9 +1,10 @@
 // The choice boxes of the roster editor and the codes behind two of them.
 
+#include "roster/roster_choices.h"
+
 #include <algorithm>
 
 #include "gamedata/text.h"
-#include "roster/roster_choices.h"
 
 namespace pwedit {
 

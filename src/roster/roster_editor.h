@@ -75,6 +75,8 @@ class RosterEditor {
   // the choice box (the caption).
   const std::string& box(RosterField field) const { return boxes_[field]; }
   const std::vector<std::string>& managerChoices() const { return managers_; }  // Combo4
+  // The box holds text the files cannot hold, which only the user mends.
+  bool unwritable(RosterField field) const { return unwritable_.contains(field); }
 
  private:
   // Fills the boxes from the first record named `name`; `found` tells

@@ -136,7 +136,7 @@ Outcome AlterEgoEditor::addAlterEgo() {
   PW_TRY(unwritable_[Text1].check());
   PW_TRY(::pwedit::AddAlterEgo(context_.workspace, name, newAlterEgo_));
   shownNewAlterEgo_ = newAlterEgo_;
-  return ListEntries();
+  return ShownAfterSaving(ListEntries());
 }
 
 Outcome AlterEgoEditor::ChangeAlterEgo() {
@@ -180,7 +180,47 @@ Outcome AlterEgoEditor::writeAlterEgo() {
 Outcome AlterEgoEditor::DeleteAlterEgo() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(::pwedit::DeleteAlterEgo(context_.workspace, SelectedEntryName()));
-  return ListEntries();
+  // The box no longer shows the alter ego deleted.
+  showAlterEgos({});
+  return ShownAfterSaving(ListEntries());
+}
+
+std::optional<bool> AlterEgoEditor::holdsWrestler(std::string_view name) const {
+  const Workspace& ws = context_.workspace;
+  auto key = ReadFedKey(ws, slot());
+  if (!key) return std::nullopt;
+  for (TradeFed fed : kListOrder) {
+    if (fed == TradeFed::YourFed) {
+      const auto found = FindRosterWrestler(ws, slot(), name);
+      if (!found) return std::nullopt;
+      if (*found) return true;
+      continue;
+    }
+    const auto file = BackgroundFileForKey(fed, *key);
+    if (!file) continue;
+    const auto found = FindBackgroundRecord(ws, slot(), *file, name);
+    if (!found) return std::nullopt;
+    if (*found) return true;
+  }
+  return false;
+}
+
+std::optional<Outcome> AlterEgoEditor::AddAlterEgoFor(std::string_view name,
+                                                      std::string_view alterEgo) {
+  auto change = BeginChange(context_.workspace);
+  if (!change) return Outcome(change.takeError());
+  context_.slot.load();
+  if (holdsWrestler(name) != true) return std::nullopt;
+  return Outcome(::pwedit::AddAlterEgo(context_.workspace, name, alterEgo));
+}
+
+std::optional<Outcome> AlterEgoEditor::ChangeAlterEgoOf(std::string_view name,
+                                                        std::string_view alterEgo) {
+  auto change = BeginChange(context_.workspace);
+  if (!change) return Outcome(change.takeError());
+  const auto entries = AlterEgosOf(context_.workspace, name);
+  if (!entries || entries->empty()) return std::nullopt;
+  return Outcome(::pwedit::ChangeAlterEgo(context_.workspace, name, alterEgo));
 }
 
 bool AlterEgoEditor::edited(Box box) const {

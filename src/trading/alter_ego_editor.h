@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "federation/unwritable_boxes.h"
 #include "mainwindow/changed_elsewhere.h"
 #include "mainwindow/outcome.h"
+#include "mainwindow/unwritable_boxes.h"
 #include "mainwindow/window_context.h"
 
 namespace pwedit {
@@ -64,6 +64,18 @@ class AlterEgoEditor {
   // "Delete Alter Ego": every entry of the selected name goes.
   Outcome DeleteAlterEgo();
 
+  // The command line's "Add Alter Ego" for the wrestler `name` with Text1
+  // `alterEgo`, as selecting him in List2 and pressing it do, nothing
+  // listed: he is searched for in the four federations in List2's order,
+  // each search stopping at him. Nothing when none holds him or a file
+  // searched cannot be read: the window's load then says why.
+  std::optional<Outcome> AddAlterEgoFor(std::string_view name, std::string_view alterEgo);
+  // The command line's "Change Alter Ego" of the entries of `name` to
+  // `alterEgo`, as selecting him in List1, typing Text2 and pressing it do,
+  // nothing listed. Nothing when alterego.dat holds no entry of his or
+  // cannot be read: the window's list then says why.
+  std::optional<Outcome> ChangeAlterEgoOf(std::string_view name, std::string_view alterEgo);
+
   // The files changed elsewhere: both lists are read again, each keeping
   // its selected name where it is still there; Text2 shows the selected
   // entry afresh unless it holds an edit, which is kept and the change said.
@@ -92,6 +104,9 @@ class AlterEgoEditor {
   // The wrestlers of the four federations of the window's slot; what could
   // not be read goes to `problems`.
   void listWrestlers(std::vector<std::string>& problems);
+  // Whether `name` is a wrestler of the window's slot, as List2 would
+  // list him; nothing when that cannot be told without the whole list.
+  std::optional<bool> holdsWrestler(std::string_view name) const;
   Outcome showEntry(std::optional<std::size_t> row);
   // Fills Text2 from the selected entry's alter egos as read now.
   void showAlterEgos(std::vector<std::string> alterEgos);

@@ -1,5 +1,7 @@
 #include "trading/trading_screen.h"
 
+#include <algorithm>
+
 #include "gamedata/background_file.h"
 #include "gamedata/change.h"
 #include "gamedata/roster_file.h"
@@ -37,6 +39,10 @@ std::string NoOtherBigFed(const Workspace& ws, SlotId slot, std::string_view fed
          "\" is neither WWF nor WCW, so there is no other big federation to list or trade with";
 }
 
+Outcome NothingMoved(const TransferReport& report) {
+  return Fail("Nothing was moved: " + report.reason + ".");
+}
+
 }  // namespace
 
 std::optional<TransferButton> ButtonFor(TradeFed from, TradeFed to) {
@@ -56,19 +62,24 @@ Outcome TradingScreen::LoadTradingScreen() {
 Result<std::vector<std::string>> TradingScreen::ReadNames(
     TradeFed fed, std::vector<std::string>& warnings) const {
   const Workspace& ws = context_.workspace;
+  // One pass lists the names and finds the damage the screen says.
+  std::vector<std::string> names;
+  Status damage;
   if (fed == TradeFed::YourFed) {
-    PW_ASSIGN(std::vector<std::string> names, ListRosterNames(ws, slot()));
-    if (const Status check = CheckRosterFile(ws, slot()); !check.ok()) {
-      warnings.push_back(check.error());
-    }
-    return names;
+    PW_TRY(ReadRoster(
+        ws, slot(),
+        [&](const RosterRecord& record) {
+          if (!IsHeaderRecord(record)) names.push_back(record[RosterField::name]);
+          return true;
+        },
+        RosterFields({RosterField::name}), &damage));
+  } else {
+    const auto file = BackgroundFileForKey(fed, fedKey_.value_or(""));
+    if (!file) return names;
+    PW_TRY(VisitBackgroundNames(
+        ws, slot(), *file, [&](const std::string& name) { names.push_back(name); }, &damage));
   }
-  const auto file = BackgroundFileForKey(fed, fedKey_.value_or(""));
-  if (!file) return std::vector<std::string>();
-  PW_ASSIGN(std::vector<std::string> names, ListBackgroundNames(ws, slot(), *file));
-  if (const Status check = CheckBackgroundFile(ws, slot(), *file); !check.ok()) {
-    warnings.push_back(check.error());
-  }
+  if (!damage.ok()) warnings.push_back(damage.error());
   return names;
 }
 
@@ -190,12 +201,56 @@ Outcome TradingScreen::Transfer(const TransferButton& button) {
     (void)RefreshTradingScreen();
     return report.takeError();
   }
-  if (!report->moved) return Fail("Nothing was moved: " + report->reason + ".");
+  if (!report->moved) return NothingMoved(*report);
   // He moved: a file that cannot be listed afterwards is said, but does not
   // make the move a failure.
   Outcome refreshed = RefreshTradingScreen();
   if (!refreshed.ok()) return Outcome().warn(refreshed.message());
   return refreshed;
+}
+
+Outcome TradingScreen::TransferNamed(TradeFed from, TradeFed to, const std::string& name,
+                                     const std::optional<std::string>& nameToUse,
+                                     const std::optional<std::string>& years) {
+  PW_ASSIGN(const Change change, BeginChange(context_.workspace));
+  context_.slot.load();
+  auto key = ReadFedKey(context_.workspace, slot());
+  if (!key) return transferListed(from, to, name, nameToUse, years);
+  fedKey_ = std::move(key).value();
+  auto found = FindSourceWrestler(context_.workspace, slot(), *fedKey_, from, name);
+  // Not found, or his file unreadable: the screen says why, as it would.
+  if (!found || !*found) return transferListed(from, to, name, nameToUse, years);
+  // Selecting him fills the name box with his name, which a typed name
+  // replaces; the player's own column has neither box.
+  const bool boxes = from != TradeFed::YourFed;
+  const TransferRequest request{
+      from, to, name, boxes ? nameToUse.value_or(name) : std::string(),
+      boxes ? years.value_or(std::string(kYearsAtStart)) : std::string(kYearsAtStart)};
+  const auto report = TransferWrestler(context_.workspace, slot(), *fedKey_, request,
+                                       *context_.random, std::move(*found));
+  if (!report) return report.takeError();
+  if (!report->moved) return NothingMoved(*report);
+  return {};
+}
+
+Outcome TradingScreen::transferListed(TradeFed from, TradeFed to, const std::string& name,
+                                      const std::optional<std::string>& nameToUse,
+                                      const std::optional<std::string>& years) {
+  // A file that cannot be read empties only its own column, as on the
+  // screen: the other columns still trade.
+  const Outcome loaded = LoadTradingScreen();
+  const auto& names = column(from).names;
+  const auto listed = std::find(names.begin(), names.end(), name);
+  if (listed == names.end()) {
+    if (!loaded.ok()) return loaded;
+    return Fail("no wrestler named \"" + name + "\" in " + heading(from) +
+                "'s list; nothing was moved");
+  }
+  const std::size_t row = static_cast<std::size_t>(listed - names.begin());
+  if (Outcome selected = SelectWrestler(from, row); !selected.ok()) return selected;
+  if (nameToUse) TypeName(from, *nameToUse);
+  if (years) TypeYears(from, *years);
+  return Transfer(*ButtonFor(from, to));
 }
 
 Outcome TradingScreen::OpenAlterEgoEditor() const {

@@ -12,10 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "federation/unwritable_boxes.h"
 #include "gamedata/trade_feds.h"
 #include "mainwindow/outcome.h"
+#include "mainwindow/unwritable_boxes.h"
 #include "mainwindow/window_context.h"
+#include "trading/transfer_engine.h"
 
 namespace pwedit {
 
@@ -108,6 +109,16 @@ class TradingScreen {
   // screen refreshes when he moved. Nothing moved is said and is a failure;
   // a move after which a file cannot be listed is done, with a warning.
   Outcome Transfer(const TransferButton& button);
+  // The command line's move of the first wrestler named `name` from `from`
+  // to `to`, as selecting him and pressing the button of the move do, the
+  // name and years boxes typed where given: the saved game's key and his
+  // federation's file read to find him, and only the two files he moves
+  // between rewritten; the lists are neither filled nor filled again. A
+  // name his federation's list would not show is said as the screen says
+  // it, from the screen's own load.
+  Outcome TransferNamed(TradeFed from, TradeFed to, const std::string& name,
+                        const std::optional<std::string>& nameToUse,
+                        const std::optional<std::string>& years);
   // "Alter Ego Editor".
   Outcome OpenAlterEgoEditor() const;
 
@@ -128,6 +139,10 @@ class TradingScreen {
   // Fills the name box's choices from the first record of `name` in the
   // column's file; false when there is none.
   Result<bool> readNameChoices(TradeFed fed, std::string_view name);
+  // TransferNamed the screen's way: the four lists loaded, NAME selected.
+  Outcome transferListed(TradeFed from, TradeFed to, const std::string& name,
+                         const std::optional<std::string>& nameToUse,
+                         const std::optional<std::string>& years);
 
   WindowContext context_;
   std::array<TradeColumn, kTradeColumns> columns_;

@@ -33,18 +33,6 @@ std::string NoWrestler(std::string_view name, std::string_view file) {
   return "no wrestler named \"" + std::string(name) + "\" in " + std::string(file);
 }
 
-// The first wrestler of the roster with the name, never a header.
-Result<std::optional<RosterRecord>> FindRosterWrestler(const Workspace& ws, SlotId slot,
-                                                       std::string_view name) {
-  std::optional<RosterRecord> found;
-  PW_TRY(ReadRoster(ws, slot, [&](const RosterRecord& record) {
-    if (IsHeaderRecord(record) || record[RF::name] != name) return true;
-    found = record;
-    return false;
-  }));
-  return found;
-}
-
 // The source's rewrite failed after the destination took the wrestler: he
 // is in both files now, which the player must know before he tries again,
 // or a second move would add him to the destination twice.
@@ -56,58 +44,83 @@ Status StillInSource(Status removed, std::string_view name, std::string_view sou
               ", which could not be rewritten: " + removed.error());
 }
 
-Status RemoveFirstRosterWrestler(const Workspace& ws, SlotId slot, std::string_view name) {
-  bool removed = false;
-  return RewriteRoster(ws, slot, [&](RosterRecord& record, bool& keep) {
-    if (removed || record[RF::name] != name) return;
-    removed = true;
-    keep = false;
-  });
+// The wrestler of the request as `found` gives him, else as the source's
+// file holds him now.
+Result<std::optional<SourceWrestler>> Source(const Workspace& ws, SlotId slot,
+                                             std::string_view fedKey,
+                                             const TransferRequest& request,
+                                             std::optional<SourceWrestler>& found) {
+  if (found) return std::move(found);
+  return FindSourceWrestler(ws, slot, fedKey, request.from, request.selected);
 }
 
-Result<TransferReport> RosterToBackground(const Workspace& ws, SlotId slot,
+Result<TransferReport> RosterToBackground(const Workspace& ws, SlotId slot, std::string_view fedKey,
                                           std::string_view destination,
-                                          const TransferRequest& request, RandomSource& random) {
+                                          const TransferRequest& request, RandomSource& random,
+                                          std::optional<SourceWrestler>& given) {
   PW_ASSIGN(const std::string alterEgo, LookupAlterEgo(ws, request.selected));
-  PW_ASSIGN(const auto found, FindRosterWrestler(ws, slot, request.selected));
+  PW_ASSIGN(const auto found, Source(ws, slot, fedKey, request, given));
   if (!found) return NotMoved(NoWrestler(request.selected, kRosterFile));
+  const auto record = FromRecord<RosterRecord>(found->lines);
   PW_TRY(AppendBackgroundRecord(ws, slot, destination,
-                                ToBackgroundRecord(*found, RandomPotential(random), alterEgo)));
-  PW_TRY(StillInSource(RemoveFirstRosterWrestler(ws, slot, request.selected), request.selected,
-                       kRosterFile, destination));
+                                ToBackgroundRecord(record, RandomPotential(random), alterEgo)));
+  PW_TRY(StillInSource(RemoveFirstRosterWrestler(ws, slot, request.selected, found->place),
+                       request.selected, kRosterFile, destination));
   return TransferReport{true, {}};
 }
 
-Result<TransferReport> BackgroundToRoster(const Workspace& ws, SlotId slot, std::string_view source,
-                                          const TransferRequest& request) {
+Result<TransferReport> BackgroundToRoster(const Workspace& ws, SlotId slot, std::string_view fedKey,
+                                          std::string_view source, const TransferRequest& request,
+                                          std::optional<SourceWrestler>& given) {
   if (request.nameToUse.empty()) return NotMoved("the name to use is empty");
   // A roster record of that name is the header: never listed, never moved.
   if (OneLine(request.nameToUse) == kHeaderName) {
     return NotMoved("\"name\" marks the roster's header record and cannot be a wrestler's name");
   }
-  PW_ASSIGN(const auto found, FindBackgroundRecord(ws, slot, source, request.selected));
+  PW_ASSIGN(const auto found, Source(ws, slot, fedKey, request, given));
   if (!found) return NotMoved(NoWrestler(request.selected, source));
   PW_ASSIGN(const Calendar calendar, ReadCalendar(ws, slot));
   const auto contract = ContractEndText(calendar.month, calendar.year, request.years);
   if (!contract) return NotMoved("\"" + request.years + "\" is not a number of years");
-  PW_TRY(AppendRosterRecord(ws, slot, ToRosterRecord(*found, request.nameToUse, *contract)));
-  PW_TRY(StillInSource(RemoveBackgroundRecord(ws, slot, source, request.selected), request.selected,
-                       source, kRosterFile));
+  const auto record = FromRecord<BackgroundRecord>(found->lines);
+  PW_TRY(AppendRosterRecord(ws, slot, ToRosterRecord(record, request.nameToUse, *contract)));
+  PW_TRY(StillInSource(RemoveBackgroundRecord(ws, slot, source, request.selected, found->place),
+                       request.selected, source, kRosterFile));
   return TransferReport{true, {}};
 }
 
 Result<TransferReport> BackgroundToBackground(const Workspace& ws, SlotId slot,
-                                              std::string_view source, std::string_view destination,
-                                              const TransferRequest& request) {
-  PW_ASSIGN(const auto found, FindBackgroundRecord(ws, slot, source, request.selected));
+                                              std::string_view fedKey, std::string_view source,
+                                              std::string_view destination,
+                                              const TransferRequest& request,
+                                              std::optional<SourceWrestler>& given) {
+  PW_ASSIGN(const auto found, Source(ws, slot, fedKey, request, given));
   if (!found) return NotMoved(NoWrestler(request.selected, source));
-  PW_TRY(AppendBackgroundRecord(ws, slot, destination, *found));
-  PW_TRY(StillInSource(RemoveBackgroundRecord(ws, slot, source, request.selected), request.selected,
-                       source, destination));
+  PW_TRY(AppendBackgroundRecord(ws, slot, destination, FromRecord<BackgroundRecord>(found->lines)));
+  PW_TRY(StillInSource(RemoveBackgroundRecord(ws, slot, source, request.selected, found->place),
+                       request.selected, source, destination));
   return TransferReport{true, {}};
 }
 
 }  // namespace
+
+Result<std::optional<SourceWrestler>> FindSourceWrestler(const Workspace& ws, SlotId slot,
+                                                         std::string_view fedKey, TradeFed from,
+                                                         std::string_view name) {
+  SourceWrestler found;
+  if (from == TradeFed::YourFed) {
+    PW_ASSIGN(const auto record, FindRosterWrestler(ws, slot, name, &found.place));
+    if (!record) return std::optional<SourceWrestler>();
+    found.lines = ToRecord(*record);
+    return std::optional(std::move(found));
+  }
+  const auto file = BackgroundFileForKey(from, fedKey);
+  if (!file) return std::optional<SourceWrestler>();
+  PW_ASSIGN(const auto record, FindBackgroundRecord(ws, slot, *file, name, &found.place));
+  if (!record) return std::optional<SourceWrestler>();
+  found.lines = ToRecord(*record);
+  return std::optional(std::move(found));
+}
 
 TransferKind KindOf(TradeFed from, TradeFed to) {
   if (from == TradeFed::YourFed) return TransferKind::RosterToBackground;
@@ -142,7 +155,8 @@ RosterRecord ToRosterRecord(const BackgroundRecord& record, const std::string& n
 }
 
 Result<TransferReport> TransferWrestler(const Workspace& ws, SlotId slot, std::string_view fedKey,
-                                        const TransferRequest& request, RandomSource& random) {
+                                        const TransferRequest& request, RandomSource& random,
+                                        std::optional<SourceWrestler> found) {
   if (request.from == request.to) return NotMoved("a wrestler cannot move to his own federation");
   if ((request.from == TradeFed::OtherBig || request.to == TradeFed::OtherBig) &&
       !OtherBigFedFile(fedKey)) {
@@ -153,11 +167,11 @@ Result<TransferReport> TransferWrestler(const Workspace& ws, SlotId slot, std::s
   const auto destination = BackgroundFileForKey(request.to, fedKey);
   switch (KindOf(request.from, request.to)) {
     case TransferKind::RosterToBackground:
-      return RosterToBackground(ws, slot, *destination, request, random);
+      return RosterToBackground(ws, slot, fedKey, *destination, request, random, found);
     case TransferKind::BackgroundToRoster:
-      return BackgroundToRoster(ws, slot, *source, request);
+      return BackgroundToRoster(ws, slot, fedKey, *source, request, found);
     case TransferKind::BackgroundToBackground:
-      return BackgroundToBackground(ws, slot, *source, *destination, request);
+      return BackgroundToBackground(ws, slot, fedKey, *source, *destination, request, found);
   }
   return NotMoved("unknown transfer");
 }

@@ -49,6 +49,22 @@ struct TransferReport {
   std::string reason;  // why nothing was moved
 };
 
+// The wrestler a transfer moves, as read from his federation's file: his
+// lines (19 from the roster, 16 from a background roster) and where they
+// were read, so that his removal copies the records before him as they
+// stand.
+struct SourceWrestler {
+  Record lines;
+  std::optional<RecordPlace> place;
+};
+
+// The first wrestler named `name` (never a header) in the file of `from`,
+// its other big federation picked by `fedKey`; nothing when there is none
+// or the key names no file for `from`.
+Result<std::optional<SourceWrestler>> FindSourceWrestler(const Workspace& ws, SlotId slot,
+                                                         std::string_view fedKey, TradeFed from,
+                                                         std::string_view name);
+
 // Moves the first wrestler named `request.selected` (never a header) from
 // `from` to `to` in `slot`; `fedKey` is the one the trading screen read and
 // picks the other big federation's file. A transfer that cannot be made
@@ -56,8 +72,10 @@ struct TransferReport {
 // formed, an empty name to use or the header's "name") writes nothing and
 // says why; a file that cannot be read or written is a failure. A failure
 // of the source's rewrite leaves the wrestler in both files, and its
-// message says so.
+// message says so. With `found` (what FindSourceWrestler found for the
+// request), the source is not searched again.
 Result<TransferReport> TransferWrestler(const Workspace& ws, SlotId slot, std::string_view fedKey,
-                                        const TransferRequest& request, RandomSource& random);
+                                        const TransferRequest& request, RandomSource& random,
+                                        std::optional<SourceWrestler> found = std::nullopt);
 
 }  // namespace pwedit

@@ -101,13 +101,12 @@ TEST_F(FederationCommands, TitlesPrintsCaptionsAndHoldersByTheFederation) {
   }
 }
 
-// Any text is a holder, as typed into the box; without a roster file the
-// window still applies, and says the roster it could not read.
+// Any text is a holder, as typed into the box; the command reads only the
+// holders, so a slot without a roster file changes nothing of that.
 TEST_F(FederationCommands, TitlesSetWritesOneHolderAndNothingElse) {
   game.put(1, kSavedGame, HandMade(HandMadeLines()));
-  const char* noRoster = "yourfed.pw1: file not found";
-  EXPECT_TRUE(IsSuccessWarning(game.run({"titles", "set", "5", "Smith, \"Jr\" \xE9"}), noRoster));
-  EXPECT_TRUE(IsSuccessWarning(game.run({"titles", "set", "1", "Vacant"}), noRoster));
+  EXPECT_TRUE(IsSilentSuccess(game.run({"titles", "set", "5", "Smith, \"Jr\" \xE9"})));
+  EXPECT_TRUE(IsSilentSuccess(game.run({"titles", "set", "1", "Vacant"})));
   Lines expected = HandMadeLines();
   expected[7] = "Vacant";
   expected[11] = "Smith, \"Jr\" \xE9";

@@ -43,7 +43,9 @@ class HistoryFindings : public ::testing::Test {
     ASSERT_TRUE(IsSilentSuccess(run)) << run.err;
   }
   // Every live file's number (inode) against every kept file's: none shared.
+  // Only where files have numbers; the tests that call it are skipped elsewhere.
   void expectNothingShared() const {
+#ifndef _WIN32
     std::set<std::pair<dev_t, ino_t>> live;
     for (const auto& file : fs::recursive_directory_iterator(game.game())) {
       struct stat st;
@@ -63,6 +65,7 @@ class HistoryFindings : public ::testing::Test {
         EXPECT_FALSE(live.contains({st.st_dev, st.st_ino})) << file.path();
       }
     }
+#endif
   }
   CliGame game;
 };
@@ -218,7 +221,9 @@ TEST_F(HistoryFindings, ADamagedEntryIsListedRefusedAndBlocksNothing) {
   const Damage damages[] = {
       {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
       {"link outside", [&](const fs::path& p) { fs::create_symlink(outside, p); }},
+#ifndef _WIN32
       {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+#endif
       {"gone", [](const fs::path&) {}},
   };
   int morale = 20;
@@ -276,6 +281,78 @@ TEST_F(HistoryFindings, AChangeOfAlterEgosAloneIsRecordedAndUndone) {
       << entries[0];
   ASSERT_EQ(game.run({"undo"}).code, 0);
   EXPECT_EQ(ReadBytes(game.folder() / "alterego.dat"), before);
+}
+
+// Fails every opening of one file once a rename has replaced a file of the
+// game: the reading a window does to show its change afresh.
+class FailsReadingAfterRename final : public pwedit::FileSystem {
+ public:
+  explicit FailsReadingAfterRename(fs::path file) : file_(std::move(file)) {}
+  pwedit::Result<std::unique_ptr<pwedit::InputFile>> openForReading(const fs::path& p) override {
+    if (renamed_ && p == file_) return pwedit::Fail(p.string() + ": injected read failure");
+    return system().openForReading(p);
+  }
+  pwedit::Result<bool> isReadOnly(const fs::path& p) override { return system().isReadOnly(p); }
+  pwedit::Result<std::optional<pwedit::FileMode>> modeOf(const fs::path& p) override {
+    return system().modeOf(p);
+  }
+  pwedit::Result<std::unique_ptr<pwedit::OutputFile>> createNew(
+      const fs::path& p, const pwedit::FileMode& mode) override {
+    return system().createNew(p, mode);
+  }
+  pwedit::Status remove(const fs::path& p) override { return system().remove(p); }
+  pwedit::Status replace(const fs::path& from, const fs::path& to) override {
+    PW_TRY(system().replace(from, to));
+    renamed_ = renamed_ || to.filename() == file_.filename();
+    return pwedit::Ok();
+  }
+  pwedit::Status syncFolder(const fs::path& p) override { return system().syncFolder(p); }
+  pwedit::Result<std::vector<fs::path>> listFolder(const fs::path& p) override {
+    return system().listFolder(p);
+  }
+  std::optional<pwedit::FileVersion> versionOf(const fs::path& p) override {
+    return system().versionOf(p);
+  }
+  pwedit::Status linkFile(const fs::path& a, const fs::path& b) override {
+    return system().linkFile(a, b);
+  }
+  std::optional<std::uint64_t> namesOf(const fs::path& p) override { return system().namesOf(p); }
+  pwedit::Status syncFile(const fs::path& p) override { return system().syncFile(p); }
+
+ private:
+  static pwedit::FileSystem& system() { return pwedit::SystemFileSystem(); }
+  fs::path file_;
+  bool renamed_ = false;
+};
+
+// Finding 7: a reading that fails once the change is on disk (the list
+// shown afresh) is a warning with exit 0, so that no retry makes the change
+// twice.
+TEST_F(HistoryFindings, AReadingThatFailsAfterTheChangeIsAWarning) {
+  struct Case {
+    std::vector<std::string> args;
+    fs::path read;
+  };
+  ASSERT_TRUE(IsSilentSuccess(game.run({"alterego", "add", kAbel, "The Iron Bark"})));
+  const Case cases[] = {
+      {{"alterego", "delete", kAbel}, game.folder() / "alterego.dat"},
+      {{"managers", "add"}, game.slotFile(1, "Background/wwfmanagers.pw1")},
+      {{"move", "down", kAbel}, game.roster(1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    const std::string before = ReadBytes(c.read);
+    FailsReadingAfterRename failing(c.read);
+    const CliRun run = game.run(c.args, failing);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_EQ(run.err.rfind("pwedit-cli: warning: The change is saved, but it could not be shown "
+                            "afresh: ",
+                            0),
+              0u)
+        << run.err;
+    EXPECT_NE(ReadBytes(c.read), before);
+  }
+  EXPECT_EQ(listed().size(), 4u);
 }
 
 // Undo over a file changed outside the program since is refused, saying

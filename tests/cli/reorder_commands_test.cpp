@@ -49,6 +49,25 @@ TEST(ReorderCommands, ANameNotOnTheListFailsAndMovesNothing) {
   }
 }
 
+// A roster longer than a move can take is refused, whether the name is his
+// or nobody's, and a cut-short record far below it is never reached.
+TEST(ReorderCommands, ARosterTooLongToMoveInIsRefusedAsSuch) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 1500; ++i) names.push_back("W" + std::to_string(i));
+  std::vector<Lines> records = Tagged(names);
+  records.push_back(Cut(Wrestler("Cut"), 4));
+  const std::string before = JoinRecords(records);
+  for (const char* name : {"W1", "Nobody"}) {
+    SCOPED_TRACE(name);
+    CliGame game;
+    game.put(1, kRoster, before);
+    const CliRun run = game.run({"move", "down", name});
+    EXPECT_TRUE(IsFailure(run));
+    EXPECT_TRUE(Mentions(run.err, "holds more than the 1000 records a move can take"));
+    EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), before);
+  }
+}
+
 TEST(ReorderCommands, MoveWorksOnTheChosenSlot) {
   CliGame game;
   game.put(1, kRoster, JoinRecords(Tagged({"Ace", "Bo"})));

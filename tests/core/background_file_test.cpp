@@ -251,12 +251,25 @@ TEST_F(BackgroundFileTest, RemoveDropsOnlyTheFirstWrestlerWithTheName) {
       {"CR-only, last line open", crOnly.substr(0, crOnly.size() - 1), "Alpha",
        JoinRecords({BackgroundHeader(), BackgroundWrestler("Bravo")})},
   };
+  // Read from the start, from where a search found him (the records before
+  // copied as they stand), and from a place found in the file before it was
+  // written again, which is not relied on: all three write the same bytes.
+  enum class From { Start, Found, Stale };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.label);
-    WriteBytes(ecw(), c.before);
-    ASSERT_TRUE(RemoveBackgroundRecord(ws, kFirstSlot, kEcwFile, c.name));
-    EXPECT_EQ(ReadBytes(ecw()), c.after);
-    EXPECT_EQ(ListFolder(folder), "ecw.pw1\n");
+    for (const From from : {From::Start, From::Found, From::Stale}) {
+      SCOPED_TRACE(std::string(c.label) + ", from " + std::to_string(static_cast<int>(from)));
+      WriteBytes(ecw(), c.before);
+      std::optional<RecordPlace> place;
+      if (from != From::Start) {
+        ASSERT_TRUE(FindBackgroundRecord(ws, kFirstSlot, kEcwFile, c.name, &place));
+      }
+      // A record more before them all: the place found no longer holds.
+      const std::string zulu = from == From::Stale ? JoinRecords({BackgroundWrestler("Zulu")}) : "";
+      if (from == From::Stale) WriteBytes(ecw(), zulu + c.before);
+      ASSERT_TRUE(RemoveBackgroundRecord(ws, kFirstSlot, kEcwFile, c.name, place));
+      EXPECT_EQ(ReadBytes(ecw()), zulu + c.after);
+      EXPECT_EQ(ListFolder(folder), "ecw.pw1\n");
+    }
   }
 }
 

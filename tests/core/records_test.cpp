@@ -626,6 +626,21 @@ TEST_F(SwapRecordsTest, RefusesWhatItCannotExchangeInStep) {
   EXPECT_TRUE(Mentions(beyond.error(), "holds 5 records, none at position 6"));
   EXPECT_EQ(ReadBytes(file.path), JoinRecords(records));
 
+  // A file longer than the most to read: the records after the one past it
+  // are neither read nor written, so no pick exchanges anything.
+  std::vector<Record> seen;
+  auto tooMany = SwapRecords(
+      file, "table.tmp",
+      [&](const std::vector<Record>& table) -> Positions {
+        seen = table;
+        return std::make_pair(0, 1);
+      },
+      2);
+  ASSERT_FALSE(tooMany);
+  EXPECT_TRUE(Mentions(tooMany.error(), "holds more than 2 records"));
+  EXPECT_EQ(seen, std::vector<Record>(records.begin(), records.begin() + 3));
+  EXPECT_EQ(ReadBytes(file.path), JoinRecords(records));
+
   fs::permissions(file.path, fs::perms::owner_read);
   auto readOnly = SwapRecords(file, "table.tmp", byName("Alpha", "Charlie"));
   ASSERT_FALSE(readOnly);

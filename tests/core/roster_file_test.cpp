@@ -297,6 +297,59 @@ TEST_F(RosterFileTest, DeleteRemovesEveryWrestlerWithTheName) {
   }
 }
 
+// A trade takes the first wrestler of the name, found by the search a
+// listing agrees with, and removes him: read from the roster's start, or
+// from the place the search found him (the records before copied as they
+// stand), or from a place the file no longer holds, which is not relied on;
+// all three write the same bytes.
+TEST_F(RosterFileTest, RemoveFirstWrestlerDropsTheOneASearchFinds) {
+  Lines lf = Wrestler("Bravo");
+  lf[5] = "Quiet\nand hard";
+  const Lines ghost = Cut(Wrestler("Alpha"), 3);
+  const struct {
+    const char* label;
+    std::string before;
+    std::string name;
+    std::optional<std::string> after;  // nothing: no such wrestler, the file as it was
+  } cases[] = {
+      {"first of two",
+       JoinRecords(
+           {RosterHeader(), Wrestler("Alpha", "10"), Wrestler("Bravo"), Wrestler("Alpha", "20")}),
+       "Alpha", JoinRecords({RosterHeader(), Wrestler("Bravo"), Wrestler("Alpha", "20")})},
+      {"after a lone LF", JoinRecords({RosterHeader(), lf, Wrestler("Alpha"), Wrestler("Zed")}),
+       "Alpha", JoinRecords({RosterHeader(), lf, Wrestler("Zed")})},
+      {"CR only", JoinRecords({RosterHeader(), Wrestler("Bravo"), Wrestler("Alpha")}, "\r"),
+       "Alpha", JoinRecords({RosterHeader(), Wrestler("Bravo")})},
+      {"a header is no wrestler", JoinRecords({RosterHeader(), Wrestler("Alpha"), RosterHeader()}),
+       "name", std::nullopt},
+      {"the tail is no wrestler", JoinRecords({RosterHeader(), Wrestler("Bravo"), ghost}), "Alpha",
+       std::nullopt},
+      {"last, the tail kept", JoinRecords({RosterHeader(), Wrestler("Alpha"), ghost}), "Alpha",
+       JoinRecords({RosterHeader(), ghost})},
+  };
+  enum class From { Start, Found, Stale };
+  for (const auto& c : cases) {
+    for (const From from : {From::Start, From::Found, From::Stale}) {
+      SCOPED_TRACE(std::string(c.label) + ", from " + std::to_string(static_cast<int>(from)));
+      WriteBytes(roster(), c.before);
+      std::optional<RosterPlace> place;
+      const auto found = FindRosterWrestler(ws, kFirstSlot, c.name, &place);
+      ASSERT_TRUE(found) << found.error();
+      EXPECT_EQ(found->has_value(), c.after.has_value());
+      EXPECT_EQ(place.has_value(), c.after.has_value());
+      if (!c.after) continue;
+      EXPECT_EQ((*found)->lines[0], c.name);
+      if (from == From::Start) place.reset();
+      // A wrestler more before them all: the place found no longer holds.
+      const std::string zulu = from == From::Stale ? JoinRecords({Wrestler("Zulu")}) : "";
+      if (from == From::Stale) WriteBytes(roster(), zulu + c.before);
+      ASSERT_TRUE(RemoveFirstRosterWrestler(ws, kFirstSlot, c.name, place));
+      EXPECT_EQ(ReadBytes(roster()), zulu + *c.after);
+      EXPECT_EQ(ListFolder(folder), "yourfed.pw1\n");
+    }
+  }
+}
+
 // A roster longer than the reader's 64 KiB block: a record beginning right
 // at the edge of the block, or a byte either side of it, is copied through
 // a rewrite as it stands, like every record the rewrite leaves alone.

@@ -107,7 +107,7 @@ void ExportImportTest::exportWritesTheSelectedWrestler() {
   QWidget* screen = OpenExportImport(*windows);
   QVERIFY(screen);
   QCOMPARE(screen->objectName(), QString("impsave"));
-  QCOMPARE(screen->windowTitle(), QString());
+  QCOMPARE(screen->windowTitle(), QString("Export and Import - pwedit"));
   QCOMPARE(ListTexts(screen), (QStringList{"Ace", "Rex Granite"}));
   QCOMPARE(Control<QLineEdit>(screen, "hid")->text(), QString("save1"));
   QVERIFY(!Control<QLineEdit>(screen, "hid")->isVisible());
@@ -120,7 +120,9 @@ void ExportImportTest::exportWritesTheSelectedWrestler() {
   QVERIFY(MessageOf(screen).contains("Select a wrestler"));
   SelectRow(screen, 1);
   QVERIFY(Click(screen, "Command1"));
-  QCOMPARE(MessageOf(screen), QString());
+  QCOMPARE(MessageOf(screen),
+           "Rex Granite was exported to " +
+               QString::fromStdString((game.work() / "Rex Granite.pwe").string()) + ".");
   QCOMPARE(Bytes(ReadBytes(game.work() / "Rex Granite.pwe")), Bytes(JoinRecords({kRex})));
   QCOMPARE(ListTexts(screen), (QStringList{"Ace", "Rex Granite"}));
 }

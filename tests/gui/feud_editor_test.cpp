@@ -65,7 +65,7 @@ void FeudEditorTest::showsTheFeudsAndDisablesEmptyRows() {
   QWidget* feuds = OpenFeuds(*windows);
   QVERIFY(feuds);
   QCOMPARE(feuds->objectName(), QString("fuededit"));
-  QCOMPARE(feuds->windowTitle(), QString());
+  QCOMPARE(feuds->windowTitle(), QString("Fued Editor - pwedit"));
   const int levels[] = {15, 20, 10600, 40, 50};  // feud 1's stored 10 at the bar's end
   for (int row = 1; row <= 5; ++row) {
     QCOMPARE(Name(feuds, row)->text(), row == 2 ? QString() : "Feud " + QString::number(row));
@@ -170,7 +170,7 @@ void FeudEditorTest::editsAreMarkedAndAskBeforeTheyAreLostOrWriteOverNews() {
   QScrollBar* second = Bar(feuds, 2);
   second->setFocus();
   QTest::keyClick(second, Qt::Key_Right);
-  QCOMPARE(feuds->windowTitle(), QString(" *"));
+  QCOMPARE(feuds->windowTitle(), QString("Fued Editor - pwedit *"));
   QVERIFY(apply->font().bold());
 
   pwtest::Lines theirs = SavedGameLines();
@@ -181,7 +181,7 @@ void FeudEditorTest::editsAreMarkedAndAskBeforeTheyAreLostOrWriteOverNews() {
   QVERIFY(Click(feuds, "Command1"));
   QVERIFY(question.contains("Overwrite, reload or cancel?"));
   QCOMPARE(second->value(), 700);
-  QCOMPARE(feuds->windowTitle(), QString());
+  QCOMPARE(feuds->windowTitle(), QString("Fued Editor - pwedit"));
   QVERIFY(!apply->font().bold());
   QCOMPARE(Bytes(ReadBytes(game.slotFile(1, "Saved Game/save1.pw1"))), Bytes(JoinLines(theirs)));
 

@@ -121,6 +121,44 @@ void AnswerChoice(int answer, QString* question) {
   });
 }
 
+void AnswerInTurn(const QStringList& answers, QStringList* questions) {
+  if (answers.isEmpty()) return;
+  WhenDialogOpens([answers, questions](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    QVERIFY(box);
+    questions->append(box->text());
+    const QString answer = answers.front();
+    QAbstractButton* button = answer == "yes"  ? box->button(QMessageBox::Yes)
+                              : answer == "no" ? box->button(QMessageBox::No)
+                                               : box->findChild<QPushButton*>("answer" + answer);
+    if (!button) box->reject();
+    QVERIFY(button);
+    // The next question opens once this one is answered.
+    AnswerInTurn(answers.mid(1), questions);
+    QTest::mouseClick(button, Qt::LeftButton);
+  });
+}
+
+QChar ShortcutLetter(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != u'&') continue;
+    if (caption[i + 1] != u'&') return caption[i + 1].toLower();
+    ++i;
+  }
+  return {};
+}
+
+QString LettersAmiss(const QStringList& captions) {
+  QMap<QChar, QString> taken;
+  for (const QString& caption : captions) {
+    const QChar letter = ShortcutLetter(caption);
+    if (letter.isNull()) return caption + " has no shortcut letter";
+    if (taken.contains(letter)) return caption + " has the letter of " + taken[letter];
+    taken[letter] = caption;
+  }
+  return {};
+}
+
 QString MessageOf(QWidget* window) {
   auto* line = Control<pwedit::gui::MessageLabel>(window, "message");
   return line ? line->message() : QString("<none>");

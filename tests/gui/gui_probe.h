@@ -58,6 +58,13 @@ int SelectedRow(QWidget* window);
 // underline of the letter after it.
 QString ShownText(const QString& caption);
 
+// The letter Alt takes a caption's shortcut on, in small letters, or none.
+QChar ShortcutLetter(const QString& caption);
+
+// Every caption of `captions` has a shortcut letter, and no two the same;
+// else what is amiss.
+QString LettersAmiss(const QStringList& captions);
+
 // The visible top-level windows with the object name `name`.
 int VisibleWindowsNamed(const QString& name);
 
@@ -80,6 +87,12 @@ void WhenDialogOpens(std::function<void(QWidget* dialog)> answer);
 // Answers the next question of several answers with its button `answer`
 // (1 for the first: "Overwrite", "Apply") and keeps its text in `question`.
 void AnswerChoice(int answer, QString* question = nullptr);
+
+// Answers the questions that open one after another, each with the
+// button of its answer in turn: "yes" or "no" for a yes/no question, else
+// the number of the answer of a question of several (as AnswerChoice).
+// Each question's text is added to `questions`.
+void AnswerInTurn(const QStringList& answers, QStringList* questions);
 
 // The text of the message line of `window` as said, or "<none>".
 QString MessageOf(QWidget* window);

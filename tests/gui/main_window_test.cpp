@@ -126,8 +126,8 @@ void MainWindowTest::laysOutButtonsAndMenus() {
   QCOMPARE(ShownText(entries[0]->text()), QString("Set Path of PW"));
   QCOMPARE(entries[1]->objectName(), QString("html"));
   QCOMPARE(ShownText(entries[1]->text()), QString("HTMLize"));
-  QCOMPARE(entries[2]->objectName(), QString("backups"));
-  QCOMPARE(ShownText(entries[2]->text()), QString("Backups"));
+  QCOMPARE(entries[2]->objectName(), QString("history"));
+  QCOMPARE(ShownText(entries[2]->text()), QString("History"));
   for (QAction* entry : entries.first(3)) QVERIFY(!entry->menu());
   // Edit holds Undo and Redo.
   QVERIFY(entries[3]->menu());
@@ -151,6 +151,26 @@ void MainWindowTest::reportsAnIncorrectPath() {
   QVERIFY(chooser && chooser->isVisible());
   // Nothing is stored until the user opens a folder.
   QVERIFY(!std::filesystem::exists(game.work() / "options.dat"));
+  // Only the way to another folder opens: every other window reads files
+  // that are not there.
+  const auto openers = [main] {
+    QStringList enabled;
+    for (QPushButton* button : main->findChildren<QPushButton*>()) {
+      if (button->isEnabled()) enabled << button->objectName();
+    }
+    // The menus' entries that open something; the Edit menu opens nothing.
+    for (QAction* entry : static_cast<QMainWindow*>(main)->menuBar()->actions()) {
+      if (entry->isEnabled() && !entry->menu()) enabled << entry->objectName();
+    }
+    enabled.sort();
+    return enabled;
+  };
+  QCOMPARE(openers(), (QStringList{"history", "ppw"}));
+
+  game.writeOptions();
+  windows->reloadMainWindow();
+  QCOMPARE(Control<QGroupBox>(main, "Frame1")->title(), QString("Select Save File to edit"));
+  QCOMPARE(openers().size(), main->findChildren<QPushButton*>().size() + 3);
 }
 
 void MainWindowTest::opensEachWindowFromItsControl() {
@@ -183,7 +203,7 @@ void MainWindowTest::opensEachWindowFromItsControl() {
   QWidget* clinic = windows->window(WindowKind::InjuryClinic);
   QVERIFY(clinic && clinic->isVisible());
   QCOMPARE(clinic->objectName(), QString("doctor"));
-  QCOMPARE(clinic->windowTitle(), QString());
+  QCOMPARE(clinic->windowTitle(), QString("Injury Clinic - pwedit"));
   QCOMPARE(ListTexts(clinic), (QStringList{"Rex Granite", "Dora Blaze"}));
   QCOMPARE(Control<QLabel>(clinic, "Label1")->text(), QString("Out for ???"));
   QCOMPARE(Control<QPushButton>(clinic, "Command1")->text(), QString("Fix Them all"));

@@ -43,7 +43,7 @@ void ManagersEditorTest::addRenameAndDelete() {
   QWidget* managers = OpenManagers(*windows);
   QVERIFY(managers);
   QCOMPARE(managers->objectName(), QString("mansave"));
-  QCOMPARE(managers->windowTitle(), QString());
+  QCOMPARE(managers->windowTitle(), QString("Managers - pwedit"));
   QCOMPARE(ListTexts(managers), QStringList{"Al"});
   auto* name = Control<QLineEdit>(managers, "Text2");
   auto* sex = Control<QComboBox>(managers, "Combo1");
@@ -114,7 +114,7 @@ void ManagersEditorTest::editsAskBeforeAnotherManagerOrARenameOntoATakenName() {
   name->setFocus();
   name->selectAll();
   Type(name, "Alan");
-  QCOMPARE(managers->windowTitle(), QString(" *"));
+  QCOMPARE(managers->windowTitle(), QString("Managers - pwedit *"));
   QVERIFY(apply->font().bold());
 
   QString question;
@@ -127,7 +127,7 @@ void ManagersEditorTest::editsAskBeforeAnotherManagerOrARenameOntoATakenName() {
   SelectRow(managers, 1);
   QCOMPARE(SelectedRow(managers), 1);
   QCOMPARE(name->text(), QString("Bo"));
-  QCOMPARE(managers->windowTitle(), QString());
+  QCOMPARE(managers->windowTitle(), QString("Managers - pwedit"));
 
   name->selectAll();
   Type(name, "Al");
@@ -141,7 +141,7 @@ void ManagersEditorTest::editsAskBeforeAnotherManagerOrARenameOntoATakenName() {
   QVERIFY(question.contains("Another manager is named Al"));
   QCOMPARE(Bytes(ManagersBytes(game)), Bytes(pwtest::JoinLines({"Al", "m", "Bo", "f"})));
   QCOMPARE(name->text(), QString("Al"));
-  QCOMPARE(managers->windowTitle(), QString(" *"));
+  QCOMPARE(managers->windowTitle(), QString("Managers - pwedit *"));
 }
 
 PWEDIT_GUI_TEST_MAIN(ManagersEditorTest)

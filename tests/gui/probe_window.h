@@ -26,11 +26,15 @@ class ProbeWindow : public pwedit::gui::TaskWindow {
     ++refreshes;
     return {};
   }
+  // Counted, so a test sees that the manager shows the window after each
+  // outcome, an answer's too.
+  void showState() override { ++shows; }
   // An event of this window whose logic returned `outcome`.
   void fire(const pwedit::Outcome& outcome) { settle(outcome); }
 
   std::vector<std::string> received;
   int refreshes = 0;
+  int shows = 0;
 
  private:
   pwedit::Outcome onLoad_;

@@ -178,7 +178,9 @@ void ReportTest::theBarTypingAMoveAndHtmlItWriteThePage() {
   QCOMPARE(Bytes(ReadBytes(game.work() / "arrange.tmp")), Bytes("Roster\r\nFueds\r\nTitles\r\n"));
 
   QVERIFY(Click(report, "Command1"));
-  QCOMPARE(MessageOf(report), QString());
+  QCOMPARE(MessageOf(report), "The page was written to " +
+                                  QString::fromStdString((game.work() / "week.html").string()) +
+                                  ".");
   // The page the writer gives for the same settings on a twin game.
   GuiGame twin;
   twin.writeRoster(kRoster);

@@ -96,6 +96,8 @@ class RosterEditorTest : public QObject {
   void everyKindOfEditReachesTheFile();
   void editsNotAppliedAreMarkedAndAskBeforeTheyGo();
   void aClickOnTheSelectedWrestlerShowsHimAgain();
+  void everyAnswerShowsTheFilesAsTheyAreAfterIt_data();
+  void everyAnswerShowsTheFilesAsTheyAreAfterIt();
 };
 
 void RosterEditorTest::showsTheSelectedWrestler() {
@@ -169,14 +171,22 @@ void RosterEditorTest::labelsEveryBox() {
       {"Weapon of choice", "Text15"},
       {"Wrestling Style", "Combo5"},
       {"Years till retirement", "Text14"}};
+  // Alt and a letter of its own reaches every box with a label, and each
+  // button.
+  QStringList captions;
   for (const auto& [caption, control] : labels) {
     QLabel* found = nullptr;
     for (QLabel* label : editor->findChildren<QLabel*>()) {
-      if (label->text() == caption) found = label;
+      if (ShownText(label->text()) == caption) found = label;
     }
     QVERIFY2(found, caption);
     QVERIFY2(found->buddy() && found->buddy()->objectName() == control, caption);
+    captions << found->text();
   }
+  for (const char* button : {"Command1", "Command2", "Command3"}) {
+    captions << Control<QPushButton>(editor, button)->text();
+  }
+  QVERIFY2(LettersAmiss(captions).isEmpty(), qPrintable(LettersAmiss(captions)));
   QCOMPARE(Control<QComboBox>(editor, "Combo1")->accessibleName(), QString("Card position"));
   QCOMPARE(Control<QComboBox>(editor, "Combo2")->accessibleName(), QString("Alignment"));
   for (QWidget* input : editor->findChildren<QWidget*>()) {
@@ -485,6 +495,57 @@ void RosterEditorTest::aClickOnTheSelectedWrestlerShowsHimAgain() {
   QCOMPARE(BoxText(editor, "Text12"), ScreenLine(fixture.records[2], RosterField::morale));
   QCOMPARE(editor->windowTitle(), title);
   QCOMPARE(ReadBytes(fixture.game.roster()), JoinRecords(fixture.records));
+}
+
+void RosterEditorTest::everyAnswerShowsTheFilesAsTheyAreAfterIt_data() {
+  QTest::addColumn<bool>("changedElsewhere");
+  QTest::addColumn<QStringList>("answers");
+  QTest::addColumn<QStringList>("questions");
+  const QString leave = "Apply, discard or cancel?";
+  const QString rename =
+      "Another wrestler is named Vic Tempest. After the rename the two are edited and deleted "
+      "together. Rename anyway?";
+  const QString changed =
+      "Rex Granite was changed elsewhere since the boxes showed him. Overwrite, reload or cancel?";
+  QTest::newRow("apply, then the rename")
+      << false << QStringList{"1", "yes"} << QStringList{leave, rename};
+  QTest::newRow("apply, overwrite, then the rename")
+      << true << QStringList{"1", "1", "yes"} << QStringList{leave, changed, rename};
+}
+
+// Rex Granite renamed to a name another wrestler has, then another
+// wrestler clicked: each question comes from the answer to the one before,
+// and once the last is answered the window shows the roster as written,
+// with no edits left to mark. An apply that had to ask stops there, with
+// nothing selected, and the user goes on afresh.
+void RosterEditorTest::everyAnswerShowsTheFilesAsTheyAreAfterIt() {
+  QFETCH(bool, changedElsewhere);
+  QFETCH(QStringList, answers);
+  QFETCH(QStringList, questions);
+  EditorGame fixture;
+  auto windows = StartEditor(fixture.game);
+  QWidget* editor = OpenEditor(*windows);
+  const QString title = editor->windowTitle();
+  SelectRow(editor, 0);
+  Retype(Control<QLineEdit>(editor, "Text2"), "Vic Tempest");
+  if (changedElsewhere) {
+    std::vector<Lines> changed = fixture.records;
+    changed[1] = With(changed[1], RosterField::morale, "12");
+    fixture.game.writeRoster(changed);
+  }
+  QStringList asked;
+  AnswerInTurn(answers, &asked);
+  SelectRow(editor, 3);
+
+  QCOMPARE(asked, questions);
+  std::vector<Lines> written = fixture.records;
+  written[1] = With(written[1], RosterField::name, "Vic Tempest");
+  QCOMPARE(Bytes(ReadBytes(fixture.game.roster())), Bytes(JoinRecords(written)));
+  QCOMPARE(ListTexts(editor),
+           (QStringList{"Vic Tempest", "Vic Tempest", kAccentedShown, "Ned Nine"}));
+  QCOMPARE(SelectedRow(editor), -1);
+  QCOMPARE(BoxText(editor, "Text2"), QString());
+  QCOMPARE(editor->windowTitle(), title);
 }
 
 PWEDIT_GUI_TEST_MAIN(RosterEditorTest)

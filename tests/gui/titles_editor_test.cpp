@@ -56,7 +56,7 @@ void TitlesEditorTest::showsCaptionsChoicesAndHolders() {
   auto windows = StartEditor(game);
   QWidget* titles = OpenTitles(*windows);
   QVERIFY(titles);
-  QCOMPARE(titles->windowTitle(), QString());
+  QCOMPARE(titles->windowTitle(), QString("Titles - pwedit"));
   const QStringList captions = {"WCW World Champion", "U.S. Heavyweight Champion",
                                 "Television Champion", "Cruiserweight Champion",
                                 "Hardcore Champion"};
@@ -80,10 +80,12 @@ void TitlesEditorTest::aPickAndATypedHolderAreWritten() {
   auto windows = StartEditor(game);
   QPointer<QWidget> titles = OpenTitles(*windows);
 
-  // Title 1 picked by keys from its list: "Vacant", then the first name.
+  // Title 1, holding no entry of its list, picked by keys: Down gives the
+  // first entry, "Vacant", and then the first name.
   QComboBox* first = Box(titles, 1);
   first->setFocus();
-  QTest::keyClick(first, Qt::Key_Home);
+  QTest::keyClick(first, Qt::Key_Down);
+  QCOMPARE(first->currentText(), QString("Vacant"));
   QTest::keyClick(first, Qt::Key_Down);
   QCOMPARE(first->currentText(), QString("Ann Ace"));
   // Title 3 chosen "Vacant"; title 4 typed, a byte above 127 included.
@@ -134,7 +136,7 @@ void TitlesEditorTest::editsAreMarkedAndAskBeforeTheyAreLostOrWriteOverNews() {
   QComboBox* first = Box(titles, 1);
   first->lineEdit()->selectAll();
   QTest::keyClicks(first->lineEdit(), "Bo Bell");
-  QCOMPARE(titles->windowTitle(), QString(" *"));
+  QCOMPARE(titles->windowTitle(), QString("Titles - pwedit *"));
   QVERIFY(apply->font().bold());
 
   const fs::path saved = game.slotFile(1, "Saved Game/save1.pw1");
@@ -149,7 +151,7 @@ void TitlesEditorTest::editsAreMarkedAndAskBeforeTheyAreLostOrWriteOverNews() {
   pwtest::Lines ours = SavedGameLines("WWF");
   ours[7] = "Bo Bell";
   QCOMPARE(Bytes(ReadBytes(saved)), Bytes(JoinLines(ours)));
-  QCOMPARE(titles->windowTitle(), QString());
+  QCOMPARE(titles->windowTitle(), QString("Titles - pwedit"));
 
   Box(titles, 3)->lineEdit()->selectAll();
   QTest::keyClicks(Box(titles, 3)->lineEdit(), "Vacant");

@@ -43,7 +43,7 @@ bool ClickEntry(QAbstractItemView* list, const QString& text) {
 }
 
 QString CaptionOf(QWidget* window, const char* name) {
-  if (auto* label = Control<QLabel>(window, name)) return label->text();
+  if (auto* label = Control<QLabel>(window, name)) return ShownText(label->text());
   if (auto* button = Control<QPushButton>(window, name)) return ShownText(button->text());
   return "<none>";
 }
@@ -111,6 +111,20 @@ void TradingScreenTest::captionsFollowTheSlotsFederation() {
                                                           {"Label5", "How many years?"},
                                                           {"Label6", "How many years?"}};
   for (const auto& [name, caption] : captions) QCOMPARE(CaptionOf(screen, name), QString(caption));
+  // Alt and a letter of its own reaches each list, each years box and the
+  // alter-ego editor; each list's filter box has a name of its own.
+  QStringList reached;
+  for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"}) {
+    reached << Control<QLabel>(screen, name)->text();
+  }
+  reached << Control<QPushButton>(screen, "Command1")->text();
+  QVERIFY2(LettersAmiss(reached).isEmpty(), qPrintable(LettersAmiss(reached)));
+  QStringList filters;
+  for (const char* name : {"List1Filter", "List2Filter", "List3Filter", "List4Filter"}) {
+    filters << Control<QLineEdit>(screen, name)->accessibleName();
+  }
+  QCOMPARE(filters, (QStringList{"Filter WWF wrestlers", "Filter WCW wrestlers",
+                                 "Filter ECW wrestlers", "Filter Other/Indy wrestlers"}));
   QCOMPARE(Texts(ListNamed(screen, "List2")), QStringList{"Cy Storm"});
   QCOMPARE(Texts(ListNamed(screen, "List3")), (QStringList{"Al Sabu", "Dino Mite"}));
   for (const char* years : {"cont0", "cont1", "cont2"}) {

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -50,6 +51,7 @@ class WindowFitTest : public QObject {
   void theApplyButtonIsInViewAsTheWindowOpens_data();
   void theApplyButtonIsInViewAsTheWindowOpens();
   void theExportFileDialogOpensWithinTheScreen();
+  void theFeudEditorWidensForALongerName();
 };
 
 void WindowFitTest::initTestCase() {
@@ -202,6 +204,49 @@ void WindowFitTest::theExportFileDialogOpensWithinTheScreen() {
                                                 .arg(frame.y())
                                                 .arg(room.width())
                                                 .arg(room.height())));
+}
+
+// A feud's name far longer than the one the editor opened with, written
+// by another program: the window widens, or on a narrow screen the name
+// takes two lines; nothing scrolls sideways and every bar stands whole in
+// view.
+void WindowFitTest::theFeudEditorWidensForALongerName() {
+  GuiGame game;
+  pwtest::Lines lines = pwtest::SavedGameLines();
+  game.writeSavedGame(lines);
+  auto windows = StartEditor(game);
+  QWidget* feuds = OpenForm(*windows, "fuededit");
+  QVERIFY(feuds && feuds->isVisible());
+  lines[15] = "Rex Granite and the Dock Boys against Vic Tempest and the Night Crew";
+  game.writeSavedGame(lines);
+  auto* name = Control<QLabel>(feuds, "Label1");
+  QVERIFY(name);
+  QTRY_COMPARE(name->text(), QString::fromStdString(lines[15]));
+  QApplication::processEvents();
+
+  auto* content = Control<QScrollArea>(feuds, "content");
+  QVERIFY(content);
+  QTRY_VERIFY(!content->horizontalScrollBar()->isVisible());
+  const QRect room = feuds->screen()->availableGeometry();
+  QVERIFY(room.contains(feuds->frameGeometry()));
+  // Where the screen has the room, the name stands in one line.
+  if (room.width() >= name->fontMetrics().horizontalAdvance(name->text()) + 100) {
+    QVERIFY2(
+        name->height() < 2 * name->fontMetrics().lineSpacing(),
+        qPrintable(QString("%1 high in a window %2 wide").arg(name->height()).arg(feuds->width())));
+  }
+  const QRect view(QPoint(0, 0), content->viewport()->size());
+  for (int row = 1; row <= 5; ++row) {
+    auto* bar = Control<QScrollBar>(feuds, qPrintable("HScroll" + QString::number(row)));
+    QVERIFY(bar);
+    const QRect place(bar->mapTo(content->viewport(), QPoint(0, 0)), bar->size());
+    QVERIFY2(place.left() >= view.left() && place.right() <= view.right(),
+             qPrintable(QString("bar %1 from %2 to %3 in a view %4 wide")
+                            .arg(row)
+                            .arg(place.left())
+                            .arg(place.right())
+                            .arg(view.width())));
+  }
 }
 
 // The screen of the run, made before the application: a configuration of

@@ -3,6 +3,7 @@
 // window's shortcut letters, a message line that moves nothing, and lists
 // whose first arrow key selects their first entry.
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QImage>
@@ -12,13 +13,15 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include "gui/message_label.h"
 #include "gui/shortcut_letters.h"
 #include "gui_probe.h"
-#include "mainwindow/backup_list.h"
 #include "mainwindow/edit_steps.h"
+#include "mainwindow/history_list.h"
 
 using namespace pwguitest;
 using pwedit::RosterField;
@@ -64,7 +67,8 @@ struct HabitsGame {
 QMap<QString, QRect> Places(QWidget* window) {
   QMap<QString, QRect> places;
   for (QWidget* control : window->findChildren<QWidget*>()) {
-    if (control->objectName().isEmpty() || control->objectName() == "message") continue;
+    const QString name = control->objectName();
+    if (name.isEmpty() || name == "message" || name == "messageRoom") continue;
     places[control->objectName()] = QRect(control->mapTo(window, QPoint(0, 0)), control->size());
   }
   return places;
@@ -94,16 +98,6 @@ struct ChoiceGame {
   QWidget* activeWindow(const QString& form) const { return ActiveWindow(*windows, form); }
 };
 
-// The letter Alt takes a caption's shortcut on, in small letters.
-QChar MarkedLetter(const QString& caption) {
-  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-    if (caption[i] != u'&') continue;
-    if (caption[i + 1] != u'&') return caption[i + 1].toLower();
-    ++i;
-  }
-  return {};
-}
-
 }  // namespace
 
 class WindowHabitsTest : public QObject {
@@ -119,6 +113,10 @@ class WindowHabitsTest : public QObject {
   void enterInAChoiceBoxPressesTheApplyOfEditsMarked_data();
   void enterInAChoiceBoxPressesTheApplyOfEditsMarked();
   void enterInAnOpenChoiceListPicksAndAppliesNothing();
+  void aChoiceBoxStepsFromTheEntryItShows_data();
+  void aChoiceBoxStepsFromTheEntryItShows();
+  void aLevelBarShowsTheFocus_data();
+  void aLevelBarShowsTheFocus();
   void escapeClosesATaskWindow_data();
   void escapeClosesATaskWindow();
   void escapeLeavesTheMainWindowOpen();
@@ -279,6 +277,105 @@ void WindowHabitsTest::enterInAChoiceBoxPressesTheApplyOfEditsMarked() {
   QVERIFY(FolderBytes(fixture.game) != before);
 }
 
+void WindowHabitsTest::aChoiceBoxStepsFromTheEntryItShows_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("card position") << "Combo1"
+                                 << "Card position";
+  QTest::newRow("alignment") << "Combo2"
+                             << "Alignment";
+  QTest::newRow("type of finisher") << "Combo3"
+                                    << "Type of Finsher";
+  QTest::newRow("manager") << "Combo4"
+                           << "Manager";
+  QTest::newRow("wrestling style") << "Combo5"
+                                   << "Wrestling Style";
+}
+
+// A choice box of the roster editor, showing a wrestler's entry: an arrow
+// key and the open list go on from that entry, a wheel notch over the box
+// changes it only once it has the focus, and a screen reader hears its
+// name, not the entry it shows.
+void WindowHabitsTest::aChoiceBoxStepsFromTheEntryItShows() {
+  QFETCH(QString, box);
+  QFETCH(QString, name);
+  GuiGame game;
+  game.writeRoster({Header(), Wrestler("Ann Ace"),
+                    With(With(With(With(With(Wrestler("Rex Granite"), RosterField::carder, " 3 "),
+                                        RosterField::finisherType, "s"),
+                                   RosterField::manager, "Miss Vera"),
+                              RosterField::style, "Hardcore"),
+                         RosterField::align, "Heel")});
+  game.writeFederation("WWF", "Sly Sam,m\r\nMiss Vera,f\r\nBo Bell,m\r\n");
+  auto windows = StartEditor(game);
+  QWidget* editor = ActiveWindow(*windows, "save");
+  QVERIFY(editor);
+  auto* choice = Control<QComboBox>(editor, qPrintable(box));
+  QVERIFY(choice);
+  SelectRow(editor, 0);
+  SelectRow(editor, 1);
+  const QString shown = choice->currentText();
+  const int entry = choice->findText(shown);
+  QVERIFY2(entry >= 0 && choice->count() > 1, qPrintable(shown));
+  QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(choice);
+  QVERIFY(heard);
+  QCOMPARE(heard->text(QAccessible::Name), name);
+  QCOMPARE(heard->text(QAccessible::Value), shown);
+
+  // A notch over the box while the focus is elsewhere leaves it as it is.
+  Control<QWidget>(editor, "Text2")->setFocus();
+  const QPointF over(choice->width() / 2.0, choice->height() / 2.0);
+  QWheelEvent notch(over, choice->mapToGlobal(over), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(choice, &notch);
+  QCOMPARE(choice->currentText(), shown);
+
+  choice->showPopup();
+  QTRY_VERIFY(choice->view()->isVisible());
+  QCOMPARE(choice->view()->currentIndex().row(), entry);
+  choice->hidePopup();
+  choice->setFocus();
+  const bool last = entry + 1 == choice->count();
+  QTest::keyClick(choice, last ? Qt::Key_Up : Qt::Key_Down);
+  QCOMPARE(choice->currentText(), choice->itemText(last ? entry - 1 : entry + 1));
+  QCOMPARE(heard->text(QAccessible::Name), name);
+}
+
+void WindowHabitsTest::aLevelBarShowsTheFocus_data() {
+  QTest::addColumn<QString>("form");
+  QTest::newRow("feud editor") << "fuededit";
+  QTest::newRow("html roster") << "html22";
+}
+
+// Reached by Tab, a level bar is drawn with a frame in the focus colour,
+// which goes with the focus.
+void WindowHabitsTest::aLevelBarShowsTheFocus() {
+  QFETCH(QString, form);
+  GuiGame game;
+  game.writeSavedGame(pwtest::SavedGameLines());
+  auto windows = StartEditor(game);
+  QWidget* window = ActiveWindow(*windows, form);
+  QVERIFY(window);
+  auto* bar = Control<QScrollBar>(window, "HScroll1");
+  QVERIFY(bar && bar->isEnabled());
+  QVERIFY(bar);
+  const QColor mark = bar->palette().color(QPalette::Highlight);
+  const auto edgeColour = [bar] {
+    const QImage drawn = bar->grab().toImage();
+    return drawn.pixelColor(1, drawn.height() / 2);
+  };
+  QVERIFY(!bar->hasFocus());
+  QVERIFY(edgeColour() != mark);
+  for (int tab = 0; tab < 40 && QApplication::focusWidget() != bar; ++tab) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  QCOMPARE(QApplication::focusWidget(), bar);
+  QCOMPARE(edgeColour(), mark);
+  QTest::keyClick(bar, Qt::Key_Tab);
+  QVERIFY(!bar->hasFocus());
+  QVERIFY(edgeColour() != mark);
+}
+
 // With its list open, a choice box's Enter picks the entry under the
 // cursor and closes the list: the edit stays to be applied.
 void WindowHabitsTest::enterInAnOpenChoiceListPicksAndAppliesNothing() {
@@ -356,6 +453,8 @@ void WindowHabitsTest::shortcutLettersAreOnePerCaption_data() {
       << QStringList{"&Titles", "The &Doctor", "t&it"};
   QTest::newRow("no free letter") << QStringList{"ab", "BA", "a b"}
                                   << QStringList{"&ab", "&BA", "a b"};
+  QTest::newRow("a caption before moves to free its letter")
+      << QStringList{"Apply", "Add", "A"} << QStringList{"A&pply", "A&dd", "&A"};
   QTest::newRow("an & of the caption itself")
       << QStringList{"Tom & Jerry", "&"} << QStringList{"&Tom && Jerry", "&&"};
 }
@@ -368,7 +467,7 @@ void WindowHabitsTest::shortcutLettersAreOnePerCaption() {
   for (qsizetype i = 0; i < got.size(); ++i) QCOMPARE(ShownText(got[i]), captions[i]);
 }
 
-// Every button and menu entry has a letter of its own, shown as the Part
+// Every button and menu entry has a letter of its own, shown as the form
 // gives it; Alt and the letter opens what a click opens.
 void WindowHabitsTest::theMainWindowTakesItsShortcutLetters() {
   HabitsGame fixture;
@@ -378,7 +477,7 @@ void WindowHabitsTest::theMainWindowTakesItsShortcutLetters() {
   QStringList shown;
   QStringList expected;
   const auto take = [&](const QString& caption) {
-    const QChar letter = MarkedLetter(caption);
+    const QChar letter = ShortcutLetter(caption);
     QVERIFY2(!letter.isNull(), qPrintable(caption));
     QVERIFY2(!letters.contains(letter), qPrintable(caption + " and " + letters.value(letter)));
     letters[letter] = caption;
@@ -386,7 +485,7 @@ void WindowHabitsTest::theMainWindowTakesItsShortcutLetters() {
   };
   for (const pwedit::Opener& opener : pwedit::MainMenus())
     expected << QString::fromLatin1(opener.caption.data(), opener.caption.size());
-  expected << QString::fromLatin1(pwedit::kBackupsCaption.data(), pwedit::kBackupsCaption.size());
+  expected << QString::fromLatin1(pwedit::kHistoryCaption.data(), pwedit::kHistoryCaption.size());
   expected << QString::fromLatin1(pwedit::kEditMenuCaption.data(), pwedit::kEditMenuCaption.size());
   for (const pwedit::Opener& opener : pwedit::MainButtons())
     expected << QString::fromLatin1(opener.caption.data(), opener.caption.size());
@@ -398,13 +497,13 @@ void WindowHabitsTest::theMainWindowTakesItsShortcutLetters() {
   }
   QCOMPARE(shown, expected);
 
-  const QChar roster = MarkedLetter(Control<QPushButton>(main, "Command1")->text());
+  const QChar roster = ShortcutLetter(Control<QPushButton>(main, "Command1")->text());
   QTest::keyClick(main, roster.toLatin1(), Qt::AltModifier);
   // A button shows itself pressed for a moment before it clicks.
   QTRY_VERIFY(fixture.windows->window(WindowKind::RosterEditor));
   main->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(main));
-  QTest::keyClick(main, MarkedLetter(main->menuBar()->actions()[0]->text()).toLatin1(),
+  QTest::keyClick(main, ShortcutLetter(main->menuBar()->actions()[0]->text()).toLatin1(),
                   Qt::AltModifier);
   QTRY_VERIFY(fixture.windows->window(WindowKind::FolderChooser));
 }
@@ -431,15 +530,22 @@ void WindowHabitsTest::theMessageLineMovesNothing() {
 
 void WindowHabitsTest::aLongMessageKeepsToItsRoom() {
   HabitsGame fixture;
-  QWidget* editor = fixture.activeWindow("save");
+  auto* editor = static_cast<pwedit::gui::TaskWindow*>(fixture.activeWindow("save"));
   auto* line = Control<pwedit::gui::MessageLabel>(editor, "message");
   QWidget* room = line->parentWidget();
+  // Quiet, the room takes no height; a message opens it, the window
+  // growing by it.
+  QCOMPARE(room->height(), 0);
+  const int quietHeight = editor->height();
+  editor->say("yourfed.pw1: cannot be read");
   const int height = room->height();
+  QVERIFY(height > 0);
+  QCOMPARE(editor->height(), quietHeight + height);
   const QMap<QString, QRect> before = Places(editor);
   QString longest;
   for (int i = 0; i < 40; ++i)
     longest += QString("/game/save1/Controlled/yourfed.pw1 cannot be read (%1); ").arg(i);
-  line->say(longest);
+  editor->say(longest.toStdString());
 
   QCOMPARE(room->height(), height);
   QCOMPARE(Places(editor), before);
@@ -453,9 +559,12 @@ void WindowHabitsTest::aLongMessageKeepsToItsRoom() {
       QRect(0, 0, line->contentsRect().width(), 1 << 20), Qt::TextWordWrap, line->text());
   QVERIFY(needed.height() <= line->contentsRect().height());
 
-  // A short one is shown whole.
-  line->say(QString("yourfed.pw1: cannot be read"));
+  // A short one is shown whole; none closes the room again.
+  editor->say("yourfed.pw1: cannot be read");
   QCOMPARE(line->text(), QString("yourfed.pw1: cannot be read"));
+  editor->say("");
+  QCOMPARE(room->height(), 0);
+  QCOMPARE(editor->height(), quietHeight);
 }
 
 void WindowHabitsTest::theFirstArrowKeySelectsTheFirstEntry_data() {

@@ -76,6 +76,7 @@ class WindowManagerTest : public QObject {
   void everyBuiltWindowComesFromItsRow();
   void asksWithARealQuestionBox_data();
   void asksWithARealQuestionBox();
+  void theWindowIsShownAfterEveryAnswerHoweverDeep();
   void choosesWithARealFileDialog_data();
   void choosesWithARealFileDialog();
   void handsAValueToTheOpenWindowOfItsKind();
@@ -252,6 +253,8 @@ void WindowManagerTest::asksWithARealQuestionBox() {
     QVERIFY(box);
     title = box->windowTitle();
     question = box->text();
+    // Enter alone answers No.
+    QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
     QTest::mouseClick(box->button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
   });
   std::vector<bool> answers;
@@ -268,6 +271,30 @@ void WindowManagerTest::asksWithARealQuestionBox() {
   QCOMPARE(answers, std::vector<bool>{yes});
   QCOMPARE(fixture.isOpen(WindowKind::InjuryClinic), yes);
   QCOMPARE(MessageOf(fixture.probe), yes ? QString() : QString("kept"));
+}
+
+// Three questions, each asked by the answer to the one before: the window
+// shows its logic's state before each question and after the last answer.
+void WindowManagerTest::theWindowIsShownAfterEveryAnswerHoweverDeep() {
+  ManagedGame fixture;
+  std::vector<int> shownBefore;
+  const std::function<Outcome(int)> ask = [&](int depth) -> Outcome {
+    if (depth == 3) return Outcome().warn("answered");
+    return Outcome().then(
+        AskYesNo{"Deep", "Question " + std::to_string(depth + 1), [&, depth](bool) {
+                   shownBefore.push_back(fixture.probe->shows);
+                   return ask(depth + 1);
+                 }});
+  };
+  QStringList questions;
+  AnswerInTurn({"yes", "no", "yes"}, &questions);
+  const int before = fixture.probe->shows;
+  fixture.probe->fire(ask(0));
+
+  QCOMPARE(questions, (QStringList{"Question 1", "Question 2", "Question 3"}));
+  QCOMPARE(shownBefore, (std::vector<int>{before + 1, before + 2, before + 3}));
+  QCOMPARE(fixture.probe->shows, before + 4);
+  QCOMPARE(MessageOf(fixture.probe), QString("answered"));
 }
 
 void WindowManagerTest::choosesWithARealFileDialog_data() {

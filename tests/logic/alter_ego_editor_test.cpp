@@ -60,6 +60,44 @@ TEST_F(AlterEgoEditorTest, ListsTheEntriesAndEveryWrestlerOfTheFourFederations) 
   EXPECT_EQ(open().wrestlers(), (Names{"Al", "Eve", "Ind", "Rob"}));
 }
 
+// The command line's add and change, which list nothing, write what the
+// window's buttons write after a click on the name; a name the lists would
+// not show (a header's, one of a federation the key does not name, or
+// none) is left to the window's load, which says why.
+TEST_F(AlterEgoEditorTest, TheCommandsAddAndChangeAsTheButtonsDoOrLeaveItToTheWindow) {
+  game.writeBackground("otherbig.pw1",
+                       {BackgroundWrestler("Ind"), pwtest::Cut(BackgroundWrestler("Cut"), 3)});
+  for (const std::string name : {"Rob", "Al", "Cy", "Eve", "Ind"}) {
+    SCOPED_TRACE(name);
+    game.writeAlterEgos({{"Zak", "Z"}, {name, "Old"}});
+    AlterEgoEditor window = open();
+    window.SelectWrestler(rowOf(window.wrestlers(), name));
+    window.Type(Text1, "New, \"quoted\"");
+    ASSERT_TRUE(window.AddAlterEgo());
+    ASSERT_TRUE(window.SelectEntry(rowOf(window.entryNames(), name)));
+    window.Type(Text2, "Changed");
+    ASSERT_TRUE(window.ChangeAlterEgo());
+    const std::string written = egoFile();
+
+    game.writeAlterEgos({{"Zak", "Z"}, {name, "Old"}});
+    AlterEgoEditor command(ContextFor(WindowKind::AlterEgoEditor, game.workspace(), main, random));
+    const auto added = command.AddAlterEgoFor(name, "New, \"quoted\"");
+    ASSERT_TRUE(added && added->ok());
+    const auto changed = command.ChangeAlterEgoOf(name, "Changed");
+    ASSERT_TRUE(changed && changed->ok());
+    EXPECT_EQ(egoFile(), written);
+  }
+  game.writeFedKey("AWA");  // wcw.pw1 is no federation of the slot then
+  for (const std::string name : {"Cy", "name", "Cut", "Nobody"}) {
+    SCOPED_TRACE(name);
+    game.writeAlterEgos({{"Zak", "Z"}});
+    AlterEgoEditor command(ContextFor(WindowKind::AlterEgoEditor, game.workspace(), main, random));
+    EXPECT_FALSE(command.AddAlterEgoFor(name, "X"));
+    EXPECT_FALSE(command.ChangeAlterEgoOf(name, "X"));
+    EXPECT_EQ(egoFile(), JoinLines({"Zak", "Z"}));
+  }
+}
+
 TEST_F(AlterEgoEditorTest, AddingTwiceListsTheNameTwiceShowsTheFirstAndTradesTheLast) {
   AlterEgoEditor editor = open();
   const auto add = [&](const std::string& name, const std::string& alterEgo) {
@@ -98,6 +136,9 @@ TEST_F(AlterEgoEditorTest, ChangeRewritesEveryEntryOfTheNameAndDeleteRemovesThem
   EXPECT_EQ(egoFile(), JoinLines({"Al", "A"}));
   EXPECT_EQ(editor.entryNames(), (Names{"Al"}));
   EXPECT_FALSE(editor.selectedEntry());
+  // The box no longer shows the alter ego deleted, and holds no edit.
+  EXPECT_EQ(editor.text(AlterEgoEditor::Text2), "");
+  EXPECT_FALSE(editor.edited());
 }
 
 TEST_F(AlterEgoEditorTest, WithNothingSelectedTheButtonsActOnTheEmptyName) {

@@ -132,7 +132,9 @@ TEST_F(ExportImportTest, ExportWritesTheSelectedWrestlerAndChangesNothingElse) {
   screen.Select(1);
   const Outcome done = screen.ExportWrestler();
   ASSERT_TRUE(done);
-  EXPECT_EQ(done.message(), "");
+  // Where it went is said: two names may share one file name.
+  EXPECT_EQ(done.message(),
+            "Rex Granite was exported to " + PathBytes(exported("Rex Granite")) + ".");
   EXPECT_EQ(ReadBytes(exported("Rex Granite")), JoinRecords({kRich}));
   EXPECT_EQ(game.rosterBytes(), JoinRecords(roster));
   EXPECT_EQ(screen.names(), (Names{"Ace", "Rex Granite", "Ace"}));

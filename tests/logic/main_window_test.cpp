@@ -14,8 +14,8 @@ namespace {
 
 using pwtest::Closed;
 using pwtest::CrLf;
-using pwtest::OpensChooser;
 using pwtest::GameFolder;
+using pwtest::OpensChooser;
 using pwtest::Wrestler;
 using pwtest::WriteBytes;
 
@@ -209,9 +209,9 @@ TEST(RefreshSlotTitles, ShowsTheTitlesNowAndKeepsTheSlot) {
   WriteBytes(game.game() / "saveslots.pw1", CrLf({"A", "No Saved Game", "C", "D"}));
   window.RefreshSlotTitles();
   const std::array<Captioned, 4> titled = {{{"Save 1 : A", true},
-                                               {"Save 2 : No Saved Game", false},
-                                               {"Save 3 : C", true},
-                                               {"Save 4 : D", true}}};
+                                            {"Save 2 : No Saved Game", false},
+                                            {"Save 3 : C", true},
+                                            {"Save 4 : D", true}}};
   ExpectOptions(window, titled);
   EXPECT_EQ(window.currentSlot().get().name(), "save3");
   EXPECT_EQ(window.selectedOption(), 3);
@@ -281,13 +281,15 @@ TEST(ChooseSlot, WindowsSeeTheSlotTheirBindingGivesThem) {
   MainWindow window(game.workspace(), random);
   (void)window.LoadMainWindow();
 
-  InjuryClinic clinic(ContextFor(WindowKind::InjuryClinic, game.workspace(), window.currentSlot(), random));
+  InjuryClinic clinic(
+      ContextFor(WindowKind::InjuryClinic, game.workspace(), window.currentSlot(), random));
   ASSERT_TRUE(clinic.ListInjured());
   (void)window.ChooseSlot(3);
   // The clinic keeps its copy; a roster editor opened now works on slot 3.
   ASSERT_TRUE(clinic.ShowInjury("One"));
   EXPECT_EQ(clinic.label(), "Out for 2 week(s)");
-  RosterEditor editor(ContextFor(WindowKind::RosterEditor, game.workspace(), window.currentSlot(), random));
+  RosterEditor editor(
+      ContextFor(WindowKind::RosterEditor, game.workspace(), window.currentSlot(), random));
   ASSERT_TRUE(editor.LoadRosterEditor());
   EXPECT_EQ(editor.names(), std::vector<std::string>{"Three"});
   // A reload of the main window brings every reading window back to slot 1.

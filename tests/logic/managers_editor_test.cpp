@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "logic/game_fixture.h"
 #include "support/failed_steps.h"
 #include "support/mentions.h"
@@ -109,9 +112,12 @@ TEST_F(ManagersEditorTest, AnOddCodeKeepsTheSexBoxAndAnEmptyKeyChangesNoNamedMan
   EXPECT_EQ(ReadBytes(managersFile()), changed);
   editor.TypeName("Nobody");
   editor.TypeSex("male");
-  ASSERT_TRUE(editor.ApplyManagerChanges());  // the key is empty now
+  // The key is empty now and no manager is unnamed: both say so.
+  const Outcome applied = editor.ApplyManagerChanges();
+  EXPECT_EQ(applied.message(), "Select a manager to change first; nothing was written.");
   EXPECT_EQ(ReadBytes(managersFile()), changed);
-  ASSERT_TRUE(editor.DeleteManager());  // nothing selected
+  const Outcome deleted = editor.DeleteManager();  // nothing selected
+  EXPECT_EQ(deleted.message(), "Select a manager to delete first; nothing was written.");
   EXPECT_EQ(ReadBytes(managersFile()), changed);
 }
 
@@ -175,26 +181,33 @@ TEST_F(ManagersEditorTest, AMissingManagersFileOrFederationIsSaidAndNothingIsWri
 TEST_F(ManagersEditorTest, AFailureAtAnyStepOfEveryChangeLeavesTheFile) {
   const std::string bytes = CrLf({"Al", "m", "Bo", "f"});
   open(bytes);
-  auto opened = [&](const Workspace& ws) {
+  // The editor loaded and `row` selected, then `change`; a failure of the
+  // load or the selection is the failure of the change.
+  auto changed = [&](const Workspace& ws, std::optional<int> row,
+                     const std::function<Outcome(ManagersEditor&)>& change) -> Status {
     ManagersEditor editor(ContextFor(WindowKind::ManagersEditor, ws, main, random));
-    (void)editor.LoadManagers();
+    if (const Outcome loaded = editor.LoadManagers(); !loaded) return loaded.status();
     editor.ClearSelection();
-    return editor;
+    if (row) {
+      if (const Outcome shown = editor.SelectManager(*row); !shown) return shown.status();
+    }
+    return change(editor).status();
   };
   pwtest::ExpectFailedStepsLeaveFile(
       game.workspace(), managersFile(), bytes,
-      {{"Add Manager", [&](const Workspace& ws) { return opened(ws).AddManager().status(); }},
+      {{"Add Manager",
+        [&](const Workspace& ws) {
+          return changed(ws, std::nullopt, [](ManagersEditor& e) { return e.AddManager(); });
+        }},
        {"Apply Changes",
         [&](const Workspace& ws) {
-          ManagersEditor editor = opened(ws);
-          (void)editor.SelectManager(0);
-          editor.TypeName("Zed");
-          return editor.ApplyManagerChanges().status();
+          return changed(ws, 0, [](ManagersEditor& e) {
+            e.TypeName("Zed");
+            return e.ApplyManagerChanges();
+          });
         }},
        {"Delete Manager", [&](const Workspace& ws) {
-          ManagersEditor editor = opened(ws);
-          (void)editor.SelectManager(1);
-          return editor.DeleteManager().status();
+          return changed(ws, 1, [](ManagersEditor& e) { return e.DeleteManager(); });
         }}});
 }
 

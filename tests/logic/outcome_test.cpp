@@ -15,15 +15,14 @@ TEST(Outcome, TheMessageLineSaysTheFailureBeforeAnyWarning) {
 
 TEST(Outcome, StepsAreTakenInTheOrderGivenAndAnswersLeadOn) {
   int answered = 0;
-  const Outcome outcome =
-      Outcome()
-          .then(CloseWindows{{WindowKind::RosterEditor}})
-          .then(AskYesNo{"Delete?", "Delete the feud?",
-                         [&](bool yes) {
-                           answered = yes ? 1 : 2;
-                           return Outcome().then(CloseThisWindow{});
-                         }})
-          .then(ReloadMainWindow{});
+  const Outcome outcome = Outcome()
+                              .then(CloseWindows{{WindowKind::RosterEditor}})
+                              .then(AskYesNo{"Delete?", "Delete the feud?",
+                                             [&](bool yes) {
+                                               answered = yes ? 1 : 2;
+                                               return Outcome().then(CloseThisWindow{});
+                                             }})
+                              .then(ReloadMainWindow{});
   ASSERT_EQ(outcome.steps().size(), 3u);
   EXPECT_TRUE(std::holds_alternative<CloseWindows>(outcome.steps()[0]));
   EXPECT_TRUE(std::holds_alternative<ReloadMainWindow>(outcome.steps()[2]));

@@ -183,7 +183,8 @@ TEST_F(ReportScreenTest, HtmlItWritesThePageOfTheBoxesChecksAndOrderThenKeepsThe
   screen.SetCheck(8, false);  // Show Titles
   const Outcome written = screen.HtmlIt();
   ASSERT_TRUE(written) << written.message();
-  EXPECT_EQ(written.message(), "");
+  EXPECT_EQ(written.message(),
+            "The page was written to " + PathBytes(game.work() / "week.html") + ".");
 
   // The same page as the writer gives for the same settings, on a twin game.
   pwtest::GameFolder twin;

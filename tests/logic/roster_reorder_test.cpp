@@ -176,10 +176,13 @@ TEST_F(ReorderTest, RefusalsAreSaidAndWriteNothing) {
   }
 }
 
+// Past the limit the file is read no further than the record after it: a
+// roster cut short far below is refused as too long all the same.
 TEST_F(ReorderTest, MoreThanAThousandRecordsAreRefusedAndAThousandAreMoved) {
-  for (const std::size_t records : {kReorderLimit, kReorderLimit + 1}) {
+  for (const std::size_t records : {kReorderLimit, kReorderLimit + 1, 3 * kReorderLimit}) {
     std::vector<Lines> lines = {Header()};
     for (std::size_t i = 1; i < records; ++i) lines.push_back(Wrestler("W" + std::to_string(i)));
+    if (records > kReorderLimit + 1) lines.push_back(pwtest::Cut(Wrestler("Cut"), 5));
     RosterReorder reorder = open(lines);
     const std::string before = game.rosterBytes();
     const Outcome moved = reorder.MoveWrestlerDown("W1");
@@ -189,7 +192,7 @@ TEST_F(ReorderTest, MoreThanAThousandRecordsAreRefusedAndAThousandAreMoved) {
       EXPECT_EQ(game.rosterBytes(), JoinRecords(lines));
     } else {
       EXPECT_FALSE(moved);
-      EXPECT_TRUE(pwtest::Mentions(moved.message(), "1001 records"));
+      EXPECT_TRUE(pwtest::Mentions(moved.message(), "more than the 1000 records"));
       EXPECT_TRUE(pwtest::Mentions(moved.message(), "nothing was moved"));
       EXPECT_EQ(game.rosterBytes(), before);
     }

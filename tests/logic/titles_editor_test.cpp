@@ -55,6 +55,35 @@ TEST_F(TitlesEditorTest, ListsVacantThenEveryRosterNameAndShowsTheStoredHolders)
   EXPECT_EQ(ReadBytes(savedGame()), before);
 }
 
+// The command line's load: the holders and captions the window's load
+// shows, the roster not read (its choices "Vacant" alone, a missing roster
+// no failure), and an apply that writes what the window's would.
+TEST_F(TitlesEditorTest, LoadingTheHoldersAloneShowsAndWritesWhatTheWindowDoes) {
+  // Without a roster first: the game folder begins with none.
+  for (const bool roster : {false, true}) {
+    SCOPED_TRACE(roster ? "with a roster" : "without a roster");
+    if (roster) game.writeRoster({Header(), Wrestler("Ann")});
+    game.writeSavedGame(SavedGameLines());
+    TitlesEditor window = open();
+    (void)window.LoadTitles();
+    TitlesEditor holders = open();
+    const Outcome loaded = holders.LoadHolders();
+    EXPECT_TRUE(loaded) << loaded.message();
+    EXPECT_EQ(holders.choices(), Names{"Vacant"});
+    EXPECT_EQ(holders.holders(), window.holders());
+    EXPECT_EQ(holders.captions(), window.captions());
+
+    window.TypeHolder(2, "Ann");
+    ASSERT_TRUE(window.ApplyTitles());
+    const std::string written = ReadBytes(savedGame());
+    game.writeSavedGame(SavedGameLines());
+    ASSERT_TRUE(holders.LoadHolders());
+    holders.TypeHolder(2, "Ann");
+    ASSERT_TRUE(holders.ApplyTitles());
+    EXPECT_EQ(ReadBytes(savedGame()), written);
+  }
+}
+
 TEST_F(TitlesEditorTest, CaptionsFollowTheFederation) {
   game.writeRoster({Header()});
   const struct {

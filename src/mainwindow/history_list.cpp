@@ -1,4 +1,4 @@
-#include "mainwindow/backup_list.h"
+#include "mainwindow/history_list.h"
 
 #include "gamedata/change.h"
 #include "gamedata/history_actions.h"
@@ -18,10 +18,10 @@ std::vector<WindowKind> WindowsOnSlots() {
 
 }  // namespace
 
-BackupList::BackupList(Workspace ws, std::function<bool()> mayLeave, HistoryClock clock)
+HistoryList::HistoryList(Workspace ws, std::function<bool()> mayLeave, HistoryClock clock)
     : ws_(std::move(ws)), mayLeave_(std::move(mayLeave)), clock_(std::move(clock)) {}
 
-Outcome BackupList::ListBackups() {
+Outcome HistoryList::ListBackups() {
   chosen_.reset();
   backups_.clear();
   rows_.clear();
@@ -30,8 +30,7 @@ Outcome BackupList::ListBackups() {
   PW_ASSIGN(const std::vector<HistoryEntry> entries, ReadHistory(ws_));
   for (std::size_t i = entries.size(); i-- > 0;) {
     const auto what = WhatOf(ws_, entries, i);
-    rows_.push_back(entries[i].name + "   " + entries[i].time + "   " + entries[i].slot.name() +
-                    "   " + (what ? *what : what.error()));
+    rows_.push_back({entries[i].time, entries[i].slot.name(), what ? *what : what.error()});
     backups_.push_back(entries[i]);
   }
   if (backups_.empty()) {
@@ -40,12 +39,26 @@ Outcome BackupList::ListBackups() {
   return {};
 }
 
-void BackupList::ChooseBackup(std::optional<int> index) {
+std::vector<std::string> HistoryList::ChosenDifferences() const {
+  if (!chosen_) return {};
+  const HistoryEntry& entry = backups_[static_cast<std::size_t>(*chosen_)];
+  if (entry.damaged()) return {"Entry " + entry.name + " is damaged: " + entry.damage + "."};
+  auto change = BeginChange(ws_);
+  if (!change) return {change.error()};
+  const auto difference = RestoreDifference(ws_, entry);
+  if (!difference) return {difference.error()};
+  std::vector<std::string> lines = DifferenceLines(*difference);
+  if (lines.empty()) return {"Restoring entry " + entry.name + " changes nothing."};
+  lines.insert(lines.begin(), "Restoring entry " + entry.name + " would change:");
+  return lines;
+}
+
+void HistoryList::ChooseBackup(std::optional<int> index) {
   if (index && (*index < 0 || static_cast<std::size_t>(*index) >= backups_.size())) index.reset();
   chosen_ = index;
 }
 
-Outcome BackupList::RestoreChosen() {
+Outcome HistoryList::RestoreChosen() {
   if (!chosen_) return Fail("Choose an entry to restore.");
   const HistoryEntry entry = backups_[static_cast<std::size_t>(*chosen_)];
   const std::string question = "Put " + entry.slot.name() + " back as it was before entry " +
@@ -59,7 +72,7 @@ Outcome BackupList::RestoreChosen() {
                }});
 }
 
-Outcome BackupList::restore(const HistoryEntry& entry) {
+Outcome HistoryList::restore(const HistoryEntry& entry) {
   // The windows' edits are applied or dropped first; after Cancel they
   // stay, and nothing is written.
   if (mayLeave_ && !mayLeave_()) {

@@ -1,18 +1,22 @@
-// The "Backups" entry of the main window: a change made in a window is
-// recorded in the history first, and the dialog puts it back after its
-// question.
+// The History window of the main window's menu bar and its Edit menu: a
+// change made in a window is recorded in the history first, the window
+// shows it and puts it back after its question, and Undo and Redo step
+// over it.
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
 
 #include "gui_probe.h"
 
 using namespace pwguitest;
 using pwedit::WindowKind;
 
-class BackupsTest : public QObject {
+class HistoryTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -22,7 +26,19 @@ class BackupsTest : public QObject {
   void theEditMenuUndoesAndRedoesByItsKeysNamingTheChange();
 };
 
-void BackupsTest::aHealIsBackedUpAndTheMenuPutsItBack() {
+namespace {
+
+// The texts of column `column` of the window's table, row by row.
+QStringList Column(QWidget* window, int column) {
+  QStringList texts;
+  const QAbstractItemModel* model = List(window)->model();
+  for (int i = 0; i < model->rowCount(); ++i) texts << model->index(i, column).data().toString();
+  return texts;
+}
+
+}  // namespace
+
+void HistoryTest::aHealIsBackedUpAndTheMenuPutsItBack() {
   GuiGame game;
   game.writeRoster({Header(), Hurt("Ann Ache", "2"), Hurt("Di Sprain", "4")});
   const std::string before = game.rosterBytes();
@@ -31,11 +47,18 @@ void BackupsTest::aHealIsBackedUpAndTheMenuPutsItBack() {
   QVERIFY(game.rosterBytes() != before);
   QVERIFY(OpenFromMain(*windows, "Command1", WindowKind::RosterEditor));
 
-  QStringList rows;
+  QStringList what;
+  QStringList slotNames;
+  QString differences;
   QString question;
+  bool fits = false;
   WhenDialogOpens([&](QWidget* dialog) {
-    rows = ListTexts(dialog);
+    what = Column(dialog, 2);
+    slotNames = Column(dialog, 1);
+    auto* table = qobject_cast<QTableWidget*>(List(dialog));
+    fits = table && table->horizontalScrollBar()->maximum() == 0;
     SelectRow(dialog, 0);
+    differences = Control<QPlainTextEdit>(dialog, "differences")->toPlainText();
     WhenDialogOpens([&](QWidget* box) {
       auto* message = qobject_cast<QMessageBox*>(box);
       if (!message) return;
@@ -44,26 +67,28 @@ void BackupsTest::aHealIsBackedUpAndTheMenuPutsItBack() {
     });
     Click(dialog, "restore");
     // The restore's own entry is listed first now.
-    rows << ListTexts(dialog);
+    what << Column(dialog, 2);
     Click(dialog, "close");
   });
-  QAction* entry = windows->mainWindow()->findChild<QAction*>("backups");
+  QAction* entry = windows->mainWindow()->findChild<QAction*>("history");
   QVERIFY(entry);
   entry->trigger();
 
-  QCOMPARE(rows.size(), 3);
-  QVERIFY2(rows[0].startsWith("1   20"), qPrintable(rows[0]));
-  QVERIFY2(rows[0].endsWith("save1   Roster: 2 changes"), qPrintable(rows[0]));
-  QVERIFY2(rows[1].endsWith("save1   Restore of entry 1"), qPrintable(rows[1]));
+  QCOMPARE(what, QStringList({"Roster: 2 changes", "Restore of entry 1", "Roster: 2 changes"}));
+  QCOMPARE(slotNames, QStringList({"save1"}));
+  QVERIFY(fits);
+  QCOMPARE(differences, QString("Restoring entry 1 would change:\n"
+                                "yourfed.pw1: Ann Ache, Injury: \" 0 \" to \"2\"\n"
+                                "yourfed.pw1: Di Sprain, Injury: \" 0 \" to \"4\"\n"));
   QVERIFY(question.startsWith("Put save1 back as it was before entry 1 ("));
   QCOMPARE(game.rosterBytes(), before);
   QVERIFY(!windows->window(WindowKind::RosterEditor));
-  QCOMPARE(VisibleWindowsNamed("backups"), 0);
+  QCOMPARE(VisibleWindowsNamed("history"), 0);
 }
 
 // Before, the restore wrote the files first and asked the windows only
 // then: Cancel left the roster editor showing a wrestler who was gone.
-void BackupsTest::aRestoreAsksTheWindowsWithEditsFirstAndCancelWritesNothing() {
+void HistoryTest::aRestoreAsksTheWindowsWithEditsFirstAndCancelWritesNothing() {
   GuiGame game;
   game.writeRoster({Header(), Hurt("Ann Ache", "2"), Hurt("Di Sprain", "4")});
   auto windows = StartEditor(game);
@@ -90,7 +115,7 @@ void BackupsTest::aRestoreAsksTheWindowsWithEditsFirstAndCancelWritesNothing() {
     Click(dialog, "restore");
     Click(dialog, "close");
   });
-  QAction* entry = windows->mainWindow()->findChild<QAction*>("backups");
+  QAction* entry = windows->mainWindow()->findChild<QAction*>("history");
   QVERIFY(entry);
   entry->trigger();
 
@@ -100,7 +125,7 @@ void BackupsTest::aRestoreAsksTheWindowsWithEditsFirstAndCancelWritesNothing() {
   QCOMPARE(box->text(), typed);
 }
 
-void BackupsTest::theEditMenuUndoesAndRedoesByItsKeysNamingTheChange() {
+void HistoryTest::theEditMenuUndoesAndRedoesByItsKeysNamingTheChange() {
   GuiGame game;
   game.writeRoster({Header(), Hurt("Ann Ache", "2"), Hurt("Di Sprain", "4")});
   const std::string hurt = game.rosterBytes();
@@ -148,5 +173,5 @@ void BackupsTest::theEditMenuUndoesAndRedoesByItsKeysNamingTheChange() {
   QCOMPARE(injury->text(), healedInjury);
 }
 
-PWEDIT_GUI_TEST_MAIN(BackupsTest)
-#include "backups_test.moc"
+PWEDIT_GUI_TEST_MAIN(HistoryTest)
+#include "history_test.moc"

@@ -1,4 +1,4 @@
-#include "mainwindow/backup_list.h"
+#include "mainwindow/history_list.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 namespace pwtest {
 namespace {
 
-using pwedit::BackupList;
+using pwedit::HistoryList;
 using pwedit::Outcome;
 
-class BackupListTest : public ::testing::Test {
+class HistoryListTest : public ::testing::Test {
  protected:
   void SetUp() override {
     writeRosterAt(1, "first state\r\n");
@@ -30,14 +30,21 @@ class BackupListTest : public ::testing::Test {
     WriteBytes(game.roster(slot), bytes);
   }
   GameFolder game;
-  BackupList list{game.workspace(), nullptr, [] { return std::string("2026-12-22 12:00:00"); }};
+  HistoryList list{game.workspace(), nullptr, [] { return std::string("2026-12-22 12:00:00"); }};
 };
 
-TEST_F(BackupListTest, ListsNewestFirstAndRestoresTheChosenOneOnYes) {
+TEST_F(HistoryListTest, ListsNewestFirstAndRestoresTheChosenOneOnYes) {
   ASSERT_TRUE(list.ListBackups());
   ASSERT_EQ(list.rows().size(), 2u);
-  EXPECT_EQ(list.rows()[0], "2   2026-12-22 11:00:00   save1   Roster: 1 change");
+  EXPECT_EQ(list.rows()[0].when, "2026-12-22 11:00:00");
+  EXPECT_EQ(list.rows()[0].slot, "save1");
+  EXPECT_EQ(list.rows()[0].what, "Roster: 1 change");
+  EXPECT_TRUE(list.ChosenDifferences().empty());
   list.ChooseBackup(1);
+  EXPECT_EQ(list.ChosenDifferences(),
+            (std::vector<std::string>{"Restoring entry 1 would change:",
+                                      "yourfed.pw1: lines after the last whole record or line "
+                                      "ends: changed"}));
   const Outcome asked = list.RestoreChosen();
   const auto* question = asked.find<pwedit::AskYesNo>();
   ASSERT_NE(question, nullptr);
@@ -60,10 +67,11 @@ TEST_F(BackupListTest, ListsNewestFirstAndRestoresTheChosenOneOnYes) {
       std::count(closed->kinds.begin(), closed->kinds.end(), pwedit::WindowKind::FolderChooser), 0);
   EXPECT_TRUE(restored.has<pwedit::ReloadMainWindow>());
   ASSERT_EQ(list.rows().size(), 3u);
-  EXPECT_EQ(list.rows()[0], "3   2026-12-22 12:00:00   save1   Restore of entry 1");
+  EXPECT_EQ(list.rows()[0].what, "Restore of entry 1");
+  EXPECT_EQ(list.rows()[0].when, "2026-12-22 12:00:00");
 }
 
-TEST_F(BackupListTest, NothingChosenOrNothingKeptIsSaid) {
+TEST_F(HistoryListTest, NothingChosenOrNothingKeptIsSaid) {
   ASSERT_TRUE(list.ListBackups());
   list.ChooseBackup(5);
   const Outcome none = list.RestoreChosen();

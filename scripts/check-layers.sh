@@ -1,0 +1,40 @@
+#!/bin/sh
+# Checks that each folder of src/ includes only its own headers and those of
+# the layers below it: the file formats (gamedata) below the window framework
+# (mainwindow), the framework below each window's logic, which knows no other
+# window's folder; the command line and the desktop program on top. Prints
+# every include that reaches up or across and fails if there is one.
+set -eu
+
+cd "$(dirname "$0")/../src"
+
+allowed() {
+  case "$1" in
+    gamedata) echo "gamedata" ;;
+    mainwindow) echo "gamedata mainwindow" ;;
+    demo) echo "gamedata demo" ;;
+    roster | federation | exchange | trading | reorder | report) echo "gamedata mainwindow $1" ;;
+    gui) echo "gamedata mainwindow demo roster federation exchange trading reorder report gui" ;;
+    cli) echo "gamedata mainwindow demo roster federation exchange trading reorder report cli" ;;
+    *) echo "" ;;
+  esac
+}
+
+wrong=0
+for folder in */; do
+  folder=${folder%/}
+  may=$(allowed "$folder")
+  for file in "$folder"/*.h "$folder"/*.cpp; do
+    [ -f "$file" ] || continue
+    for used in $(sed -n 's/^#include "\([a-z_]*\)\/.*/\1/p' "$file" | sort -u); do
+      case " $may " in
+        *" $used "*) ;;
+        *)
+          echo "src/$file includes a header of $used/, which $folder/ may not use"
+          wrong=1
+          ;;
+      esac
+    done
+  done
+done
+exit "$wrong"

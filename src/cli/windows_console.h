@@ -1,0 +1,36 @@
+#pragma once
+// pwedit-cli on Windows: its command line and its console in the game's text
+// (wide_text.h), the same whatever the system's code page. Only Windows
+// builds this: elsewhere a program gets its arguments as bytes and writes
+// bytes.
+
+#include <memory>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "gamedata/result.h"
+
+namespace pwedit::cli {
+
+// The program's arguments, read from the wide command line (the narrow one
+// is in the system's code page, which need not be the game's).
+Result<std::vector<std::string>> WindowsArguments();
+
+// While it lives, std::cout and std::cerr write the characters their bytes
+// stand for where they go to a console; to a pipe or a file they write the
+// bytes as they are.
+class ConsoleCharacters {
+ public:
+  ConsoleCharacters();
+  ~ConsoleCharacters();
+  ConsoleCharacters(const ConsoleCharacters&) = delete;
+  ConsoleCharacters& operator=(const ConsoleCharacters&) = delete;
+
+ private:
+  std::unique_ptr<std::streambuf> out_, err_;
+  std::streambuf* outBefore_ = nullptr;
+  std::streambuf* errBefore_ = nullptr;
+};
+
+}  // namespace pwedit::cli
