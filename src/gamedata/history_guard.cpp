@@ -20,17 +20,6 @@ Result<fs::path> Canonical(const fs::path& path) {
   return canonical;
 }
 
-// True when `path` is `folder` or lies below it, letter case aside.
-bool Below(const fs::path& path, const fs::path& folder) {
-  auto part = path.begin();
-  for (const fs::path& name : folder) {
-    if (name.empty()) continue;
-    if (part == path.end() || !SameNameIgnoringCase(part->string(), name.string())) return false;
-    ++part;
-  }
-  return true;
-}
-
 // The lines of a small file, each without its end.
 std::vector<std::string> TitleLines(const std::optional<std::string>& bytes) {
   std::vector<std::string> lines;
@@ -142,7 +131,7 @@ Result<std::vector<SlotId>> HistoryGuard::slotsOf(const fs::path& from, const fs
   const auto named = [&](std::string_view name) {
     return SameNameIgnoringCase(file.filename().string(), name);
   };
-  if (Below(file, work / std::string(kHistoryFolder))) return slots;
+  if (IsBelowIgnoringCase(file, work / std::string(kHistoryFolder))) return slots;
   const auto gamePath = ReadGamePath(ws);
   if (!gamePath) {
     // Without a game folder no slot can be changed, nor recorded; an
@@ -182,7 +171,7 @@ Result<std::vector<SlotId>> HistoryGuard::slotsOf(const fs::path& from, const fs
     const SlotId slot = *SlotId::FromNumber(number);
     PW_ASSIGN(const fs::path slotFolder, ResolveBelow(inner_, game, slot.name()));
     PW_ASSIGN(const fs::path folder, Canonical(slotFolder));
-    if (Below(file, folder)) slots.push_back(slot);
+    if (IsBelowIgnoringCase(file, folder)) slots.push_back(slot);
   }
   return slots;
 }

@@ -80,6 +80,16 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
+bool IsBelowIgnoringCase(const fs::path& path, const fs::path& folder) {
+  auto part = path.begin();
+  for (const fs::path& name : folder) {
+    if (name.empty()) continue;
+    if (part == path.end() || !SameNameIgnoringCase(part->string(), name.string())) return false;
+    ++part;
+  }
+  return true;
+}
+
 Result<fs::path> MatchInFolder(FileSystem& files, const fs::path& folder, std::string_view name) {
   PW_ASSIGN(const std::optional<fs::path> found, FindInFolder(files, folder, name));
   return found ? *found : folder / PathFromBytes(name);

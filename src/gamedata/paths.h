@@ -70,4 +70,7 @@ std::string PathBytes(const fs::path& path);
 // True when the two names are equal when ASCII letter case is ignored.
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 
+// True when `path` is `folder` or lies below it, letter case aside.
+bool IsBelowIgnoringCase(const fs::path& path, const fs::path& folder);
+
 }  // namespace pwedit

@@ -218,17 +218,6 @@ std::string TemporaryFor(const fs::path& report) { return PathBytes(report.filen
 
 // A page in the place of options.dat, arrange.tmp or alterego.dat would
 // lose the game folder, the section order or the alter egos.
-// True when `path` is `folder` or lies below it, letter case aside.
-bool Below(const fs::path& path, const fs::path& folder) {
-  auto part = path.begin();
-  for (const fs::path& name : folder) {
-    if (name.empty()) continue;
-    if (part == path.end() || !SameNameIgnoringCase(part->string(), name.string())) return false;
-    ++part;
-  }
-  return true;
-}
-
 // Why the page may not go to `report`: a file of the game folder (the
 // titles, any slot's files), one of the editor's own files in the working
 // folder, or one the history keeps; nothing when it may. A place that
@@ -247,7 +236,8 @@ std::optional<std::string> ForbiddenPlace(const Workspace& ws, const fs::path& r
       }
     }
   }
-  if (Below(page, work / std::string(kHistoryFolder)) || Below(page, work / "backups")) {
+  if (IsBelowIgnoringCase(page, work / std::string(kHistoryFolder)) ||
+      IsBelowIgnoringCase(page, work / "backups")) {
     return PathBytes(report) +
            " is in the history the editor keeps; the report needs another place";
   }
@@ -256,7 +246,7 @@ std::optional<std::string> ForbiddenPlace(const Workspace& ws, const fs::path& r
     if (!game) return game.error();
     const fs::path folder = fs::weakly_canonical(*game, failed);
     if (failed) return PathBytes(*game) + ": cannot be looked up: " + failed.message();
-    if (Below(page, folder)) {
+    if (IsBelowIgnoringCase(page, folder)) {
       return PathBytes(report) + " is in the game folder " + PathBytes(*game) +
              "; the report needs a place outside the game";
     }
