@@ -44,6 +44,8 @@
 #include <utility>
 #include <vector>
 
+#include "framework/slot_source.h"
+#include "framework/window_context.h"
 #include "gui/choice_box.h"
 #include "gui/name_list.h"
 #include "gui/offscreen_notices.h"
@@ -51,8 +53,6 @@
 #include "gui/screen_text.h"
 #include "gui/titles_editor_window.h"
 #include "gui/trading_screen_window.h"
-#include "mainwindow/slot_source.h"
-#include "mainwindow/window_context.h"
 #include "roster/roster_choices.h"
 
 namespace {

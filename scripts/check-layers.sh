@@ -1,7 +1,7 @@
 #!/bin/sh
 # Checks that each folder of src/ includes only its own headers and those of
 # the layers below it: the file formats (gamedata) below the window framework
-# (mainwindow), the framework below each window's logic, which knows no other
+# (framework), the framework below each window's logic, which knows no other
 # window's folder; the command line and the desktop program on top. Prints
 # every include that reaches up or across and fails if there is one.
 set -eu
@@ -11,11 +11,11 @@ cd "$(dirname "$0")/../src"
 allowed() {
   case "$1" in
     gamedata) echo "gamedata" ;;
-    mainwindow) echo "gamedata mainwindow" ;;
+    framework) echo "gamedata framework" ;;
     demo) echo "gamedata demo" ;;
-    roster | federation | exchange | trading | reorder | report) echo "gamedata mainwindow $1" ;;
-    gui) echo "gamedata mainwindow demo roster federation exchange trading reorder report gui" ;;
-    cli) echo "gamedata mainwindow demo roster federation exchange trading reorder report cli" ;;
+    roster | federation | exchange | trading | reorder | report) echo "gamedata framework $1" ;;
+    gui) echo "gamedata framework demo roster federation exchange trading reorder report gui" ;;
+    cli) echo "gamedata framework demo roster federation exchange trading reorder report cli" ;;
     *) echo "" ;;
   esac
 }

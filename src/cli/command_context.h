@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "cli/listing.h"
+#include "framework/outcome.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/paths.h"
 #include "gamedata/result.h"
-#include "mainwindow/outcome.h"
 
 namespace pwedit::cli {
 

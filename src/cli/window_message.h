@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/command_context.h"
-#include "mainwindow/outcome.h"
+#include "framework/outcome.h"
 
 namespace pwedit::cli {
 

@@ -10,7 +10,7 @@
 #include "federation/feud_editor.h"
 #include "federation/managers_editor.h"
 #include "federation/titles_editor.h"
-#include "mainwindow/window_context.h"
+#include "framework/window_context.h"
 #include "reorder/roster_reorder.h"
 #include "report/report_screen.h"
 #include "roster/injury_clinic.h"

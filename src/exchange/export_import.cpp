@@ -1,10 +1,10 @@
 #include "exchange/export_import.h"
 
 #include "exchange/export_preview.h"
+#include "framework/kept_selection.h"
 #include "gamedata/change.h"
 #include "gamedata/export_file.h"
 #include "gamedata/roster_file.h"
-#include "mainwindow/kept_selection.h"
 
 namespace pwedit {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/outcome.h"
+#include "framework/window_context.h"
 #include "gamedata/roster_file.h"
-#include "mainwindow/outcome.h"
-#include "mainwindow/window_context.h"
 
 namespace pwedit {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "framework/outcome.h"
+#include "framework/window_context.h"
 #include "gamedata/roster_file.h"
-#include "mainwindow/outcome.h"
-#include "mainwindow/window_context.h"
 
 namespace pwedit {
 

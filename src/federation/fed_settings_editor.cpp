@@ -1,9 +1,9 @@
 #include "federation/fed_settings_editor.h"
 
 #include "federation/slot_title_file.h"
+#include "framework/unapplied_edits.h"
 #include "gamedata/change.h"
 #include "gamedata/saved_game_file.h"
-#include "mainwindow/unapplied_edits.h"
 
 namespace pwedit {
 

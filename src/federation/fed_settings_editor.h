@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "mainwindow/changed_elsewhere.h"
-#include "mainwindow/outcome.h"
-#include "mainwindow/unwritable_boxes.h"
-#include "mainwindow/window_context.h"
+#include "framework/changed_elsewhere.h"
+#include "framework/outcome.h"
+#include "framework/unwritable_boxes.h"
+#include "framework/window_context.h"
 
 namespace pwedit {
 

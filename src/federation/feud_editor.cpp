@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/unapplied_edits.h"
 #include "gamedata/change.h"
-#include "mainwindow/unapplied_edits.h"
 
 namespace pwedit {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "framework/changed_elsewhere.h"
+#include "framework/outcome.h"
+#include "framework/window_context.h"
 #include "gamedata/saved_game_file.h"
-#include "mainwindow/changed_elsewhere.h"
-#include "mainwindow/outcome.h"
-#include "mainwindow/window_context.h"
 
 namespace pwedit {
 

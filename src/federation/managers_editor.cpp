@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/kept_selection.h"
+#include "framework/unapplied_edits.h"
 #include "gamedata/change.h"
 #include "gamedata/read_file.h"
-#include "mainwindow/kept_selection.h"
-#include "mainwindow/unapplied_edits.h"
 
 namespace pwedit {
 

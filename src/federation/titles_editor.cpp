@@ -1,8 +1,8 @@
 #include "federation/titles_editor.h"
 
+#include "framework/unapplied_edits.h"
 #include "gamedata/change.h"
 #include "gamedata/roster_file.h"
-#include "mainwindow/unapplied_edits.h"
 
 namespace pwedit {
 

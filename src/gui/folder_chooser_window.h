@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "framework/folder_chooser.h"
 #include "gui/task_window.h"
-#include "mainwindow/folder_chooser.h"
 
 class QComboBox;
 class QTreeWidget;

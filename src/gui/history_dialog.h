@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "mainwindow/history_list.h"
+#include "framework/history_list.h"
 
 class QBoxLayout;
 class QPlainTextEdit;

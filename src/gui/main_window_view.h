@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "mainwindow/main_window.h"
+#include "framework/main_window.h"
 
 class QAction;
 class QGroupBox;

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/name_filter.h"
+#include "framework/name_filter.h"
 
 namespace pwedit::gui {
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "mainwindow/file_stamps.h"
+#include "framework/file_stamps.h"
 
 namespace pwedit::gui {
 

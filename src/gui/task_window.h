@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/outcome.h"
-#include "mainwindow/window_table.h"
+#include "framework/outcome.h"
+#include "framework/window_table.h"
 
 class QBoxLayout;
 class QVBoxLayout;

@@ -13,14 +13,14 @@
 #include <optional>
 #include <vector>
 
+#include "framework/edit_steps.h"
+#include "framework/main_window.h"
+#include "framework/outcome.h"
+#include "framework/random_source.h"
+#include "framework/window_context.h"
 #include "gamedata/history_guard.h"
 #include "gui/outside_changes.h"
 #include "gui/task_window.h"
-#include "mainwindow/edit_steps.h"
-#include "mainwindow/main_window.h"
-#include "mainwindow/outcome.h"
-#include "mainwindow/random_source.h"
-#include "mainwindow/window_context.h"
 
 class QWidget;
 

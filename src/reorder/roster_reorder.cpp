@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/kept_selection.h"
 #include "gamedata/change.h"
 #include "gamedata/roster_file.h"
-#include "mainwindow/kept_selection.h"
 
 namespace pwedit {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "mainwindow/outcome.h"
-#include "mainwindow/window_context.h"
+#include "framework/outcome.h"
+#include "framework/window_context.h"
 
 namespace pwedit {
 

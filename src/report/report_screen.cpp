@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/kept_selection.h"
+#include "framework/unapplied_edits.h"
 #include "gamedata/change.h"
-#include "mainwindow/kept_selection.h"
-#include "mainwindow/unapplied_edits.h"
 
 namespace pwedit {
 

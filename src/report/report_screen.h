@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "framework/changed_elsewhere.h"
+#include "framework/outcome.h"
+#include "framework/unwritable_boxes.h"
+#include "framework/window_context.h"
 #include "gamedata/report_options.h"
-#include "mainwindow/changed_elsewhere.h"
-#include "mainwindow/outcome.h"
-#include "mainwindow/unwritable_boxes.h"
-#include "mainwindow/window_context.h"
 #include "report/html_report.h"
 
 namespace pwedit {

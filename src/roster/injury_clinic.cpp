@@ -1,8 +1,8 @@
 #include "roster/injury_clinic.h"
 
+#include "framework/kept_selection.h"
 #include "gamedata/change.h"
 #include "gamedata/text.h"
-#include "mainwindow/kept_selection.h"
 
 namespace pwedit {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "framework/kept_selection.h"
+#include "framework/unapplied_edits.h"
 #include "gamedata/change.h"
 #include "gamedata/managers_file.h"
-#include "mainwindow/kept_selection.h"
-#include "mainwindow/unapplied_edits.h"
 
 namespace pwedit {
 

@@ -1,5 +1,7 @@
 #include "trading/alter_ego_editor.h"
 
+#include "framework/kept_selection.h"
+#include "framework/unapplied_edits.h"
 #include "gamedata/alterego_file.h"
 #include "gamedata/background_file.h"
 #include "gamedata/change.h"
@@ -7,8 +9,6 @@
 #include "gamedata/saved_game_file.h"
 #include "gamedata/text.h"
 #include "gamedata/trade_feds.h"
-#include "mainwindow/kept_selection.h"
-#include "mainwindow/unapplied_edits.h"
 #include "trading/name_order.h"
 
 namespace pwedit {

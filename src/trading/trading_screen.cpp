@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "framework/kept_selection.h"
 #include "gamedata/background_file.h"
 #include "gamedata/change.h"
 #include "gamedata/roster_file.h"
 #include "gamedata/saved_game_file.h"
-#include "mainwindow/kept_selection.h"
 #include "trading/name_order.h"
 #include "trading/transfer_engine.h"
 

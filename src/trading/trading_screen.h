@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/outcome.h"
+#include "framework/unwritable_boxes.h"
+#include "framework/window_context.h"
 #include "gamedata/trade_feds.h"
-#include "mainwindow/outcome.h"
-#include "mainwindow/unwritable_boxes.h"
-#include "mainwindow/window_context.h"
 #include "trading/transfer_engine.h"
 
 namespace pwedit {

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "framework/random_source.h"
 #include "gamedata/background_file.h"
 #include "gamedata/roster_file.h"
 #include "gamedata/trade_feds.h"
-#include "mainwindow/random_source.h"
 
 namespace pwedit {
 

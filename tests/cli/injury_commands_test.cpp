@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_harness.h"
+#include "framework/window_context.h"
 #include "logic/game_fixture.h"
-#include "mainwindow/window_context.h"
 #include "roster/injury_clinic.h"
 
 namespace pwtest {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "cli/cli_harness.h"
+#include "framework/window_context.h"
 #include "logic/game_fixture.h"
-#include "mainwindow/window_context.h"
 #include "roster/roster_editor.h"
 
 namespace pwtest {

@@ -17,11 +17,11 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 
+#include "framework/edit_steps.h"
+#include "framework/history_list.h"
 #include "gui/message_label.h"
 #include "gui/shortcut_letters.h"
 #include "gui_probe.h"
-#include "mainwindow/edit_steps.h"
-#include "mainwindow/history_list.h"
 
 using namespace pwguitest;
 using pwedit::RosterField;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/unapplied_edits.h"
 #include "gamedata/background_file.h"
 #include "logic/game_fixture.h"
-#include "mainwindow/unapplied_edits.h"
 #include "trading/transfer_engine.h"
 
 namespace pwedit {

@@ -12,10 +12,10 @@
 #include "federation/feud_editor.h"
 #include "federation/managers_editor.h"
 #include "federation/titles_editor.h"
+#include "framework/changed_elsewhere.h"
+#include "framework/unapplied_edits.h"
 #include "gamedata/managers_file.h"
 #include "logic/game_fixture.h"
-#include "mainwindow/changed_elsewhere.h"
-#include "mainwindow/unapplied_edits.h"
 
 namespace pwedit {
 namespace {

@@ -1,4 +1,4 @@
-#include "mainwindow/file_stamps.h"
+#include "framework/file_stamps.h"
 
 #include <gtest/gtest.h>
 

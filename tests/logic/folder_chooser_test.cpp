@@ -1,9 +1,9 @@
-#include "mainwindow/folder_chooser.h"
+#include "framework/folder_chooser.h"
 
 #include <gtest/gtest.h>
 
+#include "framework/main_window.h"
 #include "logic/game_fixture.h"
-#include "mainwindow/main_window.h"
 #include "support/failing_file_system.h"
 
 namespace pwedit {

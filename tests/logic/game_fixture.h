@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/outcome.h"
+#include "framework/window_context.h"
 #include "gamedata/paths.h"
 #include "gamedata/roster_file.h"
-#include "mainwindow/outcome.h"
-#include "mainwindow/window_context.h"
 #include "support/game_lines.h"
 #include "support/record_lines.h"
 #include "support/temp_folder.h"

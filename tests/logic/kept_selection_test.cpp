@@ -1,4 +1,4 @@
-#include "mainwindow/kept_selection.h"
+#include "framework/kept_selection.h"
 
 #include <gtest/gtest.h>
 

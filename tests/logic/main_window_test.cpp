@@ -1,4 +1,4 @@
-#include "mainwindow/main_window.h"
+#include "framework/main_window.h"
 
 #include <gtest/gtest.h>
 

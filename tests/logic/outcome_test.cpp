@@ -1,4 +1,4 @@
-#include "mainwindow/outcome.h"
+#include "framework/outcome.h"
 
 #include <gtest/gtest.h>
 

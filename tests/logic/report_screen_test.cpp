@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/unapplied_edits.h"
 #include "logic/game_fixture.h"
-#include "mainwindow/unapplied_edits.h"
 #include "support/failing_file_system.h"
 #include "support/mentions.h"
 

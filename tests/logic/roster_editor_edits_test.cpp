@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/unapplied_edits.h"
 #include "logic/game_fixture.h"
-#include "mainwindow/unapplied_edits.h"
 #include "roster/injury_clinic.h"
 #include "roster/roster_editor.h"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <utility>
 
-#include "mainwindow/outcome.h"
+#include "framework/outcome.h"
 
 namespace pwedit {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/folder_chooser.h"
+#include "framework/folder_chooser.h"
 
 #include <algorithm>
 #include <system_error>

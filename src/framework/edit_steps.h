@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/outcome.h"
 #include "gamedata/history_store.h"
-#include "mainwindow/outcome.h"
 
 namespace pwedit {
 

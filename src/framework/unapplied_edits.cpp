@@ -1,4 +1,4 @@
-#include "mainwindow/unapplied_edits.h"
+#include "framework/unapplied_edits.h"
 
 #include <string>
 

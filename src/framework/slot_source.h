@@ -3,8 +3,8 @@
 // either a copy taken when the window loads, or the main window's slot at
 // each operation (see SlotBinding).
 
+#include "framework/window_table.h"
 #include "gamedata/game_folder.h"
-#include "mainwindow/window_table.h"
 
 namespace pwedit {
 

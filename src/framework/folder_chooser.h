@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/drives.h"
+#include "framework/outcome.h"
+#include "framework/window_context.h"
 #include "gamedata/paths.h"
 #include "gamedata/result.h"
-#include "mainwindow/drives.h"
-#include "mainwindow/outcome.h"
-#include "mainwindow/window_context.h"
 
 namespace pwedit {
 

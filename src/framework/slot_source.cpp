@@ -1,4 +1,4 @@
-#include "mainwindow/slot_source.h"
+#include "framework/slot_source.h"
 
 namespace pwedit {
 

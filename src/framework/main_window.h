@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/outcome.h"
+#include "framework/random_source.h"
+#include "framework/slot_source.h"
+#include "framework/window_table.h"
 #include "gamedata/game_folder.h"
-#include "mainwindow/outcome.h"
-#include "mainwindow/random_source.h"
-#include "mainwindow/slot_source.h"
-#include "mainwindow/window_table.h"
 
 namespace pwedit {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/edit_steps.h"
+#include "framework/edit_steps.h"
 
 #include "gamedata/change.h"
 #include "gamedata/history_actions.h"

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/outcome.h"
 #include "gamedata/history_store.h"
-#include "mainwindow/outcome.h"
 
 namespace pwedit {
 

@@ -12,9 +12,9 @@
 #include <variant>
 #include <vector>
 
+#include "framework/window_table.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/result.h"
-#include "mainwindow/window_table.h"
 
 namespace pwedit {
 

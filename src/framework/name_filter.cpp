@@ -1,4 +1,4 @@
-#include "mainwindow/name_filter.h"
+#include "framework/name_filter.h"
 
 #include <array>
 #include <numeric>

@@ -1,4 +1,4 @@
-#include "mainwindow/window_table.h"
+#include "framework/window_table.h"
 
 namespace pwedit {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/history_list.h"
+#include "framework/history_list.h"
 
 #include "gamedata/change.h"
 #include "gamedata/history_actions.h"

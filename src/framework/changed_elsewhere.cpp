@@ -1,4 +1,4 @@
-#include "mainwindow/changed_elsewhere.h"
+#include "framework/changed_elsewhere.h"
 
 namespace pwedit {
 

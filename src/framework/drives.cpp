@@ -1,4 +1,4 @@
-#include "mainwindow/drives.h"
+#include "framework/drives.h"
 
 #include <algorithm>
 #include <array>

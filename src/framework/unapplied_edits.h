@@ -7,7 +7,7 @@
 #include <functional>
 #include <string_view>
 
-#include "mainwindow/outcome.h"
+#include "framework/outcome.h"
 
 namespace pwedit {
 

@@ -4,10 +4,10 @@
 // and the arguments it was opened with. The desktop program and the command
 // line build it the same way.
 
+#include "framework/outcome.h"
+#include "framework/random_source.h"
+#include "framework/slot_source.h"
 #include "gamedata/paths.h"
-#include "mainwindow/outcome.h"
-#include "mainwindow/random_source.h"
-#include "mainwindow/slot_source.h"
 
 namespace pwedit {
 
