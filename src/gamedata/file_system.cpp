@@ -37,6 +37,15 @@ Status InputFile::skip(std::uint64_t count) {
   return Ok();
 }
 
+Status CopyRest(InputFile& in, OutputFile& out) {
+  std::string chunk(64 * 1024, '\0');
+  for (;;) {
+    PW_ASSIGN(const std::size_t n, in.read(chunk.data(), chunk.size()));
+    if (n == 0) return Ok();
+    PW_TRY(out.write(std::string_view(chunk.data(), n)));
+  }
+}
+
 std::optional<FileVersion> FileSystem::versionOf(const fs::path&) { return std::nullopt; }
 
 Status FileSystem::linkFile(const fs::path&, const fs::path& link) {

@@ -39,6 +39,9 @@ class InputFile {
   virtual Status skip(std::uint64_t count);
 };
 
+// Copies what is left of `in` to `out`, a large block at a time.
+Status CopyRest(InputFile& in, OutputFile& out);
+
 // What tells one version of a file from another without reading it: its
 // length, its modification time and, where the system has them, the
 // numbers of the file and its device, which a rename over it changes.

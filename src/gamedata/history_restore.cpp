@@ -162,12 +162,7 @@ Status WriteFresh(const Workspace& ws, const HistoryEntry& entry, const Target& 
     const fs::path stored = entry.storedPath(target.stored);
     PW_ASSIGN(std::unique_ptr<InputFile> in, files.openUnlinked(stored));
     if (!in) return Fail(PathBytes(stored) + ": is missing");
-    std::string chunk(kChunk, '\0');
-    for (;;) {
-      PW_ASSIGN(const std::size_t n, in->read(chunk.data(), chunk.size()));
-      if (n == 0) break;
-      PW_TRY(out->write(std::string_view(chunk.data(), n)));
-    }
+    PW_TRY(CopyRest(*in, *out));
   }
   PW_TRY(out->sync());
   return out->close();

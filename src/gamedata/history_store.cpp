@@ -541,12 +541,7 @@ Result<bool> CopyKept(FileSystem& files, const fs::path& from, const fs::path& t
   PW_ASSIGN(std::unique_ptr<InputFile> in, files.openForReading(from));
   if (!in) return false;
   PW_ASSIGN(std::unique_ptr<OutputFile> out, files.createNew(to, mode));
-  std::string chunk(kChunk, '\0');
-  for (;;) {
-    PW_ASSIGN(const std::size_t n, in->read(chunk.data(), chunk.size()));
-    if (n == 0) break;
-    PW_TRY(out->write(std::string_view(chunk.data(), n)));
-  }
+  PW_TRY(CopyRest(*in, *out));
   PW_TRY(out->sync());
   PW_TRY(out->close());
   return true;
