@@ -138,7 +138,7 @@ void RunEditor(const fs::path& folder, Events& times, QSize& size) {
   const pwedit::Workspace ws{folder};
   pwedit::gui::RosterEditorWindow* window = nullptr;
   const auto context =
-      pwedit::ContextFor(pwedit::WindowKind::RosterEditor, ws, current, random, {});
+      pwedit::ContextFor(pwedit::KindOf<pwedit::RosterEditor>(), ws, current, random, {});
   window = new pwedit::gui::RosterEditorWindow(pwedit::RosterEditor(context));
   window->resize(820, 560);
   times.open.push_back(Milliseconds(
@@ -292,7 +292,7 @@ void RunTitles(const fs::path& folder, std::vector<double>& open, std::vector<do
   pwedit::RandomSource random;
   const pwedit::Workspace ws{folder};
   const auto context =
-      pwedit::ContextFor(pwedit::WindowKind::TitlesEditor, ws, current, random, {});
+      pwedit::ContextFor(pwedit::KindOf<pwedit::TitlesEditor>(), ws, current, random, {});
   auto* window = new pwedit::gui::TitlesEditorWindow(pwedit::TitlesEditor(context));
   open.push_back(Milliseconds(
       [&] {
@@ -372,7 +372,7 @@ void RunTrading(const fs::path& folder, std::vector<double>& open, std::vector<d
   pwedit::RandomSource random;
   const pwedit::Workspace ws{folder};
   const auto context =
-      pwedit::ContextFor(pwedit::WindowKind::TradingScreen, ws, current, random, {});
+      pwedit::ContextFor(pwedit::KindOf<pwedit::TradingScreen>(), ws, current, random, {});
   auto* window = new pwedit::gui::TradingScreenWindow(pwedit::TradingScreen(context));
   open.push_back(Milliseconds(
       [&] {

@@ -2,20 +2,26 @@
 # Checks that each folder of src/ includes only its own headers and those of
 # the layers below it: the file formats (gamedata) below the window framework
 # (framework), the framework below each window's logic, which knows no other
-# window's folder; the command line and the desktop program on top. Prints
+# window's folder, the main window and the table of every window (start)
+# over them; the command line and the desktop program on top. Prints
 # every include that reaches up or across and fails if there is one.
 set -eu
 
 cd "$(dirname "$0")/../src"
+
+WINDOWS="roster federation exchange trading reorder report gamefolder"
 
 allowed() {
   case "$1" in
     gamedata) echo "gamedata" ;;
     framework) echo "gamedata framework" ;;
     demo) echo "gamedata demo" ;;
-    roster | federation | exchange | trading | reorder | report) echo "gamedata framework $1" ;;
-    gui) echo "gamedata framework demo roster federation exchange trading reorder report gui" ;;
-    cli) echo "gamedata framework demo roster federation exchange trading reorder report cli" ;;
+    roster | federation | exchange | trading | reorder | report | gamefolder)
+      echo "gamedata framework $1"
+      ;;
+    start) echo "gamedata framework $WINDOWS start" ;;
+    gui) echo "gamedata framework demo $WINDOWS start gui" ;;
+    cli) echo "gamedata framework demo $WINDOWS start cli" ;;
     *) echo "" ;;
   esac
 }

@@ -1,6 +1,7 @@
 #include "exchange/export_import.h"
 
 #include "exchange/export_preview.h"
+#include "exchange/name_conflict.h"
 #include "framework/kept_selection.h"
 #include "gamedata/change.h"
 #include "gamedata/export_file.h"
@@ -116,8 +117,8 @@ Outcome ExportImport::ImportWrestler() {
   if (existing) {
     // A dialog still open on an earlier conflict gives way to this one.
     return Outcome()
-        .then(CloseWindows{{WindowKind::NameConflict}})
-        .then(OpenWindow{WindowKind::NameConflict, WindowArgs{slot(), name, *chosen_}});
+        .then(CloseWindows{{KindOf<NameConflict>()}})
+        .then(OpenWindow{KindOf<NameConflict>(), WindowArgs{slot(), name, *chosen_}});
   }
   PW_TRY(AppendRosterRecord(context_.workspace, slot(), record));
   names_.push_back(name);

@@ -1,5 +1,6 @@
 #include "exchange/name_conflict.h"
 
+#include "exchange/export_import.h"
 #include "gamedata/change.h"
 #include "gamedata/export_file.h"
 #include "gamedata/roster_file.h"
@@ -81,7 +82,7 @@ Outcome NameConflict::ImportUnderNewName() {
   record[RosterField::name] = typed;
   PW_TRY(AppendRosterRecord(context_.workspace, *context_.args.slot, record));
   return Outcome()
-      .then(HandBack{WindowKind::ExportImport, record[RosterField::name], context_.args.slot})
+      .then(HandBack{KindOf<ExportImport>(), record[RosterField::name], context_.args.slot})
       .then(CloseThisWindow{});
 }
 

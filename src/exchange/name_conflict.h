@@ -23,6 +23,7 @@ inline constexpr std::string_view kConflictApplyCaption = "Apply";
 
 class NameConflict {
  public:
+  static constexpr WindowInfo kWindow{"yesno", SlotBinding::None, false, "Name Conflict"};
   // Opened with the import's slot, the conflicting name and the export
   // file's path in its arguments.
   explicit NameConflict(WindowContext context);

@@ -37,6 +37,7 @@ const std::vector<std::string>& MonthChoices();
 
 class FedSettingsEditor {
  public:
+  static constexpr WindowInfo kWindow{"fededit", SlotBinding::CopyOnLoad, false, "Fed Edit"};
   explicit FedSettingsEditor(WindowContext context);
 
   // Copies the slot and shows its title and header. A file that cannot be

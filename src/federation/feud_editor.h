@@ -25,6 +25,8 @@ long long BarLevel(long long level);
 
 class FeudEditor {
  public:
+  static constexpr WindowInfo kWindow{"fuededit", SlotBinding::ReadEachOperation, true,
+                                      "Fued Editor"};
   explicit FeudEditor(WindowContext context);
 
   // Shows the five feuds. A level outside the bar's range is shown at the

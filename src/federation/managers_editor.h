@@ -27,6 +27,7 @@ const std::vector<std::string>& SexChoices();
 
 class ManagersEditor {
  public:
+  static constexpr WindowInfo kWindow{"mansave", SlotBinding::ReadEachOperation, true, "Managers"};
   explicit ManagersEditor(WindowContext context);
 
   // Lists the managers in file order. A slot without a managers file, or

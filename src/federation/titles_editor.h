@@ -21,6 +21,7 @@ inline constexpr std::string_view kTitlesApplyCaption = "Apply Changes";
 
 class TitlesEditor {
  public:
+  static constexpr WindowInfo kWindow{"titles", SlotBinding::CopyOnLoad, true, "Titles"};
   explicit TitlesEditor(WindowContext context);
 
   // Copies the slot, fills the choices and shows the five holders. A roster

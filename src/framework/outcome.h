@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "framework/window_table.h"
+#include "framework/window_kind.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/result.h"
 

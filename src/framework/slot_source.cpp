@@ -6,7 +6,7 @@ SlotSource::SlotSource(const CurrentSlot& main, SlotBinding binding)
     : main_(&main), binding_(binding), copy_(main.get()) {}
 
 SlotSource::SlotSource(const CurrentSlot& main, WindowKind kind)
-    : SlotSource(main, InfoOf(kind).binding) {}
+    : SlotSource(main, kind.info().binding) {}
 
 void SlotSource::load() {
   if (binding_ == SlotBinding::CopyOnLoad) copy_ = main_->get();

@@ -3,7 +3,7 @@
 // either a copy taken when the window loads, or the main window's slot at
 // each operation (see SlotBinding).
 
-#include "framework/window_table.h"
+#include "framework/window_kind.h"
 #include "gamedata/game_folder.h"
 
 namespace pwedit {

@@ -29,7 +29,7 @@ std::optional<int> Row(std::optional<std::size_t> row) {
 }  // namespace
 
 AlterEgoWindow::AlterEgoWindow(AlterEgoEditor logic, QWidget* parent)
-    : TaskWindow(WindowKind::AlterEgoEditor, parent), logic_(std::move(logic)) {
+    : TaskWindow(KindOf<Logic>(), parent), logic_(std::move(logic)) {
   setWindowTitle(ScreenText(kAlterEgoEditorCaption));
   const QStringList captions =
       WithShortcutLetters({ScreenText(kChangeAlterEgoCaption), ScreenText(kDeleteAlterEgoCaption),

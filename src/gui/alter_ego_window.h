@@ -18,6 +18,7 @@ class AlterEgoWindow : public TaskWindow {
   Q_OBJECT
 
  public:
+  using Logic = AlterEgoEditor;
   explicit AlterEgoWindow(AlterEgoEditor logic, QWidget* parent = nullptr);
 
   Outcome load() override;

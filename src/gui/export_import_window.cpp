@@ -45,7 +45,7 @@ QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
 }  // namespace
 
 ExportImportWindow::ExportImportWindow(ExportImport logic, QWidget* parent)
-    : TaskWindow(WindowKind::ExportImport, parent), logic_(std::move(logic)) {
+    : TaskWindow(KindOf<Logic>(), parent), logic_(std::move(logic)) {
   setAcceptDrops(true);
   auto* sides = new QHBoxLayout(content());
   const QStringList captions = WithShortcutLetters(

@@ -18,6 +18,7 @@ class ExportImportWindow : public TaskWindow {
   Q_OBJECT
 
  public:
+  using Logic = ExportImport;
   explicit ExportImportWindow(ExportImport logic, QWidget* parent = nullptr);
 
   Outcome load() override;

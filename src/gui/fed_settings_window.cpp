@@ -58,7 +58,7 @@ const std::vector<std::string>& ChoicesOf(FedBox box) {
 }  // namespace
 
 FedSettingsWindow::FedSettingsWindow(FedSettingsEditor logic, QWidget* parent)
-    : TaskWindow(WindowKind::FedEditor, parent), logic_(std::move(logic)) {
+    : TaskWindow(KindOf<Logic>(), parent), logic_(std::move(logic)) {
   setWindowTitle(ScreenText(kFedSettingsCaption));
   auto* grid = new QGridLayout(content());
   QStringList plain;

@@ -17,6 +17,7 @@ class FedSettingsWindow : public TaskWindow {
   Q_OBJECT
 
  public:
+  using Logic = FedSettingsEditor;
   explicit FedSettingsWindow(FedSettingsEditor logic, QWidget* parent = nullptr);
 
   Outcome load() override;

@@ -27,7 +27,7 @@ QString Numbered(const char* name, int row) {
 }  // namespace
 
 FeudEditorWindow::FeudEditorWindow(FeudEditor logic, QWidget* parent)
-    : TaskWindow(WindowKind::FeudEditor, parent), logic_(std::move(logic)) {
+    : TaskWindow(KindOf<Logic>(), parent), logic_(std::move(logic)) {
   auto* column = new QVBoxLayout(content());
   for (int row = 0; row < kFeudCount; ++row) {
     auto* name = new ClickableLabel(content());

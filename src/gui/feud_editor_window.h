@@ -19,6 +19,7 @@ class FeudEditorWindow : public TaskWindow {
   Q_OBJECT
 
  public:
+  using Logic = FeudEditor;
   explicit FeudEditorWindow(FeudEditor logic, QWidget* parent = nullptr);
 
   Outcome load() override;

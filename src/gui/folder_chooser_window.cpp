@@ -17,7 +17,7 @@ constexpr int kEntryRole = Qt::UserRole;
 }  // namespace
 
 FolderChooserWindow::FolderChooserWindow(FolderChooser logic, QWidget* parent)
-    : TaskWindow(WindowKind::FolderChooser, parent), logic_(std::move(logic)) {
+    : TaskWindow(KindOf<Logic>(), parent), logic_(std::move(logic)) {
   setWindowTitle(ScreenText(kFolderChooserTitle));
   auto* layout = new QVBoxLayout(content());
   drives_ = new QComboBox(content());

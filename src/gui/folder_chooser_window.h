@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "framework/folder_chooser.h"
+#include "gamefolder/folder_chooser.h"
 #include "gui/task_window.h"
 
 class QComboBox;
@@ -19,6 +19,7 @@ class FolderChooserWindow : public TaskWindow {
   Q_OBJECT
 
  public:
+  using Logic = FolderChooser;
   explicit FolderChooserWindow(FolderChooser logic, QWidget* parent = nullptr);
 
   Outcome load() override;

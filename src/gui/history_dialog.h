@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "framework/history_list.h"
+#include "start/history_list.h"
 
 class QBoxLayout;
 class QPlainTextEdit;

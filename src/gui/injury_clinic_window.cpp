@@ -10,7 +10,7 @@
 namespace pwedit::gui {
 
 InjuryClinicWindow::InjuryClinicWindow(InjuryClinic logic, QWidget* parent)
-    : TaskWindow(WindowKind::InjuryClinic, parent), logic_(std::move(logic)) {
+    : TaskWindow(KindOf<Logic>(), parent), logic_(std::move(logic)) {
   auto* layout = new QVBoxLayout(content());
   list_ = new NameList("List1", "Injured wrestlers", content());
   connect(list_, &NameList::rowChosen, this, &InjuryClinicWindow::onChosen);

@@ -15,6 +15,7 @@ class InjuryClinicWindow : public TaskWindow {
   Q_OBJECT
 
  public:
+  using Logic = InjuryClinic;
   explicit InjuryClinicWindow(InjuryClinic logic, QWidget* parent = nullptr);
 
   Outcome load() override;

@@ -11,12 +11,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "framework/edit_steps.h"
-#include "framework/history_list.h"
 #include "gui/message_label.h"
 #include "gui/screen_text.h"
 #include "gui/shortcut_letters.h"
 #include "gui/window_habits.h"
+#include "start/edit_steps.h"
+#include "start/history_list.h"
 
 namespace pwedit::gui {
 

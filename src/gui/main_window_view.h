@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/main_window.h"
+#include "start/main_window.h"
 
 class QAction;
 class QGroupBox;

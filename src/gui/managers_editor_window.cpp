@@ -45,7 +45,7 @@ QLabel* MakeLabel(QWidget* parent, QWidget* buddy, Caption caption) {
 }  // namespace
 
 ManagersEditorWindow::ManagersEditorWindow(ManagersEditor logic, QWidget* parent)
-    : TaskWindow(WindowKind::ManagersEditor, parent), logic_(std::move(logic)) {
+    : TaskWindow(KindOf<Logic>(), parent), logic_(std::move(logic)) {
   auto* row = new QHBoxLayout(content());
   row->addWidget(makeListSide(), 1);
   auto* line = new QFrame(content());

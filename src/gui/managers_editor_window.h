@@ -18,6 +18,7 @@ class ManagersEditorWindow : public TaskWindow {
   Q_OBJECT
 
  public:
+  using Logic = ManagersEditor;
   explicit ManagersEditorWindow(ManagersEditor logic, QWidget* parent = nullptr);
 
   Outcome load() override;

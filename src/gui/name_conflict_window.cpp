@@ -32,7 +32,7 @@ void ShowBase(QLineEdit* box, const QColor& base) {
 }  // namespace
 
 NameConflictWindow::NameConflictWindow(NameConflict logic, QWidget* parent)
-    : TaskWindow(WindowKind::NameConflict, parent), logic_(std::move(logic)) {
+    : TaskWindow(KindOf<Logic>(), parent), logic_(std::move(logic)) {
   auto* column = new QVBoxLayout(content());
   auto* question = new QLabel(content());
   question->setObjectName("Label1");

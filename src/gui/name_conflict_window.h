@@ -16,6 +16,7 @@ class NameConflictWindow : public TaskWindow {
   Q_OBJECT
 
  public:
+  using Logic = NameConflict;
   explicit NameConflictWindow(NameConflict logic, QWidget* parent = nullptr);
 
   Outcome load() override;

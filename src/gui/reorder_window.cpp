@@ -13,7 +13,7 @@
 namespace pwedit::gui {
 
 ReorderWindow::ReorderWindow(RosterReorder logic, QWidget* parent)
-    : TaskWindow(WindowKind::RosterReorder, parent), logic_(std::move(logic)) {
+    : TaskWindow(KindOf<Logic>(), parent), logic_(std::move(logic)) {
   setWindowTitle(ScreenText(kReorderCaption));
   auto* layout = new QVBoxLayout(content());
   list_ = new NameList("List1", "Wrestlers in roster order", content());

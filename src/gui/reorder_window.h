@@ -16,6 +16,7 @@ class ReorderWindow : public TaskWindow {
   Q_OBJECT
 
  public:
+  using Logic = RosterReorder;
   explicit ReorderWindow(RosterReorder logic, QWidget* parent = nullptr);
 
   Outcome load() override;

@@ -56,7 +56,7 @@ QPushButton* Button(std::string_view control, const QString& caption, QWidget* p
 }  // namespace
 
 ReportWindow::ReportWindow(ReportScreen logic, QWidget* parent)
-    : TaskWindow(WindowKind::ReportSettings, parent), logic_(std::move(logic)) {
+    : TaskWindow(KindOf<Logic>(), parent), logic_(std::move(logic)) {
   setWindowTitle(Text(kReportCaption));
   const QStringList captions = WithShortcutLetters(Captions());
   auto* column = new QVBoxLayout(content());

@@ -21,6 +21,7 @@ class ReportWindow : public TaskWindow {
   Q_OBJECT
 
  public:
+  using Logic = ReportScreen;
   explicit ReportWindow(ReportScreen logic, QWidget* parent = nullptr);
 
   Outcome load() override;

@@ -11,7 +11,7 @@
 namespace pwedit::gui {
 
 RosterEditorWindow::RosterEditorWindow(RosterEditor logic, QWidget* parent)
-    : TaskWindow(WindowKind::RosterEditor, parent), logic_(std::move(logic)) {
+    : TaskWindow(KindOf<Logic>(), parent), logic_(std::move(logic)) {
   setWindowTitle(ScreenText(kRosterEditorTitle));
   auto* sides = new QHBoxLayout(content());
   sides->addWidget(buildListSide(), 1);

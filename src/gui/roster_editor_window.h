@@ -15,6 +15,7 @@ class RosterEditorWindow : public TaskWindow {
   Q_OBJECT
 
  public:
+  using Logic = RosterEditor;
   explicit RosterEditorWindow(RosterEditor logic, QWidget* parent = nullptr);
 
   Outcome load() override;

@@ -36,6 +36,7 @@
 #include "gui/name_list.h"
 #include "gui/offscreen_notices.h"
 #include "gui/window_manager.h"
+#include "start/window_table.h"
 
 namespace {
 
@@ -189,42 +190,46 @@ int main(int argc, char** argv) {
   // The chooser first: opening it on a remembered folder reloads the main
   // window, which closes the slot windows.
   for (WindowKind kind :
-       {WindowKind::FolderChooser, WindowKind::RosterEditor, WindowKind::InjuryClinic}) {
+       {pwedit::KindOf<pwedit::FolderChooser>(), pwedit::KindOf<pwedit::RosterEditor>(),
+        pwedit::KindOf<pwedit::InjuryClinic>()}) {
     windows.open(kind);
   }
-  SelectRow(windows.window(WindowKind::RosterEditor), 0);
-  SelectRow(windows.window(WindowKind::InjuryClinic), 0);
+  SelectRow(windows.window(pwedit::KindOf<pwedit::RosterEditor>()), 0);
+  SelectRow(windows.window(pwedit::KindOf<pwedit::InjuryClinic>()), 0);
   // The export and import screen with an export file dropped on it, and the
   // dialog an import of that file opens, as it opens beside the screen.
-  windows.open(WindowKind::ExportImport);
-  SelectRow(windows.window(WindowKind::ExportImport), 1);
-  DropExportFile(windows.window(WindowKind::ExportImport), QDir(args[1]));
-  Click(windows.window(WindowKind::ExportImport), "Command2");
-  windows.open(WindowKind::RosterReorder);
-  SelectRow(windows.window(WindowKind::RosterReorder), 2);
+  windows.open(pwedit::KindOf<pwedit::ExportImport>());
+  SelectRow(windows.window(pwedit::KindOf<pwedit::ExportImport>()), 1);
+  DropExportFile(windows.window(pwedit::KindOf<pwedit::ExportImport>()), QDir(args[1]));
+  Click(windows.window(pwedit::KindOf<pwedit::ExportImport>()), "Command2");
+  windows.open(pwedit::KindOf<pwedit::RosterReorder>());
+  SelectRow(windows.window(pwedit::KindOf<pwedit::RosterReorder>()), 2);
   // The federation windows; the managers editor with a manager selected.
-  for (WindowKind kind : {WindowKind::TitlesEditor, WindowKind::FedEditor,
-                          WindowKind::ManagersEditor, WindowKind::FeudEditor}) {
+  for (WindowKind kind :
+       {pwedit::KindOf<pwedit::TitlesEditor>(), pwedit::KindOf<pwedit::FedSettingsEditor>(),
+        pwedit::KindOf<pwedit::ManagersEditor>(), pwedit::KindOf<pwedit::FeudEditor>()}) {
     windows.open(kind);
   }
-  SelectRow(windows.window(WindowKind::ManagersEditor), 1);
-  windows.open(WindowKind::ReportSettings);
+  SelectRow(windows.window(pwedit::KindOf<pwedit::ManagersEditor>()), 1);
+  windows.open(pwedit::KindOf<pwedit::ReportScreen>());
   // The trading screen with an ECW wrestler clicked, and the alter-ego
   // editor its button opens.
-  windows.open(WindowKind::TradingScreen);
-  SelectRow(windows.window(WindowKind::TradingScreen), 1, "List3");
-  Click(windows.window(WindowKind::TradingScreen), "Command1");
-  SelectRow(windows.window(WindowKind::AlterEgoEditor), 0);
+  windows.open(pwedit::KindOf<pwedit::TradingScreen>());
+  SelectRow(windows.window(pwedit::KindOf<pwedit::TradingScreen>()), 1, "List3");
+  Click(windows.window(pwedit::KindOf<pwedit::TradingScreen>()), "Command1");
+  SelectRow(windows.window(pwedit::KindOf<pwedit::AlterEgoEditor>()), 0);
   bool saved = Save(windows.mainWindow(), out);
   for (WindowKind kind :
-       {WindowKind::RosterEditor, WindowKind::InjuryClinic, WindowKind::FolderChooser,
-        WindowKind::ExportImport, WindowKind::NameConflict, WindowKind::RosterReorder,
-        WindowKind::TitlesEditor, WindowKind::FedEditor, WindowKind::ManagersEditor,
-        WindowKind::FeudEditor, WindowKind::ReportSettings, WindowKind::TradingScreen,
-        WindowKind::AlterEgoEditor}) {
+       {pwedit::KindOf<pwedit::RosterEditor>(), pwedit::KindOf<pwedit::InjuryClinic>(),
+        pwedit::KindOf<pwedit::FolderChooser>(), pwedit::KindOf<pwedit::ExportImport>(),
+        pwedit::KindOf<pwedit::NameConflict>(), pwedit::KindOf<pwedit::RosterReorder>(),
+        pwedit::KindOf<pwedit::TitlesEditor>(), pwedit::KindOf<pwedit::FedSettingsEditor>(),
+        pwedit::KindOf<pwedit::ManagersEditor>(), pwedit::KindOf<pwedit::FeudEditor>(),
+        pwedit::KindOf<pwedit::ReportScreen>(), pwedit::KindOf<pwedit::TradingScreen>(),
+        pwedit::KindOf<pwedit::AlterEgoEditor>()}) {
     saved = Save(windows.window(kind), out) && saved;
   }
-  QWidget* editor = windows.window(WindowKind::RosterEditor);
+  QWidget* editor = windows.window(pwedit::KindOf<pwedit::RosterEditor>());
   saved = SaveFiltered(editor, out) && saved;
   saved = SaveChangedElsewhere(editor, workspace, out) && saved;
   saved = SaveChangedQuestion(editor, workspace, out) && saved;

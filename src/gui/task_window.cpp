@@ -27,9 +27,9 @@ constexpr int kMessageLines = 2;
 }  // namespace
 
 TaskWindow::TaskWindow(WindowKind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
-  setObjectName(ScreenText(InfoOf(kind).formName));
+  setObjectName(ScreenText(kind.info().formName));
   // A window whose form gives a caption sets it in place of this.
-  setWindowTitle(ScreenText(InfoOf(kind).title) + " - " + ScreenText(kProgramName));
+  setWindowTitle(ScreenText(kind.info().title) + " - " + ScreenText(kProgramName));
   layout_ = new QVBoxLayout(this);
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(0);

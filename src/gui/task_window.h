@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "framework/outcome.h"
-#include "framework/window_table.h"
+#include "framework/window_kind.h"
 
 class QBoxLayout;
 class QVBoxLayout;

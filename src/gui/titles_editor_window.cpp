@@ -23,7 +23,7 @@ QString Numbered(const char* name, int title) {
 }  // namespace
 
 TitlesEditorWindow::TitlesEditorWindow(TitlesEditor logic, QWidget* parent)
-    : TaskWindow(WindowKind::TitlesEditor, parent), logic_(std::move(logic)) {
+    : TaskWindow(KindOf<Logic>(), parent), logic_(std::move(logic)) {
   auto* column = new QVBoxLayout(content());
   choices_ = MakeSharedChoices(this);
   for (int title = 0; title < kTitleCount; ++title) {

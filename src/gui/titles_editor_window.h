@@ -21,6 +21,7 @@ class TitlesEditorWindow : public TaskWindow {
   Q_OBJECT
 
  public:
+  using Logic = TitlesEditor;
   explicit TitlesEditorWindow(TitlesEditor logic, QWidget* parent = nullptr);
 
   Outcome load() override;

@@ -38,7 +38,7 @@ QFrame* Separator(QWidget* parent) {
 }  // namespace
 
 TradingScreenWindow::TradingScreenWindow(TradingScreen logic, QWidget* parent)
-    : TaskWindow(WindowKind::TradingScreen, parent), logic_(std::move(logic)) {
+    : TaskWindow(KindOf<Logic>(), parent), logic_(std::move(logic)) {
   setWindowTitle(ScreenText(kTradingCaption));
   auto* row = new QHBoxLayout(content());
   for (TradeFed fed : {TradeFed::YourFed, TradeFed::OtherBig, TradeFed::Ecw, TradeFed::OtherIndy}) {

@@ -22,6 +22,7 @@ class TradingScreenWindow : public TaskWindow {
   Q_OBJECT
 
  public:
+  using Logic = TradingScreen;
   explicit TradingScreenWindow(TradingScreen logic, QWidget* parent = nullptr);
 
   Outcome load() override;

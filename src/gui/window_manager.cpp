@@ -9,23 +9,12 @@
 
 #include "gamedata/change.h"
 #include "gamedata/history_restore.h"
-#include "gui/alter_ego_window.h"
-#include "gui/export_import_window.h"
-#include "gui/fed_settings_window.h"
-#include "gui/feud_editor_window.h"
-#include "gui/folder_chooser_window.h"
 #include "gui/history_dialog.h"
-#include "gui/injury_clinic_window.h"
 #include "gui/main_window_view.h"
-#include "gui/managers_editor_window.h"
-#include "gui/name_conflict_window.h"
-#include "gui/reorder_window.h"
-#include "gui/report_window.h"
-#include "gui/roster_editor_window.h"
 #include "gui/screen_text.h"
-#include "gui/titles_editor_window.h"
-#include "gui/trading_screen_window.h"
+#include "gui/window_factory.h"
 #include "gui/window_habits.h"
+#include "start/window_table.h"
 
 namespace pwedit::gui {
 
@@ -36,44 +25,6 @@ void BringToFront(QWidget* window) {
   window->show();
   window->raise();
   window->activateWindow();
-}
-
-// Builds a task window on its logic, the logic on its context.
-using Maker = TaskWindow* (*)(WindowContext context);
-
-template <class Window, class Logic>
-TaskWindow* Make(WindowContext context) {
-  return new Window(Logic(std::move(context)));
-}
-
-struct FactoryRow {
-  WindowKind kind;
-  Maker make;
-};
-
-// One row per window that is built; a new window is one more row. Windows
-// without a row open nothing yet.
-constexpr FactoryRow kFactory[] = {
-    {WindowKind::RosterEditor, &Make<RosterEditorWindow, RosterEditor>},
-    {WindowKind::InjuryClinic, &Make<InjuryClinicWindow, InjuryClinic>},
-    {WindowKind::FolderChooser, &Make<FolderChooserWindow, FolderChooser>},
-    {WindowKind::TitlesEditor, &Make<TitlesEditorWindow, TitlesEditor>},
-    {WindowKind::RosterReorder, &Make<ReorderWindow, RosterReorder>},
-    {WindowKind::ExportImport, &Make<ExportImportWindow, ExportImport>},
-    {WindowKind::NameConflict, &Make<NameConflictWindow, NameConflict>},
-    {WindowKind::ReportSettings, &Make<ReportWindow, ReportScreen>},
-    {WindowKind::FedEditor, &Make<FedSettingsWindow, FedSettingsEditor>},
-    {WindowKind::ManagersEditor, &Make<ManagersEditorWindow, ManagersEditor>},
-    {WindowKind::FeudEditor, &Make<FeudEditorWindow, FeudEditor>},
-    {WindowKind::TradingScreen, &Make<TradingScreenWindow, TradingScreen>},
-    {WindowKind::AlterEgoEditor, &Make<AlterEgoWindow, AlterEgoEditor>},
-};
-
-Maker MakerOf(WindowKind kind) {
-  for (const FactoryRow& row : kFactory) {
-    if (row.kind == kind) return row.make;
-  }
-  return nullptr;
 }
 
 template <class... Takes>
@@ -187,8 +138,9 @@ void WindowManager::open(WindowKind kind, const WindowArgs& args) {
     BringToFront(window);
     return;
   }
-  if (const Maker make = MakerOf(kind)) {
-    track(make(ContextFor(kind, ws_, logic_.currentSlot(), random_, args)));
+  if (TaskWindow* made =
+          MakeWindow(kind, ContextFor(kind, ws_, logic_.currentSlot(), random_, args))) {
+    track(made);
   }
 }
 

@@ -13,14 +13,14 @@
 #include <optional>
 #include <vector>
 
-#include "framework/edit_steps.h"
-#include "framework/main_window.h"
 #include "framework/outcome.h"
 #include "framework/random_source.h"
 #include "framework/window_context.h"
 #include "gamedata/history_guard.h"
 #include "gui/outside_changes.h"
 #include "gui/task_window.h"
+#include "start/edit_steps.h"
+#include "start/main_window.h"
 
 class QWidget;
 

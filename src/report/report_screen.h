@@ -73,6 +73,8 @@ inline constexpr std::array<ReportCheck, kReportCheckCount> kReportChecks = {{
 
 class ReportScreen {
  public:
+  static constexpr WindowInfo kWindow{"html22", SlotBinding::ReadEachOperation, true,
+                                      "HTML Roster"};
   explicit ReportScreen(WindowContext context);
 
   // Every check box on, the bar at 0, the order "Roster", "Titles",

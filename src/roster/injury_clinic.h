@@ -23,6 +23,7 @@ bool IsInjured(const RosterRecord& record);
 
 class InjuryClinic {
  public:
+  static constexpr WindowInfo kWindow{"doctor", SlotBinding::CopyOnLoad, true, "Injury Clinic"};
   explicit InjuryClinic(WindowContext context);
 
   // Copies the slot and lists the injured wrestlers, in one pass over the

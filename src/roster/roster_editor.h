@@ -26,6 +26,8 @@ inline constexpr std::string_view kRenameTitle = "Name taken";
 
 class RosterEditor {
  public:
+  static constexpr WindowInfo kWindow{"save", SlotBinding::ReadEachOperation, true,
+                                      "Roster Editor"};
   explicit RosterEditor(WindowContext context);
 
   // Lists the wrestlers and fills the manager choices, in one pass over the

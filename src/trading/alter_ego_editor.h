@@ -25,6 +25,7 @@ inline constexpr std::string_view kDeleteAlterEgoCaption = "Delete Alter Ego";
 
 class AlterEgoEditor {
  public:
+  static constexpr WindowInfo kWindow{"alterego", SlotBinding::CopyOnLoad, false, "Alter Egos"};
   // The boxes that take typed text.
   enum Box { Text1, Text2 };
 

@@ -7,6 +7,7 @@
 #include "gamedata/change.h"
 #include "gamedata/roster_file.h"
 #include "gamedata/saved_game_file.h"
+#include "trading/alter_ego_editor.h"
 #include "trading/name_order.h"
 #include "trading/transfer_engine.h"
 
@@ -254,7 +255,7 @@ Outcome TradingScreen::transferListed(TradeFed from, TradeFed to, const std::str
 }
 
 Outcome TradingScreen::OpenAlterEgoEditor() const {
-  return Outcome().then(OpenWindow{WindowKind::AlterEgoEditor, {}});
+  return Outcome().then(OpenWindow{KindOf<AlterEgoEditor>(), {}});
 }
 
 std::string TradingScreen::heading(TradeFed fed) const {

@@ -67,6 +67,7 @@ struct TradeColumn {
 
 class TradingScreen {
  public:
+  static constexpr WindowInfo kWindow{"traderos", SlotBinding::CopyOnLoad, false, "Trading"};
   explicit TradingScreen(WindowContext context);
 
   // Copies the main window's slot, then refreshes.

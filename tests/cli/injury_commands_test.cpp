@@ -19,7 +19,7 @@ const std::vector<Lines> kRecords = {
 // A clinic opened on slot 1 of `folder`.
 pwedit::InjuryClinic OpenClinic(const fs::path& folder, const pwedit::CurrentSlot& main) {
   pwedit::RandomSource random;
-  pwedit::InjuryClinic clinic(pwedit::ContextFor(pwedit::WindowKind::InjuryClinic,
+  pwedit::InjuryClinic clinic(pwedit::ContextFor(pwedit::KindOf<pwedit::InjuryClinic>(),
                                                  pwedit::Workspace{folder}, main, random));
   EXPECT_TRUE(clinic.ListInjured());
   return clinic;

@@ -32,7 +32,7 @@ std::pair<std::string, std::string> ScreenWrites(
   Prepare(twin);
   pwedit::CurrentSlot main;
   pwedit::RandomSource random;
-  pwedit::ReportScreen screen(pwedit::ContextFor(pwedit::WindowKind::ReportSettings,
+  pwedit::ReportScreen screen(pwedit::ContextFor(pwedit::KindOf<pwedit::ReportScreen>(),
                                                  pwedit::Workspace{twin.folder()}, main, random));
   EXPECT_TRUE(screen.LoadReportScreen());
   act(screen);

@@ -36,7 +36,7 @@ std::string ThroughTheEditor(const std::string& key, const std::vector<Box>& box
   game.put(1, kRoster, JoinRecords(kRecords));
   pwedit::CurrentSlot main;
   pwedit::RandomSource random;
-  pwedit::RosterEditor editor(pwedit::ContextFor(pwedit::WindowKind::RosterEditor,
+  pwedit::RosterEditor editor(pwedit::ContextFor(pwedit::KindOf<pwedit::RosterEditor>(),
                                                  pwedit::Workspace{game.folder()}, main, random));
   EXPECT_TRUE(editor.LoadRosterEditor());
   EXPECT_TRUE(editor.ShowWrestlerNamed(key));

@@ -12,10 +12,10 @@
 #include <windows.h>
 #endif
 
-#include "framework/drives.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/paths.h"
 #include "gamedata/safe_rewrite.h"
+#include "gamefolder/drives.h"
 #include "support/mentions.h"
 #include "support/platform.h"
 #include "support/temp_folder.h"

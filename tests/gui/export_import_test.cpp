@@ -27,7 +27,7 @@ namespace {
 const Lines kRex = With(Wrestler("Rex Granite"), pwedit::RosterField::finisherType, "s");
 
 QWidget* OpenExportImport(pwedit::gui::WindowManager& windows) {
-  return OpenFromMain(windows, "Command5", WindowKind::ExportImport);
+  return OpenFromMain(windows, "Command5", pwedit::KindOf<pwedit::ExportImport>());
 }
 
 QString Preview(QWidget* window) {
@@ -56,7 +56,7 @@ bool Drop(QWidget* window, const fs::path& file) {
 }
 
 QWidget* ConflictDialog(pwedit::gui::WindowManager& windows) {
-  QWidget* dialog = windows.window(WindowKind::NameConflict);
+  QWidget* dialog = windows.window(pwedit::KindOf<pwedit::NameConflict>());
   return dialog && dialog->isVisible() ? dialog : nullptr;
 }
 

@@ -19,7 +19,7 @@ using pwtest::SavedGameLines;
 namespace {
 
 QWidget* OpenSettings(pwedit::gui::WindowManager& windows) {
-  return OpenFromMain(windows, "Command10", WindowKind::FedEditor);
+  return OpenFromMain(windows, "Command10", pwedit::KindOf<pwedit::FedSettingsEditor>());
 }
 
 QString TextOf(QWidget* window, const char* name) {
@@ -94,7 +94,7 @@ void FedSettingsTest::applyReloadsTheMainWindowAndKeepsItsSlot() {
   QPointer<QWidget> settings = OpenSettings(*windows);
   QCOMPARE(TextOf(settings, "Text1"), QString("Summer"));
   ClickOption(Control<QRadioButton>(main, "Option1"));
-  QVERIFY(OpenFromMain(*windows, "Command4", WindowKind::TitlesEditor));
+  QVERIFY(OpenFromMain(*windows, "Command4", pwedit::KindOf<pwedit::TitlesEditor>()));
   QVERIFY(settings && settings->isVisible());
 
   Retype(Control<QWidget>(settings, "Text1"), QString::fromUtf8("Caf\u00e9, \"late\""));
@@ -118,7 +118,7 @@ void FedSettingsTest::applyReloadsTheMainWindowAndKeepsItsSlot() {
   QVERIFY(Control<QRadioButton>(main, "Option1")->isChecked());
   QCOMPARE(ShownText(Control<QRadioButton>(main, "Option2")->text()),
            QString::fromUtf8("Save 2 : Caf\u00e9, \"late\""));
-  QVERIFY(!windows->window(WindowKind::TitlesEditor));
+  QVERIFY(!windows->window(pwedit::KindOf<pwedit::TitlesEditor>()));
   QVERIFY(settings && settings->isVisible());
   QCOMPARE(TextOf(settings, "Text1"), QString::fromUtf8("Caf\u00e9, \"late\""));
   QCOMPARE(MessageOf(settings), QString());
@@ -163,7 +163,7 @@ void FedSettingsTest::editsAreKeptAndSaidWhenTheHeaderChangesElsewhere() {
   pwtest::Lines theirs = SavedGameLines("WWF");
   theirs[6] = "999";  // the bank account, changed by the game
   WriteBytes(saved, JoinLines(theirs));
-  QWidget* titles = OpenFromMain(*windows, "Command4", WindowKind::TitlesEditor);
+  QWidget* titles = OpenFromMain(*windows, "Command4", pwedit::KindOf<pwedit::TitlesEditor>());
   QVERIFY(Click(titles, "Command1"));
   QCOMPARE(MessageOf(settings), QString("The federation settings were changed elsewhere; "
                                         "Apply Changes asks before it writes over that."));

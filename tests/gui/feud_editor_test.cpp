@@ -20,7 +20,7 @@ using pwtest::SavedGameLines;
 namespace {
 
 QWidget* OpenFeuds(pwedit::gui::WindowManager& windows) {
-  return OpenFromMain(windows, "Command6", WindowKind::FeudEditor);
+  return OpenFromMain(windows, "Command6", pwedit::KindOf<pwedit::FeudEditor>());
 }
 
 QLabel* Name(QWidget* feuds, int row) {

@@ -65,7 +65,7 @@ void FolderChooserTest::opensAFolderHoldingTheGame() {
   auto windows = StartEditor(game);
   QWidget* main = windows->mainWindow();
   QCOMPARE(Control<QGroupBox>(main, "Frame1")->title(), QString("Path is incorrect."));
-  QWidget* chooser = windows->window(WindowKind::FolderChooser);
+  QWidget* chooser = windows->window(pwedit::KindOf<pwedit::FolderChooser>());
   QVERIFY(chooser && chooser->isVisible());
 
   auto* tree = Control<QTreeWidget>(chooser, "Dir1");
@@ -93,7 +93,7 @@ void FolderChooserTest::opensAFolderHoldingTheGame() {
   QCOMPARE(Bytes(ReadBytes(game.work() / "options.dat")),
            Bytes(pw.string() + "\r\n" + std::string(kReportLines) + "\r\n"));
   QCOMPARE(Chain(tree->currentItem()), Parts(pw));
-  QVERIFY(windows->window(WindowKind::FolderChooser)->isVisible());
+  QVERIFY(windows->window(pwedit::KindOf<pwedit::FolderChooser>())->isVisible());
 }
 
 PWEDIT_GUI_TEST_MAIN(FolderChooserTest)

@@ -18,10 +18,11 @@ std::unique_ptr<pwedit::gui::WindowManager> StartEditor(const GuiGame& game) {
 }
 
 QWidget* OpenForm(pwedit::gui::WindowManager& windows, const QString& form) {
-  for (const pwedit::WindowInfo& info : pwedit::AllWindows()) {
-    if (QString::fromLatin1(info.formName.data(), info.formName.size()) != form) continue;
-    windows.open(info.kind);
-    return windows.window(info.kind);
+  for (pwedit::WindowKind kind : pwedit::AllWindows()) {
+    const std::string_view name = kind.info().formName;
+    if (QString::fromLatin1(name.data(), name.size()) != form) continue;
+    windows.open(kind);
+    return windows.window(kind);
   }
   return windows.mainWindow();
 }

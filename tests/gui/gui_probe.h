@@ -14,6 +14,7 @@
 #include "gui/offscreen_notices.h"
 #include "gui/window_manager.h"
 #include "gui_game.h"
+#include "start/window_table.h"
 
 class QAbstractItemView;
 class QTreeWidget;

@@ -43,9 +43,10 @@ void HistoryTest::aHealIsBackedUpAndTheMenuPutsItBack() {
   game.writeRoster({Header(), Hurt("Ann Ache", "2"), Hurt("Di Sprain", "4")});
   const std::string before = game.rosterBytes();
   auto windows = StartEditor(game);
-  QVERIFY(Click(OpenFromMain(*windows, "Command3", WindowKind::InjuryClinic), "Command1"));
+  QVERIFY(Click(OpenFromMain(*windows, "Command3", pwedit::KindOf<pwedit::InjuryClinic>()),
+                "Command1"));
   QVERIFY(game.rosterBytes() != before);
-  QVERIFY(OpenFromMain(*windows, "Command1", WindowKind::RosterEditor));
+  QVERIFY(OpenFromMain(*windows, "Command1", pwedit::KindOf<pwedit::RosterEditor>()));
 
   QStringList what;
   QStringList slotNames;
@@ -82,7 +83,7 @@ void HistoryTest::aHealIsBackedUpAndTheMenuPutsItBack() {
                                 "yourfed.pw1: Di Sprain, Injury: \" 0 \" to \"4\"\n"));
   QVERIFY(question.startsWith("Put save1 back as it was before entry 1 ("));
   QCOMPARE(game.rosterBytes(), before);
-  QVERIFY(!windows->window(WindowKind::RosterEditor));
+  QVERIFY(!windows->window(pwedit::KindOf<pwedit::RosterEditor>()));
   QCOMPARE(VisibleWindowsNamed("history"), 0);
 }
 
@@ -92,9 +93,10 @@ void HistoryTest::aRestoreAsksTheWindowsWithEditsFirstAndCancelWritesNothing() {
   GuiGame game;
   game.writeRoster({Header(), Hurt("Ann Ache", "2"), Hurt("Di Sprain", "4")});
   auto windows = StartEditor(game);
-  QVERIFY(Click(OpenFromMain(*windows, "Command3", WindowKind::InjuryClinic), "Command1"));
+  QVERIFY(Click(OpenFromMain(*windows, "Command3", pwedit::KindOf<pwedit::InjuryClinic>()),
+                "Command1"));
   const std::string healed = game.rosterBytes();
-  QWidget* editor = OpenFromMain(*windows, "Command1", WindowKind::RosterEditor);
+  QWidget* editor = OpenFromMain(*windows, "Command1", pwedit::KindOf<pwedit::RosterEditor>());
   QVERIFY(editor);
   SelectRow(editor, 0);
   auto* box = Control<QLineEdit>(editor, "Text2");
@@ -121,7 +123,7 @@ void HistoryTest::aRestoreAsksTheWindowsWithEditsFirstAndCancelWritesNothing() {
 
   QVERIFY2(asked.contains("Apply, discard or cancel?"), qPrintable(asked));
   QCOMPARE(Bytes(game.rosterBytes()), Bytes(healed));
-  QVERIFY(windows->window(WindowKind::RosterEditor));
+  QVERIFY(windows->window(pwedit::KindOf<pwedit::RosterEditor>()));
   QCOMPARE(box->text(), typed);
 }
 
@@ -138,7 +140,7 @@ void HistoryTest::theEditMenuUndoesAndRedoesByItsKeysNamingTheChange() {
   QVERIFY(!redo->isEnabled());
   QCOMPARE(undo->text(), QString("Undo"));
 
-  QWidget* clinic = OpenFromMain(*windows, "Command3", WindowKind::InjuryClinic);
+  QWidget* clinic = OpenFromMain(*windows, "Command3", pwedit::KindOf<pwedit::InjuryClinic>());
   QVERIFY(Click(clinic, "Command1"));
   const std::string healed = game.rosterBytes();
   QVERIFY(healed != hurt);
@@ -148,7 +150,7 @@ void HistoryTest::theEditMenuUndoesAndRedoesByItsKeysNamingTheChange() {
 
   // The roster editor, open on the slot, shows the files afresh after each
   // step; the keys work from it as from every window of the program.
-  QWidget* editor = OpenFromMain(*windows, "Command1", WindowKind::RosterEditor);
+  QWidget* editor = OpenFromMain(*windows, "Command1", pwedit::KindOf<pwedit::RosterEditor>());
   QVERIFY(editor);
   editor->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(editor));

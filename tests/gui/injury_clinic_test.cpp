@@ -25,7 +25,7 @@ std::vector<Lines> Patients() {
 }
 
 QWidget* OpenClinic(pwedit::gui::WindowManager& windows) {
-  return OpenFromMain(windows, "Command3", WindowKind::InjuryClinic);
+  return OpenFromMain(windows, "Command3", pwedit::KindOf<pwedit::InjuryClinic>());
 }
 
 QString Weeks(QWidget* clinic) { return Control<QLabel>(clinic, "Label1")->text(); }
@@ -73,7 +73,7 @@ void InjuryClinicTest::fixThemAllHealsAndCloses() {
   for (std::size_t healed : {2u, 3u, 5u})
     expected[healed] = With(expected[healed], RosterField::injury, " 0 ");
   QCOMPARE(Bytes(ReadBytes(game.roster())), Bytes(JoinRecords(expected)));
-  QVERIFY(!windows->window(WindowKind::InjuryClinic));
+  QVERIFY(!windows->window(pwedit::KindOf<pwedit::InjuryClinic>()));
   QVERIFY(!clinic || !clinic->isVisible());
 
   // Opened again, it has no one left to list.
@@ -90,7 +90,7 @@ void InjuryClinicTest::reportsAMissingRosterAndStaysOpen() {
   QVERIFY(message->isVisible() && !message->text().isEmpty());
 
   QVERIFY(Click(clinic, "Command1"));
-  QCOMPARE(windows->window(WindowKind::InjuryClinic), clinic);
+  QCOMPARE(windows->window(pwedit::KindOf<pwedit::InjuryClinic>()), clinic);
   QVERIFY(clinic->isVisible() && message->isVisible());
   QVERIFY(!std::filesystem::exists(game.roster()));
 }

@@ -147,7 +147,7 @@ void MainWindowTest::reportsAnIncorrectPath() {
     QVERIFY(!Option(main, i)->isEnabled());
   }
   QVERIFY(Option(main, 1)->isChecked());
-  QWidget* chooser = windows->window(WindowKind::FolderChooser);
+  QWidget* chooser = windows->window(pwedit::KindOf<pwedit::FolderChooser>());
   QVERIFY(chooser && chooser->isVisible());
   // Nothing is stored until the user opens a folder.
   QVERIFY(!std::filesystem::exists(game.work() / "options.dat"));
@@ -182,7 +182,7 @@ void MainWindowTest::opensEachWindowFromItsControl() {
   // The chooser first: on a remembered folder it reloads the main window,
   // which closes the slot windows.
   static_cast<QMainWindow*>(main)->menuBar()->actions()[0]->trigger();
-  QWidget* chooser = windows->window(WindowKind::FolderChooser);
+  QWidget* chooser = windows->window(pwedit::KindOf<pwedit::FolderChooser>());
   QVERIFY(chooser && chooser->isVisible());
   QCOMPARE(chooser->objectName(), QString("pathfind"));
   QCOMPARE(chooser->windowTitle(), QString("Set Path of Promotion Wars"));
@@ -193,14 +193,14 @@ void MainWindowTest::opensEachWindowFromItsControl() {
   QVERIFY(Control<QComboBox>(chooser, "Drive1")->count() > 0);
 
   QVERIFY(Click(main, "Command1"));
-  QWidget* editor = windows->window(WindowKind::RosterEditor);
+  QWidget* editor = windows->window(pwedit::KindOf<pwedit::RosterEditor>());
   QVERIFY(editor && editor->isVisible());
   QCOMPARE(editor->objectName(), QString("save"));
   QCOMPARE(editor->windowTitle(), QString("Editing Roster"));
   QCOMPARE(ListTexts(editor), (QStringList{"Rex Granite", "Vic Tempest", "Dora Blaze"}));
 
   QVERIFY(Click(main, "Command3"));
-  QWidget* clinic = windows->window(WindowKind::InjuryClinic);
+  QWidget* clinic = windows->window(pwedit::KindOf<pwedit::InjuryClinic>());
   QVERIFY(clinic && clinic->isVisible());
   QCOMPARE(clinic->objectName(), QString("doctor"));
   QCOMPARE(clinic->windowTitle(), QString("Injury Clinic - pwedit"));
@@ -209,7 +209,7 @@ void MainWindowTest::opensEachWindowFromItsControl() {
   QCOMPARE(Control<QPushButton>(clinic, "Command1")->text(), QString("Fix Them all"));
 
   QVERIFY(Click(main, "Command7"));
-  QWidget* trading = windows->window(WindowKind::TradingScreen);
+  QWidget* trading = windows->window(pwedit::KindOf<pwedit::TradingScreen>());
   QVERIFY(trading && trading->isVisible());
   QCOMPARE(trading->objectName(), QString("traderos"));
   QCOMPARE(trading->windowTitle(), QString("Trading Rosters"));
@@ -220,23 +220,24 @@ void MainWindowTest::slotChangeClosesTheSlotWindows() {
   WriteTwoSlots(game);
   auto windows = StartEditor(game);
   QWidget* main = windows->mainWindow();
-  windows->open(WindowKind::FolderChooser);
+  windows->open(pwedit::KindOf<pwedit::FolderChooser>());
   QVERIFY(Click(main, "Command1"));
   QVERIFY(Click(main, "Command3"));
-  QPointer<QWidget> editor = windows->window(WindowKind::RosterEditor);
-  QPointer<QWidget> clinic = windows->window(WindowKind::InjuryClinic);
+  QPointer<QWidget> editor = windows->window(pwedit::KindOf<pwedit::RosterEditor>());
+  QPointer<QWidget> clinic = windows->window(pwedit::KindOf<pwedit::InjuryClinic>());
   QVERIFY(editor && clinic);
 
   ClickOption(Option(main, 3));
   QCOMPARE(windows->mainLogic().currentSlot().get().name(), std::string("save3"));
-  QVERIFY(!windows->window(WindowKind::RosterEditor));
-  QVERIFY(!windows->window(WindowKind::InjuryClinic));
+  QVERIFY(!windows->window(pwedit::KindOf<pwedit::RosterEditor>()));
+  QVERIFY(!windows->window(pwedit::KindOf<pwedit::InjuryClinic>()));
   QVERIFY(!editor || !editor->isVisible());
   QVERIFY(!clinic || !clinic->isVisible());
-  QVERIFY(windows->window(WindowKind::FolderChooser)->isVisible());
+  QVERIFY(windows->window(pwedit::KindOf<pwedit::FolderChooser>())->isVisible());
 
   QVERIFY(Click(main, "Command1"));
-  QCOMPARE(ListTexts(windows->window(WindowKind::RosterEditor)), QStringList{"Otto Third"});
+  QCOMPARE(ListTexts(windows->window(pwedit::KindOf<pwedit::RosterEditor>())),
+           QStringList{"Otto Third"});
   QCOMPARE(VisibleWindowsNamed("save"), 1);
 }
 
@@ -246,7 +247,7 @@ void MainWindowTest::rosterStatsRaisesTheOpenEditor() {
   auto windows = StartEditor(game);
   QWidget* main = windows->mainWindow();
   QVERIFY(Click(main, "Command1"));
-  QWidget* editor = windows->window(WindowKind::RosterEditor);
+  QWidget* editor = windows->window(pwedit::KindOf<pwedit::RosterEditor>());
   SelectRow(editor, 1);
   auto* morale = Control<QLineEdit>(editor, "Text12");
   morale->clear();
@@ -256,7 +257,7 @@ void MainWindowTest::rosterStatsRaisesTheOpenEditor() {
       {Header(), Wrestler("Rex Granite"), Wrestler("Vic Tempest"), Wrestler("Newcomer")});
 
   QVERIFY(Click(main, "Command1"));
-  QCOMPARE(windows->window(WindowKind::RosterEditor), editor);
+  QCOMPARE(windows->window(pwedit::KindOf<pwedit::RosterEditor>()), editor);
   QCOMPARE(VisibleWindowsNamed("save"), 1);
   QCOMPARE(SelectedRow(editor), 1);
   QCOMPARE(morale->text(), QString("typed, not applied"));
@@ -267,15 +268,15 @@ void MainWindowTest::closingTheMainWindowClosesEveryWindow() {
   GuiGame game;
   WriteTwoSlots(game);
   auto windows = StartEditor(game);
-  windows->open(WindowKind::FolderChooser);
-  windows->open(WindowKind::RosterEditor);
+  windows->open(pwedit::KindOf<pwedit::FolderChooser>());
+  windows->open(pwedit::KindOf<pwedit::RosterEditor>());
   QVERIFY(VisibleWindowsNamed("pathfind") == 1 && VisibleWindowsNamed("save") == 1);
 
   windows->mainWindow()->close();
   QCOMPARE(VisibleWindowsNamed("pathfind"), 0);
   QCOMPARE(VisibleWindowsNamed("save"), 0);
-  QVERIFY(!windows->window(WindowKind::FolderChooser));
-  QVERIFY(!windows->window(WindowKind::RosterEditor));
+  QVERIFY(!windows->window(pwedit::KindOf<pwedit::FolderChooser>()));
+  QVERIFY(!windows->window(pwedit::KindOf<pwedit::RosterEditor>()));
 }
 
 PWEDIT_GUI_TEST_MAIN(MainWindowTest)

@@ -17,7 +17,7 @@ using pwedit::WindowKind;
 namespace {
 
 QWidget* OpenManagers(pwedit::gui::WindowManager& windows) {
-  return OpenFromMain(windows, "Command2", WindowKind::ManagersEditor);
+  return OpenFromMain(windows, "Command2", pwedit::KindOf<pwedit::ManagersEditor>());
 }
 
 std::string ManagersBytes(const GuiGame& game) {
@@ -85,7 +85,7 @@ void ManagersEditorTest::addRenameAndDelete() {
 
   // It follows the main window's slot, so a slot change closes it.
   ClickOption(Control<QRadioButton>(OpenForm(*windows, "main"), "Option3"));
-  QVERIFY(!windows->window(WindowKind::ManagersEditor));
+  QVERIFY(!windows->window(pwedit::KindOf<pwedit::ManagersEditor>()));
 }
 
 void ManagersEditorTest::aMissingManagersFileIsSaid() {

@@ -151,7 +151,7 @@ void NameListTest::aLongRosterKeepsItsPlaceAfterAnAdd() {
   for (int i = 0; i < 400; ++i) records.push_back(Wrestler("Wrestler " + std::to_string(i)));
   game.writeRoster(records);
   auto windows = StartEditor(game);
-  QWidget* editor = OpenFromMain(*windows, "Command1", pwedit::WindowKind::RosterEditor);
+  QWidget* editor = OpenFromMain(*windows, "Command1", pwedit::KindOf<pwedit::RosterEditor>());
   QAbstractItemView* list = List(editor);
   QScrollBar* bar = list->verticalScrollBar();
   QVERIFY(bar->maximum() > 0);

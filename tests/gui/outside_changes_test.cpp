@@ -42,7 +42,7 @@ QString BoxText(QWidget* window, const char* name) {
 }
 
 QWidget* OpenEditor(pwedit::gui::WindowManager& windows) {
-  return OpenFromMain(windows, "Command1", WindowKind::RosterEditor);
+  return OpenFromMain(windows, "Command1", pwedit::KindOf<pwedit::RosterEditor>());
 }
 
 // Answers the next question with the button `answer` ("answer3": Cancel).
@@ -114,7 +114,7 @@ void OutsideChangesTest::anEditedRosterEditorKeepsItsBoxesAndSaysSo() {
   AnswerNext("answer3");
   editor->close();
   QVERIFY(editor->isVisible());
-  QCOMPARE(windows->window(WindowKind::RosterEditor), editor);
+  QCOMPARE(windows->window(pwedit::KindOf<pwedit::RosterEditor>()), editor);
 
   // The user is typing between the 9 and the 5.
   morale->setFocus();
@@ -133,7 +133,7 @@ void OutsideChangesTest::theClinicShowsTheInjuredAsTheyAreNow() {
   game.writeRoster(
       {Header(), Hurt("Ann Ache", "2"), Hurt("Bo Bruise", "5"), Hurt("Di Sprain", "4")});
   auto windows = StartEditor(game);
-  QWidget* clinic = OpenFromMain(*windows, "Command3", WindowKind::InjuryClinic);
+  QWidget* clinic = OpenFromMain(*windows, "Command3", pwedit::KindOf<pwedit::InjuryClinic>());
   SelectRow(clinic, 1);
   auto* weeks = Control<QLabel>(clinic, "Label1");
   QCOMPARE(weeks->text(), QString("Out for 5 week(s)"));
@@ -157,7 +157,7 @@ void OutsideChangesTest::theReorderWindowFollowsAMoveMadeElsewhere() {
   GuiGame game;
   game.writeRoster(Roster());
   auto windows = StartEditor(game);
-  QWidget* reorder = OpenFromMain(*windows, "Command8", WindowKind::RosterReorder);
+  QWidget* reorder = OpenFromMain(*windows, "Command8", pwedit::KindOf<pwedit::RosterReorder>());
   SelectRow(reorder, 2);
   const std::vector<Lines> records = Roster();
   SaveAsAnEditorDoes(game.roster(), JoinRecords({records[0], records[3], records[1], records[2]}));
@@ -183,7 +183,7 @@ void OutsideChangesTest::theMainWindowShowsNewSlotTitlesAndKeepsItsSlot() {
   QTRY_COMPARE(ShownText(second->text()), QString("Save 2 : Summer"));
   QVERIFY(second->isEnabled());
   QVERIFY(Control<QRadioButton>(main, "Option3")->isChecked());
-  QCOMPARE(windows->window(WindowKind::RosterEditor), editor);
+  QCOMPARE(windows->window(pwedit::KindOf<pwedit::RosterEditor>()), editor);
   QCOMPARE(windows->mainLogic().currentSlot().get().name(), std::string("save3"));
 }
 
@@ -195,7 +195,7 @@ void OutsideChangesTest::aBurstIsOneRefreshAndTheProgramsOwnWriteNone() {
   GuiGame game;
   game.writeRoster(Roster());
   auto windows = StartEditor(game);
-  auto* probe = new ProbeWindow(WindowKind::TitlesEditor);
+  auto* probe = new ProbeWindow(pwedit::KindOf<pwedit::TitlesEditor>());
   windows->adopt(probe);
   QWidget* editor = OpenEditor(*windows);
 

@@ -20,7 +20,7 @@ std::vector<Lines> Roster(const QStringList& names) {
 }
 
 QWidget* OpenReorder(pwedit::gui::WindowManager& windows) {
-  return OpenFromMain(windows, "Command8", WindowKind::RosterReorder);
+  return OpenFromMain(windows, "Command8", pwedit::KindOf<pwedit::RosterReorder>());
 }
 
 QString Hidden(QWidget* window, const char* name) {
@@ -126,7 +126,7 @@ void ReorderTest::anotherSlotIsShownAsTheWindowWouldOpenOnIt() {
   SelectRow(reorder, 2);
 
   ClickOption(Control<QRadioButton>(windows->mainWindow(), "Option3"));
-  QCOMPARE(windows->window(WindowKind::RosterReorder), reorder);
+  QCOMPARE(windows->window(pwedit::KindOf<pwedit::RosterReorder>()), reorder);
   QCOMPARE(ListTexts(reorder), (QStringList{"Xan", "Yul"}));
   QCOMPARE(SelectedRow(reorder), 0);
   QCOMPARE(Hidden(reorder, "Text2"), QString("3"));

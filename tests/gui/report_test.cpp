@@ -34,7 +34,7 @@ QWidget* OpenReport(pwedit::gui::WindowManager& windows) {
     if (entry->objectName() != "html") continue;
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(entry).center());
   }
-  return windows.window(WindowKind::ReportSettings);
+  return windows.window(pwedit::KindOf<pwedit::ReportScreen>());
 }
 
 QString BoxText(QWidget* window, const char* name) {

@@ -72,7 +72,7 @@ struct BoxesGame {
     game.writeRoster(records);
     game.writeFederation("WWF", "Sly Sam,m\r\nMiss Vera,f\r\n");
     windows = StartEditor(game);
-    editor = OpenFromMain(*windows, "Command1", WindowKind::RosterEditor);
+    editor = OpenFromMain(*windows, "Command1", pwedit::KindOf<pwedit::RosterEditor>());
   }
   void select(int row) const { SelectRow(editor, row); }
   QString differenceFrom(const std::vector<Lines>& expected) const {

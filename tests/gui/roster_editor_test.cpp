@@ -72,7 +72,7 @@ void Retype(QLineEdit* box, const QString& text) {
 }
 
 QWidget* OpenEditor(pwedit::gui::WindowManager& windows) {
-  return OpenFromMain(windows, "Command1", WindowKind::RosterEditor);
+  return OpenFromMain(windows, "Command1", pwedit::KindOf<pwedit::RosterEditor>());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ using pwtest::SavedGameLines;
 namespace {
 
 QWidget* OpenTitles(pwedit::gui::WindowManager& windows) {
-  return OpenFromMain(windows, "Command4", WindowKind::TitlesEditor);
+  return OpenFromMain(windows, "Command4", pwedit::KindOf<pwedit::TitlesEditor>());
 }
 
 QComboBox* Box(QWidget* titles, int title) {
@@ -106,7 +106,7 @@ void TitlesEditorTest::aPickAndATypedHolderAreWritten() {
   // A slot change on the main window closes it.
   QWidget* main = OpenForm(*windows, "main");
   ClickOption(Control<QRadioButton>(main, "Option2"));
-  QVERIFY(!windows->window(WindowKind::TitlesEditor));
+  QVERIFY(!windows->window(pwedit::KindOf<pwedit::TitlesEditor>()));
 }
 
 void TitlesEditorTest::aMissingSavedGameIsSaidAndNothingIsWritten() {

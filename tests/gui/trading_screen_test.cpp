@@ -87,7 +87,7 @@ void TradingScreenTest::captionsFollowTheSlotsFederation() {
   GuiGame game;
   WriteSlot(game);
   auto windows = StartEditor(game);
-  QWidget* screen = OpenFromMain(*windows, "Command7", WindowKind::TradingScreen);
+  QWidget* screen = OpenFromMain(*windows, "Command7", pwedit::KindOf<pwedit::TradingScreen>());
   QVERIFY(screen);
   QCOMPARE(screen->windowTitle(), QString("Trading Rosters"));
   const std::pair<const char*, const char*> captions[] = {{"Label1", "WWF"},
@@ -142,7 +142,7 @@ void TradingScreenTest::anEcwWrestlerArrivesUnderHisAlterEgo() {
   GuiGame game;
   WriteSlot(game);
   auto windows = StartEditor(game);
-  QWidget* screen = OpenFromMain(*windows, "Command7", WindowKind::TradingScreen);
+  QWidget* screen = OpenFromMain(*windows, "Command7", pwedit::KindOf<pwedit::TradingScreen>());
   QVERIFY(screen);
   QVERIFY(ClickEntry(ListNamed(screen, "List3"), "Dino Mite"));
   auto* name = Control<QComboBox>(screen, "Combo3");
@@ -183,9 +183,9 @@ void TradingScreenTest::theAlterEgoEditorOpensBesideTheScreenAndAdds() {
   WriteSlot(game);
   game.writeAlterEgos({{"Zed", "Z"}});
   auto windows = StartEditor(game);
-  QWidget* screen = OpenFromMain(*windows, "Command7", WindowKind::TradingScreen);
+  QWidget* screen = OpenFromMain(*windows, "Command7", pwedit::KindOf<pwedit::TradingScreen>());
   QVERIFY(Click(screen, "Command1"));
-  QWidget* editor = windows->window(WindowKind::AlterEgoEditor);
+  QWidget* editor = windows->window(pwedit::KindOf<pwedit::AlterEgoEditor>());
   QVERIFY(editor && editor->isVisible());
   QVERIFY(screen->isVisible() && !editor->isModal());
   QCOMPARE(editor->windowTitle(), QString("Form1"));
@@ -223,7 +223,8 @@ void TradingScreenTest::aSlotChangeLeavesTheScreenOnItsSlot() {
   WriteSlot(game);
   game.writeRoster({Header(), Wrestler("Otto Third")}, 3);
   auto windows = StartEditor(game);
-  QPointer<QWidget> screen = OpenFromMain(*windows, "Command7", WindowKind::TradingScreen);
+  QPointer<QWidget> screen =
+      OpenFromMain(*windows, "Command7", pwedit::KindOf<pwedit::TradingScreen>());
   QVERIFY(screen);
   ClickOption(windows->mainWindow()->findChild<QRadioButton*>("Option3"));
   QCOMPARE(windows->mainLogic().currentSlot().get().name(), std::string("save3"));
@@ -245,7 +246,7 @@ void TradingScreenTest::textTheFilesCannotHoldStaysShownUntilMended() {
   WriteSlot(game);
   game.writeAlterEgos({{"Zed", "Z"}, {"Ace", "A"}});
   auto windows = StartEditor(game);
-  QWidget* screen = OpenFromMain(*windows, "Command7", WindowKind::TradingScreen);
+  QWidget* screen = OpenFromMain(*windows, "Command7", pwedit::KindOf<pwedit::TradingScreen>());
   QVERIFY(screen);
   const std::string roster = ReadBytes(game.roster());
   const QString unwritable(QChar(0x100));
@@ -274,7 +275,7 @@ void TradingScreenTest::textTheFilesCannotHoldStaysShownUntilMended() {
   QCOMPARE(Texts(ListNamed(screen, "List1")), (QStringList{"Al Sabu", "Rex Granite"}));
 
   QVERIFY(Click(screen, "Command1"));
-  QWidget* editor = windows->window(WindowKind::AlterEgoEditor);
+  QWidget* editor = windows->window(pwedit::KindOf<pwedit::AlterEgoEditor>());
   QVERIFY(editor);
   QVERIFY(ClickEntry(ListNamed(editor, "List1"), "Zed"));
   auto* ego = Control<QLineEdit>(editor, "Text2");
@@ -300,7 +301,7 @@ void TradingScreenTest::aChangeElsewhereKeepsEachSelectedWrestlerAndTheTypedName
   GuiGame game;
   WriteSlot(game);
   auto windows = StartEditor(game);
-  QWidget* screen = OpenFromMain(*windows, "Command7", WindowKind::TradingScreen);
+  QWidget* screen = OpenFromMain(*windows, "Command7", pwedit::KindOf<pwedit::TradingScreen>());
   QVERIFY(ClickEntry(ListNamed(screen, "List1"), "Rex Granite"));
   QVERIFY(ClickEntry(ListNamed(screen, "List3"), "Dino Mite"));
   auto* name = Control<QComboBox>(screen, "Combo3");
@@ -336,9 +337,9 @@ void TradingScreenTest::theAlterEgoEditorKeepsItsEditsAndAsksBeforeWritingOverAC
   WriteSlot(game);
   game.writeAlterEgos({{"Rex Granite", "Rock"}});
   auto windows = StartEditor(game);
-  QWidget* screen = OpenFromMain(*windows, "Command7", WindowKind::TradingScreen);
+  QWidget* screen = OpenFromMain(*windows, "Command7", pwedit::KindOf<pwedit::TradingScreen>());
   QVERIFY(Click(screen, "Command1"));
-  QPointer<QWidget> editor = windows->window(WindowKind::AlterEgoEditor);
+  QPointer<QWidget> editor = windows->window(pwedit::KindOf<pwedit::AlterEgoEditor>());
   QVERIFY(editor);
   const QString title = editor->windowTitle();
   auto* change = Control<QPushButton>(editor, "Command2");

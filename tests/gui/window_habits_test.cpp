@@ -17,11 +17,11 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 
-#include "framework/edit_steps.h"
-#include "framework/history_list.h"
 #include "gui/message_label.h"
 #include "gui/shortcut_letters.h"
 #include "gui_probe.h"
+#include "start/edit_steps.h"
+#include "start/history_list.h"
 
 using namespace pwguitest;
 using pwedit::RosterField;
@@ -178,14 +178,14 @@ void WindowHabitsTest::enterPressesTheFocusedButton() {
   QTest::keyClick(pressed, Qt::Key(key));
 
   if (form == "main") {
-    const WindowKind opened =
-        button == "Command1" ? WindowKind::RosterEditor : WindowKind::InjuryClinic;
+    const WindowKind opened = button == "Command1" ? pwedit::KindOf<pwedit::RosterEditor>()
+                                                   : pwedit::KindOf<pwedit::InjuryClinic>();
     QVERIFY(fixture.windows->window(opened) && fixture.windows->window(opened)->isVisible());
   } else if (form == "save") {
     QCOMPARE(ListTexts(window).size(), 4);
   } else {
     // Healed, and the clinic closed.
-    QVERIFY(!fixture.windows->window(WindowKind::InjuryClinic));
+    QVERIFY(!fixture.windows->window(pwedit::KindOf<pwedit::InjuryClinic>()));
     QVERIFY(ReadBytes(fixture.game.roster()).find("\r\n 0 \r\n") != std::string::npos);
   }
 }
@@ -500,12 +500,12 @@ void WindowHabitsTest::theMainWindowTakesItsShortcutLetters() {
   const QChar roster = ShortcutLetter(Control<QPushButton>(main, "Command1")->text());
   QTest::keyClick(main, roster.toLatin1(), Qt::AltModifier);
   // A button shows itself pressed for a moment before it clicks.
-  QTRY_VERIFY(fixture.windows->window(WindowKind::RosterEditor));
+  QTRY_VERIFY(fixture.windows->window(pwedit::KindOf<pwedit::RosterEditor>()));
   main->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(main));
   QTest::keyClick(main, ShortcutLetter(main->menuBar()->actions()[0]->text()).toLatin1(),
                   Qt::AltModifier);
-  QTRY_VERIFY(fixture.windows->window(WindowKind::FolderChooser));
+  QTRY_VERIFY(fixture.windows->window(pwedit::KindOf<pwedit::FolderChooser>()));
 }
 
 // A message that comes and goes leaves every control where it was: a click

@@ -45,7 +45,7 @@ struct ManagedGame {
     game.writeRoster({Header(), Hurt("Rex Granite", "3"), Wrestler("Vic Tempest")});
     game.writeRoster({Header(), Wrestler("Otto Third")}, 3);
     windows = StartEditor(game);
-    probe = adopt(WindowKind::NameConflict);
+    probe = adopt(pwedit::KindOf<pwedit::NameConflict>());
   }
   ProbeWindow* adopt(WindowKind kind, Outcome onLoad = {}) const {
     auto* window = new ProbeWindow(kind, std::move(onLoad));
@@ -96,8 +96,8 @@ void WindowManagerTest::theMessageGoesToTheWindowOfTheEvent() {
   QFETCH(Outcome, outcome);
   QFETCH(QString, said);
   ManagedGame fixture;
-  fixture.windows->open(WindowKind::RosterEditor);
-  QWidget* editor = fixture.windows->window(WindowKind::RosterEditor);
+  fixture.windows->open(pwedit::KindOf<pwedit::RosterEditor>());
+  QWidget* editor = fixture.windows->window(pwedit::KindOf<pwedit::RosterEditor>());
   // A message left by an earlier event goes when the next one has none.
   fixture.probe->fire(Outcome(pwedit::Fail("earlier")));
   fixture.windows->applyMain(Outcome(pwedit::Fail("earlier")));
@@ -114,64 +114,67 @@ void WindowManagerTest::theMessageGoesToTheWindowOfTheEvent() {
 void WindowManagerTest::aLoadIsAppliedLikeAnEvent() {
   ManagedGame fixture;
   ProbeWindow* opened =
-      fixture.adopt(WindowKind::FeudEditor, Outcome()
-                                                .warn("save1.pw1 ends inside a feud")
-                                                .then(OpenWindow{WindowKind::InjuryClinic, {}}));
+      fixture.adopt(pwedit::KindOf<pwedit::FeudEditor>(),
+                    Outcome()
+                        .warn("save1.pw1 ends inside a feud")
+                        .then(OpenWindow{pwedit::KindOf<pwedit::InjuryClinic>(), {}}));
   QVERIFY(opened->isVisible());
   QCOMPARE(MessageOf(opened), QString("save1.pw1 ends inside a feud"));
-  QVERIFY(fixture.isOpen(WindowKind::InjuryClinic));
-  QCOMPARE(ListTexts(fixture.windows->window(WindowKind::InjuryClinic)),
+  QVERIFY(fixture.isOpen(pwedit::KindOf<pwedit::InjuryClinic>()));
+  QCOMPARE(ListTexts(fixture.windows->window(pwedit::KindOf<pwedit::InjuryClinic>())),
            QStringList{"Rex Granite"});
 }
 
 void WindowManagerTest::eachStepDoesItsPart() {
   ManagedGame fixture;
-  fixture.probe->fire(Outcome().then(OpenWindow{WindowKind::RosterEditor, {}}));
-  QVERIFY(fixture.isOpen(WindowKind::RosterEditor));
-  QCOMPARE(ListTexts(fixture.windows->window(WindowKind::RosterEditor)),
+  fixture.probe->fire(Outcome().then(OpenWindow{pwedit::KindOf<pwedit::RosterEditor>(), {}}));
+  QVERIFY(fixture.isOpen(pwedit::KindOf<pwedit::RosterEditor>()));
+  QCOMPARE(ListTexts(fixture.windows->window(pwedit::KindOf<pwedit::RosterEditor>())),
            (QStringList{"Rex Granite", "Vic Tempest"}));
-  fixture.probe->fire(Outcome().then(OpenWindow{WindowKind::InjuryClinic, {}}));
-  QVERIFY(fixture.isOpen(WindowKind::InjuryClinic));
+  fixture.probe->fire(Outcome().then(OpenWindow{pwedit::KindOf<pwedit::InjuryClinic>(), {}}));
+  QVERIFY(fixture.isOpen(pwedit::KindOf<pwedit::InjuryClinic>()));
 
   // The probe went behind the windows it opened; it comes back to the front.
-  QVERIFY(QTest::qWaitForWindowActive(fixture.windows->window(WindowKind::InjuryClinic)));
+  QVERIFY(
+      QTest::qWaitForWindowActive(fixture.windows->window(pwedit::KindOf<pwedit::InjuryClinic>())));
   fixture.probe->fire(Outcome().then(ShowThisWindow{}));
   QVERIFY(QTest::qWaitForWindowActive(fixture.probe));
 
-  fixture.probe->fire(Outcome().then(CloseWindows{{WindowKind::RosterEditor}}));
-  QVERIFY(!fixture.windows->window(WindowKind::RosterEditor));
-  QVERIFY(fixture.isOpen(WindowKind::InjuryClinic));
+  fixture.probe->fire(Outcome().then(CloseWindows{{pwedit::KindOf<pwedit::RosterEditor>()}}));
+  QVERIFY(!fixture.windows->window(pwedit::KindOf<pwedit::RosterEditor>()));
+  QVERIFY(fixture.isOpen(pwedit::KindOf<pwedit::InjuryClinic>()));
 
   QPointer<ProbeWindow> probe = fixture.probe;
   probe->fire(Outcome().then(CloseThisWindow{}));
-  QVERIFY(!fixture.windows->window(WindowKind::NameConflict));
+  QVERIFY(!fixture.windows->window(pwedit::KindOf<pwedit::NameConflict>()));
   QVERIFY(!probe || !probe->isVisible());
-  QVERIFY(fixture.isOpen(WindowKind::InjuryClinic));
+  QVERIFY(fixture.isOpen(pwedit::KindOf<pwedit::InjuryClinic>()));
 }
 
 // The same two steps in the other order leave the other state.
 void WindowManagerTest::stepsAreTakenInTheirOrder() {
   ManagedGame fixture;
-  const OpenWindow open{WindowKind::RosterEditor, {}};
-  const CloseWindows close{{WindowKind::RosterEditor}};
+  const OpenWindow open{pwedit::KindOf<pwedit::RosterEditor>(), {}};
+  const CloseWindows close{{pwedit::KindOf<pwedit::RosterEditor>()}};
   fixture.probe->fire(Outcome().then(open).then(close));
-  QVERIFY(!fixture.isOpen(WindowKind::RosterEditor));
+  QVERIFY(!fixture.isOpen(pwedit::KindOf<pwedit::RosterEditor>()));
   fixture.probe->fire(Outcome().then(close).then(open));
-  QVERIFY(fixture.isOpen(WindowKind::RosterEditor));
+  QVERIFY(fixture.isOpen(pwedit::KindOf<pwedit::RosterEditor>()));
 }
 
 void WindowManagerTest::reloadingTheMainWindowClosesTheSlotWindows() {
   ManagedGame fixture;
   QWidget* main = fixture.windows->mainWindow();
   ClickOption(main->findChild<QRadioButton*>("Option3"));
-  fixture.windows->open(WindowKind::RosterEditor);
-  QCOMPARE(ListTexts(fixture.windows->window(WindowKind::RosterEditor)), QStringList{"Otto Third"});
+  fixture.windows->open(pwedit::KindOf<pwedit::RosterEditor>());
+  QCOMPARE(ListTexts(fixture.windows->window(pwedit::KindOf<pwedit::RosterEditor>())),
+           QStringList{"Otto Third"});
 
   fixture.probe->fire(Outcome().then(ReloadMainWindow{}));
   QCOMPARE(fixture.windows->mainLogic().currentSlot().get().name(), std::string("save1"));
   QVERIFY(main->findChild<QRadioButton*>("Option1")->isChecked());
-  QVERIFY(!fixture.isOpen(WindowKind::RosterEditor));
-  QVERIFY(fixture.isOpen(WindowKind::NameConflict));
+  QVERIFY(!fixture.isOpen(pwedit::KindOf<pwedit::RosterEditor>()));
+  QVERIFY(fixture.isOpen(pwedit::KindOf<pwedit::NameConflict>()));
 }
 
 // A reload (after the federation settings are applied, a folder chosen)
@@ -192,8 +195,8 @@ void WindowManagerTest::editsKeptOverAReloadGoToTheirOwnSlot() {
   fixture.game.writeRoster(first);
   QWidget* main = fixture.windows->mainWindow();
   ClickOption(main->findChild<QRadioButton*>("Option3"));
-  fixture.windows->open(WindowKind::RosterEditor);
-  QWidget* editor = fixture.windows->window(WindowKind::RosterEditor);
+  fixture.windows->open(pwedit::KindOf<pwedit::RosterEditor>());
+  QWidget* editor = fixture.windows->window(pwedit::KindOf<pwedit::RosterEditor>());
   SelectRow(editor, 0);
   auto* morale = Control<QLineEdit>(editor, "Text12");
   morale->selectAll();
@@ -208,11 +211,11 @@ void WindowManagerTest::editsKeptOverAReloadGoToTheirOwnSlot() {
   if (answer == 1) {
     QCOMPARE(fixture.game.rosterBytes(3),
              JoinRecords({Header(), With(third[1], RosterField::morale, "95")}));
-    QVERIFY(!fixture.isOpen(WindowKind::RosterEditor));
+    QVERIFY(!fixture.isOpen(pwedit::KindOf<pwedit::RosterEditor>()));
     QVERIFY(main->findChild<QRadioButton*>("Option1")->isChecked());
   } else {
     QCOMPARE(fixture.game.rosterBytes(3), JoinRecords(third));
-    QVERIFY(fixture.isOpen(WindowKind::RosterEditor));
+    QVERIFY(fixture.isOpen(pwedit::KindOf<pwedit::RosterEditor>()));
     QCOMPARE(morale->text(), QString("95"));
     QCOMPARE(fixture.windows->mainLogic().currentSlot().get().name(), std::string("save3"));
     QVERIFY(main->findChild<QRadioButton*>("Option3")->isChecked());
@@ -224,12 +227,13 @@ void WindowManagerTest::everyBuiltWindowComesFromItsRow() {
   GuiGame game;
   auto windows = StartEditor(game);
   QStringList opened;
-  for (const pwedit::WindowInfo& info : pwedit::AllWindows()) {
-    windows->open(info.kind);
-    auto* window = qobject_cast<pwedit::gui::TaskWindow*>(windows->window(info.kind));
+  for (pwedit::WindowKind kind : pwedit::AllWindows()) {
+    windows->open(kind);
+    auto* window = qobject_cast<pwedit::gui::TaskWindow*>(windows->window(kind));
     if (!window) continue;
-    QCOMPARE(window->kind(), info.kind);
-    QCOMPARE(window->objectName(), QString::fromLatin1(info.formName.data(), info.formName.size()));
+    QCOMPARE(window->kind(), kind);
+    const std::string_view name = kind.info().formName;
+    QCOMPARE(window->objectName(), QString::fromLatin1(name.data(), name.size()));
     opened << window->objectName();
   }
   QCOMPARE(opened,
@@ -259,17 +263,17 @@ void WindowManagerTest::asksWithARealQuestionBox() {
   });
   std::vector<bool> answers;
   // The feud's caption comes from the files: byte E9 is "é".
-  fixture.probe->fire(Outcome().then(
-      AskYesNo{"Delete Fued?", "Do you want to delete Ren\xE9 vs Rex?", [&](bool answer) {
-                 answers.push_back(answer);
-                 return answer ? Outcome().then(OpenWindow{WindowKind::InjuryClinic, {}})
-                               : Outcome().warn("kept");
-               }}));
+  fixture.probe->fire(Outcome().then(AskYesNo{
+      "Delete Fued?", "Do you want to delete Ren\xE9 vs Rex?", [&](bool answer) {
+        answers.push_back(answer);
+        return answer ? Outcome().then(OpenWindow{pwedit::KindOf<pwedit::InjuryClinic>(), {}})
+                      : Outcome().warn("kept");
+      }}));
 
   QCOMPARE(title, QString("Delete Fued?"));
   QCOMPARE(question, QString::fromUtf8("Do you want to delete Ren\u00e9 vs Rex?"));
   QCOMPARE(answers, std::vector<bool>{yes});
-  QCOMPARE(fixture.isOpen(WindowKind::InjuryClinic), yes);
+  QCOMPARE(fixture.isOpen(pwedit::KindOf<pwedit::InjuryClinic>()), yes);
   QCOMPARE(MessageOf(fixture.probe), yes ? QString() : QString("kept"));
 }
 
@@ -364,9 +368,9 @@ void WindowManagerTest::choosesWithARealFileDialog() {
 
 void WindowManagerTest::handsAValueToTheOpenWindowOfItsKind() {
   ManagedGame fixture;
-  ProbeWindow* exporter = fixture.adopt(WindowKind::ExportImport);
-  fixture.probe->fire(
-      Outcome().then(HandBack{WindowKind::ExportImport, "Rex Granite II", std::nullopt}));
+  ProbeWindow* exporter = fixture.adopt(pwedit::KindOf<pwedit::ExportImport>());
+  fixture.probe->fire(Outcome().then(
+      HandBack{pwedit::KindOf<pwedit::ExportImport>(), "Rex Granite II", std::nullopt}));
   QCOMPARE(exporter->received, std::vector<std::string>{"Rex Granite II"});
   // The receiver's outcome is its own: its message shows on it.
   QCOMPARE(MessageOf(exporter), QString("received Rex Granite II"));
@@ -375,8 +379,9 @@ void WindowManagerTest::handsAValueToTheOpenWindowOfItsKind() {
 
   // A value for a window that is not open goes nowhere.
   exporter->close();
-  fixture.probe->fire(Outcome().then(HandBack{WindowKind::ExportImport, "again", std::nullopt}));
-  QVERIFY(!fixture.windows->window(WindowKind::ExportImport));
+  fixture.probe->fire(
+      Outcome().then(HandBack{pwedit::KindOf<pwedit::ExportImport>(), "again", std::nullopt}));
+  QVERIFY(!fixture.windows->window(pwedit::KindOf<pwedit::ExportImport>()));
 }
 
 PWEDIT_GUI_TEST_MAIN(WindowManagerTest)

@@ -32,7 +32,7 @@ class AlterEgoEditorTest : public ::testing::Test {
     game.writeBackground("otherbig.pw1", {BackgroundWrestler("Ind")});
   }
   AlterEgoEditor open() {
-    AlterEgoEditor editor(ContextFor(WindowKind::AlterEgoEditor, game.workspace(), main, random));
+    AlterEgoEditor editor(ContextFor(KindOf<AlterEgoEditor>(), game.workspace(), main, random));
     const Outcome loaded = editor.LoadAlterEgoScreen();
     EXPECT_TRUE(loaded) << loaded.message();
     return editor;
@@ -80,7 +80,7 @@ TEST_F(AlterEgoEditorTest, TheCommandsAddAndChangeAsTheButtonsDoOrLeaveItToTheWi
     const std::string written = egoFile();
 
     game.writeAlterEgos({{"Zak", "Z"}, {name, "Old"}});
-    AlterEgoEditor command(ContextFor(WindowKind::AlterEgoEditor, game.workspace(), main, random));
+    AlterEgoEditor command(ContextFor(KindOf<AlterEgoEditor>(), game.workspace(), main, random));
     const auto added = command.AddAlterEgoFor(name, "New, \"quoted\"");
     ASSERT_TRUE(added && added->ok());
     const auto changed = command.ChangeAlterEgoOf(name, "Changed");
@@ -91,7 +91,7 @@ TEST_F(AlterEgoEditorTest, TheCommandsAddAndChangeAsTheButtonsDoOrLeaveItToTheWi
   for (const std::string name : {"Cy", "name", "Cut", "Nobody"}) {
     SCOPED_TRACE(name);
     game.writeAlterEgos({{"Zak", "Z"}});
-    AlterEgoEditor command(ContextFor(WindowKind::AlterEgoEditor, game.workspace(), main, random));
+    AlterEgoEditor command(ContextFor(KindOf<AlterEgoEditor>(), game.workspace(), main, random));
     EXPECT_FALSE(command.AddAlterEgoFor(name, "X"));
     EXPECT_FALSE(command.ChangeAlterEgoOf(name, "X"));
     EXPECT_EQ(egoFile(), JoinLines({"Zak", "Z"}));

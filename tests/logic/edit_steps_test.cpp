@@ -2,7 +2,7 @@
 // a window keeps its edits, and a question before stepping over a file
 // changed outside the program.
 
-#include "framework/edit_steps.h"
+#include "start/edit_steps.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "exchange/export_preview.h"
+#include "exchange/name_conflict.h"
 #include "logic/game_fixture.h"
 #include "support/failed_steps.h"
 #include "support/mentions.h"
@@ -89,8 +90,7 @@ TEST(ExportPreview, TheCarderIsComparedAsANumberAndTheTypeExactly) {
 }
 
 // The screen on slot 1 of a game whose roster a test writes.
-class ExportImportTest : public pwtest::WindowTest<ExportImport, WindowKind::ExportImport,
-                                                   &ExportImport::LoadExportImport> {
+class ExportImportTest : public pwtest::WindowTest<ExportImport, &ExportImport::LoadExportImport> {
  protected:
   // An export file outside the working folder.
   std::string exportFile(const std::string& bytes, const std::string& name = "drop.pwe") {
@@ -145,7 +145,7 @@ TEST_F(ExportImportTest, ExportWritesTheSelectedWrestlerAndChangesNothingElse) {
 TEST_F(ExportImportTest, AnExportByNameWritesTheSelectedWrestlersFileWithoutAList) {
   const std::vector<Lines> roster = {Header(), Wrestler("Ace"), kRich, TaggedWrestler("Ace", "b")};
   game.writeRoster(roster);
-  ExportImport screen(ContextFor(WindowKind::ExportImport, game.workspace(), main, random));
+  ExportImport screen(ContextFor(KindOf<ExportImport>(), game.workspace(), main, random));
   ASSERT_TRUE(screen.ExportWrestlerNamed("Ace"));
   EXPECT_EQ(ReadBytes(exported("Ace")), JoinRecords({roster[1], roster[3]}));
   EXPECT_TRUE(screen.names().empty());
@@ -241,10 +241,10 @@ TEST_F(ExportImportTest, ANameInTheRosterOpensTheConflictDialogAndWritesNothing)
   ASSERT_EQ(conflict.steps().size(), 2u);
   const auto* closed = std::get_if<CloseWindows>(&conflict.steps()[0]);
   ASSERT_NE(closed, nullptr);
-  EXPECT_EQ(closed->kinds, std::vector<WindowKind>{WindowKind::NameConflict});
+  EXPECT_EQ(closed->kinds, std::vector<WindowKind>{KindOf<NameConflict>()});
   const auto* opened = std::get_if<OpenWindow>(&conflict.steps()[1]);
   ASSERT_NE(opened, nullptr);
-  EXPECT_EQ(opened->kind, WindowKind::NameConflict);
+  EXPECT_EQ(opened->kind, KindOf<NameConflict>());
   EXPECT_EQ(opened->args, (WindowArgs{kFirstSlot, "Rex Granite", file}));
   EXPECT_EQ(game.rosterBytes(), JoinRecords(roster));
   EXPECT_EQ(screen.names(), (Names{"Ace", "Rex Granite"}));
@@ -290,7 +290,7 @@ TEST_F(ExportImportTest, AnExportImportsIntoAnotherSlotByteForByte) {
   ASSERT_TRUE(from.ExportWrestler());
   game.writeRoster({Header()}, 2);
   main.set(*SlotId::FromNumber(2));
-  ExportImport to(ContextFor(WindowKind::ExportImport, game.workspace(), main, random));
+  ExportImport to(ContextFor(KindOf<ExportImport>(), game.workspace(), main, random));
   ASSERT_TRUE(to.LoadExportImport());
   ASSERT_TRUE(choose(to, exported("Rex Granite").string()));
   ASSERT_TRUE(to.ImportWrestler());
@@ -334,7 +334,7 @@ TEST_F(ExportImportTest, AFailureAtAnyStepOfTheImportLeavesTheRoster) {
   pwtest::ExpectFailedStepsLeaveFile(
       game.workspace(), game.roster(), before,
       {"import", [&](const Workspace& ws) {
-         ExportImport screen(ContextFor(WindowKind::ExportImport, ws, main, random));
+         ExportImport screen(ContextFor(KindOf<ExportImport>(), ws, main, random));
          (void)screen.LoadExportImport();
          (void)choose(screen, file);
          return screen.ImportWrestler().status();

@@ -22,7 +22,7 @@ class FedSettingsEditorTest : public ::testing::Test {
   fs::path savedGame(int slot = 1) const { return game.slotFile(slot, "Saved Game/save1.pw1"); }
   fs::path titlesFile() const { return game.game() / "saveslots.pw1"; }
   FedSettingsEditor open(const Workspace& ws) {
-    return FedSettingsEditor(ContextFor(WindowKind::FedEditor, ws, main, random));
+    return FedSettingsEditor(ContextFor(KindOf<FedSettingsEditor>(), ws, main, random));
   }
   FedSettingsEditor open() { return open(game.workspace()); }
 

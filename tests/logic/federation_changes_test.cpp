@@ -41,31 +41,31 @@ TEST(FederationChanges, EveryWriteWaitsForAnotherChangeOfTheGame) {
       {"Apply Changes of Form1",
        [](const Workspace& ws) -> Operation {
          auto editor = std::make_shared<FedSettingsEditor>(
-             Opened(WindowKind::FedEditor, ws, &FedSettingsEditor::LoadFederationSettings));
+             Opened(KindOf<FedSettingsEditor>(), ws, &FedSettingsEditor::LoadFederationSettings));
          return [editor] { return editor->ApplyFederationSettings(); };
        }},
       {"Apply Change of the feuds",
        [](const Workspace& ws) -> Operation {
-         auto editor = std::make_shared<FeudEditor>(
-             Opened(WindowKind::FeudEditor, ws, &FeudEditor::LoadFeuds));
+         auto editor =
+             std::make_shared<FeudEditor>(Opened(KindOf<FeudEditor>(), ws, &FeudEditor::LoadFeuds));
          return [editor] { return editor->ApplyFeuds(); };
        }},
       {"Apply Changes of the titles",
        [](const Workspace& ws) -> Operation {
          auto editor = std::make_shared<TitlesEditor>(
-             Opened(WindowKind::TitlesEditor, ws, &TitlesEditor::LoadTitles));
+             Opened(KindOf<TitlesEditor>(), ws, &TitlesEditor::LoadTitles));
          return [editor] { return editor->ApplyTitles(); };
        }},
       {"Add Manager",
        [](const Workspace& ws) -> Operation {
          auto editor = std::make_shared<ManagersEditor>(
-             Opened(WindowKind::ManagersEditor, ws, &ManagersEditor::LoadManagers));
+             Opened(KindOf<ManagersEditor>(), ws, &ManagersEditor::LoadManagers));
          return [editor] { return editor->AddManager(); };
        }},
       {"Apply Changes of the managers",
        [](const Workspace& ws) -> Operation {
          auto editor = std::make_shared<ManagersEditor>(
-             Opened(WindowKind::ManagersEditor, ws, &ManagersEditor::LoadManagers));
+             Opened(KindOf<ManagersEditor>(), ws, &ManagersEditor::LoadManagers));
          EXPECT_TRUE(editor->SelectManager(0));
          editor->TypeName("Bea");
          return [editor] { return editor->ApplyManagerChanges(); };
@@ -73,7 +73,7 @@ TEST(FederationChanges, EveryWriteWaitsForAnotherChangeOfTheGame) {
       {"Delete Manager",
        [](const Workspace& ws) -> Operation {
          auto editor = std::make_shared<ManagersEditor>(
-             Opened(WindowKind::ManagersEditor, ws, &ManagersEditor::LoadManagers));
+             Opened(KindOf<ManagersEditor>(), ws, &ManagersEditor::LoadManagers));
          EXPECT_TRUE(editor->SelectManager(0));
          return [editor] { return editor->DeleteManager(); };
        }},

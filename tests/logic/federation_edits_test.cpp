@@ -66,11 +66,11 @@ std::shared_ptr<Editor> Loaded(Game& game, WindowKind kind, Outcome (Editor::*lo
 }
 
 Probe FeudProbe(Game& game) {
-  auto editor = Loaded(game, WindowKind::FeudEditor, &FeudEditor::LoadFeuds);
+  auto editor = Loaded(game, KindOf<FeudEditor>(), &FeudEditor::LoadFeuds);
   return {
       [editor] { EXPECT_TRUE(editor->MoveLevel(1, 500)); },
       [&game] {
-        auto other = Loaded(game, WindowKind::FeudEditor, &FeudEditor::LoadFeuds);
+        auto other = Loaded(game, KindOf<FeudEditor>(), &FeudEditor::LoadFeuds);
         ASSERT_TRUE(other->MoveLevel(1, 900));
         ASSERT_TRUE(other->ApplyFeuds());
       },
@@ -87,11 +87,11 @@ Probe FeudProbe(Game& game) {
 }
 
 Probe TitlesProbe(Game& game) {
-  auto editor = Loaded(game, WindowKind::TitlesEditor, &TitlesEditor::LoadTitles);
+  auto editor = Loaded(game, KindOf<TitlesEditor>(), &TitlesEditor::LoadTitles);
   return {
       [editor] { editor->TypeHolder(0, "Ace"); },
       [&game] {
-        auto other = Loaded(game, WindowKind::TitlesEditor, &TitlesEditor::LoadTitles);
+        auto other = Loaded(game, KindOf<TitlesEditor>(), &TitlesEditor::LoadTitles);
         other->TypeHolder(0, "Blade");
         ASSERT_TRUE(other->ApplyTitles());
       },
@@ -108,12 +108,13 @@ Probe TitlesProbe(Game& game) {
 }
 
 Probe SettingsProbe(Game& game) {
-  auto editor = Loaded(game, WindowKind::FedEditor, &FedSettingsEditor::LoadFederationSettings);
+  auto editor =
+      Loaded(game, KindOf<FedSettingsEditor>(), &FedSettingsEditor::LoadFederationSettings);
   return {
       [editor] { editor->TypeBox(FedBox::commissioner, "Ours"); },
       [&game] {
         auto other =
-            Loaded(game, WindowKind::FedEditor, &FedSettingsEditor::LoadFederationSettings);
+            Loaded(game, KindOf<FedSettingsEditor>(), &FedSettingsEditor::LoadFederationSettings);
         other->TypeBox(FedBox::commissioner, "Theirs");
         ASSERT_TRUE(other->ApplyFederationSettings());
       },
@@ -133,12 +134,12 @@ Probe SettingsProbe(Game& game) {
 // can change only the sex without losing the manager's name, so its box
 // and file are both shown: "name/sex".
 Probe ManagersProbe(Game& game) {
-  auto editor = Loaded(game, WindowKind::ManagersEditor, &ManagersEditor::LoadManagers);
+  auto editor = Loaded(game, KindOf<ManagersEditor>(), &ManagersEditor::LoadManagers);
   EXPECT_TRUE(editor->SelectManager(0));
   return {
       [editor] { editor->TypeName("Alan"); },
       [&game] {
-        auto other = Loaded(game, WindowKind::ManagersEditor, &ManagersEditor::LoadManagers);
+        auto other = Loaded(game, KindOf<ManagersEditor>(), &ManagersEditor::LoadManagers);
         ASSERT_TRUE(other->SelectManager(0));
         other->TypeSex("female");
         ASSERT_TRUE(other->ApplyManagerChanges());
@@ -190,7 +191,7 @@ TEST(FederationEdits, AnEditMarksTheWindowAndTypingItBackClearsTheMark) {
     EXPECT_EQ(probe.box(), window.typedBox);
   }
   Game game;
-  auto titles = Loaded(game, WindowKind::TitlesEditor, &TitlesEditor::LoadTitles);
+  auto titles = Loaded(game, KindOf<TitlesEditor>(), &TitlesEditor::LoadTitles);
   titles->TypeHolder(2, "Ace");
   titles->TypeHolder(2, "Holder Three");
   EXPECT_FALSE(titles->edited());
@@ -312,7 +313,8 @@ TEST(FederationEdits, ARefreshShowsTheFilesAfreshUnlessTheBoxesHoldEdits) {
 TEST(FederationEdits, TheSettingsWindowRefreshesItsOwnSlot) {
   Game game;
   game.folder.writeSavedGame(pwtest::SavedGameLines("WWF"), 2);
-  auto editor = Loaded(game, WindowKind::FedEditor, &FedSettingsEditor::LoadFederationSettings);
+  auto editor =
+      Loaded(game, KindOf<FedSettingsEditor>(), &FedSettingsEditor::LoadFederationSettings);
   game.main.set(SlotId::FromNumber(2).value());
   pwtest::Lines changed = pwtest::SavedGameLines("WCW");
   changed[0] = "Slot One's Boss";
@@ -360,7 +362,7 @@ TEST(FederationEdits, EditsKeptOverAMoveOfTheMainSlotGoWhereTheyCameFrom) {
 // The titles' choices follow the roster even while the boxes hold edits.
 TEST(FederationEdits, TheTitleChoicesFollowTheRosterWhateverTheBoxesHold) {
   Game game;
-  auto editor = Loaded(game, WindowKind::TitlesEditor, &TitlesEditor::LoadTitles);
+  auto editor = Loaded(game, KindOf<TitlesEditor>(), &TitlesEditor::LoadTitles);
   editor->TypeHolder(0, "Typed");
   game.folder.writeRoster({Header(), Wrestler("Ace"), Wrestler("Cutter")});
   ASSERT_TRUE(editor->RefreshTitles());
@@ -373,7 +375,7 @@ class ManagersEdits : public ::testing::Test {
   // The editor on the managers Al and Bo.
   std::shared_ptr<ManagersEditor> open() {
     game.folder.writeManagers("WCW", kAlAndBo);
-    return Loaded(game, WindowKind::ManagersEditor, &ManagersEditor::LoadManagers);
+    return Loaded(game, KindOf<ManagersEditor>(), &ManagersEditor::LoadManagers);
   }
   std::vector<std::string> namesOnDisk() const {
     auto managers = ReadManagers(game.ws(), kFirstSlot);
@@ -439,7 +441,7 @@ TEST_F(ManagersEdits, ReloadOfAManagerDeletedElsewhereSaysSo) {
   auto editor = open();
   ASSERT_TRUE(editor->SelectManager(1));
   editor->TypeSex("male");
-  auto other = Loaded(game, WindowKind::ManagersEditor, &ManagersEditor::LoadManagers);
+  auto other = Loaded(game, KindOf<ManagersEditor>(), &ManagersEditor::LoadManagers);
   ASSERT_TRUE(other->SelectManager(1));
   ASSERT_TRUE(other->DeleteManager());
   const Outcome asked = editor->ApplyManagerChanges();

@@ -34,7 +34,7 @@ class FeudEditorTest : public ::testing::Test {
  protected:
   fs::path savedGame(int slot = 1) const { return game.slotFile(slot, "Saved Game/save1.pw1"); }
   FeudEditor open() {
-    return FeudEditor(ContextFor(WindowKind::FeudEditor, game.workspace(), main, random));
+    return FeudEditor(ContextFor(KindOf<FeudEditor>(), game.workspace(), main, random));
   }
   // The answer the editor's question hands to its step.
   static Outcome Answer(const Outcome& asked, bool yes) {
@@ -236,7 +236,7 @@ TEST_F(FeudEditorTest, AFailureAtAnyStepOfApplyLeavesTheSavedGame) {
   pwtest::ExpectFailedStepsLeaveFile(
       game.workspace(), savedGame(), JoinLines(SavedGameLines()),
       {"Apply Change", [&](const Workspace& ws) {
-         FeudEditor editor(ContextFor(WindowKind::FeudEditor, ws, main, random));
+         FeudEditor editor(ContextFor(KindOf<FeudEditor>(), ws, main, random));
          // A read fault may fail the load already, which refuses the same.
          if (Outcome loaded = editor.LoadFeuds(); !loaded) return loaded.status();
          editor.DeleteFeud(0);

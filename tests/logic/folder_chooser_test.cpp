@@ -1,9 +1,9 @@
-#include "framework/folder_chooser.h"
+#include "gamefolder/folder_chooser.h"
 
 #include <gtest/gtest.h>
 
-#include "framework/main_window.h"
 #include "logic/game_fixture.h"
+#include "start/main_window.h"
 #include "support/failing_file_system.h"
 
 namespace pwedit {
@@ -33,7 +33,7 @@ TEST(LoadFolderChooser, RememberedWorkingFolderIsStoredAgainWithoutAReload) {
   // Read as an item: the blanks and everything from the comma on are gone.
   WriteBytes(game.work() / "options.dat",
              "  " + game.work().string() + "  , old\r\n" + std::string(kReportLines));
-  FolderChooser chooser(pwtest::Context(WindowKind::FolderChooser, game.workspace()));
+  FolderChooser chooser(pwtest::Context(KindOf<FolderChooser>(), game.workspace()));
   const Outcome loaded = chooser.LoadFolderChooser();
   EXPECT_FALSE(Reloads(loaded));
   EXPECT_EQ(OptionsOf(game), Rewritten(game.work().string()));
@@ -44,7 +44,7 @@ TEST(LoadFolderChooser, RememberedWorkingFolderIsStoredAgainWithoutAReload) {
 
 TEST(LoadFolderChooser, RememberedOtherFolderIsShownAndReloadsOnce) {
   GameFolder game;
-  FolderChooser chooser(pwtest::Context(WindowKind::FolderChooser, game.workspace()));
+  FolderChooser chooser(pwtest::Context(KindOf<FolderChooser>(), game.workspace()));
   EXPECT_TRUE(Reloads(chooser.LoadFolderChooser()));
   EXPECT_EQ(chooser.folderShown(), game.game().string());
   EXPECT_EQ(chooser.lastStored(), game.game().string());
@@ -56,7 +56,7 @@ TEST(LoadFolderChooser, NoUsableRememberedFolderShowsTheWorkingFolderAndWritesNo
   for (std::string_view bytes : options) {
     GameFolder game;
     WriteBytes(game.work() / "options.dat", bytes);
-    FolderChooser chooser(pwtest::Context(WindowKind::FolderChooser, game.workspace()));
+    FolderChooser chooser(pwtest::Context(KindOf<FolderChooser>(), game.workspace()));
     EXPECT_FALSE(Reloads(chooser.LoadFolderChooser()));
     EXPECT_EQ(chooser.folderShown(), game.work().string());
     EXPECT_EQ(chooser.lastStored(), "");
@@ -72,7 +72,7 @@ TEST(LoadFolderChooser, MissingOptionsThenFirstChangeMakesThemAndTheMainWindowFi
   ASSERT_TRUE(OpensChooser(window.LoadMainWindow()));
   ASSERT_EQ(window.frameCaption(), "Path is incorrect.");
 
-  FolderChooser chooser(pwtest::Context(WindowKind::FolderChooser, game.workspace()));
+  FolderChooser chooser(pwtest::Context(KindOf<FolderChooser>(), game.workspace()));
   EXPECT_FALSE(Reloads(chooser.LoadFolderChooser()));
   EXPECT_FALSE(fs::exists(game.work() / "options.dat"));
 
@@ -88,7 +88,7 @@ TEST(ChangeFolder, WritesOnlyAFolderThatDiffersFromTheLastStored) {
   GameFolder game;
   fs::create_directories(game.game() / "sub");
   WriteBytes(game.work() / "options.dat", Options(game.work()));
-  FolderChooser chooser(pwtest::Context(WindowKind::FolderChooser, game.workspace()));
+  FolderChooser chooser(pwtest::Context(KindOf<FolderChooser>(), game.workspace()));
   (void)chooser.LoadFolderChooser();
   ASSERT_EQ(chooser.lastStored(), game.work().string());
 
@@ -110,7 +110,7 @@ TEST(ChangeFolder, WritesOnlyAFolderThatDiffersFromTheLastStored) {
 TEST(OpenFolder, TheFolderShownIsNoChangeAnotherIs) {
   GameFolder game;
   WriteBytes(game.work() / "options.dat", Options(game.work()));
-  FolderChooser chooser(pwtest::Context(WindowKind::FolderChooser, game.workspace()));
+  FolderChooser chooser(pwtest::Context(KindOf<FolderChooser>(), game.workspace()));
   (void)chooser.LoadFolderChooser();
   EXPECT_FALSE(Reloads(chooser.OpenFolder(game.work().string())));
   EXPECT_TRUE(Reloads(chooser.OpenFolder(game.game().string())));
@@ -121,7 +121,7 @@ TEST(OpenFolder, TheFolderShownIsNoChangeAnotherIs) {
 TEST(ChangeFolder, FolderThatCannotBeOpenedChangesNothing) {
   GameFolder game;
   WriteBytes(game.tmp.path() / "a file", "x");
-  FolderChooser chooser(pwtest::Context(WindowKind::FolderChooser, game.workspace()));
+  FolderChooser chooser(pwtest::Context(KindOf<FolderChooser>(), game.workspace()));
   (void)chooser.LoadFolderChooser();
   const std::string before = OptionsOf(game);
   for (const fs::path& folder : {game.tmp.path() / "missing", game.tmp.path() / "a file"}) {
@@ -139,7 +139,7 @@ TEST(ChangeFolder, FailedWriteIsReportedAndTriedAgainNextTime) {
   pwtest::FailingFileSystem failing(pwtest::FailAt::Replace);
   Workspace ws = game.workspace();
   ws.files = &failing;
-  FolderChooser chooser(pwtest::Context(WindowKind::FolderChooser, ws));
+  FolderChooser chooser(pwtest::Context(KindOf<FolderChooser>(), ws));
   const Outcome loaded = chooser.LoadFolderChooser();
   EXPECT_TRUE(Reloads(loaded));
   EXPECT_NE(loaded.message(), "");
@@ -156,7 +156,7 @@ TEST(ChangeFolder, FailedWriteIsReportedAndTriedAgainNextTime) {
 
 TEST(ChangeDrive, TheDriveShownOrOneThatCannotBeReadChangesNothing) {
   GameFolder game;
-  FolderChooser chooser(pwtest::Context(WindowKind::FolderChooser, game.workspace()));
+  FolderChooser chooser(pwtest::Context(KindOf<FolderChooser>(), game.workspace()));
   (void)chooser.LoadFolderChooser();
   const std::string before = OptionsOf(game);
   ASSERT_FALSE(chooser.drives().empty());
@@ -178,7 +178,7 @@ TEST(FolderEntries, PathDownFromTheDriveThenTheSubfoldersByName) {
   for (const char* name : {"Zeta", "alpha", ".wine", "Beta", "beta"})
     fs::create_directories(shown / name);
   WriteBytes(shown / "file.txt", "not a folder");
-  FolderChooser chooser(pwtest::Context(WindowKind::FolderChooser, game.workspace()));
+  FolderChooser chooser(pwtest::Context(KindOf<FolderChooser>(), game.workspace()));
   ASSERT_TRUE(Reloads(chooser.ChangeFolder(shown.string())));
 
   const std::vector<FolderEntry> entries = chooser.folderEntries();

@@ -13,6 +13,7 @@
 #include "framework/window_context.h"
 #include "gamedata/paths.h"
 #include "gamedata/roster_file.h"
+#include "gamefolder/folder_chooser.h"
 #include "support/game_lines.h"
 #include "support/record_lines.h"
 #include "support/temp_folder.h"
@@ -59,18 +60,18 @@ inline bool Reloads(const pwedit::Outcome& outcome) {
 
 inline bool OpensChooser(const pwedit::Outcome& outcome) {
   const auto* open = outcome.find<pwedit::OpenWindow>();
-  return open != nullptr && open->kind == pwedit::WindowKind::FolderChooser;
+  return open != nullptr && open->kind == pwedit::KindOf<pwedit::FolderChooser>();
 }
 
-// A window of `kind` that follows the main window's slot, on a game whose
-// roster a test writes; `load` is the window's own load.
-template <class Window, pwedit::WindowKind kind, pwedit::Outcome (Window::*load)()>
+// A window that follows the main window's slot, on a game whose roster a
+// test writes; `load` is the window's own load.
+template <class Window, pwedit::Outcome (Window::*load)()>
 class WindowTest : public ::testing::Test {
  protected:
   // The window on slot 1 once the roster there holds `records`.
   Window open(const std::vector<Lines>& records) {
     game.writeRoster(records);
-    Window window(pwedit::ContextFor(kind, game.workspace(), main, random));
+    Window window(pwedit::ContextFor(pwedit::KindOf<Window>(), game.workspace(), main, random));
     EXPECT_TRUE((window.*load)());
     return window;
   }

@@ -1,9 +1,10 @@
-#include "framework/history_list.h"
+#include "start/history_list.h"
 
 #include <gtest/gtest.h>
 
 #include "gamedata/change.h"
 #include "logic/game_fixture.h"
+#include "start/window_table.h"
 
 namespace pwtest {
 namespace {
@@ -62,9 +63,10 @@ TEST_F(HistoryListTest, ListsNewestFirstAndRestoresTheChosenOneOnYes) {
   // window shows the titles again; the state replaced is listed first.
   const auto* closed = restored.find<pwedit::CloseWindows>();
   ASSERT_NE(closed, nullptr);
-  EXPECT_EQ(closed->kinds.size(), pwedit::kWindowKindCount - 1);
-  EXPECT_EQ(
-      std::count(closed->kinds.begin(), closed->kinds.end(), pwedit::WindowKind::FolderChooser), 0);
+  EXPECT_EQ(closed->kinds.size(), pwedit::AllWindows().size() - 1);
+  EXPECT_EQ(std::count(closed->kinds.begin(), closed->kinds.end(),
+                       pwedit::KindOf<pwedit::FolderChooser>()),
+            0);
   EXPECT_TRUE(restored.has<pwedit::ReloadMainWindow>());
   ASSERT_EQ(list.rows().size(), 3u);
   EXPECT_EQ(list.rows()[0].what, "Restore of entry 1");

@@ -36,8 +36,7 @@ TEST(IsInjured, ANumberOfAtLeastOneOnANamedRecord) {
 }
 
 // A clinic on slot 1 of a game whose roster a test writes.
-using InjuryClinicTest =
-    pwtest::WindowTest<InjuryClinic, WindowKind::InjuryClinic, &InjuryClinic::ListInjured>;
+using InjuryClinicTest = pwtest::WindowTest<InjuryClinic, &InjuryClinic::ListInjured>;
 
 TEST_F(InjuryClinicTest, ListsTheInjuredInFileOrder) {
   InjuryClinic clinic =
@@ -51,7 +50,7 @@ TEST_F(InjuryClinicTest, ListsTheInjuredInFileOrder) {
 TEST_F(InjuryClinicTest, ADamagedRosterIsSaidOnLoadAndTheFileIsLeftAsItWas) {
   const std::string bytes = JoinRecords({Hurt("Knee", "2"), Cut(Hurt("Cut", "5"), 12)});
   WriteBytes(game.roster(), bytes);
-  InjuryClinic clinic(ContextFor(WindowKind::InjuryClinic, game.workspace(), main, random));
+  InjuryClinic clinic(ContextFor(KindOf<InjuryClinic>(), game.workspace(), main, random));
   const Outcome listed = clinic.ListInjured();
   EXPECT_TRUE(listed);
   EXPECT_TRUE(pwtest::Mentions(listed.message(), "yourfed.pw1"));
@@ -102,7 +101,7 @@ TEST_F(InjuryClinicTest, ShowingAListedInjuryInOnePassIsListingThenShowing) {
     if (expected) {
       ASSERT_TRUE(twoPasses.ShowInjury(name));
     }
-    InjuryClinic onePass(ContextFor(WindowKind::InjuryClinic, game.workspace(), main, random));
+    InjuryClinic onePass(ContextFor(KindOf<InjuryClinic>(), game.workspace(), main, random));
     bool found = true;
     const Outcome shown = onePass.ShowListedInjury(name, found);
     ASSERT_TRUE(shown);
@@ -125,7 +124,7 @@ TEST_F(InjuryClinicTest, HealAllSetsEveryInjuryToZeroInTheNumberForm) {
   // Healing closes the clinic.
   EXPECT_TRUE(healed.has<CloseThisWindow>());
 
-  InjuryClinic again(ContextFor(WindowKind::InjuryClinic, game.workspace(), main, random));
+  InjuryClinic again(ContextFor(KindOf<InjuryClinic>(), game.workspace(), main, random));
   ASSERT_TRUE(again.ListInjured());
   EXPECT_TRUE(again.names().empty());
 }
@@ -143,7 +142,7 @@ TEST_F(InjuryClinicTest, FailuresLeaveTheFileAndTheClinicAsTheyWere) {
   pwtest::FailingFileSystem failing(pwtest::FailAt::Write);
   Workspace ws = game.workspace();
   ws.files = &failing;
-  InjuryClinic clinic(ContextFor(WindowKind::InjuryClinic, ws, main, random));
+  InjuryClinic clinic(ContextFor(KindOf<InjuryClinic>(), ws, main, random));
   ASSERT_TRUE(clinic.ListInjured());
   ASSERT_TRUE(clinic.ShowInjury("A"));
   const Outcome healed = clinic.HealAll();
@@ -166,7 +165,7 @@ TEST_F(InjuryClinicTest, FailuresLeaveTheFileAndTheClinicAsTheyWere) {
 TEST_F(InjuryClinicTest, WorksOnTheSlotItCopiedWhenItLoaded) {
   game.writeRoster({Header(), Hurt("One", "1")}, 1);
   game.writeRoster({Header(), Hurt("Two", "2")}, 2);
-  InjuryClinic clinic(ContextFor(WindowKind::InjuryClinic, game.workspace(), main, random));
+  InjuryClinic clinic(ContextFor(KindOf<InjuryClinic>(), game.workspace(), main, random));
   ASSERT_TRUE(clinic.ListInjured());
   main.set(*SlotId::FromNumber(2));
   EXPECT_EQ(clinic.slot().name(), "save1");

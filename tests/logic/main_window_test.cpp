@@ -1,4 +1,4 @@
-#include "framework/main_window.h"
+#include "start/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "logic/game_fixture.h"
 #include "roster/injury_clinic.h"
 #include "roster/roster_editor.h"
+#include "start/window_table.h"
 
 namespace pwedit {
 namespace {
@@ -22,10 +23,9 @@ using pwtest::WriteBytes;
 using Kinds = std::vector<WindowKind>;
 using pwtest::Sorted;
 
-const Kinds kSevenSlotWindows =
-    Sorted({WindowKind::InjuryClinic, WindowKind::FeudEditor, WindowKind::ReportSettings,
-            WindowKind::ExportImport, WindowKind::ManagersEditor, WindowKind::RosterEditor,
-            WindowKind::TitlesEditor});
+const Kinds kSevenSlotWindows = Sorted(
+    {KindOf<InjuryClinic>(), KindOf<FeudEditor>(), KindOf<ReportScreen>(), KindOf<ExportImport>(),
+     KindOf<ManagersEditor>(), KindOf<RosterEditor>(), KindOf<TitlesEditor>()});
 
 TEST(WindowTable, FormNamesBindingsAndSlotWindows) {
   using enum SlotBinding;
@@ -34,24 +34,23 @@ TEST(WindowTable, FormNamesBindingsAndSlotWindows) {
     std::string_view form;
     SlotBinding binding;
   } rows[] = {
-      {WindowKind::RosterEditor, "save", ReadEachOperation},
-      {WindowKind::ManagersEditor, "mansave", ReadEachOperation},
-      {WindowKind::InjuryClinic, "doctor", CopyOnLoad},
-      {WindowKind::TitlesEditor, "titles", CopyOnLoad},
-      {WindowKind::ExportImport, "impsave", CopyOnLoad},
-      {WindowKind::FeudEditor, "fuededit", ReadEachOperation},
-      {WindowKind::TradingScreen, "traderos", CopyOnLoad},
-      {WindowKind::RosterReorder, "reorder", ReadEachOperation},
-      {WindowKind::FedEditor, "fededit", CopyOnLoad},
-      {WindowKind::FolderChooser, "pathfind", None},
-      {WindowKind::ReportSettings, "html22", ReadEachOperation},
-      {WindowKind::AlterEgoEditor, "alterego", CopyOnLoad},
-      {WindowKind::NameConflict, "yesno", None},
+      {KindOf<RosterEditor>(), "save", ReadEachOperation},
+      {KindOf<ManagersEditor>(), "mansave", ReadEachOperation},
+      {KindOf<InjuryClinic>(), "doctor", CopyOnLoad},
+      {KindOf<TitlesEditor>(), "titles", CopyOnLoad},
+      {KindOf<ExportImport>(), "impsave", CopyOnLoad},
+      {KindOf<FeudEditor>(), "fuededit", ReadEachOperation},
+      {KindOf<TradingScreen>(), "traderos", CopyOnLoad},
+      {KindOf<RosterReorder>(), "reorder", ReadEachOperation},
+      {KindOf<FedSettingsEditor>(), "fededit", CopyOnLoad},
+      {KindOf<FolderChooser>(), "pathfind", None},
+      {KindOf<ReportScreen>(), "html22", ReadEachOperation},
+      {KindOf<AlterEgoEditor>(), "alterego", CopyOnLoad},
+      {KindOf<NameConflict>(), "yesno", None},
   };
   EXPECT_EQ(AllWindows().size(), std::size(rows));
   for (const auto& row : rows) {
-    const WindowInfo& info = InfoOf(row.kind);
-    EXPECT_EQ(info.kind, row.kind);
+    const WindowInfo& info = row.kind.info();
     EXPECT_EQ(info.formName, row.form);
     EXPECT_EQ(info.binding, row.binding) << row.form;
     const bool closes =
@@ -59,13 +58,13 @@ TEST(WindowTable, FormNamesBindingsAndSlotWindows) {
     EXPECT_EQ(info.closesOnSlotChange, closes) << row.form;
   }
   EXPECT_EQ(Sorted(SlotWindows()), kSevenSlotWindows);
-  EXPECT_EQ(SlotFollowers(), Kinds{WindowKind::RosterReorder});
+  EXPECT_EQ(SlotFollowers(), Kinds{KindOf<RosterReorder>()});
 }
 
 TEST(SlotSource, CopyKeepsTheSlotOfItsLastLoadAndReadingFollowsTheMainWindow) {
   CurrentSlot main;
-  SlotSource copying(main, WindowKind::InjuryClinic);
-  SlotSource reading(main, WindowKind::RosterEditor);
+  SlotSource copying(main, KindOf<InjuryClinic>());
+  SlotSource reading(main, KindOf<RosterEditor>());
   copying.load();
   main.set(*SlotId::FromNumber(3));
   EXPECT_EQ(copying.slot().name(), "save1");
@@ -76,17 +75,17 @@ TEST(SlotSource, CopyKeepsTheSlotOfItsLastLoadAndReadingFollowsTheMainWindow) {
 
 TEST(MainButtons, ScreenOrderAndWhatTheyOpen) {
   const std::vector<Opener> expected = {
-      {"Command1", "Roster Stats", WindowKind::RosterEditor},
-      {"Command2", "Managers", WindowKind::ManagersEditor},
-      {"Command5", "Import/Export Wrestlers", WindowKind::ExportImport},
-      {"Command3", "The Doctor (injuries)", WindowKind::InjuryClinic},
-      {"Command4", "Titles", WindowKind::TitlesEditor},
-      {"Command6", "Fued Editor", WindowKind::FeudEditor},
-      {"Command7", "Trading Rosters", WindowKind::TradingScreen},
-      {"Command8", "Re Order Roster", WindowKind::RosterReorder},
-      {"Command10", "Fed Edit", WindowKind::FedEditor},
-      {"ppw", "Set Path of PW", WindowKind::FolderChooser},
-      {"html", "HTMLize", WindowKind::ReportSettings},
+      {"Command1", "Roster Stats", KindOf<RosterEditor>()},
+      {"Command2", "Managers", KindOf<ManagersEditor>()},
+      {"Command5", "Import/Export Wrestlers", KindOf<ExportImport>()},
+      {"Command3", "The Doctor (injuries)", KindOf<InjuryClinic>()},
+      {"Command4", "Titles", KindOf<TitlesEditor>()},
+      {"Command6", "Fued Editor", KindOf<FeudEditor>()},
+      {"Command7", "Trading Rosters", KindOf<TradingScreen>()},
+      {"Command8", "Re Order Roster", KindOf<RosterReorder>()},
+      {"Command10", "Fed Edit", KindOf<FedSettingsEditor>()},
+      {"ppw", "Set Path of PW", KindOf<FolderChooser>()},
+      {"html", "HTMLize", KindOf<ReportScreen>()},
   };
   std::vector<Opener> all = MainButtons();
   all.insert(all.end(), MainMenus().begin(), MainMenus().end());
@@ -282,14 +281,14 @@ TEST(ChooseSlot, WindowsSeeTheSlotTheirBindingGivesThem) {
   (void)window.LoadMainWindow();
 
   InjuryClinic clinic(
-      ContextFor(WindowKind::InjuryClinic, game.workspace(), window.currentSlot(), random));
+      ContextFor(KindOf<InjuryClinic>(), game.workspace(), window.currentSlot(), random));
   ASSERT_TRUE(clinic.ListInjured());
   (void)window.ChooseSlot(3);
   // The clinic keeps its copy; a roster editor opened now works on slot 3.
   ASSERT_TRUE(clinic.ShowInjury("One"));
   EXPECT_EQ(clinic.label(), "Out for 2 week(s)");
   RosterEditor editor(
-      ContextFor(WindowKind::RosterEditor, game.workspace(), window.currentSlot(), random));
+      ContextFor(KindOf<RosterEditor>(), game.workspace(), window.currentSlot(), random));
   ASSERT_TRUE(editor.LoadRosterEditor());
   EXPECT_EQ(editor.names(), std::vector<std::string>{"Three"});
   // A reload of the main window brings every reading window back to slot 1.

@@ -26,7 +26,7 @@ class ManagersEditorTest : public ::testing::Test {
   // The editor on a WWF slot whose managers file holds `bytes`.
   ManagersEditor open(std::string_view bytes) {
     game.writeFedKey("WWF").writeManagers("WWF", bytes);
-    ManagersEditor editor(ContextFor(WindowKind::ManagersEditor, game.workspace(), main, random));
+    ManagersEditor editor(ContextFor(KindOf<ManagersEditor>(), game.workspace(), main, random));
     EXPECT_TRUE(editor.LoadManagers());
     return editor;
   }
@@ -166,7 +166,7 @@ TEST_F(ManagersEditorTest, AMissingManagersFileOrFederationIsSaidAndNothingIsWri
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     game.writeFedKey(c.fedKey);
-    ManagersEditor editor(ContextFor(WindowKind::ManagersEditor, game.workspace(), main, random));
+    ManagersEditor editor(ContextFor(KindOf<ManagersEditor>(), game.workspace(), main, random));
     const Outcome loaded = editor.LoadManagers();
     EXPECT_FALSE(loaded);
     EXPECT_TRUE(pwtest::Mentions(loaded.message(), c.said));
@@ -185,7 +185,7 @@ TEST_F(ManagersEditorTest, AFailureAtAnyStepOfEveryChangeLeavesTheFile) {
   // load or the selection is the failure of the change.
   auto changed = [&](const Workspace& ws, std::optional<int> row,
                      const std::function<Outcome(ManagersEditor&)>& change) -> Status {
-    ManagersEditor editor(ContextFor(WindowKind::ManagersEditor, ws, main, random));
+    ManagersEditor editor(ContextFor(KindOf<ManagersEditor>(), ws, main, random));
     if (const Outcome loaded = editor.LoadManagers(); !loaded) return loaded.status();
     editor.ClearSelection();
     if (row) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "exchange/export_import.h"
 #include "logic/game_fixture.h"
 #include "support/failed_steps.h"
 #include "support/mentions.h"
@@ -35,7 +36,7 @@ class NameConflictTest : public ::testing::Test {
   NameConflict open(const std::vector<Lines>& roster, WindowArgs opened) {
     game.writeRoster(roster);
     NameConflict dialog(
-        ContextFor(WindowKind::NameConflict, game.workspace(), main, random, std::move(opened)));
+        ContextFor(KindOf<NameConflict>(), game.workspace(), main, random, std::move(opened)));
     EXPECT_TRUE(dialog.LoadNameConflict());
     return dialog;
   }
@@ -107,7 +108,7 @@ TEST_F(NameConflictTest, ApplyAppendsUnderTheTypedNameAndHandsItBack) {
     ASSERT_EQ(applied.steps().size(), 2u) << c.label;
     const auto* back = std::get_if<HandBack>(&applied.steps()[0]);
     ASSERT_NE(back, nullptr) << c.label;
-    EXPECT_EQ(back->to, WindowKind::ExportImport) << c.label;
+    EXPECT_EQ(back->to, KindOf<ExportImport>()) << c.label;
     EXPECT_EQ(back->value, c.written) << c.label;
     EXPECT_EQ(back->slot, kFirstSlot) << c.label;
     EXPECT_TRUE(std::holds_alternative<CloseThisWindow>(applied.steps()[1])) << c.label;
@@ -224,7 +225,7 @@ TEST_F(NameConflictTest, TheSlotIsTheImportsNotTheMainWindows) {
 
 TEST_F(NameConflictTest, OpenedWithoutAnImportItWritesNothing) {
   game.writeRoster({Header(), kFirst});
-  NameConflict dialog(ContextFor(WindowKind::NameConflict, game.workspace(), main, random));
+  NameConflict dialog(ContextFor(KindOf<NameConflict>(), game.workspace(), main, random));
   EXPECT_FALSE(dialog.LoadNameConflict());
   dialog.PressNo();
   EXPECT_FALSE(dialog.ReplaceFromExport());
@@ -236,7 +237,7 @@ TEST_F(NameConflictTest, AFailureAtAnyStepOfEitherRewriteLeavesTheRoster) {
   const std::vector<Lines> roster = {Header(), kFirst, kOther};
   game.writeRoster(roster);
   const auto dialog = [&](const Workspace& ws) {
-    return NameConflict(ContextFor(WindowKind::NameConflict, ws, main, random, args()));
+    return NameConflict(ContextFor(KindOf<NameConflict>(), ws, main, random, args()));
   };
   pwtest::ExpectFailedStepsLeaveFile(
       game.workspace(), game.roster(), JoinRecords(roster),

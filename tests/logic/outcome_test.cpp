@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "roster/roster_editor.h"
+
 namespace pwedit {
 namespace {
 
@@ -16,7 +18,7 @@ TEST(Outcome, TheMessageLineSaysTheFailureBeforeAnyWarning) {
 TEST(Outcome, StepsAreTakenInTheOrderGivenAndAnswersLeadOn) {
   int answered = 0;
   const Outcome outcome = Outcome()
-                              .then(CloseWindows{{WindowKind::RosterEditor}})
+                              .then(CloseWindows{{KindOf<RosterEditor>()}})
                               .then(AskYesNo{"Delete?", "Delete the feud?",
                                              [&](bool yes) {
                                                answered = yes ? 1 : 2;

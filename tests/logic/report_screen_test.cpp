@@ -17,8 +17,7 @@ using pwtest::WriteBytes;
 
 constexpr const char* kDefaultArrange = "Roster\r\nTitles\r\nFueds\r\n";
 
-class ReportScreenTest : public pwtest::WindowTest<ReportScreen, WindowKind::ReportSettings,
-                                                   &ReportScreen::LoadReportScreen> {
+class ReportScreenTest : public pwtest::WindowTest<ReportScreen, &ReportScreen::LoadReportScreen> {
  protected:
   ReportScreenTest() { game.writeFedKey("WWF"); }
 
@@ -147,7 +146,7 @@ TEST_F(ReportScreenTest, AMoveThatCannotReadOrWriteArrangeTmpIsSaidAndChangesNot
 
   WriteBytes(arrange(), kDefaultArrange);
   pwtest::FailingFileSystem failing(pwtest::FailAt::Write);
-  WindowContext context = pwtest::Context(WindowKind::ReportSettings, game.workspace());
+  WindowContext context = pwtest::Context(KindOf<ReportScreen>(), game.workspace());
   context.workspace.files = &failing;
   ReportScreen failingScreen(std::move(context));
   EXPECT_FALSE(failingScreen.LoadReportScreen());
@@ -214,7 +213,7 @@ TEST_F(ReportScreenTest, HtmlItWritesTheSlotTheMainWindowShowsNow) {
       }(),
       2);
   game.writeRoster({Header(), Wrestler("Only In Two")}, 2);
-  ReportScreen screen(ContextFor(WindowKind::ReportSettings, game.workspace(), main, random));
+  ReportScreen screen(ContextFor(KindOf<ReportScreen>(), game.workspace(), main, random));
   ASSERT_TRUE(screen.LoadReportScreen());
   screen.TypeBox(0, "two.html");
   main.set(*SlotId::FromNumber(2));

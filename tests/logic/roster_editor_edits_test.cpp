@@ -18,8 +18,7 @@ using pwtest::With;
 using pwtest::Wrestler;
 using enum RosterField;
 
-using RosterEditorEdits =
-    pwtest::WindowTest<RosterEditor, WindowKind::RosterEditor, &RosterEditor::LoadRosterEditor>;
+using RosterEditorEdits = pwtest::WindowTest<RosterEditor, &RosterEditor::LoadRosterEditor>;
 
 const Lines kHurt = With(Wrestler("Hurt"), injury, "3");
 
@@ -36,7 +35,7 @@ std::string InjuryOnDisk(const Workspace& ws, std::string_view name) {
 }
 
 void HealInTheClinic(const Workspace& ws, const CurrentSlot& main, RandomSource& random) {
-  InjuryClinic clinic(ContextFor(WindowKind::InjuryClinic, ws, main, random));
+  InjuryClinic clinic(ContextFor(KindOf<InjuryClinic>(), ws, main, random));
   ASSERT_TRUE(clinic.ListInjured());
   ASSERT_TRUE(clinic.HealAll());
 }

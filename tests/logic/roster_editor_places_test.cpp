@@ -19,8 +19,7 @@ using pwtest::With;
 using pwtest::Wrestler;
 using enum RosterField;
 
-using RosterEditorPlaces =
-    pwtest::WindowTest<RosterEditor, WindowKind::RosterEditor, &RosterEditor::LoadRosterEditor>;
+using RosterEditorPlaces = pwtest::WindowTest<RosterEditor, &RosterEditor::LoadRosterEditor>;
 
 // Writes `bytes` into the file itself, not through a new one, and puts its
 // old modification time back: a change that its length, time and file

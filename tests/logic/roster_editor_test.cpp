@@ -33,8 +33,7 @@ Lines BoxesOf(const RosterEditor& editor) {
 }
 
 // An editor on slot 1 of a game whose roster a test writes.
-using RosterEditorTest =
-    pwtest::WindowTest<RosterEditor, WindowKind::RosterEditor, &RosterEditor::LoadRosterEditor>;
+using RosterEditorTest = pwtest::WindowTest<RosterEditor, &RosterEditor::LoadRosterEditor>;
 
 TEST_F(RosterEditorTest, LoadListsNamesInFileOrderWithoutHeadersAndSelectsNothing) {
   const Lines laterHeader = With(Wrestler("x"), name, "name");
@@ -48,7 +47,7 @@ TEST_F(RosterEditorTest, LoadListsNamesInFileOrderWithoutHeadersAndSelectsNothin
 
 TEST_F(RosterEditorTest, LoadEmptiesTheCarderAndAlignTexts) {
   game.writeRoster({Header(), Wrestler("A")});
-  RosterEditor editor(ContextFor(WindowKind::RosterEditor, game.workspace(), main, random));
+  RosterEditor editor(ContextFor(KindOf<RosterEditor>(), game.workspace(), main, random));
   editor.TypeBox(carder, "Upper Carder");
   editor.TypeBox(align, "Face");
   editor.TypeBox(style, "Hardcore");
@@ -79,7 +78,7 @@ TEST_F(RosterEditorTest, ManagerChoicesComeFromTheFederationsFile) {
     g.writeRoster({Header(), Wrestler("A")});
     g.writeFedKey(c.fedKey);
     WriteBytes(g.slotFile(1, c.file), c.bytes);
-    RosterEditor editor(ContextFor(WindowKind::RosterEditor, g.workspace(), main, random));
+    RosterEditor editor(ContextFor(KindOf<RosterEditor>(), g.workspace(), main, random));
     ASSERT_TRUE(editor.LoadRosterEditor());
     EXPECT_EQ(editor.managerChoices(), c.expected) << c.fedKey << " " << c.file;
   }
@@ -89,7 +88,7 @@ TEST_F(RosterEditorTest, ManagerChoicesComeFromTheFederationsFile) {
 }
 
 TEST_F(RosterEditorTest, LoadWithoutARosterFileReportsItAndStaysUsable) {
-  RosterEditor editor(ContextFor(WindowKind::RosterEditor, game.workspace(), main, random));
+  RosterEditor editor(ContextFor(KindOf<RosterEditor>(), game.workspace(), main, random));
   const Outcome loaded = editor.LoadRosterEditor();
   ASSERT_FALSE(loaded);
   EXPECT_EQ(loaded.message(), loaded.status().error());
@@ -120,7 +119,7 @@ TEST_F(RosterEditorTest, ADamagedRosterIsSaidOnLoadAndTheEditorStaysUsable) {
     SCOPED_TRACE(c.what);
     GameFolder g;
     WriteBytes(g.roster(), c.bytes);
-    RosterEditor editor(ContextFor(WindowKind::RosterEditor, g.workspace(), main, random));
+    RosterEditor editor(ContextFor(KindOf<RosterEditor>(), g.workspace(), main, random));
     const Outcome loaded = editor.LoadRosterEditor();
     EXPECT_TRUE(loaded);
     EXPECT_TRUE(pwtest::Mentions(loaded.message(), "yourfed.pw1"));
@@ -382,7 +381,7 @@ TEST_F(RosterEditorTest, AFailedWriteChangesNothingAndTheNextSuccessClearsTheMes
     pwtest::FailingFileSystem failing(step);
     Workspace ws = g.workspace();
     ws.files = &failing;
-    RosterEditor editor(ContextFor(WindowKind::RosterEditor, ws, main, random));
+    RosterEditor editor(ContextFor(KindOf<RosterEditor>(), ws, main, random));
     ASSERT_TRUE(editor.LoadRosterEditor());
     ASSERT_TRUE(editor.ShowWrestler(1));
     editor.TypeBox(morale, "1");
@@ -414,7 +413,7 @@ TEST_F(RosterEditorTest, EachEventReadsTheRosterOnceAndListsWhatItWrote) {
   pwtest::FailingFileSystem counting(pwtest::FailAt::Nothing);
   Workspace ws = game.workspace();
   ws.files = &counting;
-  RosterEditor editor(ContextFor(WindowKind::RosterEditor, ws, main, random));
+  RosterEditor editor(ContextFor(KindOf<RosterEditor>(), ws, main, random));
   const auto rosterReads = [&] {
     return std::count_if(counting.opened().begin(), counting.opened().end(),
                          [&](const fs::path& path) { return fs::equivalent(path, game.roster()); });

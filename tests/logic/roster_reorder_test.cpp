@@ -21,8 +21,7 @@ using Names = std::vector<std::string>;
 using Row = std::optional<std::size_t>;
 
 // A reordering screen on slot 1 of a game whose roster a test writes.
-using ReorderTest =
-    pwtest::WindowTest<RosterReorder, WindowKind::RosterReorder, &RosterReorder::LoadReorderList>;
+using ReorderTest = pwtest::WindowTest<RosterReorder, &RosterReorder::LoadReorderList>;
 
 // Records told apart by their tags, so an exchange shows in every line.
 std::vector<Lines> Tagged(const Names& names) {
@@ -147,7 +146,7 @@ TEST_F(ReorderTest, EveryByteOfTheOtherRecordsSurvivesASwap) {
                      "",    "0",   "",     "", "",          "",         "s",   "",     " 9 "};
   const std::string bytes = JoinRecords({Header(), Wrestler("A"), Wrestler("B"), odd});
   WriteBytes(game.roster(), bytes.substr(0, bytes.size() - 2));
-  RosterReorder reorder(ContextFor(WindowKind::RosterReorder, game.workspace(), main, random));
+  RosterReorder reorder(ContextFor(KindOf<RosterReorder>(), game.workspace(), main, random));
   ASSERT_TRUE(reorder.LoadReorderList());
   ASSERT_TRUE(reorder.MoveWrestlerUp("B"));
   EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), Wrestler("B"), Wrestler("A"), odd}));
@@ -213,7 +212,7 @@ TEST_F(ReorderTest, AFailureAtAnyStepOfTheRewriteLeavesTheRoster) {
   pwtest::ExpectFailedStepsLeaveFile(
       game.workspace(), game.roster(), JoinRecords(Tagged({"A", "B", "C"})),
       {"up", [&](const Workspace& ws) {
-         RosterReorder reorder(ContextFor(WindowKind::RosterReorder, ws, main, random));
+         RosterReorder reorder(ContextFor(KindOf<RosterReorder>(), ws, main, random));
          (void)reorder.LoadReorderList();
          return reorder.MoveWrestlerUp("B").status();
        }});

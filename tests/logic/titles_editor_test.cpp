@@ -24,7 +24,7 @@ class TitlesEditorTest : public ::testing::Test {
  protected:
   fs::path savedGame(int slot = 1) const { return game.slotFile(slot, "Saved Game/save1.pw1"); }
   TitlesEditor open() {
-    TitlesEditor editor(ContextFor(WindowKind::TitlesEditor, game.workspace(), main, random));
+    TitlesEditor editor(ContextFor(KindOf<TitlesEditor>(), game.workspace(), main, random));
     return editor;
   }
 
@@ -235,7 +235,7 @@ TEST_F(TitlesEditorTest, AFailureAtAnyStepOfApplyLeavesTheSavedGame) {
   pwtest::ExpectFailedStepsLeaveFile(
       game.workspace(), savedGame(), JoinLines(SavedGameLines()),
       {"Apply Changes", [&](const Workspace& ws) {
-         TitlesEditor editor(ContextFor(WindowKind::TitlesEditor, ws, main, random));
+         TitlesEditor editor(ContextFor(KindOf<TitlesEditor>(), ws, main, random));
          // A read fault may fail the load already; "Apply Changes" then
          // refuses just the same.
          const Outcome loaded = editor.LoadTitles();

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "logic/game_fixture.h"
+#include "trading/alter_ego_editor.h"
 #include "trading/name_order.h"
 
 namespace pwedit {
@@ -46,7 +47,7 @@ class TradingScreenTest : public ::testing::Test {
                          slot);
   }
   TradingScreen open() {
-    return TradingScreen(ContextFor(WindowKind::TradingScreen, game.workspace(), main, random));
+    return TradingScreen(ContextFor(KindOf<TradingScreen>(), game.workspace(), main, random));
   }
   static void select(TradingScreen& screen, TradeFed fed, const std::string& name) {
     const Names& names = screen.column(fed).names;
@@ -307,7 +308,7 @@ TEST_F(TradingScreenTest, AlterEgoEditorOpensBesideTheScreen) {
   const Outcome opened = screen.OpenAlterEgoEditor();
   const auto* open = opened.find<OpenWindow>();
   ASSERT_NE(open, nullptr);
-  EXPECT_EQ(open->kind, WindowKind::AlterEgoEditor);
+  EXPECT_EQ(open->kind, KindOf<AlterEgoEditor>());
 }
 
 TEST(NameOrder, CaseAndAccentsDoNotSetNamesApartAndBytesBreakTies) {

@@ -1,4 +1,4 @@
-#include "framework/folder_chooser.h"
+#include "gamefolder/folder_chooser.h"
 
 #include <algorithm>
 #include <system_error>

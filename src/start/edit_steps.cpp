@@ -1,4 +1,4 @@
-#include "framework/edit_steps.h"
+#include "start/edit_steps.h"
 
 #include "gamedata/change.h"
 #include "gamedata/history_actions.h"

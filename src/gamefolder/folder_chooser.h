@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/drives.h"
 #include "framework/outcome.h"
 #include "framework/window_context.h"
 #include "gamedata/paths.h"
 #include "gamedata/result.h"
+#include "gamefolder/drives.h"
 
 namespace pwedit {
 
@@ -30,6 +30,7 @@ struct FolderEntry {
 
 class FolderChooser {
  public:
+  static constexpr WindowInfo kWindow{"pathfind", SlotBinding::None, false, "Game Folder"};
   explicit FolderChooser(WindowContext context);
 
   // Each event that shows another folder stores it and reloads the main

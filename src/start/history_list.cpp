@@ -1,7 +1,8 @@
-#include "framework/history_list.h"
+#include "start/history_list.h"
 
 #include "gamedata/change.h"
 #include "gamedata/history_actions.h"
+#include "start/window_table.h"
 
 namespace pwedit {
 
@@ -10,8 +11,8 @@ namespace {
 // Every window that shows the files of a slot: all but the folder chooser.
 std::vector<WindowKind> WindowsOnSlots() {
   std::vector<WindowKind> kinds;
-  for (const WindowInfo& info : AllWindows()) {
-    if (info.kind != WindowKind::FolderChooser) kinds.push_back(info.kind);
+  for (WindowKind kind : AllWindows()) {
+    if (kind != KindOf<FolderChooser>()) kinds.push_back(kind);
   }
   return kinds;
 }

@@ -1,4 +1,6 @@
-#include "framework/main_window.h"
+#include "start/main_window.h"
+
+#include "start/window_table.h"
 
 namespace pwedit {
 
@@ -24,23 +26,23 @@ std::optional<SlotTitles> ReadTitles(const Workspace& ws) {
 
 const std::vector<Opener>& MainButtons() {
   static const std::vector<Opener> buttons = {
-      {"Command1", "Roster Stats", WindowKind::RosterEditor},
-      {"Command2", "Managers", WindowKind::ManagersEditor},
-      {"Command5", "Import/Export Wrestlers", WindowKind::ExportImport},
-      {"Command3", "The Doctor (injuries)", WindowKind::InjuryClinic},
-      {"Command4", "Titles", WindowKind::TitlesEditor},
-      {"Command6", "Fued Editor", WindowKind::FeudEditor},
-      {"Command7", "Trading Rosters", WindowKind::TradingScreen},
-      {"Command8", "Re Order Roster", WindowKind::RosterReorder},
-      {"Command10", "Fed Edit", WindowKind::FedEditor},
+      {"Command1", "Roster Stats", KindOf<RosterEditor>()},
+      {"Command2", "Managers", KindOf<ManagersEditor>()},
+      {"Command5", "Import/Export Wrestlers", KindOf<ExportImport>()},
+      {"Command3", "The Doctor (injuries)", KindOf<InjuryClinic>()},
+      {"Command4", "Titles", KindOf<TitlesEditor>()},
+      {"Command6", "Fued Editor", KindOf<FeudEditor>()},
+      {"Command7", "Trading Rosters", KindOf<TradingScreen>()},
+      {"Command8", "Re Order Roster", KindOf<RosterReorder>()},
+      {"Command10", "Fed Edit", KindOf<FedSettingsEditor>()},
   };
   return buttons;
 }
 
 const std::vector<Opener>& MainMenus() {
   static const std::vector<Opener> menus = {
-      {"ppw", "Set Path of PW", WindowKind::FolderChooser},
-      {"html", "HTMLize", WindowKind::ReportSettings},
+      {"ppw", "Set Path of PW", KindOf<FolderChooser>()},
+      {"html", "HTMLize", KindOf<ReportScreen>()},
   };
   return menus;
 }
@@ -57,7 +59,7 @@ Outcome MainWindow::LoadMainWindow() {
   // Slot 1 after every load, even when its button is disabled.
   Outcome chosen = ChooseSlot(1);
   // The way out of an incorrect path.
-  if (!titles) chosen.then(OpenWindow{WindowKind::FolderChooser, {}});
+  if (!titles) chosen.then(OpenWindow{KindOf<FolderChooser>(), {}});
   return chosen;
 }
 

@@ -11,8 +11,9 @@
 #include "framework/outcome.h"
 #include "framework/random_source.h"
 #include "framework/slot_source.h"
-#include "framework/window_table.h"
+#include "framework/window_kind.h"
 #include "gamedata/game_folder.h"
+#include "gamefolder/folder_chooser.h"
 
 namespace pwedit {
 
@@ -59,7 +60,7 @@ class MainWindow {
   // Whether the button or menu entry opening `kind` is enabled: after
   // "Path is incorrect." only the folder chooser opens, every other window
   // reading the game's files that are not there.
-  bool opens(WindowKind kind) const { return pathCorrect_ || kind == WindowKind::FolderChooser; }
+  bool opens(WindowKind kind) const { return pathCorrect_ || kind == KindOf<FolderChooser>(); }
   int selectedOption() const { return selectedOption_; }
   // The slot every other window reads ("hid").
   const CurrentSlot& currentSlot() const { return current_; }

@@ -1,4 +1,4 @@
-#include "framework/drives.h"
+#include "gamefolder/drives.h"
 
 #include <algorithm>
 #include <array>
