@@ -71,16 +71,25 @@ FileStamp StampOf(FileSystem& files, const fs::path& path, const FileStamp* befo
 void FileStamps::watch(const std::vector<fs::path>& paths) {
   std::vector<Watched> watched;
   for (const fs::path& path : paths) {
-    const auto known = std::find_if(watched_.begin(), watched_.end(), [&](const Watched& w) {
-      return SameNameIgnoringCase(w.path.generic_string(), path.generic_string());
-    });
-    watched.push_back({path, known == watched_.end() ? StampOf(*files_, path) : known->seen});
+    const std::optional<std::size_t> known = placeOf(path);
+    watched.push_back({path, known ? watched_[*known].seen : StampOf(*files_, path)});
   }
   watched_ = std::move(watched);
 }
 
-void FileStamps::takeAsSeen() {
-  for (Watched& file : watched_) file.seen = StampOf(*files_, file.path, &file.seen);
+bool FileStamps::watches(const fs::path& path) const { return placeOf(path).has_value(); }
+
+void FileStamps::wrote(const fs::path& path, const FileStamp& stamp) {
+  if (const std::optional<std::size_t> known = placeOf(path)) watched_[*known].seen = stamp;
+}
+
+std::optional<std::size_t> FileStamps::placeOf(const fs::path& path) const {
+  for (std::size_t place = 0; place < watched_.size(); ++place) {
+    if (SameNameIgnoringCase(watched_[place].path.generic_string(), path.generic_string())) {
+      return place;
+    }
+  }
+  return std::nullopt;
 }
 
 std::vector<fs::path> FileStamps::changed() {

@@ -57,9 +57,12 @@ class FileStamps {
   // a change not yet said stays to be said. A path is the same file in
   // another letter case, as every read finds it.
   void watch(const std::vector<fs::path>& paths);
-  // Every watched file's stamp now taken as seen: after a change the
-  // program made itself.
-  void takeAsSeen();
+  // True when `path` is one of the files looked at.
+  bool watches(const fs::path& path) const;
+  // The program put `stamp`'s file in place under `path`, a file looked at
+  // (OwnWrites): that is the version seen, so a write made after it,
+  // however soon, is a change.
+  void wrote(const fs::path& path, const FileStamp& stamp);
   // The watched files whose stamp differs from the one last seen, in the
   // order given to watch; their new stamps are taken as seen.
   std::vector<fs::path> changed();
@@ -69,6 +72,9 @@ class FileStamps {
     fs::path path;
     FileStamp seen;
   };
+  // The place of `path` among the files watched, if it is one of them.
+  std::optional<std::size_t> placeOf(const fs::path& path) const;
+
   FileSystem* files_;
   std::vector<Watched> watched_;
 };

@@ -22,8 +22,9 @@ void Forget(QFileSystemWatcher& watcher, const QStringList& paths) {
 
 }  // namespace
 
-OutsideChanges::OutsideChanges(FileSystem& files, ShownFiles shown, QObject* parent)
-    : QObject(parent), stamps_(files), shown_(std::move(shown)) {
+OutsideChanges::OutsideChanges(OwnWrites& files, ShownFiles shown, QObject* parent)
+    : QObject(parent), files_(files), stamps_(files), shown_(std::move(shown)) {
+  files_.noteTo(&stamps_);
   quiet_.setSingleShot(true);
   quiet_.setInterval(kQuietMs);
   connect(&quiet_, &QTimer::timeout, this, &OutsideChanges::look);
@@ -33,15 +34,17 @@ OutsideChanges::OutsideChanges(FileSystem& files, ShownFiles shown, QObject* par
 }
 
 void OutsideChanges::watchShown() {
+  watch();
+  quiet_.start();
+}
+
+void OutsideChanges::watch() {
   const std::vector<std::filesystem::path> files = shown_();
   stamps_.watch(files);
   watchAgain(files);
 }
 
-void OutsideChanges::takeAsSeen() {
-  watchShown();
-  stamps_.takeAsSeen();
-}
+OutsideChanges::~OutsideChanges() { files_.noteTo(nullptr); }
 
 // Not while a question is open: the window that asked is in the middle of
 // an event, which its answer finishes. The look waits until it is answered.
@@ -50,7 +53,8 @@ void OutsideChanges::look() {
     quiet_.start();
     return;
   }
-  watchShown();
+  // Notices dropped as the files are watched again come before the look.
+  watch();
   const std::vector<std::filesystem::path> files = stamps_.changed();
   if (!files.empty()) emit changed(files);
 }

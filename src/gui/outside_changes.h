@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/file_stamps.h"
+#include "framework/own_writes.h"
 
 namespace pwedit::gui {
 
@@ -25,16 +26,20 @@ class OutsideChanges : public QObject {
   // burst of notices (one rewrite gives several) is looked at once.
   static constexpr int kQuietMs = 200;
 
-  // `shown` gives the files the open windows show now.
+  // `shown` gives the files the open windows show now; `files` is what the
+  // program writes through, which notes each of its writes of a file shown
+  // as it puts it in place, so that its own are never taken for someone
+  // else's and a write made right after one of them is.
   using ShownFiles = std::function<std::vector<std::filesystem::path>()>;
-  OutsideChanges(FileSystem& files, ShownFiles shown, QObject* parent = nullptr);
+  OutsideChanges(OwnWrites& files, ShownFiles shown, QObject* parent = nullptr);
+  ~OutsideChanges() override;
 
   // The files shown may be others now (a window opened or closed, another
-  // slot): they are watched, those new taken as they are.
+  // slot, a change made): they are watched, those new taken as they are,
+  // and looked at once they are quiet, since watching them again drops the
+  // notices not yet read (another program's write right after one of the
+  // program's own).
   void watchShown();
-  // After a change the program made: the files as they are now are taken as
-  // seen, so that its own writes are never taken for someone else's.
-  void takeAsSeen();
 
  signals:
   // Files shown changed outside the program.
@@ -42,9 +47,12 @@ class OutsideChanges : public QObject {
 
  private:
   void look();
+  // Watches the files shown now, and their folders, afresh.
+  void watch();
   // Watches `files` and their folders afresh.
   void watchAgain(const std::vector<std::filesystem::path>& files);
 
+  OwnWrites& files_;
   QFileSystemWatcher watcher_;
   QTimer quiet_;
   FileStamps stamps_;

@@ -38,7 +38,8 @@ WindowManager::WindowManager(Workspace ws, QObject* parent)
     : QObject(parent),
       // A change of the working folder's own files belongs to the main
       // window's slot.
-      guard_(std::make_unique<HistoryGuard>(ws.folder, *ws.files,
+      own_(*ws.files),
+      guard_(std::make_unique<HistoryGuard>(ws.folder, own_,
                                             [this] { return logic_.currentSlot().get(); })),
       ws_(guard_->workspace()),
       logic_(ws_, random_),
@@ -51,8 +52,8 @@ WindowManager::WindowManager(Workspace ws, QObject* parent)
   connect(view_.get(), &MainWindowView::historyRequested, this, &WindowManager::showHistory);
   connect(view_.get(), &MainWindowView::undoRequested, this, [this] { stepHistory(true); });
   connect(view_.get(), &MainWindowView::redoRequested, this, [this] { stepHistory(false); });
-  outside_ = std::make_unique<OutsideChanges>(*ws_.files,
-                                              [this] { return ShownFiles(ws_, shownSlots()); });
+  outside_ =
+      std::make_unique<OutsideChanges>(own_, [this] { return ShownFiles(ws_, shownSlots()); });
   connect(outside_.get(), &OutsideChanges::changed, this, &WindowManager::showOutsideChanges);
 }
 
@@ -208,7 +209,7 @@ void WindowManager::run(From from, const Outcome& outcome) {
 void WindowManager::tellOthers(From from) {
   if (guard_->changes() == changesSeen_) return;
   changesSeen_ = guard_->changes();
-  outside_->takeAsSeen();
+  outside_->watchShown();
   refreshWindows(from);
 }
 

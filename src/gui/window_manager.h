@@ -104,6 +104,8 @@ class WindowManager : public QObject, public OutcomeSink {
   // The Edit menu names what an undo and a redo would step over now.
   void showEditSteps();
 
+  // Under the history: notes the program's own writes of the files shown.
+  OwnWrites own_;
   // Every change of the run passes it, and is preceded by its slot's
   // entry in the history.
   std::unique_ptr<HistoryGuard> guard_;

@@ -11,7 +11,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <memory>
+#include <optional>
+#include <string>
 
+#include "gamedata/file_system.h"
 #include "gui_probe.h"
 #include "probe_window.h"
 
@@ -45,6 +49,69 @@ QWidget* OpenEditor(pwedit::gui::WindowManager& windows) {
   return OpenFromMain(windows, "Command1", pwedit::KindOf<pwedit::RosterEditor>());
 }
 
+// The system's file system, but for one write made by someone else: the
+// game saves `file` right after the program renamed its own rewrite onto
+// it, before the program has done with the event.
+class SavedRightAfterTheRename final : public pwedit::FileSystem {
+ public:
+  SavedRightAfterTheRename(fs::path file, std::string bytes)
+      : file_(std::move(file)), bytes_(std::move(bytes)) {}
+
+  pwedit::Status replace(const fs::path& from, const fs::path& to) override {
+    pwedit::Status renamed = system_.replace(from, to);
+    if (renamed && !saved_ && fs::equivalent(to, file_)) {
+      saved_ = true;
+      SaveAsAnEditorDoes(file_, bytes_);
+    }
+    return renamed;
+  }
+
+  pwedit::Result<std::unique_ptr<pwedit::InputFile>> openForReading(const fs::path& path) override {
+    return system_.openForReading(path);
+  }
+  pwedit::Result<bool> isReadOnly(const fs::path& path) override {
+    return system_.isReadOnly(path);
+  }
+  pwedit::Result<std::optional<pwedit::FileMode>> modeOf(const fs::path& path) override {
+    return system_.modeOf(path);
+  }
+  pwedit::Result<std::unique_ptr<pwedit::OutputFile>> createNew(
+      const fs::path& path, const pwedit::FileMode& mode) override {
+    return system_.createNew(path, mode);
+  }
+  pwedit::Status remove(const fs::path& path) override { return system_.remove(path); }
+  pwedit::Status syncFolder(const fs::path& folder) override { return system_.syncFolder(folder); }
+  pwedit::Result<std::vector<fs::path>> listFolder(const fs::path& folder) override {
+    return system_.listFolder(folder);
+  }
+  std::optional<pwedit::FileVersion> versionOf(const fs::path& path) override {
+    return system_.versionOf(path);
+  }
+  pwedit::Status linkFile(const fs::path& existing, const fs::path& link) override {
+    return system_.linkFile(existing, link);
+  }
+  std::optional<std::uint64_t> namesOf(const fs::path& path) override {
+    return system_.namesOf(path);
+  }
+  pwedit::Status syncFile(const fs::path& path) override { return system_.syncFile(path); }
+  pwedit::Result<pwedit::FileKind> kindOf(const fs::path& path) override {
+    return system_.kindOf(path);
+  }
+  pwedit::Result<std::unique_ptr<pwedit::InputFile>> openUnlinked(const fs::path& path) override {
+    return system_.openUnlinked(path);
+  }
+  pwedit::Status makeFolder(const fs::path& path) override { return system_.makeFolder(path); }
+  pwedit::Status removeFolder(const fs::path& path) override { return system_.removeFolder(path); }
+
+  bool saved() const { return saved_; }
+
+ private:
+  pwedit::FileSystem& system_ = pwedit::SystemFileSystem();
+  fs::path file_;
+  std::string bytes_;
+  bool saved_ = false;
+};
+
 // Answers the next question with the button `answer` ("answer3": Cancel).
 void AnswerNext(const char* answer) {
   WhenDialogOpens([answer](QWidget* dialog) {
@@ -67,6 +134,7 @@ class OutsideChangesTest : public QObject {
   void theReorderWindowFollowsAMoveMadeElsewhere();
   void theMainWindowShowsNewSlotTitlesAndKeepsItsSlot();
   void aBurstIsOneRefreshAndTheProgramsOwnWriteNone();
+  void aChangeRightAfterTheProgramsOwnIsShown();
 };
 
 void OutsideChangesTest::theRosterEditorShowsTheRosterAsChanged() {
@@ -221,6 +289,32 @@ void OutsideChangesTest::aBurstIsOneRefreshAndTheProgramsOwnWriteNone() {
   WriteBytes(game.roster(), JoinRecords(Roster("42")));
   QTest::qWait(4 * pwedit::gui::OutsideChanges::kQuietMs);
   QCOMPARE(probe->refreshes, 2);
+}
+
+// The game writes the roster the moment after Apply Changes renamed the
+// editor's rewrite onto it: that write is someone else's, and the editor
+// shows it once the files are quiet, as it shows any other.
+void OutsideChangesTest::aChangeRightAfterTheProgramsOwnIsShown() {
+  GuiGame game;
+  game.writeRoster(Roster());
+  std::vector<Lines> saved = Roster("42");
+  saved[3] = Wrestler("Ned Ten");
+  SavedRightAfterTheRename files(game.roster(), JoinRecords(saved));
+  pwedit::Workspace ws = game.workspace();
+  ws.files = &files;
+  pwedit::gui::WindowManager windows(ws);
+  windows.start();
+  QWidget* editor = OpenEditor(windows);
+  SelectRow(editor, 0);
+  auto* morale = Control<QLineEdit>(editor, "Text12");
+  morale->selectAll();
+  QTest::keyClicks(morale, "42");
+  QVERIFY(Click(editor, "Command1"));
+  QVERIFY(files.saved());
+  QCOMPARE(ReadBytes(game.roster()), JoinRecords(saved));
+
+  QTRY_COMPARE(ListTexts(editor), (QStringList{"Rex Granite", "Vic Tempest", "Ned Ten"}));
+  QCOMPARE(MessageOf(editor), QString());
 }
 
 PWEDIT_GUI_TEST_MAIN(OutsideChangesTest)

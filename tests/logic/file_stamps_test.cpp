@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/own_writes.h"
 #include "gamedata/history_store.h"
 #include "gamedata/roster_file.h"
 #include "logic/game_fixture.h"
@@ -71,17 +72,77 @@ TEST(FileStamps, SaysEachWayAFileChangesAndNothingElse) {
   }
 }
 
-// The program takes the stamps as seen after each change it makes, so its
-// own writes are never taken for someone else's; a later outside write is.
-TEST(FileStamps, TheProgramsOwnWriteIsTakenAsSeen) {
+// The program's writes go through OwnWrites, which notes each of a watched
+// file as the version seen the moment it is put in place: none of them is
+// a change, and a write by someone else right after one is, even with the
+// length and time the program's left.
+void RewriteThrough(const Watched& w, OwnWrites& own) {
+  Workspace ws = w.workspace();
+  ws.files = &own;
+  ASSERT_TRUE(RewriteRoster(
+      ws, kFirstSlot, [](RosterRecord& record, bool&) { record[RosterField::morale] = " 1 "; }));
+}
+
+TEST(OwnWrites, TheProgramsOwnWritesAreSeenAndAWriteRightAfterOneIsAChange) {
+  const struct {
+    const char* change;
+    void (*make)(const Watched&, OwnWrites&);
+    Paths (*expected)(const Watched&);
+  } cases[] = {
+      {"its own rewrite", [](const Watched& w, OwnWrites& own) { RewriteThrough(w, own); },
+       [](const Watched&) { return Paths{}; }},
+      {"its own removal",
+       [](const Watched& w, OwnWrites& own) { ASSERT_TRUE(own.remove(w.rosterFile)); },
+       [](const Watched&) { return Paths{}; }},
+      {"its own creation by a rename",
+       [](const Watched& w, OwnWrites& own) {
+         const fs::path temporary = w.managersFile.parent_path() / "temp";
+         WriteBytes(temporary, "Sly Sam,m\r\n");
+         ASSERT_TRUE(own.replace(temporary, w.managersFile));
+       },
+       [](const Watched&) { return Paths{}; }},
+      {"another's save right after its own rewrite",
+       [](const Watched& w, OwnWrites& own) {
+         RewriteThrough(w, own);
+         WriteBytes(w.rosterFile, "name\r\n");
+       },
+       [](const Watched& w) { return Paths{w.rosterFile}; }},
+      {"another's write of the same length at the same time right after its own",
+       [](const Watched& w, OwnWrites& own) {
+         RewriteThrough(w, own);
+         const auto time = fs::last_write_time(w.rosterFile);
+         std::string bytes = ReadBytes(w.rosterFile);
+         bytes[0] = 'N';
+         WriteBytes(w.rosterFile, bytes);
+         fs::last_write_time(w.rosterFile, time);
+       },
+       [](const Watched& w) { return Paths{w.rosterFile}; }},
+  };
+  for (const auto& c : cases) {
+    Watched w;
+    OwnWrites own(SystemFileSystem());
+    own.noteTo(&w.stamps);
+    c.make(w, own);
+    EXPECT_EQ(w.stamps.changed(), c.expected(w)) << c.change;
+    EXPECT_EQ(w.stamps.changed(), Paths{}) << c.change;
+  }
+}
+
+// Only a watched file is read for its stamp as it is put in place: an
+// export or a page of any length is renamed without a look at its bytes.
+TEST(OwnWrites, ReadsOnlyWhatIsWatched) {
   Watched w;
-  ASSERT_TRUE(RewriteRoster(w.workspace(), kFirstSlot, [](RosterRecord& record, bool&) {
-    record[RosterField::morale] = " 1 ";
-  }));
-  w.stamps.takeAsSeen();
+  pwtest::FailingFileSystem counting(pwtest::FailAt::Nothing);
+  OwnWrites own(counting);
+  own.noteTo(&w.stamps);
+  const fs::path temporary = w.rosterFile.parent_path() / "temp";
+  WriteBytes(temporary, "Rex Granite\r\n");
+  ASSERT_TRUE(own.replace(temporary, w.workspace().folder / "Rex Granite.pwe"));
+  EXPECT_TRUE(counting.opened().empty());
+  WriteBytes(temporary, "name\r\n");
+  ASSERT_TRUE(own.replace(temporary, w.rosterFile));
+  EXPECT_EQ(counting.opened(), Paths{temporary});
   EXPECT_EQ(w.stamps.changed(), Paths{});
-  WriteBytes(w.rosterFile, "name\r\n");
-  EXPECT_EQ(w.stamps.changed(), Paths{w.rosterFile});
 }
 
 // Another window opening, or another slot, gives more files to watch: they
@@ -121,7 +182,6 @@ TEST(FileStamps, ReadsAFileAgainOnlyWhenItMayHaveChanged) {
   FileStamps stamps(counting);
   stamps.watch({roster});
   EXPECT_EQ(stamps.changed(), Paths{});
-  stamps.takeAsSeen();
   EXPECT_EQ(counting.opened().size(), 0u);
   WriteBytes(roster, "name\r\n");
   EXPECT_EQ(stamps.changed(), Paths{roster});
