@@ -35,7 +35,7 @@ FREEZE_MS = 100
 MEMORY_SLACK_KB = 1024
 
 
-def commands(count, folder, pair, split, copy):
+def commands(count, folder, pair, split, copy, runs):
     """(name, argv after the folder option or a function of the run's number
     giving it, the limit's argv, the working folder), every command of
     pwedit-cli held against the work its operation cannot do without."""
@@ -79,8 +79,10 @@ def commands(count, folder, pair, split, copy):
          read(os.path.join(folder, "first1001.pw1")), folder),
         ("roster add", ["roster", "add"], rewrite(roster), folder),
         # A delete of a name no longer there fails, so each run deletes
-        # another wrestler, from the end of the roster.
-        ("roster delete", lambda i, names=[r[0].decode("latin-1") for r in records(roster, 19)[-8:]]:
+        # another wrestler, from the end of the roster; never the last, whom
+        # the lines after this one ask for.
+        ("roster delete", lambda i, names=[r[0].decode("latin-1")
+                                           for r in records(roster, 19)[-1 - runs:-1]]:
          ["roster", "delete", "--", names[-1 - i]], rewrite(roster), folder),
         ("roster set LAST morale=5", ["roster", "set", "--", name, "morale=5"], rewrite(roster),
          folder),
@@ -187,7 +189,7 @@ def main():
                        stdout=subprocess.DEVNULL)
         os.replace(os.path.join(folder, last_name(roster) + ".pwe"),
                    os.path.join(folder, "bench.pwe"))
-        for name, argv, limit, cwd in commands(count, folder, pair, split, copy):
+        for name, argv, limit, cwd in commands(count, folder, pair, split, copy, args.runs):
             if args.only and args.only not in name:
                 continue
             command = (lambda i, a=argv, c=cwd: [cli, "-C", c] + a(i)) if callable(argv) else \

@@ -151,10 +151,7 @@ void RunEditor(const fs::path& folder, Events& times, QSize& size) {
   auto* list = window->findChild<pwedit::gui::NameList*>("List1");
   auto* add = window->findChild<QPushButton*>("Command2");
   auto* remove = window->findChild<QPushButton*>("Command3");
-  QPushButton* apply = nullptr;
-  for (auto* button : window->findChildren<QPushButton*>()) {
-    if (button->text() == pwedit::gui::ScreenText(pwedit::kApplyCaption)) apply = button;
-  }
+  auto* apply = window->findChild<QPushButton*>("Command1");
   const auto selectLast = [&] {
     list->setCurrentIndex(list->model()->index(list->count() - 1, 0));
   };

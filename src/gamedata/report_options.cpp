@@ -1,5 +1,9 @@
 #include "gamedata/report_options.h"
 
+#include <optional>
+#include <span>
+#include <string>
+
 #include "gamedata/game_folder.h"
 #include "gamedata/read_file.h"
 #include "gamedata/safe_rewrite.h"
@@ -14,6 +18,38 @@ void ReadLinesInto(LineReader& in, auto& texts) {
   for (std::string& text : texts) {
     if (!in.next(text)) return;
   }
+}
+
+// The bytes of `file` when it holds no more than `most`; nothing when it
+// holds more, is missing or cannot be read.
+std::optional<std::string> SmallBytes(FileSystem& files, const fs::path& file, std::size_t most) {
+  auto in = files.openForReading(file);
+  if (!in || !*in) return std::nullopt;
+  std::string read(most + 1, '\0');
+  std::size_t got = 0;
+  while (got < read.size()) {
+    const Result<std::size_t> n = (*in)->read(read.data() + got, read.size() - got);
+    if (!n) return std::nullopt;
+    if (*n == 0) break;
+    got += *n;
+  }
+  if (got > most) return std::nullopt;
+  read.resize(got);
+  return read;
+}
+
+// Whether `file` holds exactly `bytes`: a rewrite to them would change
+// nothing, so none is made (and no history entry either). A file that is
+// missing or cannot be read is taken to differ; the rewrite then says why.
+bool HoldsExactly(FileSystem& files, const fs::path& file, std::string_view bytes) {
+  return SmallBytes(files, file, bytes.size()) == bytes;
+}
+
+// The lines `values` as LineWriter::line writes them.
+std::string WrittenLines(std::span<const std::string> values) {
+  std::string text;
+  for (const std::string& value : values) text += OneLine(value) + "\r\n";
+  return text;
 }
 
 }  // namespace
@@ -34,12 +70,22 @@ Status SaveReportSettings(const Workspace& ws, const ReportSettings& settings) {
   PW_ASSIGN(const std::string gamePath, ReadGamePath(ws));
   (void)gamePath;
   PW_ASSIGN(const fs::path options, ws.file(kOptionsFile));
+  const std::array<std::string, 5> lines = {settings.reportFileName, settings.pageTitle,
+                                            settings.backgroundColour, settings.textColour,
+                                            settings.borderSize};
+  // Settings kept as they stand leave options.dat as it is. Its first line
+  // ends at its first CR, which must begin a CR LF for the bytes to be the
+  // same.
+  constexpr std::size_t kMostChecked = 64 * 1024;
+  if (const auto bytes = SmallBytes(*ws.files, options, kMostChecked)) {
+    const std::string_view first = std::string_view(*bytes).substr(0, bytes->find('\r'));
+    if (*bytes == std::string(first) + "\r\n" + WrittenLines(lines)) return Ok();
+  }
   return SafeRewrite(*ws.files, options, "temp", [&](LineReader& in, LineWriter& out) -> Status {
     std::string first;
     in.next(first);
     out.copy(first);
-    out.lines(std::array{settings.reportFileName, settings.pageTitle, settings.backgroundColour,
-                         settings.textColour, settings.borderSize});
+    out.lines(lines);
     return Ok();
   });
 }
@@ -56,6 +102,7 @@ Result<SectionOrder> ReadSectionOrder(const Workspace& ws) {
 
 Status WriteSectionOrder(const Workspace& ws, const SectionOrder& order) {
   PW_ASSIGN(const fs::path arrange, ws.file(kArrangeFile));
+  if (HoldsExactly(*ws.files, arrange, WrittenLines(order))) return Ok();
   return WriteWholeFile(*ws.files, arrange, kArrangeTemporary, [&](LineWriter& out) -> Status {
     out.lines(order);
     return Ok();

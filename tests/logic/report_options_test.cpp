@@ -68,5 +68,53 @@ TEST(SectionOrder, WrittenWholeAndReadBackWithMissingLinesEmpty) {
   }
 }
 
+// What is kept already is not written again: a file that holds exactly the
+// bytes a rewrite would give is left alone (so a read-only one is no
+// refusal), and any other byte, a line end of another kind included, is
+// rewritten (so a read-only one is refused and stays).
+TEST(ReportFiles, RewrittenOnlyWhenTheirBytesWouldChange) {
+  pwtest::GameFolder game;
+  const std::string folder = game.game().string();
+  const fs::path options = game.work() / "options.dat";
+  const fs::path arrange = game.work() / "arrange.tmp";
+  const ReportSettings settings{"a.html", "Two\nlines", "Blue", "", "7"};
+  const std::string kept = folder + "\r\na.html\r\nTwo lines\r\nBlue\r\n\r\n7\r\n";
+  const std::string order = "Titles\r\nFueds\r\nRoster\r\n";
+  const struct {
+    const fs::path* file;
+    std::string bytes;
+    bool unchanged;
+  } cases[] = {
+      {&options, kept, true},
+      {&options, folder + "\na.html\r\nTwo lines\r\nBlue\r\n\r\n7\r\n", false},
+      {&options, folder + "\ra.html\r\nTwo lines\r\nBlue\r\n\r\n7\r\n", false},
+      {&options, kept + "seventh\r\n", false},
+      {&options, folder + "\r\na.html\r\nTwo\nlines\r\nBlue\r\n\r\n7\r\n", false},
+      {&options, folder + "\r\na.html\r\nTwo lines\r\nBlue\r\n\r\n7", false},
+      {&arrange, order, true},
+      {&arrange, order + "\r\n", false},
+      {&arrange, "Titles\r\nFueds\r\nRoster\n", false},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(options, kept);
+    WriteBytes(arrange, order);
+    WriteBytes(*c.file, c.bytes);
+    pwtest::FailingFileSystem readOnly(pwtest::FailAt::ReadOnly);
+    Workspace ws = game.workspace();
+    ws.files = &readOnly;
+    const auto save = [&](const Workspace& on) {
+      return c.file == &options ? SaveReportSettings(on, settings)
+                                : WriteSectionOrder(on, {"Titles", "Fueds", "Roster"});
+    };
+    EXPECT_EQ(static_cast<bool>(save(ws)), c.unchanged) << c.bytes;
+    EXPECT_EQ(ReadBytes(*c.file), c.bytes);
+    // Once written, the same again is left alone.
+    ASSERT_TRUE(save(game.workspace()));
+    const std::string written = ReadBytes(*c.file);
+    EXPECT_TRUE(save(ws)) << c.bytes;
+    EXPECT_EQ(ReadBytes(*c.file), written);
+  }
+}
+
 }  // namespace
 }  // namespace pwedit

@@ -144,7 +144,9 @@ TEST_F(ReportScreenTest, AMoveThatCannotReadOrWriteArrangeTmpIsSaidAndChangesNot
   EXPECT_EQ(screen.placement(), kDefaultSectionOrder);
   EXPECT_EQ(screen.selected(), std::optional<std::size_t>(1));
 
-  WriteBytes(arrange(), kDefaultArrange);
+  // Another order than the one a load shows, so that the load must write.
+  const std::string other = "Fueds\r\nTitles\r\nRoster\r\n";
+  WriteBytes(arrange(), other);
   pwtest::FailingFileSystem failing(pwtest::FailAt::Write);
   WindowContext context = pwtest::Context(KindOf<ReportScreen>(), game.workspace());
   context.workspace.files = &failing;
@@ -153,7 +155,7 @@ TEST_F(ReportScreenTest, AMoveThatCannotReadOrWriteArrangeTmpIsSaidAndChangesNot
   failingScreen.Select(0);
   EXPECT_FALSE(failingScreen.MoveSectionDown());
   EXPECT_EQ(failingScreen.placement(), kDefaultSectionOrder);
-  EXPECT_EQ(ReadBytes(arrange()), kDefaultArrange);
+  EXPECT_EQ(ReadBytes(arrange()), other);
 }
 
 TEST_F(ReportScreenTest, TheBarFeedsTheBorderBoxAndTypingDoesNotMoveTheBar) {
