@@ -65,9 +65,9 @@ int DeleteWrestlers(CommandContext& ctx, const std::string& name) {
   if (!*record || IsHeaderRecord(**record)) {
     return ctx.fail(NotInRoster(ctx, name) + "; nothing was deleted");
   }
-  std::optional<CopyBefore> before;
-  if (version) before = CopyBefore{*version, place, /*atEnd=*/false, nullptr};
-  return ctx.check(DeleteRosterRecords(ctx.workspace, ctx.slot, name, before));
+  std::optional<RosterPlace> first;
+  if (version) first = RosterPlace{*version, place};
+  return ctx.check(DeleteRosterRecords(ctx.workspace, ctx.slot, name, first));
 }
 
 }  // namespace

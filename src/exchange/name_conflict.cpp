@@ -58,10 +58,8 @@ Outcome NameConflict::ReplaceFromExport() {
   // Only the records of the name are read whole; those before the first are
   // copied as they stand.
   PW_TRY(RewriteRoster(
-      context_.workspace, slot, RosterFields({RosterField::name}),
-      [&](const RosterRecord& record) { return record[RosterField::name] == name(); },
-      [&](RosterRecord& record, bool&) { record = exported; }, nullptr,
-      CopyBeforePlace(place, nullptr)));
+      context_.workspace, slot, RosterNamed(name()),
+      [&](RosterRecord& record, bool&) { record = exported; }, place));
   return Outcome().then(CloseThisWindow{});
 }
 

@@ -227,11 +227,13 @@ bool CopyWholeRecords(LineReader& in, LineWriter& out, std::uint64_t count,
 // found there at once and, when it comes out unchanged, copied with the
 // records around it in one write; any other is read line by line. With
 // `before`, the bytes before it are copied first, as they stand; `copied`
-// is then cleared when they could not be.
+// is then cleared when they could not be, and `copying` is false for the
+// pass from the file's start that follows.
 template <class Holder, class Edit>
 Status RewriteOnce(const RecordFile& file, std::string_view temporary, Holder& fields,
                    const Edit& edit, const std::optional<Record>& added, WhenMissing missing,
-                   const FieldsChoice& choice, const CopyBefore* before, bool& copied) {
+                   const FieldsChoice& choice, const CopyBefore* before, bool copying,
+                   bool& copied) {
   const RecordFormat& format = file.format;
   FieldSet wanted = choice.pick ? choice.wanted : kEveryField;
   if (format.protectHeaders) wanted.set(0);
@@ -251,12 +253,17 @@ Status RewriteOnce(const RecordFile& file, std::string_view temporary, Holder& f
         };
         // The bytes before the place are copied only from the version
         // that was read: the file open now is that one when it still is.
-        bool expecting = before != nullptr && lines &&
-                         file.files->versionOf(file.path) == std::optional(before->version);
+        const bool atVersion =
+            before != nullptr && file.files->versionOf(file.path) == std::optional(before->version);
+        if (before != nullptr && before->changed && !atVersion) {
+          before->changed();
+          return Fail(PathBytes(file.path) + ": changed since it was listed; nothing was written");
+        }
+        bool expecting = copying && atVersion && lines;
         if (expecting && !CopyWholeRecords(in, out, before->offset, format.size)) {
           return notAsFound();
         }
-        if (before != nullptr && !expecting && before->restart) before->restart();
+        if (copying && !expecting && before->restart) before->restart();
         for (;;) {
           std::optional<std::string_view> scanned;
           if (lines && fields.size() == format.size) {
@@ -313,10 +320,12 @@ Status Rewrite(const RecordFile& file, std::string_view temporary, Holder& field
                const FieldsChoice& choice = {}) {
   const CopyBefore* before = choice.before ? &*choice.before : nullptr;
   bool copied = true;
-  Status done = RewriteOnce(file, temporary, fields, edit, added, missing, choice, before, copied);
+  Status done = RewriteOnce(file, temporary, fields, edit, added, missing, choice, before,
+                            before != nullptr, copied);
   if (copied) return done;
   if (before->restart) before->restart();
-  return RewriteOnce(file, temporary, fields, edit, added, missing, choice, nullptr, copied);
+  return RewriteOnce(file, temporary, fields, edit, added, missing, choice, before,
+                     /*copying=*/false, copied);
 }
 
 // A rewrite through an edit of a whole Record.
@@ -590,10 +599,10 @@ Status VisitMatches(const RecordFile& file, std::span<std::string> fields,
 }
 
 Result<bool> ReadRecordAt(const RecordFile& file, std::uint64_t offset,
-                          std::span<std::string> fields) {
+                          std::span<std::string> fields, FieldSet wanted) {
   bool whole = false;
   PW_TRY(ReadFileFrom(*file.files, file.path, offset, [&](LineReader& in) {
-    RecordReader records(in, file.format);
+    RecordReader records(in, file.format, wanted);
     whole = records.next(fields);
     return Ok();
   }));

@@ -189,9 +189,10 @@ Result<bool> FindRecordPlaced(const RecordFile& file, std::span<std::string> fie
 Status VisitMatches(const RecordFile& file, std::span<std::string> fields,
                     const FirstFieldMatch& match, const FieldsVisit& visit, WhenMissing missing);
 // Reads into `fields` the record that begins at byte `offset`, a place a
-// visit found; false when no whole record stands there.
+// visit found, keeping only the `wanted` fields; false when no whole record
+// stands there.
 Result<bool> ReadRecordAt(const RecordFile& file, std::uint64_t offset,
-                          std::span<std::string> fields);
+                          std::span<std::string> fields, FieldSet wanted = kEveryField);
 
 // What a rewrite does with a record. A record the edit has changed is kept
 // changed: it replaces the one read.
@@ -222,12 +223,15 @@ using FieldsPick = std::function<bool()>;
 // records each line of which ends by CR LF, or something else stands
 // there, the temporary is dropped, `restart` is called, so that what that
 // attempt told can be forgotten, and the file is rewritten record by
-// record from its start.
+// record from its start. With `changed`, only the file at that version is
+// rewritten at all: at another, `changed` is called and the rewrite fails,
+// writing nothing (a rewrite whose picks stand for that version alone).
 struct CopyBefore {
   FileVersion version;
   std::uint64_t offset = 0;
   bool atEnd = false;
   std::function<void()> restart;
+  std::function<void()> changed = nullptr;
 };
 // The copy of the bytes before the record found at `place`, for a rewrite
 // whose pick chooses that record; nothing without a place.

@@ -7,11 +7,6 @@ namespace {
 constexpr RecordFormat kRosterFormat{kRosterRecordLines, LastRecord::KeepAsTail, Fields::Lines,
                                      /*protectHeaders=*/true};
 
-Result<RecordFile> RosterFile(const Workspace& ws, SlotId slot) {
-  PW_ASSIGN(fs::path path, RosterFilePath(ws, slot));
-  return RecordFile{ws.files, std::move(path), kRosterFormat};
-}
-
 Status RosterDamage(const RecordFile& file, const RecordSurvey& survey) {
   return RecordDamage(file, survey, "wrestler", /*headerFirst=*/true);
 }
@@ -45,9 +40,14 @@ Result<fs::path> RosterFilePath(const Workspace& ws, SlotId slot) {
   return LocateSlotFile(ws, slot, kRosterFile);
 }
 
+Result<RecordFile> RosterRecords(const Workspace& ws, SlotId slot) {
+  PW_ASSIGN(fs::path path, RosterFilePath(ws, slot));
+  return RecordFile{ws.files, std::move(path), kRosterFormat};
+}
+
 Status ReadRoster(const Workspace& ws, SlotId slot, const RosterVisit& visit, FieldSet wanted,
                   Status* damage, std::uint64_t* place) {
-  PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
+  PW_ASSIGN(const RecordFile file, RosterRecords(ws, slot));
   RosterRecord record;
   RecordSurvey survey;
   PW_TRY(VisitFields(
@@ -71,7 +71,7 @@ Result<std::vector<std::string>> ListRosterNames(const Workspace& ws, SlotId slo
 
 Status VisitRosterNamed(const Workspace& ws, SlotId slot, std::string_view name,
                         const std::function<void(const RosterRecord& record)>& visit) {
-  PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
+  PW_ASSIGN(const RecordFile file, RosterRecords(ws, slot));
   RosterRecord record;
   return VisitMatches(
       file, record.lines,
@@ -85,7 +85,7 @@ Status VisitRosterNamed(const Workspace& ws, SlotId slot, std::string_view name,
 
 Result<std::optional<RosterRecord>> FindRosterRecord(const Workspace& ws, SlotId slot,
                                                      std::string_view name, std::uint64_t* place) {
-  PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
+  PW_ASSIGN(const RecordFile file, RosterRecords(ws, slot));
   RosterRecord record;
   PW_ASSIGN(const bool found,
             FindRecord(
@@ -98,7 +98,7 @@ Result<std::optional<RosterRecord>> FindRosterRecord(const Workspace& ws, SlotId
 Result<std::optional<RosterRecord>> FindRosterWrestler(const Workspace& ws, SlotId slot,
                                                        std::string_view name,
                                                        std::optional<RosterPlace>* found) {
-  PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
+  PW_ASSIGN(const RecordFile file, RosterRecords(ws, slot));
   RosterRecord record;
   std::optional<RosterPlace> place;
   PW_ASSIGN(const bool any,
@@ -117,45 +117,55 @@ std::optional<FileVersion> RosterVersion(const Workspace& ws, SlotId slot) {
   return ws.files->versionOf(*path);
 }
 
+Result<std::optional<RosterRecord>> ReadRosterAt(const Workspace& ws, SlotId slot,
+                                                 const RosterPlace& place, FieldSet wanted) {
+  PW_ASSIGN(const RecordFile file, RosterRecords(ws, slot));
+  // Looked at again after the reading: a file replaced meanwhile was
+  // perhaps opened at another version.
+  const auto atPlace = [&] { return file.files->versionOf(file.path) == place.version; };
+  if (!atPlace()) return std::optional<RosterRecord>();
+  RosterRecord record;
+  PW_ASSIGN(const bool whole, ReadRecordAt(file, place.offset, record.lines, wanted));
+  if (!whole || !atPlace()) return std::optional<RosterRecord>();
+  return std::optional(std::move(record));
+}
+
 Result<std::optional<RosterRecord>> FindRosterRecordAt(const Workspace& ws, SlotId slot,
                                                        const std::optional<RosterPlace>& place,
                                                        std::string_view name,
                                                        std::optional<RosterPlace>* found) {
-  const std::optional<FileVersion> version = RosterVersion(ws, slot);
-  // The version is looked at again after the reading: a file replaced
-  // meanwhile gives no place to rely on.
-  const auto placeOf = [&](std::uint64_t offset) -> std::optional<RosterPlace> {
-    if (!version || RosterVersion(ws, slot) != version) return std::nullopt;
-    return RosterPlace{*version, offset};
-  };
-  if (place && version == place->version) {
-    PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
-    RosterRecord record;
-    PW_ASSIGN(const bool whole, ReadRecordAt(file, place->offset, record.lines));
-    if (whole && record[RosterField::name] == name) {
-      if (found) *found = placeOf(place->offset);
-      return std::optional(std::move(record));
+  if (place) {
+    PW_ASSIGN(auto record, ReadRosterAt(ws, slot, *place));
+    if (record && (*record)[RosterField::name] == name) {
+      if (found) *found = place;
+      return record;
     }
   }
-  std::uint64_t offset = 0;
-  PW_ASSIGN(auto record, FindRosterRecord(ws, slot, name, &offset));
-  if (found) *found = record ? placeOf(offset) : std::nullopt;
-  return record;
+  return FindRosterWrestler(ws, slot, name, found);
+}
+
+RosterPick RosterNamed(std::string name) {
+  return RosterPick{RosterFields({RosterField::name}),
+                    [name = std::move(name)](const RosterRecord& record) {
+                      return record[RosterField::name] == name;
+                    }};
 }
 
 Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit) {
-  return RewriteRoster(ws, slot, kEveryField, nullptr, edit);
+  return RewriteRoster(ws, slot, RosterPick{kEveryField, nullptr}, edit);
 }
 
-Status RewriteRoster(const Workspace& ws, SlotId slot, FieldSet wanted, const RosterPick& pick,
-                     const RosterEdit& edit, const RosterPlaced& placed,
-                     const std::optional<CopyBefore>& before) {
-  PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
+Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterPick& pick,
+                     const RosterEdit& edit, const std::optional<RosterPlace>& first) {
+  PW_ASSIGN(const RecordFile file, RosterRecords(ws, slot));
   // The header is never handed over, so it is never changed or removed,
   // whatever the key.
   RosterRecord record;
   FieldsChoice choice;
-  if (pick) choice = {wanted, [&] { return pick(record); }, placed, before};
+  if (pick.chooses) {
+    choice = {pick.fields, [&] { return pick.chooses(record); }, nullptr,
+              CopyBeforePlace(first, nullptr)};
+  }
   return RewriteFields(
       file, kRosterTemporary, record.lines,
       [&] {
@@ -180,63 +190,56 @@ void ApplyRosterChanges(RosterRecord& record, const RosterChanges& changes) {
 
 Status ReplaceRosterRecords(const Workspace& ws, SlotId slot, std::string_view key,
                             const RosterChanges& changes) {
-  return RewriteRoster(
-      ws, slot, RosterFields({RosterField::name}),
-      [&](const RosterRecord& record) { return record[RosterField::name] == key; },
-      [&](RosterRecord& record, bool&) { ApplyRosterChanges(record, changes); });
+  return RewriteRoster(ws, slot, RosterNamed(std::string(key)),
+                       [&](RosterRecord& record, bool&) { ApplyRosterChanges(record, changes); });
 }
 
-Status AppendRosterRecord(const Workspace& ws, SlotId slot, const RosterRecord& record,
-                          const RosterSeen& seen, const RosterPlaced& placed,
-                          const std::optional<CopyBefore>& before) {
-  PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
+Status AppendRosterRecord(const Workspace& ws, SlotId slot, const RosterRecord& record) {
+  PW_ASSIGN(const RecordFile file, RosterRecords(ws, slot));
   RosterRecord read;
-  // Only the name is read of each record, for `seen`: none is changed.
-  FieldsChoice choice{RosterFields({RosterField::name}),
-                      [&] {
-                        if (seen) seen(read);
-                        return false;
-                      },
-                      placed, before};
-  if (!seen && !before) {
-    if (const auto version = ws.files->versionOf(file.path)) {
-      choice.before = CopyBefore{*version, version->size, /*atEnd=*/true, nullptr};
-    }
+  // None is changed: only the name is read of each record, where the
+  // copy up to the end is given up.
+  FieldsChoice choice{RosterFields({RosterField::name}), [] { return false; }, nullptr};
+  if (const auto version = ws.files->versionOf(file.path)) {
+    choice.before = CopyBefore{*version, version->size, /*atEnd=*/true, nullptr};
   }
   return RewriteFields(
       file, kRosterTemporary, read.lines, [] { return RecordFate::Keep; }, WhenMissing::Fail,
       ToRecord(record), choice);
 }
 
-Status AppendBlankWrestler(const Workspace& ws, SlotId slot, const RosterSeen& seen,
-                           const RosterPlaced& placed, const std::optional<CopyBefore>& before) {
-  return AppendRosterRecord(ws, slot, BlankRosterRecord(), seen, placed, before);
+Status AppendBlankWrestler(const Workspace& ws, SlotId slot) {
+  return AppendRosterRecord(ws, slot, BlankRosterRecord());
 }
 
 Status DeleteRosterRecords(const Workspace& ws, SlotId slot, std::string_view name,
-                           const std::optional<CopyBefore>& before) {
+                           const std::optional<RosterPlace>& first) {
   return RewriteRoster(
-      ws, slot, RosterFields({RosterField::name}),
-      [&](const RosterRecord& record) { return record[RosterField::name] == name; },
-      [](RosterRecord&, bool& keep) { keep = false; }, nullptr, before);
+      ws, slot, RosterNamed(std::string(name)), [](RosterRecord&, bool& keep) { keep = false; },
+      first);
 }
 
 Status RemoveFirstRosterWrestler(const Workspace& ws, SlotId slot, std::string_view name,
                                  const std::optional<RosterPlace>& place) {
+  PW_ASSIGN(const RecordFile file, RosterRecords(ws, slot));
+  RosterRecord record;
   bool removed = false;
-  return RewriteRoster(
-      ws, slot, RosterFields({RosterField::name}),
-      [&](const RosterRecord& record) { return !removed && record[RosterField::name] == name; },
-      [&](RosterRecord&, bool& keep) {
+  // Only the first of the name goes, so a pass begun again forgets him.
+  const FieldsChoice choice{RosterFields({RosterField::name}),
+                            [&] { return !removed && record[RosterField::name] == name; }, nullptr,
+                            CopyBeforePlace(place, [&] { removed = false; })};
+  return RewriteFields(
+      file, kRosterTemporary, record.lines,
+      [&] {
         removed = true;
-        keep = false;
+        return RecordFate::Drop;
       },
-      nullptr, CopyBeforePlace(place, [&] { removed = false; }));
+      WhenMissing::Fail, std::nullopt, choice);
 }
 
 Result<bool> SwapRosterRecords(const Workspace& ws, SlotId slot, const SwapChoice& choose,
                                std::size_t most) {
-  PW_ASSIGN(const RecordFile file, RosterFile(ws, slot));
+  PW_ASSIGN(const RecordFile file, RosterRecords(ws, slot));
   return SwapRecords(file, kRosterTemporary, choose, most);
 }
 

@@ -66,6 +66,8 @@ struct RosterChanges {
 
 // The roster file of `slot`.
 Result<fs::path> RosterFilePath(const Workspace& ws, SlotId slot);
+// The same as a file of records, for the record engine.
+Result<RecordFile> RosterRecords(const Workspace& ws, SlotId slot);
 
 Result<std::vector<std::string>> ListRosterNames(const Workspace& ws, SlotId slot);
 // Hands `visit` every wrestler named `name` (never a header record), read
@@ -88,7 +90,13 @@ Result<std::optional<RosterRecord>> FindRosterWrestler(const Workspace& ws, Slot
                                                        std::optional<RosterPlace>* found = nullptr);
 // The version of the roster file now; nothing when it cannot be told.
 std::optional<FileVersion> RosterVersion(const Workspace& ws, SlotId slot);
-// What FindRosterRecord finds, given `place`, where a listing found the
+// The record that begins at `place`, its `wanted` fields read (the others
+// empty); nothing when the file is no longer at the place's version, before
+// or after the reading, or no whole record begins there.
+Result<std::optional<RosterRecord>> ReadRosterAt(const Workspace& ws, SlotId slot,
+                                                 const RosterPlace& place,
+                                                 FieldSet wanted = kEveryField);
+// What FindRosterWrestler finds, given `place`, where a listing found the
 // first record named `name`: read there alone while the file is still at
 // that version and a whole record of that name begins there, else from
 // the file's start. With `found`, where the record was read, when the
@@ -97,36 +105,24 @@ Result<std::optional<RosterRecord>> FindRosterRecordAt(const Workspace& ws, Slot
                                                        const std::optional<RosterPlace>& place,
                                                        std::string_view name,
                                                        std::optional<RosterPlace>* found = nullptr);
-// Given the offset in the new file of each record a rewrite hands over and
-// keeps, once it is written.
-using RosterPlaced = std::function<void(std::uint64_t offset)>;
 // Gives `record` the values of `changes`, as ReplaceRosterRecords does
 // to each record named by its key.
 void ApplyRosterChanges(RosterRecord& record, const RosterChanges& changes);
 // The values of `changes` are typed: a line end in one becomes a blank.
 Status ReplaceRosterRecords(const Workspace& ws, SlotId slot, std::string_view key,
                             const RosterChanges& changes);
-// Appends the blank record; `seen`, when given, is handed each record but the
-// header as it is copied, its name read (the other lines empty), so that a
-// list of names can come from the same pass.
-using RosterSeen = std::function<void(const RosterRecord& record)>;
-// With `before` (its place the end of the file), the records are copied as
-// they stand without being seen, unless that copy has to be given up. An
-// append that sees no record copies them so all the same.
-Status AppendBlankWrestler(const Workspace& ws, SlotId slot, const RosterSeen& seen = nullptr,
-                           const RosterPlaced& placed = nullptr,
-                           const std::optional<CopyBefore>& before = std::nullopt);
+// Appends the blank record, as AppendRosterRecord does.
+Status AppendBlankWrestler(const Workspace& ws, SlotId slot);
 // Adds `record` after the last record, its lines as they stand (a record
 // read from a file, such as an import or a transfer). Refuses a roster that
-// ends inside a record, which would put the new one out of step.
-// `seen` and `placed` (the added record too) as for AppendBlankWrestler.
-Status AppendRosterRecord(const Workspace& ws, SlotId slot, const RosterRecord& record,
-                          const RosterSeen& seen = nullptr, const RosterPlaced& placed = nullptr,
-                          const std::optional<CopyBefore>& before = std::nullopt);
-// With `before`, the records before it are copied as they stand, unseen
-// (a command that found the first record of the name already).
+// ends inside a record, which would put the new one out of step. The
+// records before it are copied as they stand, looked at only for their
+// line ends.
+Status AppendRosterRecord(const Workspace& ws, SlotId slot, const RosterRecord& record);
+// With `first`, where the first of the name was found, the records before
+// him are copied as they stand, as RewriteRoster does.
 Status DeleteRosterRecords(const Workspace& ws, SlotId slot, std::string_view name,
-                           const std::optional<CopyBefore>& before = std::nullopt);
+                           const std::optional<RosterPlace>& first = std::nullopt);
 // Removes the first wrestler named `name` (never a header); later ones of
 // that name stay. With `place` (where FindRosterWrestler found him), the
 // records before him are copied as they stand, as CopyBefore says.
@@ -140,16 +136,24 @@ Status RemoveFirstRosterWrestler(const Workspace& ws, SlotId slot, std::string_v
 // stand (a lone LF kept); a value typed by the user goes through OneLine.
 using RosterEdit = std::function<void(RosterRecord& record, bool& keep)>;
 Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit);
-// The same, reading of each record only the `wanted` fields (and its name)
-// until `pick` chooses it by them: only a chosen record is read whole and
-// handed to `edit`; every other one is kept as its bytes stand. `pick`
-// sees every record but the header, in file order. `placed` as for
-// AppendBlankWrestler. With `before`, the records before the first that
-// `pick` chooses are copied as they stand, unseen, as CopyBefore says.
-using RosterPick = std::function<bool(const RosterRecord& record)>;
-Status RewriteRoster(const Workspace& ws, SlotId slot, FieldSet wanted, const RosterPick& pick,
-                     const RosterEdit& edit, const RosterPlaced& placed = nullptr,
-                     const std::optional<CopyBefore>& before = std::nullopt);
+// Which records a rewrite hands to its edit: those `chooses` picks by the
+// `fields` read of each (its name always among them), in file order, every
+// record but the header.
+struct RosterPick {
+  FieldSet fields;
+  std::function<bool(const RosterRecord& record)> chooses;
+};
+// Every wrestler named `name`.
+RosterPick RosterNamed(std::string name);
+// The same, reading of each record only the pick's fields until it is
+// chosen: only a chosen record is read whole and handed to `edit`; every
+// other one is kept as its bytes stand. With `first`, where a reading found
+// the first record the pick chooses, the records before it are copied as
+// they stand, unseen, as CopyBefore says; should that copy be given up, the
+// pick sees the records again from the file's start.
+Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterPick& pick,
+                     const RosterEdit& edit,
+                     const std::optional<RosterPlace>& first = std::nullopt);
 
 // Reads every whole record of the roster file in order; `visit` returns
 // false to stop early. Only the `wanted` lines are read, the others are

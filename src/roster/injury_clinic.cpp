@@ -94,7 +94,8 @@ Outcome InjuryClinic::HealAll() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   // Only a wrestler's name and injury are read until he is one to heal.
   PW_TRY(RewriteRoster(
-      context_.workspace, slot(), RosterFields({RosterField::name, RosterField::injury}), IsInjured,
+      context_.workspace, slot(),
+      RosterPick{RosterFields({RosterField::name, RosterField::injury}), IsInjured},
       [](RosterRecord& record, bool&) { record[RosterField::injury] = NumberForm(0); }));
   return Outcome().then(CloseThisWindow{});
 }

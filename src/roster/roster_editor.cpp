@@ -56,17 +56,17 @@ Outcome RosterEditor::LoadRosterEditor() {
 }
 
 Outcome RosterEditor::ShowWrestler(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= names_.size()) return {};
+  if (index < 0 || static_cast<std::size_t>(index) >= names().size()) return {};
   return AskBeforeLeaving(
       edited(), [this] { return ApplyWrestlerChanges(); }, [this] { DiscardEdits(); },
       [this, index] { return showAt(index); });
 }
 
 Outcome RosterEditor::showAt(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= names_.size()) return {};
+  if (index < 0 || static_cast<std::size_t>(index) >= names().size()) return {};
   selected_ = index;
   bool found = false;
-  return showFirstNamed(names_[static_cast<std::size_t>(index)], found);
+  return showFirstNamed(names()[static_cast<std::size_t>(index)], found);
 }
 
 Outcome RosterEditor::ShowWrestlerNamed(std::string_view name) {
@@ -122,13 +122,13 @@ Outcome RosterEditor::BeforeLeaving(const std::function<Outcome()>& then) {
 }
 
 Outcome RosterEditor::RefreshRosterEditor() {
-  const std::vector<std::string> before = names_;
+  const std::vector<std::string> before = names();
   const std::optional<int> selected = selected_;
   PW_TRY(reloadNames());
   // On the same wrestler, not the same place: Delete Selected Wrestler
   // deletes the one selected.
   if (const auto kept = KeptSelection(
-          before, selected ? std::optional<std::size_t>(*selected) : std::nullopt, names_)) {
+          before, selected ? std::optional<std::size_t>(*selected) : std::nullopt, names())) {
     selected_ = static_cast<int>(*kept);
   }
   if (!shown_) return {};
@@ -203,26 +203,19 @@ Outcome RosterEditor::AddBlankWrestler() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   // While the file is as listed, the list stays and only the new wrestler
   // joins it; else every name comes from the pass that appends.
-  RewrittenList list;
-  std::optional<CopyBefore> before;
-  if (listed_ && version_) {
-    list.kept = names_.size();
-    before = CopyBefore{*version_, version_->size, /*atEnd=*/true, list.restart()};
+  if (listed_) {
+    PW_TRY(index_.append(context_.workspace, context_.slot.slot(), BlankRosterRecord()));
+  } else {
+    PW_TRY(AppendBlankWrestler(context_.workspace, context_.slot.slot()));
   }
-  PW_TRY(AppendBlankWrestler(
-      context_.workspace, context_.slot.slot(),
-      [&](const RosterRecord& record) {
-        if (listed_) list.names.push_back(record[RosterField::name]);
-      },
-      [&](std::uint64_t place) { list.places.push_back(place); }, before));
-  list.names.push_back(BlankRosterRecord()[RosterField::name]);
-  takeRewrittenList(std::move(list));
+  selected_.reset();
   return {};
 }
 
 Outcome RosterEditor::DeleteSelectedWrestler() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
-  const std::string name = selected_ ? names_[static_cast<std::size_t>(*selected_)] : std::string();
+  const std::string name =
+      selected_ ? names()[static_cast<std::size_t>(*selected_)] : std::string();
   return rewrite(name, [](RosterRecord&, bool& keep) { keep = false; });
 }
 
@@ -240,99 +233,42 @@ Outcome RosterEditor::showFirstNamed(std::string_view name, bool& found) {
   return {};
 }
 
-Status RosterEditor::rewrite(std::string_view name, const RosterEdit& edit) {
-  RewrittenList list;
-  const auto listed = [&](const RosterRecord& record) {
-    if (listed_) list.names.push_back(record[RosterField::name]);
-  };
+Status RosterEditor::rewrite(const std::string& name, const RosterEdit& edit) {
+  const Workspace& ws = context_.workspace;
+  const SlotId slot = context_.slot.slot();
   // Only the names are read of the wrestlers not edited, and none of those
   // before the first one edited, where the list or the boxes tell it.
-  PW_TRY(RewriteRoster(
-      context_.workspace, context_.slot.slot(), RosterFields({RosterField::name}),
-      [&](const RosterRecord& record) {
-        if (record[RosterField::name] == name) return true;
-        listed(record);
-        return false;
-      },
-      [&](RosterRecord& record, bool& keep) {
-        edit(record, keep);
-        if (keep) listed(record);
-      },
-      [&](std::uint64_t place) {
-        if (listed_) list.places.push_back(place);
-      },
-      copyBefore(name, list)));
-  takeRewrittenList(std::move(list));
-  return Ok();
-}
-
-std::optional<CopyBefore> RosterEditor::copyBefore(std::string_view name, RewrittenList& list) {
   if (listed_) {
-    const auto first = firstListed(name);
-    if (!version_ || !first) return std::nullopt;
-    list.kept = *first;
-    return CopyBefore{*version_, places_[list.kept], /*atEnd=*/false, list.restart()};
-  }
-  if (!shownPlace_ || name != key_) return std::nullopt;
-  return CopyBefore{shownPlace_->version, shownPlace_->offset, /*atEnd=*/false, nullptr};
-}
-
-// A window not loaded yet has no list to keep.
-void RosterEditor::takeRewrittenList(RewrittenList list) {
-  if (listed_) {
-    names_.erase(names_.begin() + static_cast<std::ptrdiff_t>(list.kept), names_.end());
-    places_.erase(places_.begin() + static_cast<std::ptrdiff_t>(list.kept), places_.end());
-    names_.insert(names_.end(), std::make_move_iterator(list.names.begin()),
-                  std::make_move_iterator(list.names.end()));
-    places_.insert(places_.end(), list.places.begin(), list.places.end());
-    takeVersion(RosterVersion(context_.workspace, context_.slot.slot()));
+    PW_TRY(index_.rewrite(ws, slot, firstListed(name), RosterNamed(name), edit));
+  } else {
+    PW_TRY(RewriteRoster(ws, slot, RosterNamed(name), edit,
+                         name == key_ ? shownPlace_ : std::nullopt));
   }
   selected_.reset();
+  return Ok();
 }
 
 Status RosterEditor::reloadNames() { return listRoster(nullptr); }
 
 Status RosterEditor::listRoster(Status* damage) {
-  const SlotId slot = context_.slot.slot();
-  const std::optional<FileVersion> listed = RosterVersion(context_.workspace, slot);
-  std::vector<std::string> names;
-  std::vector<std::uint64_t> places;
-  std::uint64_t place = 0;
-  PW_TRY(ReadRoster(
-      context_.workspace, slot,
-      [&](const RosterRecord& record) {
-        if (IsHeaderRecord(record)) return true;
-        names.push_back(record[RosterField::name]);
-        places.push_back(place);
-        return true;
-      },
-      RosterFields({RosterField::name}), damage, &place));
-  names_ = std::move(names);
-  places_ = std::move(places);
-  // A file replaced while it was read gives no places to rely on.
-  takeVersion(RosterVersion(context_.workspace, slot) == listed ? listed : std::nullopt);
+  PW_ASSIGN(index_, RosterIndex::List(context_.workspace, context_.slot.slot(),
+                                      RosterFields({RosterField::name}), damage));
   selected_.reset();
   return Ok();
 }
 
-void RosterEditor::takeVersion(std::optional<FileVersion> listed) {
-  version_ = places_.size() == names_.size() ? listed : std::nullopt;
-}
-
 Result<std::optional<RosterRecord>> RosterEditor::findNamed(std::string_view name,
                                                             std::optional<RosterPlace>* found) {
-  std::optional<RosterPlace> place;
-  if (version_) {
-    // The first of the name: the one FindRosterRecord finds.
-    if (const auto first = firstListed(name)) place = RosterPlace{*version_, places_[*first]};
-  }
-  return FindRosterRecordAt(context_.workspace, context_.slot.slot(), place, name, found);
+  // The first of the name: the one FindRosterWrestler finds.
+  const auto first = firstListed(name);
+  return FindRosterRecordAt(context_.workspace, context_.slot.slot(),
+                            first ? index_.place(*first) : std::nullopt, name, found);
 }
 
 std::optional<std::size_t> RosterEditor::firstListed(std::string_view name) const {
-  const auto first = std::find(names_.begin(), names_.end(), name);
-  if (first == names_.end()) return std::nullopt;
-  return static_cast<std::size_t>(first - names_.begin());
+  const auto first = std::find(names().begin(), names().end(), name);
+  if (first == names().end()) return std::nullopt;
+  return static_cast<std::size_t>(first - names().begin());
 }
 
 }  // namespace pwedit

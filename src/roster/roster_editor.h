@@ -13,6 +13,7 @@
 #include "framework/outcome.h"
 #include "framework/window_context.h"
 #include "gamedata/roster_file.h"
+#include "gamedata/roster_index.h"
 #include "roster/roster_choices.h"
 
 namespace pwedit {
@@ -70,7 +71,7 @@ class RosterEditor {
   Outcome AddBlankWrestler();
   Outcome DeleteSelectedWrestler();
 
-  const std::vector<std::string>& names() const { return names_; }
+  const std::vector<std::string>& names() const { return index_.column(RosterField::name); }
   std::optional<int> selected() const { return selected_; }
   const std::string& key() const { return key_; }  // Text1
   // The text of a box by its field; for carder and finisherType the text of
@@ -87,7 +88,7 @@ class RosterEditor {
   // Rewrites the roster through `edit` of every wrestler named `name`; the
   // list, when there is one, is the names the pass wrote, with nothing
   // selected.
-  Status rewrite(std::string_view name, const RosterEdit& edit);
+  Status rewrite(const std::string& name, const RosterEdit& edit);
   Outcome showAt(int index);
   Outcome askChangedOnDisk();
   std::string goneMessage() const;
@@ -103,38 +104,12 @@ class RosterEditor {
                                                 std::optional<RosterPlace>* found = nullptr);
   // The row of the first listed wrestler named `name`.
   std::optional<std::size_t> firstListed(std::string_view name) const;
-  // What a rewrite gives of the list: the first `kept` entries stay, and
-  // the names and places the pass told follow them. A copy given up
-  // restarts the pass, which then tells every one.
-  struct RewrittenList {
-    std::size_t kept = 0;
-    std::vector<std::string> names;
-    std::vector<std::uint64_t> places;
-    std::function<void()> restart() {
-      return [this] {
-        kept = 0;
-        names.clear();
-        places.clear();
-      };
-    }
-  };
-  // The bytes a rewrite of the wrestlers named `name` may copy unseen:
-  // those before the first of them, where the list (while the file is as
-  // listed) or the boxes showing him tell it; `list.kept` is then how many
-  // listed wrestlers stand before him.
-  std::optional<CopyBefore> copyBefore(std::string_view name, RewrittenList& list);
-  // The list a rewrite gave as it wrote, taken when the window is loaded.
-  void takeRewrittenList(RewrittenList list);
-  // The roster's version now, taken as the one `places_` hold for.
-  void takeVersion(std::optional<FileVersion> listed);
 
   WindowContext context_;
-  std::vector<std::string> names_;
-  // Where each listed wrestler's record begins, in the version of the file
-  // listed; nothing relies on them once the file is at another.
-  std::vector<std::uint64_t> places_;
-  std::optional<FileVersion> version_;
-  bool listed_ = false;  // loaded, so names_ is the list on screen
+  // The list: each wrestler's name and where his record begins, in the
+  // version of the file listed or last written.
+  RosterIndex index_;
+  bool listed_ = false;  // loaded, so the index is the list on screen
   std::optional<int> selected_;
   std::string key_;
   RosterRecord boxes_;
