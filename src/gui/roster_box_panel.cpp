@@ -6,8 +6,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "gui/choice_box.h"
@@ -19,11 +22,17 @@ namespace pwedit::gui {
 
 namespace {
 
-// How many boxes stand in each row: name across the top; draw, entertainment,
-// wages; value, card position, alignment; the description; three rows of
-// three; style and years till retirement.
+// How many boxes stand in each row where there is room: name across the
+// top; draw, entertainment, wages; value, card position, alignment; the
+// description; three rows of three; style and years till retirement. The
+// boxes alone in a row stand across it whatever the columns.
 constexpr std::array<int, 8> kRowWidths = {1, 3, 3, 1, 3, 3, 3, 2};
 constexpr int kColumns = 3;
+
+// A choice box asks for room for this many characters, whatever its
+// entries (a manager's name may be of any length); its open list shows
+// them whole.
+constexpr int kChoiceWidth = 10;
 
 // The description's raw text: plain text would turn a no-break space
 // (byte A0) into a blank. The file's line writer turns each line break into
@@ -80,45 +89,106 @@ const QStringList& RosterEditorCaptions() {
 RosterBoxPanel::RosterBoxPanel(QWidget* parent) : QFrame(parent) {
   setFrameShape(QFrame::StyledPanel);
   auto* rows = new QWidget;
-  auto* grid = new QGridLayout(rows);
-  std::size_t next = 0;
-  for (int width : kRowWidths) addRow(grid, next, width);
-  for (int column = 0; column < kColumns; ++column) grid->setColumnStretch(column, 1);
+  grid_ = new QGridLayout(rows);
+  makeRows();
+  flow(kColumns);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  auto* view = new ContentScroller(rows, this);
-  view->setObjectName("boxes");
-  column->addWidget(view, 1);
+  view_ = new ContentScroller(rows, this);
+  view_->setObjectName("boxes");
+  column->addWidget(view_, 1);
   apply_ = new QPushButton(RosterEditorCaptions()[kApplyAt], this);
   apply_->setObjectName("Command1");
   // Where it stood as the boxes' last row, within their margins.
-  const QMargins margins = grid->contentsMargins();
-  grid->setContentsMargins(margins.left(), margins.top(), margins.right(), 0);
+  const QMargins margins = grid_->contentsMargins();
+  grid_->setContentsMargins(margins.left(), margins.top(), margins.right(), 0);
   auto* foot = new QVBoxLayout;
-  foot->setContentsMargins(margins.left(), grid->verticalSpacing(), margins.right(),
+  foot->setContentsMargins(margins.left(), grid_->verticalSpacing(), margins.right(),
                            margins.bottom());
   foot->addWidget(apply_);
   column->addLayout(foot);
 }
 
-// One row of boxes: the labels above, the boxes below them. A box alone in
-// its row takes the whole width; the description also takes the spare height.
-void RosterBoxPanel::addRow(QGridLayout* grid, std::size_t& next, int width) {
-  const int labelRow = grid->rowCount();
-  for (int column = 0; column < width && next < RosterBoxes().size(); ++column, ++next) {
-    const RosterBox& entry = RosterBoxes()[next];
-    QWidget* box = makeBox(entry, grid->parentWidget());
-    const int span = width == 1 ? kColumns : 1;
-    if (!entry.label.empty()) {
-      auto* label = new QLabel(RosterEditorCaptions()[kFirstLabelAt + static_cast<int>(next)],
-                               grid->parentWidget());
-      label->setBuddy(box);
-      grid->addWidget(label, labelRow, column, 1, span);
+// Every box with its label, in the order of the screen (which is also the
+// order Tab takes).
+void RosterBoxPanel::makeRows() {
+  std::size_t next = 0;
+  for (int width : kRowWidths) {
+    for (int column = 0; column < width && next < RosterBoxes().size(); ++column, ++next) {
+      const RosterBox& entry = RosterBoxes()[next];
+      QWidget* box = makeBox(entry, grid_->parentWidget());
+      QLabel* label = nullptr;
+      if (!entry.label.empty()) {
+        label = new QLabel(RosterEditorCaptions()[kFirstLabelAt + static_cast<int>(next)],
+                           grid_->parentWidget());
+        label->setBuddy(box);
+      }
+      boxes_.push_back({&entry, box, label, width == 1});
     }
-    grid->addWidget(box, labelRow + 1, column, 1, span);
-    if (entry.field == RosterField::description) grid->setRowStretch(labelRow + 1, 1);
   }
+}
+
+// The labels above their boxes; the description also takes the spare
+// height.
+void RosterBoxPanel::flow(int columns) {
+  if (columns == columns_) return;
+  columns_ = columns;
+  while (QLayoutItem* item = grid_->takeAt(0)) delete item;
+  for (int row = 0; row < grid_->rowCount(); ++row) grid_->setRowStretch(row, 0);
+  for (int column = 0; column < kColumns; ++column) {
+    grid_->setColumnStretch(column, column < columns ? 1 : 0);
+  }
+  int labelRow = 0;
+  int column = 0;
+  for (const Box& box : boxes_) {
+    if (column == columns || (box.wide && column > 0)) {
+      labelRow += 2;
+      column = 0;
+    }
+    const int span = box.wide ? columns : 1;
+    if (box.label) grid_->addWidget(box.label, labelRow, column, 1, span);
+    grid_->addWidget(box.widget, labelRow + 1, column, 1, span);
+    if (box.entry->field == RosterField::description) grid_->setRowStretch(labelRow + 1, 1);
+    column = box.wide ? columns : column + 1;
+  }
+}
+
+int RosterBoxPanel::widthFor(int columns) const {
+  std::array<int, kColumns> widest{};
+  int column = 0;
+  for (const Box& box : boxes_) {
+    if (box.wide) {
+      column = 0;
+      continue;
+    }
+    if (column == columns) column = 0;
+    int width = box.widget->minimumSizeHint().width();
+    if (box.label) width = std::max(width, box.label->sizeHint().width());
+    widest[static_cast<std::size_t>(column)] =
+        std::max(widest[static_cast<std::size_t>(column)], width);
+    ++column;
+  }
+  const QMargins margins = grid_->contentsMargins();
+  int width =
+      margins.left() + margins.right() + (columns - 1) * std::max(0, grid_->horizontalSpacing());
+  for (int c = 0; c < columns; ++c) width += widest[static_cast<std::size_t>(c)];
+  return width;
+}
+
+int RosterBoxPanel::columnsFor(int room) const {
+  for (int columns = kColumns; columns > 1; --columns) {
+    if (widthFor(columns) <= room) return columns;
+  }
+  return 1;
+}
+
+// The room is the view's less a scroll bar up its side, shown or not, so
+// that the bar coming or going with the flow changes nothing.
+void RosterBoxPanel::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
+  flow(columnsFor(view_->maximumViewportSize().width() - bar));
 }
 
 // Every change of a box, typed, pasted or picked from a list, is reported
@@ -140,6 +210,8 @@ QWidget* RosterBoxPanel::makeBox(const RosterBox& entry, QWidget* parent) {
     }
     case BoxKind::Choice: {
       auto* combo = MakeChoiceBox(parent, entry.choices());
+      combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      combo->setMinimumContentsLength(kChoiceWidth);
       connect(combo, &QComboBox::editTextChanged, this, report(combo));
       box = combo;
       break;
@@ -153,7 +225,6 @@ QWidget* RosterBoxPanel::makeBox(const RosterBox& entry, QWidget* parent) {
   }
   box->setObjectName(ScreenText(entry.control));
   box->setAccessibleName(ScreenText(entry.accessibleName()));
-  boxes_.push_back({&entry, box});
   return box;
 }
 

@@ -1,18 +1,22 @@
 #pragma once
 // The right side of the roster editor: a frame without caption holding the
 // boxes of one wrestler, in rows as the editor lays them out, with "Apply
-// Changes" at its foot. On a small screen the boxes scroll on their own and
-// the apply stays in view under them.
+// Changes" at its foot. On a small screen the boxes scroll on their own,
+// up and down only: where three boxes side by side do not fit, they stand
+// two or one a row, in the same order; the apply stays in view under them.
 
 #include <QFrame>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <vector>
 
 #include "roster/roster_editor.h"
 
 class QGridLayout;
+class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace pwedit::gui {
 
@@ -35,19 +39,37 @@ class RosterBoxPanel : public QFrame {
   void showFrom(const RosterEditor& editor);
   QPushButton* applyButton() const { return apply_; }
   void onEdit(EditHandler handler) { edited_ = std::move(handler); }
+  // How many boxes stand side by side now: 3, 2 or 1.
+  int columns() const { return columns_; }
+
+ protected:
+  // The boxes flow again into as many columns as the width takes.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   struct Box {
     const RosterBox* entry;
     QWidget* widget;
+    QLabel* label;  // nullptr where the box has none
+    // Alone in its row, across every column: the name and the description.
+    bool wide;
   };
 
-  void addRow(QGridLayout* grid, std::size_t& next, int width);
+  void makeRows();
   QWidget* makeBox(const RosterBox& entry, QWidget* parent);
+  // Lays the boxes out `columns` a row, the wide ones across the row.
+  void flow(int columns);
+  // The width the boxes need `columns` a row.
+  int widthFor(int columns) const;
+  // The most columns, up to three, that fit across `room`.
+  int columnsFor(int room) const;
 
   std::vector<Box> boxes_;
+  QGridLayout* grid_ = nullptr;
+  QScrollArea* view_ = nullptr;
   QPushButton* apply_ = nullptr;
   EditHandler edited_;
+  int columns_ = 0;
 };
 
 }  // namespace pwedit::gui

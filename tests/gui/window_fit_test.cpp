@@ -15,8 +15,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
 
 #include "gui_probe.h"
+#include "roster/roster_choices.h"
 
 using namespace pwguitest;
 using pwedit::RosterField;
@@ -38,6 +41,54 @@ Screen ScreenOfTheRun() {
   return screen;
 }
 
+// A resize posts layout requests, which post others in turn: once they
+// are done, the window stands as the player sees it.
+void LaidOut() {
+  for (int round = 0; round < 5; ++round) QApplication::processEvents();
+}
+
+// Where `box` stands in `editor`.
+QRect PlaceOf(QWidget* editor, const char* name) {
+  auto* box = Control<QWidget>(editor, name);
+  return box ? QRect(box->mapTo(editor, QPoint(0, 0)), box->size()) : QRect();
+}
+
+// Two boxes of one row, as a grid's row centres them: a choice box stands
+// a little higher or lower than a text box beside it.
+bool SameRow(const QRect& a, const QRect& b) {
+  return std::abs(a.center().y() - b.center().y()) < std::min(a.height(), b.height()) / 2;
+}
+
+// How many of the roster editor's boxes stand side by side: those of the
+// row of Draw (Draw, Entertainment, Wages).
+int BoxesAcross(QWidget* editor) {
+  const QRect draw = PlaceOf(editor, "Text3");
+  int across = 0;
+  for (const char* name : {"Text3", "Text4", "Text5"}) {
+    across += SameRow(PlaceOf(editor, name), draw) ? 1 : 0;
+  }
+  return across;
+}
+
+// The boxes in the order of the screen, each to the right of the one
+// before in its row or below it; empty when so, else the two out of order.
+QString BoxesOutOfOrder(QWidget* editor) {
+  const char* before = nullptr;
+  for (const pwedit::RosterBox& entry : pwedit::RosterBoxes()) {
+    const char* name = entry.control.data();
+    if (PlaceOf(editor, name).isNull()) continue;
+    if (before) {
+      const QRect was = PlaceOf(editor, before);
+      const QRect is = PlaceOf(editor, name);
+      const bool right = SameRow(was, is) && is.left() > was.right();
+      const bool below = is.top() > was.bottom();
+      if (!right && !below) return QString("%1 %2").arg(before, name);
+    }
+    before = name;
+  }
+  return {};
+}
+
 }  // namespace
 
 class WindowFitTest : public QObject {
@@ -52,6 +103,7 @@ class WindowFitTest : public QObject {
   void theApplyButtonIsInViewAsTheWindowOpens();
   void theExportFileDialogOpensWithinTheScreen();
   void theFeudEditorWidensForALongerName();
+  void theRosterBoxesFlowIntoTheWidthTheyHave();
 };
 
 void WindowFitTest::initTestCase() {
@@ -115,6 +167,47 @@ void WindowFitTest::opensWithinTheScreen() {
                qPrintable(QString("%1 wide, its content at least %2")
                               .arg(content->viewport()->width())
                               .arg(content->widget()->minimumSizeHint().width())));
+  // Nor does any part of it that scrolls on its own (the roster editor's
+  // boxes).
+  for (QScrollArea* part : window->findChildren<QScrollArea*>()) {
+    QTRY_VERIFY2(!part->horizontalScrollBar()->isVisible(),
+                 qPrintable(QString("%1: %2 wide, its content at least %3")
+                                .arg(part->objectName())
+                                .arg(part->viewport()->width())
+                                .arg(part->widget()->minimumSizeHint().width())));
+  }
+}
+
+// The player narrows the roster editor: its boxes stand fewer a row, in the
+// order of the screen, and scroll sideways only once they stand one a row;
+// widened again, they stand as they stood.
+void WindowFitTest::theRosterBoxesFlowIntoTheWidthTheyHave() {
+  GuiGame game;
+  game.writeRoster({Header(), Wrestler("Rex Granite")});
+  auto windows = StartEditor(game);
+  QWidget* editor = OpenForm(*windows, "save");
+  QVERIFY(editor && editor->isVisible());
+  auto* boxes = Control<QScrollArea>(editor, "boxes");
+  QVERIFY(boxes);
+  QApplication::processEvents();
+  const QSize opened = editor->size();
+  const int first = BoxesAcross(editor);
+  int across = first;
+  for (int width = opened.width(); width > 120; width -= 12) {
+    editor->resize(width, opened.height());
+    LaidOut();
+    const int now = BoxesAcross(editor);
+    QVERIFY2(now <= across, qPrintable(QString("%1 a row at %2 wide").arg(now).arg(width)));
+    across = now;
+    QVERIFY2(across == 1 || !boxes->horizontalScrollBar()->isVisible(),
+             qPrintable(QString("%1 a row scroll sideways at %2 wide").arg(across).arg(width)));
+    QCOMPARE(BoxesOutOfOrder(editor), QString());
+  }
+  QCOMPARE(across, 1);
+  editor->resize(opened);
+  LaidOut();
+  QCOMPARE(BoxesAcross(editor), first);
+  QVERIFY(!boxes->horizontalScrollBar()->isVisible());
 }
 
 // Down the boxes with Tab to the button at the foot of the form, which is

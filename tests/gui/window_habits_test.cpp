@@ -304,7 +304,7 @@ void WindowHabitsTest::aChoiceBoxStepsFromTheEntryItShows() {
                     With(With(With(With(With(Wrestler("Rex Granite"), RosterField::carder, " 3 "),
                                         RosterField::finisherType, "s"),
                                    RosterField::manager, "Miss Vera"),
-                              RosterField::style, "Hardcore"),
+                              RosterField::style, "Basic Wrestler"),
                          RosterField::align, "Heel")});
   game.writeFederation("WWF", "Sly Sam,m\r\nMiss Vera,f\r\nBo Bell,m\r\n");
   auto windows = StartEditor(game);
