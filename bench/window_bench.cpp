@@ -10,7 +10,9 @@
 // medians and the median ratio of the pairs, and the longest single event.
 // The titles editor's opening and its first box's list, the same way,
 // against five boxes sharing one list; the trading screen's opening and a
-// move, against four plain lists. Run on the offscreen platform by
+// move, against four plain lists; the reordering's Up on a roster longer
+// than a move can take, against a list whose Up reads up to the record
+// past the limit. Run on the offscreen platform by
 // bench/run_bench.py.
 
 #include <fcntl.h>
@@ -49,10 +51,12 @@
 #include "gui/choice_box.h"
 #include "gui/name_list.h"
 #include "gui/offscreen_notices.h"
+#include "gui/reorder_window.h"
 #include "gui/roster_editor_window.h"
 #include "gui/screen_text.h"
 #include "gui/titles_editor_window.h"
 #include "gui/trading_screen_window.h"
+#include "reorder/roster_reorder.h"
 #include "roster/roster_choices.h"
 
 namespace {
@@ -425,6 +429,58 @@ void RunBareTrading(const fs::path& folder, std::vector<double>& open, std::vect
       window));
 }
 
+// The reordering: opening it on the roster, and Up on its last wrestler,
+// which a roster longer than a move can take refuses once the record past
+// the limit is read.
+void RunReorder(const fs::path& folder, std::vector<double>& up) {
+  pwedit::CurrentSlot current;
+  pwedit::RandomSource random;
+  const pwedit::Workspace ws{folder};
+  const auto context =
+      pwedit::ContextFor(pwedit::WindowKind::RosterReorder, ws, current, random, {});
+  auto* window = new pwedit::gui::ReorderWindow(pwedit::RosterReorder(context));
+  (void)window->load();
+  window->showState();
+  window->show();
+  auto* list = window->findChild<pwedit::gui::NameList*>("List1");
+  list->setCurrentIndex(list->model()->index(list->count() - 1, 0));
+  QApplication::processEvents();
+  auto* button = window->findChild<QPushButton*>("Command1");
+  up.push_back(Milliseconds([&] { button->click(); }, *window));
+  delete window;
+}
+
+// The bare reordering: the split's names in a list with uniform item sizes,
+// two buttons and a message line; Up reads the file up to the record past
+// the limit, as a refusal must, and says so on the line.
+void RunBareReorder(const fs::path& folder, std::vector<double>& up) {
+  QWidget window;
+  auto* column = new QVBoxLayout(&window);
+  auto* list = new QListWidget(&window);
+  list->setUniformItemSizes(true);
+  column->addWidget(list, 1);
+  column->addWidget(new QPushButton("Up", &window));
+  column->addWidget(new QPushButton("Down", &window));
+  auto* message = new QLabel(&window);
+  column->addWidget(message);
+  window.resize(260, 360);
+  list->addItems(SplitRoster(RosterOf(folder)).names);
+  window.show();
+  list->setCurrentRow(list->count() - 1);
+  QApplication::processEvents();
+  up.push_back(Milliseconds(
+      [&] {
+        std::ifstream in(RosterOf(folder), std::ios::binary);
+        std::string line;
+        std::size_t lines = 0;
+        const std::size_t most = (pwedit::kReorderLimit + 1) * 19;
+        while (lines < most && std::getline(in, line, '\n')) ++lines;
+        message->setText(lines == most ? "The roster holds more records than a move can take"
+                                       : QString());
+      },
+      window));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -484,5 +540,16 @@ int main(int argc, char** argv) {
   }
   report("trading_open", tradingOpen, bareTradingOpen);
   report("trading_move", tradingMove, bareTradingMove);
+  std::vector<double> reorderUp, bareReorderUp;
+  for (int i = 0; i < runs; ++i) {
+    if (i % 2 == 0) {
+      RunReorder(folder, reorderUp);
+      RunBareReorder(folder, bareReorderUp);
+    } else {
+      RunBareReorder(folder, bareReorderUp);
+      RunReorder(folder, reorderUp);
+    }
+  }
+  report("reorder_up_refused", reorderUp, bareReorderUp);
   return 0;
 }

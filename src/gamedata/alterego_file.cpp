@@ -122,11 +122,35 @@ Status AddAlterEgo(const Workspace& ws, std::string_view name, std::string_view 
                       WhenMissing::ReadAsEmpty);
 }
 
-Status ChangeAlterEgo(const Workspace& ws, std::string_view name, std::string_view alterEgo) {
-  return RewriteEntries(ws, kChangeTemporary, [&](Record& entry) {
-    if (entry[kNameLine] == name) entry[kAlterEgoLine] = OneLine(alterEgo);
-    return RecordFate::Keep;
-  });
+Result<bool> HoldsAlterEgo(const Workspace& ws, std::string_view name,
+                           std::optional<AlterEgoPlace>* found) {
+  PW_ASSIGN(const RecordFile file, AlterEgoFile(ws));
+  std::array<std::string, kAlterEgoFormat.size> entry;
+  std::optional<RecordPlace> place;
+  PW_ASSIGN(const bool any,
+            FindRecordPlaced(
+                file, entry, [&](const std::string& first) { return first == name; },
+                WhenMissing::ReadAsEmpty, &place));
+  if (found != nullptr) {
+    *found = place ? std::optional(AlterEgoPlace{place->version, place->offset}) : std::nullopt;
+  }
+  return any;
+}
+
+Status ChangeAlterEgo(const Workspace& ws, std::string_view name, std::string_view alterEgo,
+                      const std::optional<AlterEgoPlace>& first) {
+  PW_ASSIGN(const RecordFile file, AlterEgoFile(ws));
+  std::array<std::string, kAlterEgoFormat.size> entry;
+  // Only the name is read of each entry until one of his is found.
+  FieldsChoice choice{FieldsAt({kNameLine}), [&] { return entry[kNameLine] == name; }};
+  if (first) choice.before = CopyBefore{first->version, first->offset, /*atEnd=*/false, nullptr};
+  return RewriteFields(
+      file, kChangeTemporary, entry,
+      [&] {
+        entry[kAlterEgoLine] = OneLine(alterEgo);
+        return RecordFate::Keep;
+      },
+      WhenMissing::Skip, std::nullopt, choice);
 }
 
 Status DeleteAlterEgo(const Workspace& ws, std::string_view name) {

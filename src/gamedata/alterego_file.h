@@ -2,12 +2,14 @@
 // alterego.dat in the working folder: the editor's own list of alter egos,
 // two lines per entry (a wrestler's name, then his alter ego).
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "gamedata/file_system.h"
 #include "gamedata/paths.h"
 #include "gamedata/result.h"
 
@@ -35,7 +37,20 @@ Result<std::optional<std::string>> AlterEgoOf(const Workspace& ws, std::string_v
 // The alter egos of every entry for `name`, in file order.
 Result<std::vector<std::string>> AlterEgosOf(const Workspace& ws, std::string_view name);
 Status AddAlterEgo(const Workspace& ws, std::string_view name, std::string_view alterEgo);
-Status ChangeAlterEgo(const Workspace& ws, std::string_view name, std::string_view alterEgo);
+// Where the first entry of a name was read, as FindRecordPlaced tells it.
+struct AlterEgoPlace {
+  FileVersion version;
+  std::uint64_t offset = 0;
+};
+// Whether alterego.dat holds an entry for `name`, read up to the first one;
+// with `found`, where it stands, for a change that follows.
+Result<bool> HoldsAlterEgo(const Workspace& ws, std::string_view name,
+                           std::optional<AlterEgoPlace>* found = nullptr);
+// Every entry of `name` takes `alterEgo`. With `first`, the place of the
+// first one as HoldsAlterEgo found it: the entries before it are copied as
+// they stand while the file is as it was read.
+Status ChangeAlterEgo(const Workspace& ws, std::string_view name, std::string_view alterEgo,
+                      const std::optional<AlterEgoPlace>& first = std::nullopt);
 Status DeleteAlterEgo(const Workspace& ws, std::string_view name);
 
 }  // namespace pwedit

@@ -90,10 +90,17 @@ bool SameFile(FileSystem& files, const fs::path& a, const fs::path& b) {
   return x && y && x->number != 0 && x->number == y->number && x->device == y->device;
 }
 
+// How much of an entry a reading needs.
+enum class EntryDetail {
+  Whole,   // its record, what was noted after it, its stored files checked
+  Record,  // its record alone: what pruning needs to tell the steps
+};
+
 // Reads the entry in `folder` (its record and what was noted after it) and
 // checks its stored files: each must be a regular file of its own, of the
 // length it was kept at.
-HistoryEntry LoadEntry(FileSystem& files, const Listed& listed) {
+HistoryEntry LoadEntry(FileSystem& files, const Listed& listed,
+                       EntryDetail detail = EntryDetail::Whole) {
   HistoryEntry entry;
   const auto text = SmallFile(files, listed.folder / std::string(kEntryRecord));
   const auto parsed = text && *text ? ParseEntry(**text) : std::optional<HistoryEntry>();
@@ -106,6 +113,7 @@ HistoryEntry LoadEntry(FileSystem& files, const Listed& listed) {
     entry.damage = text ? "its record is missing or cut" : text.error();
     return entry;
   }
+  if (detail == EntryDetail::Record) return entry;
   if (const auto after = SmallFile(files, listed.folder / std::string(kAfterRecord));
       after && *after) {
     entry.after = ParseAfter(**after);
@@ -308,18 +316,26 @@ std::vector<fs::path> KeptPaths(const Workspace& ws, SlotId slot) {
   return paths;
 }
 
-Result<std::vector<HistoryEntry>> ReadHistory(const Workspace& ws) {
+namespace {
+
+Result<std::vector<HistoryEntry>> ReadEntries(const Workspace& ws, EntryDetail detail) {
   PW_ASSIGN(const std::vector<Listed> listed, ListEntries(ws));
   std::vector<HistoryEntry> entries;
   for (const Listed& entry : listed) {
-    if (entry.name.state.empty()) entries.push_back(LoadEntry(*ws.files, entry));
+    if (entry.name.state.empty()) entries.push_back(LoadEntry(*ws.files, entry, detail));
     // A pending entry whose rename came, but not its own, is whole: it
     // takes its number at the next change.
     if (entry.name.state == kPending && !SharesLive(ws, entry)) {
-      entries.push_back(LoadEntry(*ws.files, entry));
+      entries.push_back(LoadEntry(*ws.files, entry, detail));
     }
   }
   return entries;
+}
+
+}  // namespace
+
+Result<std::vector<HistoryEntry>> ReadHistory(const Workspace& ws) {
+  return ReadEntries(ws, EntryDetail::Whole);
 }
 
 Result<std::vector<HistoryEntry>> ReadLegacyBackups(const Workspace& ws) {
@@ -411,10 +427,9 @@ Result<MadeEntry> RecordBefore(const Workspace& ws, SlotId slot, const EntryLabe
       (void)RemoveTree(*ws.files, named);
       return synced.takeError();
     }
-    if (!made.pending && neighbours.ofSlot + 1 > kHistoryKeptPerSlot) {
-      PruneHistory(ws, slot, protect);
-    }
-    return MadeEntry{made.entry.id, slot, made.pending, true};
+    const bool pruneDue = neighbours.ofSlot + 1 > kHistoryKeptPerSlot;
+    if (!made.pending && pruneDue) PruneHistory(ws, slot, protect);
+    return MadeEntry{made.entry.id, slot, made.pending, true, made.pending && pruneDue};
   }();
   if (!recorded) return NotRecorded(slot, recorded.error());
   if (std::get<2>(key) != 0) MadeForChanges()[key] = recorded->id;
@@ -425,7 +440,7 @@ void FinishPending(const Workspace& ws, const MadeEntry& made) {
   const fs::path pending = HistoryFolder(ws) / FolderName(made.id, made.slot, kPending);
   if (ws.files->replace(pending, HistoryFolder(ws) / FolderName(made.id, made.slot))) {
     (void)ws.files->syncFolder(HistoryFolder(ws));
-    PruneHistory(ws, made.slot, std::nullopt);
+    if (made.pruneDue) PruneHistory(ws, made.slot, std::nullopt);
   }
 }
 
@@ -514,7 +529,8 @@ Status TidyHistory(const Workspace& ws) {
 }
 
 void PruneHistory(const Workspace& ws, SlotId slot, std::optional<std::uint64_t> protect) {
-  const auto all = ReadHistory(ws);
+  // The steps are told by the records alone.
+  const auto all = ReadEntries(ws, EntryDetail::Record);
   if (!all) return;
   std::vector<const HistoryEntry*> ofSlot;
   for (const HistoryEntry& entry : *all) {

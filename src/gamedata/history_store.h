@@ -133,6 +133,9 @@ struct MadeEntry {
   SlotId slot = kFirstSlot;
   bool pending = false;  // it shares the file a rename is about to replace
   bool fresh = false;    // made by this call
+  // The slot holds more entries than are kept once this one joins: a
+  // pending entry prunes them when it does (FinishPending).
+  bool pruneDue = false;
 };
 
 // Makes the entry of `slot` for the change this process holds now

@@ -77,6 +77,11 @@ std::optional<std::size_t> RosterReorder::Neighbour(std::size_t index, std::size
 Outcome RosterReorder::Move(std::string_view selectedName, Direction direction) {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   movedName_ = std::string(selectedName);
+  // A roster listed longer than a move can take is counted first, holding
+  // nothing, which is how it is nearly always refused.
+  if (loadedRecords_ > kReorderLimit) {
+    if (Outcome refused = RefuseTooLong(); !refused.ok()) return refused;
+  }
   bool unknown = false;
   std::size_t records = 0;
   PW_ASSIGN(const bool moved, SwapRosterRecords(

@@ -218,9 +218,11 @@ std::optional<Outcome> AlterEgoEditor::ChangeAlterEgoOf(std::string_view name,
                                                         std::string_view alterEgo) {
   auto change = BeginChange(context_.workspace);
   if (!change) return Outcome(change.takeError());
-  const auto entries = AlterEgosOf(context_.workspace, name);
-  if (!entries || entries->empty()) return std::nullopt;
-  return Outcome(::pwedit::ChangeAlterEgo(context_.workspace, name, alterEgo));
+  // Read up to his first entry, from which the change goes on.
+  std::optional<AlterEgoPlace> first;
+  const auto held = HoldsAlterEgo(context_.workspace, name, &first);
+  if (!held || !*held) return std::nullopt;
+  return Outcome(::pwedit::ChangeAlterEgo(context_.workspace, name, alterEgo, first));
 }
 
 bool AlterEgoEditor::edited(Box box) const {

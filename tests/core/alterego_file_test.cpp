@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,44 @@ TEST_F(AlterEgoTest, ChangesRewriteEveryEntryOfTheNameAndNoOther) {
     EXPECT_EQ(ReadBytes(file()), c.after);
     EXPECT_EQ(pwtest::ListFolder(tmp.path()), "alterego.dat\n");
   }
+}
+
+// A change that goes on from the place its first entry was found writes
+// what a change from the start writes, whatever stands before that place,
+// and also once the file changed between the finding and the change.
+TEST_F(AlterEgoTest, AChangeFromTheFirstEntryFoundWritesWhatAWholeOneDoes) {
+  const std::string files[] = {
+      CrLf({kA, "X", kB, "Y", kA, "Z"}),
+      kA + "\rX\r\n" + kB + "\rY\r" + kA + "\r\nZ",
+      CrLf({kB, "Y", "one\nline", "W"}) + kA,
+      CrLf({kB, "Y"}) + kA + "\r\n",
+  };
+  for (const std::string& bytes : files) {
+    for (const bool changedBetween : {false, true}) {
+      SCOPED_TRACE(bytes + (changedBetween ? " (changed between)" : ""));
+      write(bytes);
+      ASSERT_TRUE(ChangeAlterEgo(ws, kA, "W"));
+      const std::string whole = ReadBytes(file());
+      write(bytes);
+      std::optional<AlterEgoPlace> first;
+      ASSERT_EQ(HoldsAlterEgo(ws, kA, &first).value(), true);
+      ASSERT_TRUE(first);
+      if (changedBetween) {
+        // Another entry before his: the place found no longer holds him.
+        write(CrLf({kC, "V"}) + bytes);
+        ASSERT_TRUE(ChangeAlterEgo(ws, kA, "W", first));
+        EXPECT_EQ(ReadBytes(file()), CrLf({kC, "V"}) + whole);
+      } else {
+        ASSERT_TRUE(ChangeAlterEgo(ws, kA, "W", first));
+        EXPECT_EQ(ReadBytes(file()), whole);
+      }
+      EXPECT_EQ(pwtest::ListFolder(tmp.path()), "alterego.dat\n");
+    }
+  }
+  write(CrLf({kB, "Y"}));
+  std::optional<AlterEgoPlace> none;
+  EXPECT_EQ(HoldsAlterEgo(ws, kA, &none).value(), false);
+  EXPECT_FALSE(none);
 }
 
 TEST_F(AlterEgoTest, ALastNameWithoutPartnerIsCompletedSoLaterEntriesStayInStep) {

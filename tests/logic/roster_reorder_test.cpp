@@ -198,6 +198,33 @@ TEST_F(ReorderTest, MoreThanAThousandRecordsAreRefusedAndAThousandAreMoved) {
   }
 }
 
+// The roster as it is when the move is made decides, not as it was listed:
+// one listed too long and shortened since is moved, one grown past the
+// limit since is refused.
+TEST_F(ReorderTest, TheRosterOnDiskDecidesWhetherItIsTooLong) {
+  const auto roster = [](std::size_t records) {
+    std::vector<Lines> lines = {Header()};
+    for (std::size_t i = 1; i < records; ++i) lines.push_back(Wrestler("W" + std::to_string(i)));
+    return lines;
+  };
+  for (const auto& [listed, onDisk] :
+       {std::pair{kReorderLimit + 1, kReorderLimit}, std::pair{kReorderLimit, kReorderLimit + 1}}) {
+    SCOPED_TRACE(std::to_string(listed) + " records listed, " + std::to_string(onDisk) +
+                 " on disk");
+    RosterReorder reorder = open(roster(listed));
+    std::vector<Lines> lines = roster(onDisk);
+    game.writeRoster(lines);
+    const Outcome moved = reorder.MoveWrestlerDown("W1");
+    if (onDisk <= kReorderLimit) {
+      ASSERT_TRUE(moved) << moved.message();
+      std::swap(lines[1], lines[2]);
+    } else {
+      EXPECT_TRUE(pwtest::Mentions(moved.message(), "more than the 1000 records"));
+    }
+    EXPECT_EQ(game.rosterBytes(), JoinRecords(lines));
+  }
+}
+
 TEST_F(ReorderTest, EachMoveWorksOnTheMainWindowsSlotOfTheMoment) {
   RosterReorder reorder = open(Tagged({"A", "B"}));
   game.writeRoster(Tagged({"C", "D", "E"}), 2);
