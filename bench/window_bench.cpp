@@ -437,7 +437,7 @@ void RunReorder(const fs::path& folder, std::vector<double>& up) {
   pwedit::RandomSource random;
   const pwedit::Workspace ws{folder};
   const auto context =
-      pwedit::ContextFor(pwedit::WindowKind::RosterReorder, ws, current, random, {});
+      pwedit::ContextFor(pwedit::KindOf<pwedit::RosterReorder>(), ws, current, random, {});
   auto* window = new pwedit::gui::ReorderWindow(pwedit::RosterReorder(context));
   (void)window->load();
   window->showState();
