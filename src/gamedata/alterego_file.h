@@ -37,5 +37,9 @@ Result<std::vector<std::string>> AlterEgosOf(const Workspace& ws, std::string_vi
 Status AddAlterEgo(const Workspace& ws, std::string_view name, std::string_view alterEgo);
 Status ChangeAlterEgo(const Workspace& ws, std::string_view name, std::string_view alterEgo);
 Status DeleteAlterEgo(const Workspace& ws, std::string_view name);
+// Removes each entry `drop` picks by its place in the file (from 0) and its
+// name; a missing file is left alone.
+using AlterEgoDrop = std::function<bool(std::size_t index, const std::string& name)>;
+Status DropAlterEgoEntries(const Workspace& ws, const AlterEgoDrop& drop);
 
 }  // namespace pwedit
