@@ -15,7 +15,7 @@ std::size_t NameTable::find(std::string_view name, std::uint64_t hash) const {
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
     const Slot& slot = slots_[at];
-    if (slot.feds == 0) return at;
+    if (!slot.used) return at;
     if (slot.hash == hash && slot.length == name.size() &&
         std::string_view(names_).substr(slot.offset, slot.length) == name) {
       return at;
@@ -28,31 +28,45 @@ void NameTable::grow() {
   old.swap(slots_);
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
-    if (slot.feds == 0) continue;
+    if (!slot.used) continue;
     std::size_t at = slot.hash & mask;
-    while (slots_[at].feds != 0) at = (at + 1) & mask;
+    while (slots_[at].used) at = (at + 1) & mask;
     slots_[at] = slot;
   }
 }
 
-NameTable::Seen NameTable::add(std::string_view name, unsigned fed) {
-  const std::uint8_t bit = static_cast<std::uint8_t>(1U << fed);
+NameTable::Entry& NameTable::at(std::string_view name, bool& fresh) {
   const std::uint64_t hash = HashOf(name);
-  Slot& slot = slots_[find(name, hash)];
-  if (slot.feds != 0) {
-    const Seen seen{slot.feds, (slot.feds & bit) != 0};
-    slot.feds = static_cast<std::uint8_t>(slot.feds | bit);
-    return seen;
+  std::size_t at = find(name, hash);
+  fresh = !slots_[at].used;
+  if (fresh) {
+    // Kept at most half full, so that a search meets an empty slot soon.
+    if ((used_ + 1) * 2 > slots_.size()) {
+      grow();
+      at = find(name, hash);
+    }
+    ++used_;
+    slots_[at] = {hash, names_.size(), static_cast<std::uint32_t>(name.size()), {}, true};
+    names_.append(name);
   }
-  slot = {hash, names_.size(), static_cast<std::uint32_t>(name.size()), bit};
-  names_.append(name);
-  // Kept at most half full, so that a search meets an empty slot soon.
-  if (++used_ * 2 > slots_.size()) grow();
-  return {};
+  return slots_[at].entry;
+}
+
+NameTable::Entry NameTable::add(std::string_view name, unsigned fed) {
+  bool fresh = false;
+  Entry& entry = at(name, fresh);
+  const Entry before = entry;
+  entry.feds = static_cast<std::uint8_t>(entry.feds | (1U << fed));
+  return before;
 }
 
 std::uint8_t NameTable::feds(std::string_view name) const {
-  return slots_[find(name, HashOf(name))].feds;
+  const Slot& slot = slots_[find(name, HashOf(name))];
+  return slot.used ? slot.entry.feds : 0;
+}
+
+bool NameTable::contains(std::string_view name) const {
+  return slots_[find(name, HashOf(name))].used;
 }
 
 }  // namespace pwedit

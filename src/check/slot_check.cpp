@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -71,6 +72,14 @@ bool NextLine(LineReader& lines, std::string& line, LineEndTally& ends) {
   return true;
 }
 
+// Passes over the next line, noting how it ended.
+bool SkipLine(LineReader& lines, LineEndTally& ends) {
+  const std::uint64_t start = lines.position();
+  if (!lines.skip()) return false;
+  ends.note(lines, start);
+  return true;
+}
+
 // A roster of the slot as the check reads it: its file, its federation,
 // and the fields it holds to a rule.
 struct RosterShape {
@@ -81,6 +90,13 @@ struct RosterShape {
   std::vector<std::size_t> numbers;
   std::size_t carder, align, finisherType, style;
   std::optional<std::size_t> manager;
+
+  // Whether a rule looks at the field: the others are passed over unread.
+  bool looksAt(std::size_t field) const {
+    return field == 0 || field == carder || field == align || field == finisherType ||
+           field == style || field == manager ||
+           std::find(numbers.begin(), numbers.end(), field) != numbers.end();
+  }
 };
 
 RosterShape RosterFileShape() {
@@ -116,6 +132,7 @@ RosterShape BackgroundShape(TradeFed fed) {
 // A wrestler seen in two federations, to be told from the history once
 // every roster is read.
 struct TwoFeds {
+  CheckedFile file;
   std::size_t finding;
   std::string name;
   std::uint8_t feds;
@@ -153,6 +170,8 @@ class SlotChecker {
   std::unordered_map<std::string, bool> managers_;
   NameTable names_;
   std::vector<TwoFeds> twoFeds_;
+  // The findings of each file, in CheckedFile order.
+  std::array<std::vector<Finding>, 8> found_;
 };
 
 Finding& SlotChecker::add(Rule rule, CheckedFile file, const std::string& fileName, Place place,
@@ -167,8 +186,9 @@ Finding& SlotChecker::add(Rule rule, CheckedFile file, const std::string& fileNa
   finding.fix = std::move(fix);
   finding.safe = InfoOf(rule).safeFix;
   finding.place.entry = file == CheckedFile::Managers || file == CheckedFile::AlterEgos;
-  result_.findings.push_back(std::move(finding));
-  return result_.findings.back();
+  auto& bucket = found_[static_cast<std::size_t>(file)];
+  bucket.push_back(std::move(finding));
+  return bucket.back();
 }
 
 void SlotChecker::lineEnds(CheckedFile file, const std::string& fileName,
@@ -386,18 +406,18 @@ void SlotChecker::checkRecord(const RosterShape& shape, CheckedFile file,
     return Place{record, line + field, std::string(shape.fieldNames[field])};
   };
   const unsigned fed = static_cast<unsigned>(shape.fed);
-  const NameTable::Seen seen = names_.add(name, fed);
+  const NameTable::Entry before = names_.add(name, fed);
   const std::string who = name.empty() ? std::string("A wrestler without a name") : name;
-  if (seen.again) {
+  if (before.feds & (1U << fed)) {
     add(Rule::NameTwice, file, fileName, place(0), name,
         "another record before this one is named " + Quoted(name) +
             (shape.fed == TradeFed::YourFed ? ": the roster editor changes and deletes both at once"
                                             : ": a trade takes the first of them"),
         "none safe: rename one of them");
-  } else if (seen.before != 0) {
-    const std::uint8_t feds = static_cast<std::uint8_t>(seen.before | (1U << fed));
+  } else if (before.feds != 0) {
+    const std::uint8_t feds = static_cast<std::uint8_t>(before.feds | (1U << fed));
     add(Rule::FedTwice, file, fileName, place(0), name, "", "");
-    twoFeds_.push_back({result_.findings.size() - 1, name, feds});
+    twoFeds_.push_back({file, found_[static_cast<std::size_t>(file)].size() - 1, name, feds});
   }
   for (std::size_t number : shape.numbers) {
     if (IsNumber(fields[number])) continue;
@@ -448,12 +468,14 @@ Status SlotChecker::readRoster(const RosterShape& shape, CheckedFile file,
   PW_ASSIGN(const fs::path path, LocateSlotFile(ws_, slot(), fileName));
   LineEndTally ends;
   std::vector<std::string> fields(shape.size);
+  std::vector<bool> looked(shape.size);
+  for (std::size_t field = 0; field < shape.size; ++field) looked[field] = shape.looksAt(field);
   std::size_t record = 0;
   std::size_t filled = 0;
   PW_TRY(ReadFile(
       *ws_.files, path,
       [&](LineReader& lines) {
-        while (NextLine(lines, fields[filled], ends)) {
+        while (looked[filled] ? NextLine(lines, fields[filled], ends) : SkipLine(lines, ends)) {
           if (++filled < shape.size) continue;
           filled = 0;
           ++record;
@@ -488,12 +510,8 @@ Status SlotChecker::readAlterEgos() {
   PW_ASSIGN(const fs::path path, ws_.file(kAlterEgoFile));
   const std::string fileName(kAlterEgoFile);
   LineEndTally ends;
-  // Of each name, the entry seen last and its line.
-  struct Last {
-    std::size_t entry;
-    std::size_t line;
-  };
-  std::unordered_map<std::string, Last> last;
+  // Of each name, the entry seen last (plus one: 0 for none yet).
+  NameTable last;
   std::size_t count = 0;
   std::string name;
   std::string alterEgo;
@@ -516,17 +534,21 @@ Status SlotChecker::readAlterEgos() {
                 WithRule("remove the entry", Rule::AlterEgoOrphan));
             orphan.entry = entry;
           }
-          auto [seen, fresh] = last.try_emplace(name, Last{entry, line});
+          bool fresh = false;
+          NameTable::Entry& seen = last.at(name, fresh);
+          const std::size_t before = seen.value;
+          seen.value = static_cast<std::uint32_t>(entry + 1);
           if (fresh) continue;
+          // Two lines an entry: the earlier one's name stands on this line.
+          const std::size_t beforeLine = 2 * (before - 1) + 1;
           Finding& twice =
               add(Rule::AlterEgoTwice, CheckedFile::AlterEgos, fileName,
-                  {seen->second.entry + 1, seen->second.line, "name"}, name,
+                  {before, beforeLine, "name"}, name,
                   Quoted(name) + " has another alter-ego entry after this one (line " +
                       std::to_string(line) +
                       "): a trade takes the last, the alter-ego editor shows the first",
                   WithRule("remove this entry and keep the last", Rule::AlterEgoTwice));
-          twice.entry = seen->second.entry;
-          seen->second = {entry, line};
+          twice.entry = before - 1;
         }
         return Ok();
       },
@@ -539,7 +561,7 @@ Status SlotChecker::readAlterEgos() {
 // off half-way left him there, and from which he was leaving.
 Status SlotChecker::tellTrades() {
   for (const TwoFeds& two : twoFeds_) {
-    Finding& finding = result_.findings[two.finding];
+    Finding& finding = found_[static_cast<std::size_t>(two.file)][two.finding];
     for (unsigned fed = 0; fed < 4; ++fed) {
       if (two.feds & (1U << fed)) finding.feds.push_back(static_cast<TradeFed>(fed));
     }
@@ -572,17 +594,19 @@ Status SlotChecker::tellTrades() {
 // alterego.dat serves every slot: an entry whose name another slot of the
 // game holds is kept, and its finding has no safe fix.
 void SlotChecker::tellOrphans() {
-  std::unordered_map<std::string, int> orphans;
-  for (const Finding& finding : result_.findings) {
-    if (finding.rule == Rule::AlterEgoOrphan) orphans.emplace(finding.name, 0);
-  }
-  if (orphans.empty()) return;
+  auto& alterEgos = found_[static_cast<std::size_t>(CheckedFile::AlterEgos)];
+  const bool any = std::any_of(alterEgos.begin(), alterEgos.end(),
+                               [](const Finding& f) { return f.rule == Rule::AlterEgoOrphan; });
+  if (!any) return;
+  // The names of the other slots, each marked with the first slot that has it.
+  NameTable others;
   for (int number = 1; number <= 4; ++number) {
     const SlotId other = *SlotId::FromNumber(number);
     if (other == slot()) continue;
     const auto mark = [&](const std::string& name) {
-      const auto found = orphans.find(name);
-      if (found != orphans.end() && found->second == 0) found->second = number;
+      bool fresh = false;
+      NameTable::Entry& entry = others.at(name, fresh);
+      if (fresh) entry.value = static_cast<std::uint32_t>(number);
     };
     // A slot that cannot be read holds no names here: the entry stays an
     // orphan only by what can be seen.
@@ -599,10 +623,11 @@ void SlotChecker::tellOrphans() {
       (void)VisitBackgroundNames(ws_, other, *file, mark);
     }
   }
-  for (Finding& finding : result_.findings) {
+  for (Finding& finding : alterEgos) {
     if (finding.rule != Rule::AlterEgoOrphan) continue;
-    const int holder = orphans[finding.name];
-    if (holder == 0) continue;
+    bool fresh = false;
+    const std::uint32_t holder = others.at(finding.name, fresh).value;
+    if (fresh) continue;
     finding.safe = false;
     finding.fix = "none: slot " + std::to_string(holder) + " holds " + Quoted(finding.name) +
                   ", and alterego.dat serves every slot";
@@ -630,11 +655,16 @@ Result<SlotCheck> SlotChecker::run() {
   tellOrphans();
   PW_TRY(tellTrades());
   // In the order of the files, each file's in the order of its lines.
-  std::stable_sort(result_.findings.begin(), result_.findings.end(),
-                   [](const Finding& a, const Finding& b) {
-                     if (a.file != b.file) return a.file < b.file;
-                     return a.place.line < b.place.line;
-                   });
+  // Each file's in the order of its lines, nearly always as they were found.
+  const auto before = [](const Finding& a, const Finding& b) {
+    return a.place.line < b.place.line;
+  };
+  for (auto& bucket : found_) {
+    if (!std::is_sorted(bucket.begin(), bucket.end(), before)) {
+      std::stable_sort(bucket.begin(), bucket.end(), before);
+    }
+    std::move(bucket.begin(), bucket.end(), std::back_inserter(result_.findings));
+  }
   return std::move(result_);
 }
 
