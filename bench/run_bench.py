@@ -27,6 +27,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # At 100,000 wrestlers: listings and rewrites within 1.3 times their limit.
 RATIO_TARGET = 1.3
 TARGET_SIZE = 100000
+# The check of a slot within 1.3 times reading its files once, at 1,000,000.
+CHECK_SIZE = 1000000
 # The roster editor's events within 1.5 times the bare Qt program at
 # 100,000 wrestlers, and none longer than 100 ms at 10,000.
 WINDOW_TARGET = 1.5
@@ -35,7 +37,7 @@ FREEZE_MS = 100
 MEMORY_SLACK_KB = 1024
 
 
-def commands(count, folder, pair, split, copy, runs):
+def commands(count, folder, pair, split, copy, runs, read_limit):
     """(name, argv after the folder option or a function of the run's number
     giving it, the limit's argv, the working folder), every command of
     pwedit-cli held against the work its operation cannot do without."""
@@ -103,6 +105,13 @@ def commands(count, folder, pair, split, copy, runs):
          rewrite(pair_file(ecw), pair_file(roster)), pair),
         ("trade ecw<->indy, 4 feds full", there_and_back("ecw", "otherindy", ecw_other),
          rewrite(ecw, indy), folder),
+        # Every file of the slot read once, against the program's own line
+        # reader handing out each of their lines (read_limit). The slot's
+        # alter egos name wrestlers it does not have: each is a finding.
+        ("check (finds)", ["check"],
+         [read_limit, os.path.join(folder, "game", "saveslots.pw1"), saved_game, roster,
+          os.path.join(save, "Background", "wcw.pw1"), ecw, indy,
+          os.path.join(save, "Background", "wwfmanagers.pw1"), alterego], folder),
     ]
 
 
@@ -125,7 +134,7 @@ def last_injured(path):
     return ""
 
 
-def run(argv, cwd, refused=False):
+def run(argv, cwd, refused=False, finds=False):
     """Seconds and peak resident memory (KB) of one run; its output thrown away.
     The memory comes from /usr/bin/time, whose own small size is what a
     child starts with, where a child of this Python would start with
@@ -135,26 +144,27 @@ def run(argv, cwd, refused=False):
     proc = subprocess.run(["/usr/bin/time", "-f", "%M", "-o", figures] + argv, cwd=cwd,
                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     seconds = time.perf_counter() - start
-    # A refusal is the command's answer: it exits 1, saying why.
-    if proc.returncode != (1 if refused else 0):
+    # A refusal is the command's answer: it exits 1, saying why; a check
+    # that finds something exits 3.
+    if proc.returncode != (1 if refused else 3 if finds else 0):
         sys.exit("failed: %s\n%s" % (" ".join(argv), proc.stderr.decode(errors="replace")))
     with open(figures) as f:
         peak = int(f.read().split()[-1])
     return seconds, peak
 
 
-def paired(command, limit, cwd, runs, refused=False):
+def paired(command, limit, cwd, runs, refused=False, finds=False):
     """Medians of `runs` pairs, the median ratio of the pairs, and peak memory.
     `command` is an argv, or a function of the run's number giving one."""
     times, limits, ratios, memory = [], [], [], 0
     for i in range(runs):
         argv = command(i) if callable(command) else command
         if i % 2 == 0:
-            t, m = run(argv, cwd, refused)
+            t, m = run(argv, cwd, refused, finds)
             lt, _ = run(limit, cwd)
         else:
             lt, _ = run(limit, cwd)
-            t, m = run(argv, cwd, refused)
+            t, m = run(argv, cwd, refused, finds)
         times.append(t)
         limits.append(lt)
         ratios.append(t / lt)
@@ -175,6 +185,7 @@ def main():
     cli = os.path.join(build, "src", "cli", "pwedit-cli")
     split = [os.path.join(build, "bench", "split_limit")]
     copy = ["sh", os.path.join(HERE, "copy_limit.sh")]
+    read_limit = os.path.join(build, "bench", "read_limit")
     sizes = [int(s) for s in args.sizes.split(",")]
 
     subprocess.run([sys.executable, os.path.join(HERE, "make_slots.py"), cli, work] +
@@ -189,14 +200,16 @@ def main():
                        stdout=subprocess.DEVNULL)
         os.replace(os.path.join(folder, last_name(roster) + ".pwe"),
                    os.path.join(folder, "bench.pwe"))
-        for name, argv, limit, cwd in commands(count, folder, pair, split, copy, args.runs):
+        for name, argv, limit, cwd in commands(count, folder, pair, split, copy, args.runs,
+                                               read_limit):
             if args.only and args.only not in name:
                 continue
             command = (lambda i, a=argv, c=cwd: [cli, "-C", c] + a(i)) if callable(argv) else \
                 [cli, "-C", cwd] + argv
             median, limit_median, ratio, peak = paired(command, limit, cwd, args.runs,
-                                                       refused=name.endswith("(refused)"))
-            kind = "split" if limit[0] == split[0] else "copy+rename"
+                                                       refused=name.endswith("(refused)"),
+                                                       finds=name.endswith("(finds)"))
+            kind = {split[0]: "split", read_limit: "read"}.get(limit[0], "copy+rename")
             rows.append((count, name, kind, median, limit_median, ratio, peak))
             memory.setdefault(name, {})[count] = peak
             print("  %8d  %-34s %8.1f ms  %6.2fx" % (count, name, median * 1e3, ratio),
@@ -206,7 +219,9 @@ def main():
     print("|---:|---|---:|---:|---:|---|---:|")
     for count, name, kind, median, limit_median, ratio, peak in rows:
         target = ""
-        if count == TARGET_SIZE:
+        if name.startswith("check") and count == CHECK_SIZE:
+            target = ("met" if ratio <= RATIO_TARGET else "MISSED") + " (<= %.1fx)" % RATIO_TARGET
+        elif count == TARGET_SIZE:
             target = ("met" if ratio <= RATIO_TARGET else "MISSED") + " (<= %.1fx)" % RATIO_TARGET
         limit_name = kind
         print("| %d | `%s` | %.1f ms | %.1f ms %s | %.2fx | %s | %.1f MB |" %

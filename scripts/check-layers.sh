@@ -9,14 +9,14 @@ set -eu
 
 cd "$(dirname "$0")/../src"
 
-WINDOWS="roster federation exchange trading reorder report gamefolder"
+WINDOWS="roster federation exchange trading reorder report gamefolder check"
 
 allowed() {
   case "$1" in
     gamedata) echo "gamedata" ;;
     framework) echo "gamedata framework" ;;
     demo) echo "gamedata demo" ;;
-    roster | federation | exchange | trading | reorder | report | gamefolder)
+    roster | federation | exchange | trading | reorder | report | gamefolder | check)
       echo "gamedata framework $1"
       ;;
     start) echo "gamedata framework $WINDOWS start" ;;

@@ -23,6 +23,7 @@ void RegisterHeaderCommands(CommandTable& table);
 void RegisterTitleCommands(CommandTable& table);
 void RegisterFeudCommands(CommandTable& table);
 void RegisterBackupCommands(CommandTable& table);  // history, undo, redo, backups
+void RegisterCheckCommands(CommandTable& table);
 void RegisterHelpCommands(CommandTable& table);
 
 // "roster set", registered by the roster group in the group it makes.
@@ -36,7 +37,8 @@ inline constexpr RegisterCommands kCommandGroups[] = {
     RegisterAlterEgoCommands, RegisterExportCommands,     RegisterDemoCommands,
     RegisterExchangeCommands, RegisterReorderCommands,    RegisterReportCommands,
     RegisterTradeCommands,    RegisterHeaderCommands,     RegisterTitleCommands,
-    RegisterFeudCommands,     RegisterBackupCommands,     RegisterHelpCommands,
+    RegisterFeudCommands,     RegisterBackupCommands,     RegisterCheckCommands,
+    RegisterHelpCommands,
 };
 
 }  // namespace pwedit::cli

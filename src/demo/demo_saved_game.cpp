@@ -14,7 +14,6 @@ namespace pwedit::demo {
 
 namespace {
 
-constexpr std::string_view kVacant = "Vacant";
 // Roster places of the five title holders; a negative place leaves the
 // title vacant.
 constexpr std::array<int, kTitleCount> kTitleHolderPlaces = {0, 9, 17, -1, 22};

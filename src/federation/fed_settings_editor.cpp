@@ -3,17 +3,12 @@
 #include "federation/slot_title_file.h"
 #include "framework/unapplied_edits.h"
 #include "gamedata/change.h"
+#include "gamedata/field_values.h"
 #include "gamedata/saved_game_file.h"
 
 namespace pwedit {
 
 namespace {
-
-std::vector<std::string> Numbers(int from, int to) {
-  std::vector<std::string> numbers;
-  for (int n = from; n <= to; ++n) numbers.push_back(std::to_string(n));
-  return numbers;
-}
 
 constexpr std::string_view kNotRead =
     "The slot title or the header could not be read when the window opened. Nothing was written.";
@@ -44,23 +39,11 @@ std::optional<FedBox> FedBoxByName(std::string_view name) {
   return std::nullopt;
 }
 
-const std::vector<std::string>& DayOfWeekChoices() {
-  static const std::vector<std::string> days = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                "Thursday", "Friday", "Saturday"};
-  return days;
-}
+const std::vector<std::string>& DayOfWeekChoices() { return DayOfWeekValues(); }
 
-const std::vector<std::string>& DayOfMonthChoices() {
-  static const std::vector<std::string> days = Numbers(1, 31);
-  return days;
-}
+const std::vector<std::string>& DayOfMonthChoices() { return DayOfMonthValues(); }
 
-const std::vector<std::string>& MonthChoices() {
-  static const std::vector<std::string> months = {"January",   "February", "March",    "April",
-                                                  "May",       "June",     "July",     "August",
-                                                  "September", "October",  "November", "December"};
-  return months;
-}
+const std::vector<std::string>& MonthChoices() { return MonthValues(); }
 
 FedSettingsEditor::FedSettingsEditor(WindowContext context) : context_(std::move(context)) {}
 

@@ -16,7 +16,6 @@
 
 namespace pwedit {
 
-inline constexpr std::string_view kVacant = "Vacant";
 inline constexpr std::string_view kTitlesApplyCaption = "Apply Changes";
 
 class TitlesEditor {

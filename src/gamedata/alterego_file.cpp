@@ -159,4 +159,11 @@ Status DeleteAlterEgo(const Workspace& ws, std::string_view name) {
   });
 }
 
+Status DropAlterEgoEntries(const Workspace& ws, const AlterEgoDrop& drop) {
+  std::size_t index = 0;
+  return RewriteEntries(ws, kDeleteTemporary, [&](const Record& entry) {
+    return drop(index++, entry[kNameLine]) ? RecordFate::Drop : RecordFate::Keep;
+  });
+}
+
 }  // namespace pwedit

@@ -52,5 +52,9 @@ Result<bool> HoldsAlterEgo(const Workspace& ws, std::string_view name,
 Status ChangeAlterEgo(const Workspace& ws, std::string_view name, std::string_view alterEgo,
                       const std::optional<AlterEgoPlace>& first = std::nullopt);
 Status DeleteAlterEgo(const Workspace& ws, std::string_view name);
+// Removes each entry `drop` picks by its place in the file (from 0) and its
+// name; a missing file is left alone.
+using AlterEgoDrop = std::function<bool(std::size_t index, const std::string& name)>;
+Status DropAlterEgoEntries(const Workspace& ws, const AlterEgoDrop& drop);
 
 }  // namespace pwedit

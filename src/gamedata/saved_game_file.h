@@ -17,6 +17,8 @@ inline constexpr std::string_view kSavedGameTemporary = "save1.tmp";
 inline constexpr long long kFeudMark = 33023;
 inline constexpr int kFeudCount = 5;
 inline constexpr int kTitleCount = 5;
+// A title without a holder.
+inline constexpr std::string_view kVacant = "Vacant";
 
 struct HeaderData {
   std::string commissioner;

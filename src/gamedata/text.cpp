@@ -407,6 +407,8 @@ std::optional<long long> ParseNumber(std::string_view line) {
   return value;
 }
 
+bool IsNumber(std::string_view line) { return ReadDecimal(line).has_value(); }
+
 bool NumberEquals(std::string_view line, long long number) {
   const auto decimal = ReadDecimal(line);
   return decimal.has_value() && Compare(*decimal, number) == 0;

@@ -246,6 +246,8 @@ std::optional<long long> ParseNumber(std::string_view line);
 // ignored, with an optional sign and fraction and any count of digits
 // (" 3.0 " is 3, "2.5" is at least 1, "99999999999999999999" is a number).
 // A line that is no number (letters, an empty line) matches nothing.
+// Whether the numeric comparison reads `line` as a number at all.
+bool IsNumber(std::string_view line);
 bool NumberEquals(std::string_view line, long long number);
 bool NumberAtLeast(std::string_view line, long long number);
 

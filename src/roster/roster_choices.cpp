@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "gamedata/field_values.h"
 #include "gamedata/text.h"
 
 namespace pwedit {
@@ -77,22 +78,14 @@ const std::vector<std::string>& CarderChoices() {
   return choices;
 }
 
-const std::vector<std::string>& AlignChoices() {
-  static const std::vector<std::string> choices = {"Face", "Heel"};
-  return choices;
-}
+const std::vector<std::string>& AlignChoices() { return AlignValues(); }
 
 const std::vector<std::string>& FinisherTypeChoices() {
   static const std::vector<std::string> choices = Captions(kFinisherTypes);
   return choices;
 }
 
-const std::vector<std::string>& StyleChoices() {
-  static const std::vector<std::string> choices = {
-      "Big Man",         "Powerful",          "Basic Wrestler",     "Hardcore",     "High Flyer",
-      "Old Heavyweight", "Super Heavyweight", "Technical Wrestler", "Cruiserweight"};
-  return choices;
-}
+const std::vector<std::string>& StyleChoices() { return StyleValues(); }
 
 std::optional<std::string> CarderCaption(std::string_view carderLine) {
   for (const auto& entry : kCarders) {

@@ -99,6 +99,16 @@ def main():
     exported = [f for f in os.listdir(work) if f.endswith(".pwe")]
     preview = run(cli, work, "preview", exported[0])
     expect("preview is an object", list(preview) == ["preview"])
+    # check finds the new wrestlers' finisher types, " 1 ": its findings
+    # are one document too, and name them byte for byte.
+    done = subprocess.run([cli, "--json", "check"], cwd=work, capture_output=True)
+    expect("check exits 3 when it finds something", done.returncode == 3)
+    findings = json.loads(done.stdout.decode("utf-8"))
+    expect("every finding has its place and rule",
+           all({"severity", "file", "place", "what", "fix", "rule", "line"} <= set(row)
+               for row in findings))
+    found = {to_bytes(row["name"]) for row in findings if row["rule"] == "choice-code"}
+    expect("the findings name the wrestlers byte for byte", set(names) <= found)
     print("json documents: %d names round-tripped" % len(names))
 
 
