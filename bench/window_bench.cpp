@@ -12,7 +12,12 @@
 // against five boxes sharing one list; the trading screen's opening and a
 // move, against four plain lists; the reordering's Up on a roster longer
 // than a move can take, against a list whose Up reads up to the record
-// past the limit. Run on the offscreen platform by
+// past the limit. A move and an apply once more as the program makes them,
+// through the window manager (each change recorded in the history, the
+// other windows told): with that window alone, and with the titles editor,
+// the roster editor and the trading screen open together, where each other
+// window that shows a file changed reads it again; each against the bare
+// program's move or apply. Run on the offscreen platform by
 // bench/run_bench.py.
 
 #include <fcntl.h>
@@ -31,6 +36,7 @@
 #include <QPushButton>
 #include <QSize>
 #include <QStringListModel>
+#include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -56,6 +62,7 @@
 #include "gui/screen_text.h"
 #include "gui/titles_editor_window.h"
 #include "gui/trading_screen_window.h"
+#include "gui/window_manager.h"
 #include "reorder/roster_reorder.h"
 #include "roster/roster_choices.h"
 
@@ -155,6 +162,7 @@ void RunEditor(const fs::path& folder, Events& times, QSize& size) {
   auto* list = window->findChild<pwedit::gui::NameList*>("List1");
   auto* add = window->findChild<QPushButton*>("Command2");
   auto* remove = window->findChild<QPushButton*>("Command3");
+  // "Apply Changes", its caption marked with its Alt letter.
   auto* apply = window->findChild<QPushButton*>("Command1");
   const auto selectLast = [&] {
     list->setCurrentIndex(list->model()->index(list->count() - 1, 0));
@@ -481,6 +489,53 @@ void RunBareReorder(const fs::path& folder, std::vector<double>& up) {
       window));
 }
 
+using pwedit::KindOf;
+
+// The program on the working folder `folder`, with the windows of `kinds`
+// opened as the main window opens them.
+std::unique_ptr<pwedit::gui::WindowManager> Opened(const fs::path& folder,
+                                                   const std::vector<pwedit::WindowKind>& kinds) {
+  // The history trusts the recorded version of a file written more than
+  // two seconds before a change and compares the bytes of one written
+  // since: every managed event waits that long, so that each pays the
+  // history the same and the figures differ by what the windows do.
+  QThread::msleep(2100);
+  auto windows = std::make_unique<pwedit::gui::WindowManager>(pwedit::Workspace{folder});
+  windows->start();
+  for (pwedit::WindowKind kind : kinds) windows->open(kind);
+  QApplication::processEvents();
+  return windows;
+}
+
+const std::vector<pwedit::WindowKind> kThreeWindows = {KindOf<pwedit::TitlesEditor>(),
+                                                       KindOf<pwedit::RosterEditor>(),
+                                                       KindOf<pwedit::TradingScreen>()};
+
+// The last of ECW's list moved into the roster, as in RunTrading.
+void MoveManaged(const fs::path& folder, const std::vector<pwedit::WindowKind>& kinds,
+                 std::vector<double>& move) {
+  const auto windows = Opened(folder, kinds);
+  QWidget* window = windows->window(KindOf<pwedit::TradingScreen>());
+  auto* ecw = window->findChild<pwedit::gui::NameList*>("List3");
+  ecw->selectionModel()->setCurrentIndex(ecw->model()->index(ecw->count() - 1, 0),
+                                         QItemSelectionModel::ClearAndSelect);
+  QApplication::processEvents();
+  auto* button = window->findChild<QPushButton*>("yftran2");
+  move.push_back(Milliseconds([&] { button->click(); }, *window));
+}
+
+// The last wrestler selected, then Apply, as in RunEditor.
+void ApplyManaged(const fs::path& folder, const std::vector<pwedit::WindowKind>& kinds,
+                  std::vector<double>& apply) {
+  const auto windows = Opened(folder, kinds);
+  QWidget* window = windows->window(KindOf<pwedit::RosterEditor>());
+  auto* list = window->findChild<pwedit::gui::NameList*>("List1");
+  list->setCurrentIndex(list->model()->index(list->count() - 1, 0));
+  QApplication::processEvents();
+  auto* button = window->findChild<QPushButton*>("Command1");
+  apply.push_back(Milliseconds([&] { button->click(); }, *window));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -551,5 +606,29 @@ int main(int argc, char** argv) {
     }
   }
   report("reorder_up_refused", reorderUp, bareReorderUp);
+  // The bare figures pair with the managed runs in the same order.
+  std::vector<double> moveAlone, moveBeside, applyAlone, applyBeside, bareMove, bareApply, unused;
+  Events bareEvents;
+  const std::vector<pwedit::WindowKind> tradingAlone = {KindOf<pwedit::TradingScreen>()};
+  const std::vector<pwedit::WindowKind> editorAlone = {KindOf<pwedit::RosterEditor>()};
+  for (int i = 0; i < runs; ++i) {
+    RunBareTrading(folder, unused, bareMove);
+    RunBare(folder, bareEvents, size);
+    if (i % 2 == 0) {
+      MoveManaged(folder, tradingAlone, moveAlone);
+      MoveManaged(folder, kThreeWindows, moveBeside);
+      ApplyManaged(folder, editorAlone, applyAlone);
+      ApplyManaged(folder, kThreeWindows, applyBeside);
+    } else {
+      MoveManaged(folder, kThreeWindows, moveBeside);
+      MoveManaged(folder, tradingAlone, moveAlone);
+      ApplyManaged(folder, kThreeWindows, applyBeside);
+      ApplyManaged(folder, editorAlone, applyAlone);
+    }
+  }
+  report("move_managed_alone", moveAlone, bareMove);
+  report("move_beside_titles_and_editor", moveBeside, bareMove);
+  report("apply_managed_alone", applyAlone, bareEvents.apply);
+  report("apply_beside_titles_and_trading", applyBeside, bareEvents.apply);
   return 0;
 }

@@ -23,8 +23,8 @@ inline constexpr std::string_view kExportFilter = "Promotion Wars Export (*.pwe)
 
 class ExportImport {
  public:
-  static constexpr WindowInfo kWindow{"impsave", SlotBinding::CopyOnLoad, true,
-                                      "Export and Import"};
+  static constexpr WindowInfo kWindow{"impsave", SlotBinding::CopyOnLoad, true, "Export and Import",
+                                      kShowsOnlyNames};
   explicit ExportImport(WindowContext context);
 
   // Copies the slot and lists its wrestlers; a damaged roster is said in

@@ -20,7 +20,8 @@ inline constexpr std::string_view kTitlesApplyCaption = "Apply Changes";
 
 class TitlesEditor {
  public:
-  static constexpr WindowInfo kWindow{"titles", SlotBinding::CopyOnLoad, true, "Titles"};
+  static constexpr WindowInfo kWindow{"titles", SlotBinding::CopyOnLoad, true, "Titles",
+                                      kShowsOnlyNames};
   explicit TitlesEditor(WindowContext context);
 
   // Copies the slot, fills the choices and shows the five holders. A roster

@@ -115,12 +115,22 @@ class [[nodiscard]] Outcome {
   }
   Outcome&& tell(std::string note) && { return std::move(tell(std::move(note))); }
 
+  // The files the event changed are files of records that all kept their
+  // names, in the same order (an apply that renamed no one): a window
+  // showing no more of them than the names need not read them again.
+  Outcome& keepsNames() & {
+    namesKept_ = true;
+    return *this;
+  }
+  Outcome&& keepsNames() && { return std::move(keepsNames()); }
+
   bool ok() const { return status_.ok(); }
   explicit operator bool() const { return ok(); }
   const Status& status() const { return status_; }
   const std::vector<Step>& steps() const { return steps_; }
   const std::string& warning() const { return warning_; }
   const std::string& note() const { return note_; }
+  bool namesKept() const { return namesKept_; }
 
   // What the window's message line says after the event: the failure, else
   // the warning, else what the event did, else nothing.
@@ -147,6 +157,7 @@ class [[nodiscard]] Outcome {
   std::vector<Step> steps_;
   std::string warning_;
   std::string note_;
+  bool namesKept_ = false;
 };
 
 // A check of a file that found it damaged is a warning, not a failure of

@@ -28,7 +28,12 @@ struct WindowInfo {
   bool closesOnSlotChange;
   // What the window is, its title where the game's form gives no caption.
   std::string_view title;
+  // Of the rosters it shows, the window shows only the names (and how many
+  // there are): a change that kept every name asks nothing of it.
+  bool showsOnlyNames = false;
 };
+// Said in a row for its last member.
+inline constexpr bool kShowsOnlyNames = true;
 
 // One window of the editor, told by the row its logic declares. Kinds are
 // ordered by form name, so a list of them reads the same in every run.

@@ -42,6 +42,8 @@ WindowManager::WindowManager(Workspace ws, QObject* parent)
       guard_(std::make_unique<HistoryGuard>(ws.folder, own_,
                                             [this] { return logic_.currentSlot().get(); })),
       ws_(guard_->workspace()),
+      traffic_(std::make_unique<FileTraffic>(*guard_)),
+      windowWs_{ws_.folder, traffic_.get()},
       logic_(ws_, random_),
       view_(std::make_unique<MainWindowView>(logic_)),
       edit_(ws_, [this] { return slotWindowsMayLeave(); }) {
@@ -139,13 +141,16 @@ void WindowManager::open(WindowKind kind, const WindowArgs& args) {
     BringToFront(window);
     return;
   }
-  if (TaskWindow* made =
-          MakeWindow(kind, ContextFor(kind, ws_, logic_.currentSlot(), random_, args))) {
+  if (TaskWindow* made = MakeWindow(kind, contextFor(kind, args))) {
     track(made);
   }
 }
 
 void WindowManager::adopt(TaskWindow* window) { track(window); }
+
+WindowContext WindowManager::contextFor(WindowKind kind, const WindowArgs& args) {
+  return ContextFor(kind, windowWs_, logic_.currentSlot(), random_, args);
+}
 
 // A window is tracked before it loads: loading the folder chooser may
 // reload the main window, which must find the chooser open.
@@ -157,7 +162,9 @@ void WindowManager::track(TaskWindow* window) {
   window->setScreen(view_->screen());
   open_[kind] = window;
   openedOn_.insert_or_assign(kind, logic_.currentSlot().get());
+  reading_.erase(kind);
   const QPointer<TaskWindow> loaded = window;
+  (void)traffic_->takeRead();
   const Outcome outcome = window->load();
   // Drawn before it is first shown, so it opens laid out for what it shows.
   if (loaded) loaded->showState();
@@ -187,6 +194,7 @@ void WindowManager::followSlot() {
     const auto shown = openedOn_.find(kind);
     if (!window || (shown != openedOn_.end() && shown->second == slot)) continue;
     openedOn_.insert_or_assign(kind, slot);
+    (void)traffic_->takeRead();
     run(kind, window->load());
   }
 }
@@ -194,6 +202,7 @@ void WindowManager::followSlot() {
 // Every outcome of a task window passes here, an answer's too, so the
 // window shows its logic's state as it is after each of them.
 void WindowManager::run(From from, const Outcome& outcome) {
+  noteReading(from, outcome);
   if (!from) {
     view_->showState();
     view_->say(outcome.message());
@@ -206,31 +215,63 @@ void WindowManager::run(From from, const Outcome& outcome) {
   showEditSteps();
 }
 
+// Reads and changes come before the outcome that reports them: those of an
+// answer before the answer's outcome, which is run before the question's
+// outcome goes on.
+void WindowManager::noteReading(From from, const Outcome& outcome) {
+  FilesRead read = traffic_->takeRead();
+  if (from) {
+    Reading& window = reading_[*from];
+    window.files.add(read);
+    window.failed = !outcome.ok();
+  }
+  if (guard_->changes() != changesNoted_) {
+    changesNoted_ = guard_->changes();
+    namesKept_ = namesKept_ && outcome.namesKept();
+  }
+}
+
 void WindowManager::tellOthers(From from) {
   if (guard_->changes() == changesSeen_) return;
   changesSeen_ = guard_->changes();
   outside_->watchShown();
-  refreshWindows(from);
+  FileChanges changes{traffic_->takeWritten(), namesKept_};
+  namesKept_ = true;
+  refreshWindows(from, changes);
 }
 
-void WindowManager::refreshWindows(From except) {
+void WindowManager::refreshWindows(From except, const FileChanges& changes) {
   std::vector<WindowKind> kinds;
   for (const auto& [kind, window] : open_) {
-    if (window && (!except || kind != *except)) kinds.push_back(kind);
+    if (window && (!except || kind != *except) && shows(kind, changes)) kinds.push_back(kind);
   }
   for (WindowKind kind : kinds) {
-    if (TaskWindow* window = taskWindow(kind)) run(kind, window->refresh());
+    TaskWindow* window = taskWindow(kind);
+    if (!window) continue;
+    (void)traffic_->takeRead();
+    run(kind, window->refresh());
   }
+}
+
+// A change the file system did not see name its files (there is none, but
+// it would be no reason to leave a window stale) tells every window.
+bool WindowManager::shows(WindowKind kind, const FileChanges& changes) const {
+  const auto found = reading_.find(kind);
+  if (changes.files.empty() || found == reading_.end()) return true;
+  const Reading& window = found->second;
+  if (window.failed || window.files.empty()) return true;
+  if (!window.files.touchedBy(changes.files)) return false;
+  return !(changes.namesKept && kind.info().showsOnlyNames);
 }
 
 // A window with edits not applied keeps them and says that its record
 // changed elsewhere (TaskWindow::refresh).
-void WindowManager::showOutsideChanges() {
+void WindowManager::showOutsideChanges(const std::vector<std::filesystem::path>& files) {
   editShownFor_.reset();
   logic_.RefreshSlotTitles();
   view_->showState();
   GrowToFit(view_.get());
-  refreshWindows(std::nullopt);
+  refreshWindows(std::nullopt, FileChanges{files, false});
 }
 
 std::vector<SlotId> WindowManager::shownSlots() const {
@@ -324,7 +365,10 @@ void WindowManager::chooseFile(From from, const ChooseFile& choice) {
 
 // A value for a window that is not open goes nowhere.
 void WindowManager::handBack(const HandBack& value) {
-  if (TaskWindow* window = taskWindow(value.to)) run(value.to, window->receive(value));
+  TaskWindow* window = taskWindow(value.to);
+  if (!window) return;
+  (void)traffic_->takeRead();
+  run(value.to, window->receive(value));
 }
 
 QWidget* WindowManager::window(WindowKind kind) const { return taskWindow(kind); }
@@ -343,6 +387,7 @@ QWidget* WindowManager::windowOf(From from) const {
 // whose close the user cancelled stays.
 void WindowManager::forget(TaskWindow* window) {
   std::erase_if(open_, [window](const auto& entry) { return entry.second.data() == window; });
+  std::erase_if(reading_, [this](const auto& entry) { return !taskWindow(entry.first); });
   outside_->watchShown();
 }
 

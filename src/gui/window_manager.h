@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/file_traffic.h"
 #include "framework/outcome.h"
 #include "framework/random_source.h"
 #include "framework/window_context.h"
@@ -55,6 +56,8 @@ class WindowManager : public QObject, public OutcomeSink {
   // Takes a window built elsewhere as the open window of its kind, loads it
   // and shows it.
   void adopt(TaskWindow* window);
+  // The context a window of `kind` opened now is built on.
+  WindowContext contextFor(WindowKind kind, const WindowArgs& args = {});
 
   MainWindowView* mainWindow() const { return view_.get(); }
   const MainWindow& mainLogic() const { return logic_; }
@@ -76,14 +79,24 @@ class WindowManager : public QObject, public OutcomeSink {
   void followSlot();
   void forget(TaskWindow* window);
   void closeAll();
-  // After an event whose steps changed files, every other open window is
-  // told (TaskWindow::refresh).
+  // After an event whose steps changed files, every other open window that
+  // shows one of them is told (TaskWindow::refresh).
   void tellOthers(From from);
-  // Calls refresh of every open window but that of `except`.
-  void refreshWindows(From except);
+  // Calls refresh of every open window but that of `except` that shows
+  // what `changes` changed.
+  void refreshWindows(From except, const FileChanges& changes);
+  // Whether the window of `kind` shows what `changes` changed: a file it
+  // read (or looked for), unless every name was kept and it shows only
+  // names. A window that read nothing yet, or whose last outcome failed,
+  // is always told.
+  bool shows(WindowKind kind, const FileChanges& changes) const;
+  // What was read since the last outcome is the reading of `from`, whose
+  // `outcome` this is; the changes made since are its own.
+  void noteReading(From from, const Outcome& outcome);
   // Files the windows show changed outside the program: every open window
-  // is told, and the main window shows the slot titles as they are now.
-  void showOutsideChanges();
+  // showing one of them is told, and the main window shows the slot titles
+  // as they are now.
+  void showOutsideChanges(const std::vector<std::filesystem::path>& files);
   // The slots the open windows show: the main window's, and the one each
   // window was opened on.
   std::vector<SlotId> shownSlots() const;
@@ -110,11 +123,27 @@ class WindowManager : public QObject, public OutcomeSink {
   // entry in the history.
   std::unique_ptr<HistoryGuard> guard_;
   Workspace ws_;
+  // The task windows' file system, over the guard: what each of them reads
+  // and what their changes write. The main window, the history and the
+  // watcher read past it, so their reading is no window's.
+  std::unique_ptr<FileTraffic> traffic_;
+  Workspace windowWs_;
   RandomSource random_;
   MainWindow logic_;
   std::unique_ptr<MainWindowView> view_;
   std::map<WindowKind, QPointer<TaskWindow>> open_;
   std::size_t changesSeen_ = 0;
+  // What each open window has read since it opened, and whether its last
+  // outcome failed.
+  struct Reading {
+    FilesRead files;
+    bool failed = false;
+  };
+  std::map<WindowKind, Reading> reading_;
+  // The changes not yet told: how many there were when last noted, and
+  // whether every outcome that made them kept the names.
+  std::size_t changesNoted_ = 0;
+  bool namesKept_ = true;
   std::map<WindowKind, SlotId> openedOn_;
   std::unique_ptr<OutsideChanges> outside_;
   EditSteps edit_;

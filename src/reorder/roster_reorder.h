@@ -20,7 +20,7 @@ inline constexpr std::size_t kReorderLimit = 1000;
 class RosterReorder {
  public:
   static constexpr WindowInfo kWindow{"reorder", SlotBinding::ReadEachOperation, false,
-                                      "Reorder Roster"};
+                                      "Reorder Roster", kShowsOnlyNames};
   explicit RosterReorder(WindowContext context);
 
   // Lists the wrestlers, selects the first when it is the file's first or

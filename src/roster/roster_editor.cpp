@@ -190,13 +190,14 @@ Outcome RosterEditor::writeBoxes() {
     written = true;
   }));
   if (!written && shown_) return Outcome().warn(goneMessage());
+  const bool renamed = boxes_[RosterField::name] != key_;
   boxes_ = RosterRecord{};
   shownBoxes_ = RosterRecord{};
   shown_.reset();
   shownPlace_.reset();
   unwritable_.clear();
   key_.clear();
-  return {};
+  return renamed ? Outcome() : Outcome().keepsNames();
 }
 
 Outcome RosterEditor::AddBlankWrestler() {

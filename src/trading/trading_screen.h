@@ -67,7 +67,8 @@ struct TradeColumn {
 
 class TradingScreen {
  public:
-  static constexpr WindowInfo kWindow{"traderos", SlotBinding::CopyOnLoad, false, "Trading"};
+  static constexpr WindowInfo kWindow{"traderos", SlotBinding::CopyOnLoad, false, "Trading",
+                                      kShowsOnlyNames};
   explicit TradingScreen(WindowContext context);
 
   // Copies the main window's slot, then refreshes.

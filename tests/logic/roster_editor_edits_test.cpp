@@ -245,5 +245,23 @@ TEST_F(RosterEditorEdits, TheSelectedWrestlerChosenAgainIsShownAfreshAskingFirst
   EXPECT_EQ(editor.box(injury), "3");
 }
 
+// An apply that renames no one says so, so that the windows showing only
+// the roster's names read nothing again; a rename does not.
+TEST_F(RosterEditorEdits, AnApplyThatRenamesNoOneSaysTheNamesWereKept) {
+  const struct {
+    RosterField box;
+    std::string typed;
+    bool kept;
+  } cases[] = {{wages, "12345", true}, {name, "Ann", true}, {name, "Cy", false}};
+  for (const auto& c : cases) {
+    RosterEditor editor = open({Header(), Wrestler("Ann"), Wrestler("Bo")});
+    ASSERT_TRUE(editor.ShowWrestler(0));
+    editor.TypeBox(c.box, c.typed);
+    const Outcome applied = editor.ApplyWrestlerChanges();
+    ASSERT_TRUE(applied) << applied.message();
+    EXPECT_EQ(applied.namesKept(), c.kept) << c.typed;
+  }
+}
+
 }  // namespace
 }  // namespace pwedit
