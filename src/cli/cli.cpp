@@ -22,7 +22,10 @@ int Run(CommandContext& ctx, const Program& program, const Command& command,
   // a change of the working folder's own files belongs to the slot given.
   const SlotId slot = ctx.slot;
   HistoryGuard guard(ctx.workspace.folder, *ctx.workspace.files, [slot] { return slot; });
-  ctx.workspace = guard.workspace();
+  // The game folder is looked up by nearly every step of a command: the
+  // command reads options.dat once, and again only once it is rewritten.
+  GameFolderMemo gameFolder;
+  ctx.workspace = guard.workspace(&gameFolder);
   // Every command is one change: what it reads to decide and what it writes
   // stay as they are until it is done. A listing waits for a change too, and
   // then shows the files whole.

@@ -20,6 +20,11 @@ std::optional<SlotId> SlotId::FromName(std::string_view name) {
 
 Result<std::string> ReadGamePath(const Workspace& ws) {
   PW_ASSIGN(const fs::path options, ws.file(kOptionsFile));
+  GameFolderMemo* const memo = ws.gameFolder;
+  const std::optional<FileVersion> version =
+      memo != nullptr ? ws.files->versionOf(options) : std::nullopt;
+  if (version && memo->version == version) return memo->folder;
+  if (memo != nullptr) memo->version.reset();
   std::string folder;
   PW_TRY(ReadFile(*ws.files, options, [&](LineReader& lines) -> Status {
     ItemReader items(lines);
@@ -28,6 +33,8 @@ Result<std::string> ReadGamePath(const Workspace& ws) {
     }
     return Ok();
   }));
+  // A file replaced while it was read is read again the next time.
+  if (version && ws.files->versionOf(options) == version) *memo = GameFolderMemo{version, folder};
   return folder;
 }
 

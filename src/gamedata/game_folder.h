@@ -40,7 +40,15 @@ inline constexpr std::array<std::string_view, 5> kDefaultReportSettings = {
 
 using SlotTitles = std::array<std::string, 4>;
 
-// The first item of options.dat in the working folder.
+// The game folder as options.dat named it at one version of that file.
+struct GameFolderMemo {
+  std::optional<FileVersion> version;
+  std::string folder;
+};
+
+// The first item of options.dat in the working folder. With a memo in the
+// workspace, read only when the file is at another version than the one
+// the memo holds (a rewrite of it, a rename, gives another).
 Result<std::string> ReadGamePath(const Workspace& ws);
 
 // Makes `folder` line 1 of options.dat and keeps lines 2 onward; creates

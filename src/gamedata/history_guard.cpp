@@ -66,7 +66,7 @@ Result<std::unique_ptr<OutputFile>> HistoryGuard::createNew(const fs::path& path
 Status HistoryGuard::remove(const fs::path& path) { return inner_.remove(path); }
 
 Status HistoryGuard::replace(const fs::path& from, const fs::path& to) {
-  const Workspace ws{work_, &inner_};
+  const Workspace ws{work_, &inner_, gameFolder_};
   PW_ASSIGN(const std::vector<SlotId> slots, slotsOf(from, to));
   std::vector<MadeEntry> made;
   for (SlotId slot : slots) {
@@ -124,7 +124,7 @@ Status HistoryGuard::makeFolder(const fs::path& path) { return inner_.makeFolder
 Status HistoryGuard::removeFolder(const fs::path& path) { return inner_.removeFolder(path); }
 
 Result<std::vector<SlotId>> HistoryGuard::slotsOf(const fs::path& from, const fs::path& target) {
-  const Workspace ws{work_, &inner_};
+  const Workspace ws{work_, &inner_, gameFolder_};
   std::vector<SlotId> slots;
   PW_ASSIGN(const fs::path file, Canonical(target));
   PW_ASSIGN(const fs::path work, Canonical(work_));

@@ -47,8 +47,12 @@ class HistoryGuard final : public FileSystem {
   // How many game files this run has changed: a window sees by it that
   // files changed under the others.
   std::size_t changes() const { return changes_; }
-  // The workspace whose writes go through this guard.
-  Workspace workspace() { return Workspace{work_, this}; }
+  // The workspace whose writes go through this guard; with `gameFolder`,
+  // its lookups of the game folder and the guard's own share that memo.
+  Workspace workspace(GameFolderMemo* gameFolder = nullptr) {
+    gameFolder_ = gameFolder;
+    return Workspace{work_, this, gameFolder};
+  }
 
  private:
   // The slots the rename onto `target` from `from` changes: the slot whose
@@ -61,6 +65,7 @@ class HistoryGuard final : public FileSystem {
   std::function<SlotId()> currentSlot_;
   HistoryClock clock_;
   std::size_t changes_ = 0;
+  GameFolderMemo* gameFolder_ = nullptr;
 };
 
 }  // namespace pwedit

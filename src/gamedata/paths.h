@@ -10,12 +10,19 @@
 
 namespace pwedit {
 
+struct GameFolderMemo;
+
 // The folder the program started in, with the file system that writes go
 // through. Every operation takes it from its caller; nothing in the library
 // looks at the process's current folder.
 struct Workspace {
   fs::path folder;
   FileSystem* files = &SystemFileSystem();
+  // Where one command keeps the game folder options.dat names, so that it
+  // reads that file once however many files it finds (game_folder.h); with
+  // none, every lookup reads it afresh, as a program that runs for hours
+  // must.
+  GameFolderMemo* gameFolder = nullptr;
 
   // A file of the editor's own (options.dat, alterego.dat, an export), by
   // MatchInFolder.

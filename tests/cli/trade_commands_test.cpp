@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "cli/cli_harness.h"
+#include "support/failing_file_system.h"
 
 namespace pwtest {
 namespace {
@@ -141,6 +145,55 @@ TEST(TradeCommands, FederationWordsAreChecked) {
   const CliRun run = game.run({"trade", "wwf", "yourfed", "Cy"});
   EXPECT_EQ(run.code, 2);
   EXPECT_NE(run.err.find("FROM"), std::string::npos) << run.err;
+}
+
+// A trade reads options.dat once, however many files it looks up, and not
+// at all the files of the two federations it leaves alone, whatever they
+// hold: only his own federation's file and the one he joins (with the
+// saved game's key, and the alter egos when he leaves the roster). The
+// move there makes the history's first entry, which keeps every file; the
+// move back is measured.
+TEST(TradeCommands, OptionsOnceAndNothingOfTheOtherTwoFederations) {
+  const struct {
+    std::vector<std::string> there;  // the move, then the move back
+    std::vector<std::string> back;
+    std::vector<std::string> untouched;
+  } cases[] = {
+      {{"ecw", "yourfed", "Dino"}, {"yourfed", "ecw", "Dino"}, {"wcw.pw1", "otherbig.pw1"}},
+      {{"yourfed", "otherbig", "Abe"}, {"otherbig", "yourfed", "Abe"}, {"ecw.pw1", "otherbig.pw1"}},
+      {{"otherindy", "ecw", "Gus"}, {"ecw", "otherindy", "Gus"}, {"wcw.pw1", "yourfed.pw1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.there[0] + " " + c.there[1]);
+    CliGame game;
+    WriteSlot(game);
+    // Stamped long ago, so that no file is told by its bytes: a file just
+    // written may be changed again within the clock's tick unseen.
+    for (const auto& entry : fs::recursive_directory_iterator(game.folder())) {
+      if (entry.is_regular_file()) {
+        fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+      }
+    }
+    std::vector<std::string> there = {"trade"};
+    there.insert(there.end(), c.there.begin(), c.there.end());
+    ASSERT_TRUE(IsSilentSuccess(game.run(there)));
+    {
+      FailingFileSystem files(FailAt::Nothing);
+      files.tellVersions();
+      std::vector<std::string> args = {"trade"};
+      args.insert(args.end(), c.back.begin(), c.back.end());
+      ASSERT_TRUE(IsSilentSuccess(game.run(args, files)));
+      const auto opened = [&](std::string_view name) {
+        return std::count_if(files.opened().begin(), files.opened().end(),
+                             [&](const fs::path& path) {
+                               return path.generic_string().ends_with("/" + std::string(name)) &&
+                                      path.generic_string().find("/history/") == std::string::npos;
+                             });
+      };
+      EXPECT_EQ(opened("options.dat"), 1);
+      for (const std::string& file : c.untouched) EXPECT_EQ(opened(file), 0) << file;
+    }
+  }
 }
 
 }  // namespace

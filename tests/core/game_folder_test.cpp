@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "support/failing_file_system.h"
@@ -145,6 +146,35 @@ TEST(LocateSlotFile, ReadsTheGamePathAfresh) {
   WriteBytes(tmp.path() / "options.dat", tmp.path().string() + "/two\r\n");
   EXPECT_EQ(*LocateSlotFile(tmp.workspace(), slot, "Controlled/yourfed.pw1"),
             tmp.path() / "two/save2/Controlled/yourfed.pw1");
+}
+
+// With a memo, options.dat is read once while it stays at one version; a
+// rewrite of it, the program's own or another's by a new file, is read.
+TEST(ReadGamePath, AMemoReadsOptionsOnceUntilTheFileIsReplaced) {
+  TempFolder tmp;
+  WriteBytes(tmp.path() / "options.dat", "one\r\nroster.html\r\n");
+  pwtest::FailingFileSystem files(pwtest::FailAt::Nothing);
+  files.tellVersions();
+  GameFolderMemo memo;
+  const Workspace ws{tmp.path(), &files, &memo};
+  const auto reads = [&] {
+    return std::count(files.opened().begin(), files.opened().end(), tmp.path() / "options.dat");
+  };
+  EXPECT_EQ(*ReadGamePath(ws), "one");
+  EXPECT_EQ(*ReadGamePath(ws), "one");
+  EXPECT_EQ(reads(), 1);
+  ASSERT_TRUE(WriteGamePath(ws, "two"));
+  EXPECT_EQ(*ReadGamePath(ws), "two");
+  EXPECT_EQ(*ReadGamePath(ws), "two");
+  WriteBytes(tmp.path() / "next", "three\r\n");
+  fs::rename(tmp.path() / "next", tmp.path() / "options.dat");
+  EXPECT_EQ(*ReadGamePath(ws), "three");
+  // The rewrite read it once to copy its other lines.
+  EXPECT_EQ(reads(), 4);
+  // Without a memo every lookup reads it.
+  const Workspace plain{tmp.path(), &files};
+  EXPECT_EQ(*ReadGamePath(plain), "three");
+  EXPECT_EQ(reads(), 5);
 }
 
 }  // namespace
