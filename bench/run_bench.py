@@ -222,10 +222,68 @@ def main():
             print("| `%s` | %.1f MB | %.1f MB | %+.2f MB | %s |" %
                   (name, peaks[small] / 1024, peaks[large] / 1024, growth / 1024,
                    "met" if growth <= MEMORY_SLACK_KB else "MISSED"))
+    if TARGET_SIZE in sizes:
+        kept_history(cli, os.path.join(work, str(TARGET_SIZE)),
+                     os.path.join(work, "%d-pair" % TARGET_SIZE), split, copy, args.runs,
+                     args.only)
     if not args.only:
         windows(build, work, sizes, max(3, args.runs // 2))
     if not args.only:
         in_process(build)
+
+
+# The entries a slot's history keeps (kHistoryKeptPerSlot).
+KEPT_ENTRIES = 100
+
+
+def entries_of_slot(folder, slot="save1"):
+    history = os.path.join(folder, "history")
+    if not os.path.isdir(history):
+        return 0
+    return sum(1 for name in os.listdir(history) if name.endswith("-" + slot))
+
+
+def read_and_written(argv, cwd, refused=False):
+    """Bytes one run reads and writes (rchar and wchar, the page cache's
+    included), taken from /proc before the finished process is reaped."""
+    proc = subprocess.Popen(argv, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.waitid(os.P_PID, proc.pid, os.WEXITED | os.WNOWAIT)
+    with open("/proc/%d/io" % proc.pid) as f:
+        io = dict(line.split(": ") for line in f.read().splitlines())
+    if proc.wait() != (1 if refused else 0):
+        sys.exit("failed: %s" % " ".join(argv))
+    return int(io["rchar"]), int(io["wchar"])
+
+
+def kept_history(cli, folder, pair, split, copy, runs, only):
+    """Every change at TARGET_SIZE once the slot's history keeps its 100
+    entries, each against its limit, with the bytes a run reads and writes
+    as multiples of the bytes the limit copies: what the history costs a
+    change beyond the change itself."""
+    for game in (folder, pair):
+        roster = os.path.join(game, "game", "save1", "Controlled", "yourfed.pw1")
+        name = last_name(roster)
+        for i in range(KEPT_ENTRIES + 1 - entries_of_slot(game)):
+            subprocess.run([cli, "-C", game, "roster", "set", "--", name, "morale=%d" % (i % 90)],
+                           check=True, stdout=subprocess.DEVNULL)
+    print()
+    print("At %d wrestlers, %d history entries kept:" % (TARGET_SIZE, entries_of_slot(folder)))
+    print()
+    print("| change | time | limit | ratio | target | read | written |")
+    print("|---|---:|---:|---:|---|---:|---:|")
+    for name, argv, limit, cwd in commands(TARGET_SIZE, folder, pair, split, copy, 2 * runs + 1):
+        if limit[0] != copy[0] or (only and only not in name):
+            continue
+        command = (lambda i, a=argv, c=cwd: [cli, "-C", c] + a(i)) if callable(argv) else \
+            [cli, "-C", cwd] + argv
+        # Another run than the timed ones: a delete or an addition differs each time.
+        read, written = read_and_written(command(runs) if callable(command) else command, cwd)
+        copied = sum(os.path.getsize(path) for path in limit[2:])
+        median, limit_median, ratio, _ = paired(command, limit, cwd, runs)
+        target = ("met" if ratio <= RATIO_TARGET else "MISSED") + " (<= %.1fx)" % RATIO_TARGET
+        print("| `%s` | %.1f ms | %.1f ms | %.2fx | %s | %.2fx | %.2fx |" %
+              (name, median * 1e3, limit_median * 1e3, ratio, target, read / copied,
+               written / copied), flush=True)
 
 
 def windows(build, work, sizes, runs):
