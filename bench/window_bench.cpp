@@ -12,7 +12,9 @@
 // against five boxes sharing one list; the trading screen's opening and a
 // move, against four plain lists; the reordering's Up on a roster longer
 // than a move can take, against a list whose Up reads up to the record
-// past the limit. Run on the offscreen platform by
+// past the limit; with the titles editor, the roster editor and the trading
+// screen open under the window manager, a move and an apply, against the
+// same bare events. Run on the offscreen platform by
 // bench/run_bench.py.
 
 #include <fcntl.h>
@@ -29,6 +31,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSize>
 #include <QStringListModel>
 #include <QVBoxLayout>
@@ -49,6 +52,7 @@
 #include "framework/slot_source.h"
 #include "framework/window_context.h"
 #include "gui/choice_box.h"
+#include "gui/main_window_view.h"
 #include "gui/name_list.h"
 #include "gui/offscreen_notices.h"
 #include "gui/reorder_window.h"
@@ -56,6 +60,7 @@
 #include "gui/screen_text.h"
 #include "gui/titles_editor_window.h"
 #include "gui/trading_screen_window.h"
+#include "gui/window_manager.h"
 #include "reorder/roster_reorder.h"
 #include "roster/roster_choices.h"
 
@@ -481,6 +486,37 @@ void RunBareReorder(const fs::path& folder, std::vector<double>& up) {
       window));
 }
 
+// The titles editor, the roster editor and the trading screen open
+// together under the window manager, as a player has them: a move of
+// ECW's last wrestler into the roster, then Apply Changes on the roster
+// editor's last wrestler, each with every other window told of the change.
+// The bare program's are the same events without other windows (RunBare,
+// RunBareTrading).
+void RunThreeOpen(const fs::path& folder, std::vector<double>& move, std::vector<double>& apply) {
+  pwedit::gui::WindowManager manager(pwedit::Workspace{folder});
+  manager.start();
+  // Slot 1 chosen, then the three opened from the main window's buttons, as
+  // a player opens them.
+  manager.mainWindow()->findChild<QRadioButton*>("Option1")->click();
+  for (const char* button : {"Command4", "Command1", "Command7"}) {
+    manager.mainWindow()->findChild<QPushButton*>(button)->click();
+  }
+  QApplication::processEvents();
+  QWidget* trading = manager.window(pwedit::WindowKind::TradingScreen);
+  auto* ecw = trading->findChild<pwedit::gui::NameList*>("List3");
+  ecw->selectionModel()->setCurrentIndex(ecw->model()->index(ecw->count() - 1, 0),
+                                         QItemSelectionModel::ClearAndSelect);
+  QApplication::processEvents();
+  auto* transfer = trading->findChild<QPushButton*>("yftran2");
+  move.push_back(Milliseconds([&] { transfer->click(); }, *trading));
+  QWidget* editor = manager.window(pwedit::WindowKind::RosterEditor);
+  auto* list = editor->findChild<pwedit::gui::NameList*>("List1");
+  list->setCurrentIndex(list->model()->index(list->count() - 1, 0));
+  QApplication::processEvents();
+  auto* button = editor->findChild<QPushButton*>("Command1");
+  apply.push_back(Milliseconds([&] { button->click(); }, *editor));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -551,5 +587,22 @@ int main(int argc, char** argv) {
     }
   }
   report("reorder_up_refused", reorderUp, bareReorderUp);
+  std::vector<double> threeMove, threeApply, bareMove, bareApply;
+  for (int i = 0; i < runs; ++i) {
+    std::vector<double> unused;
+    Events bareEvents;
+    if (i % 2 == 0) {
+      RunThreeOpen(folder, threeMove, threeApply);
+      RunBareTrading(folder, unused, bareMove);
+      RunBare(folder, bareEvents, size);
+    } else {
+      RunBare(folder, bareEvents, size);
+      RunBareTrading(folder, unused, bareMove);
+      RunThreeOpen(folder, threeMove, threeApply);
+    }
+    bareApply.push_back(bareEvents.apply.front());
+  }
+  report("three_open_trading_move", threeMove, bareMove);
+  report("three_open_roster_apply", threeApply, bareApply);
   return 0;
 }
