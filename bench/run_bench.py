@@ -4,7 +4,9 @@ rosters of 1,000 to 1,000,000 wrestlers, each run paired with the limit it is
 held against, and prints a table of medians, ratios and peak memory.
 
 A listing or search is held against split_limit (the file read in blocks,
-every line end found with memchr, every 19th line printed); a rewrite against
+every line end found with memchr, the first line of each record printed:
+every 19th of a roster, 16th of a background roster, 2nd of alterego.dat);
+a rewrite against
 copy_limit.sh (cat to a temporary, sync it, rename it over the file, sync the
 folder), whose fsyncs every rewrite of the editor keeps too. Machines are
 noisy: each command and its limit run one after the other, their order
@@ -53,8 +55,11 @@ def commands(count, folder, pair, split, copy, runs, read_limit):
     # the roster may leave the last one there.
     ecw_other = records(ecw, 16)[-2][0].decode("latin-1")
     injured = last_injured(roster)
-    read = lambda path: split + [path]
+    # The listing prints one line of each record of `size` lines.
+    read = lambda path, size=19: split + [path, str(size)]
     rewrite = lambda *paths: copy + list(paths)
+    # A rewrite of `paths` after the reading of `first` that finds its record.
+    read_then_rewrite = lambda first, *paths: copy + ["--read-with", split[0], first] + list(paths)
 
     def there_and_back(first, second, who):
         # Each run moves him, the next one back: a pair of runs is a round trip.
@@ -69,12 +74,12 @@ def commands(count, folder, pair, split, copy, runs, read_limit):
         ("roster show LAST", ["roster", "show", "--", name], read(roster), folder),
         ("injured", ["injured"], read(roster), folder),
         ("injury LAST", ["injury", "--", injured], read(roster), folder),
-        ("background list ecw", ["background", "list", "ecw"], read(ecw), folder),
-        ("background show ecw LAST", ["background", "show", "ecw", "--", ecw_name], read(ecw),
+        ("background list ecw", ["background", "list", "ecw"], read(ecw, 16), folder),
+        ("background show ecw LAST", ["background", "show", "ecw", "--", ecw_name], read(ecw, 16),
          folder),
-        ("alterego list", ["alterego", "list"], read(alterego), folder),
+        ("alterego list", ["alterego", "list"], read(alterego, 2), folder),
         ("alterego lookup LAST", ["alterego", "lookup", "--", "Abel Ironbark %d" % count],
-         read(alterego), folder),
+         read(alterego, 2), folder),
         ("export LAST", ["export", "--", name], read(roster), folder),
         ("titles", ["titles"], read(saved_game), folder),
         ("move up LAST (refused)", ["move", "up", "--", name],
@@ -91,8 +96,10 @@ def commands(count, folder, pair, split, copy, runs, read_limit):
         ("heal", ["heal"], rewrite(roster), folder),
         ("titles set 1 HOLDER", lambda i: ["titles", "set", "1", "Holder %d" % i],
          rewrite(saved_game), folder),
+        # He is found in the roster, the last of it, before alterego.dat is
+        # rewritten.
         ("alterego add LAST EGO", lambda i: ["alterego", "add", "--", name, "Ego %d" % i],
-         rewrite(alterego), folder),
+         read_then_rewrite(roster, alterego), folder),
         ("alterego set LAST EGO", lambda i: ["alterego", "set", "--", "Abel Ironbark %d" % count,
                                              "Ego %d" % i], rewrite(alterego), folder),
         ("import --replace", ["import", "bench.pwe", "--replace"], rewrite(roster), folder),
@@ -153,11 +160,12 @@ def run(argv, cwd, refused=False, finds=False):
     return seconds, peak
 
 
-def paired(command, limit, cwd, runs, refused=False, finds=False):
+def paired(command, limit, cwd, runs, refused=False, finds=False, start=0):
     """Medians of `runs` pairs, the median ratio of the pairs, and peak memory.
-    `command` is an argv, or a function of the run's number giving one."""
+    `command` is an argv, or a function of the run's number (from `start`)
+    giving one."""
     times, limits, ratios, memory = [], [], [], 0
-    for i in range(runs):
+    for i in range(start, start + runs):
         argv = command(i) if callable(command) else command
         if i % 2 == 0:
             t, m = run(argv, cwd, refused, finds)
@@ -209,7 +217,8 @@ def main():
             median, limit_median, ratio, peak = paired(command, limit, cwd, args.runs,
                                                        refused=name.endswith("(refused)"),
                                                        finds=name.endswith("(finds)"))
-            kind = {split[0]: "split", read_limit: "read"}.get(limit[0], "copy+rename")
+            kind = "split" if limit[0] == split[0] else "read" if limit[0] == read_limit else \
+                "split, copy+rename" if "--read-with" in limit else "copy+rename"
             rows.append((count, name, kind, median, limit_median, ratio, peak))
             memory.setdefault(name, {})[count] = peak
             print("  %8d  %-34s %8.1f ms  %6.2fx" % (count, name, median * 1e3, ratio),
@@ -237,10 +246,78 @@ def main():
             print("| `%s` | %.1f MB | %.1f MB | %+.2f MB | %s |" %
                   (name, peaks[small] / 1024, peaks[large] / 1024, growth / 1024,
                    "met" if growth <= MEMORY_SLACK_KB else "MISSED"))
+    if TARGET_SIZE in sizes:
+        kept_history(cli, os.path.join(work, str(TARGET_SIZE)),
+                     os.path.join(work, "%d-pair" % TARGET_SIZE), split, copy, args.runs,
+                     args.only)
     if not args.only:
         windows(build, work, sizes, max(3, args.runs // 2))
     if not args.only:
         in_process(build)
+
+
+# The entries a slot's history keeps (kHistoryKeptPerSlot).
+KEPT_ENTRIES = 100
+
+
+def entries_of_slot(folder, slot="save1"):
+    history = os.path.join(folder, "history")
+    if not os.path.isdir(history):
+        return 0
+    return sum(1 for name in os.listdir(history) if name.endswith("-" + slot))
+
+
+def read_and_written(argv, cwd, refused=False):
+    """Bytes one run reads and writes (rchar and wchar, the page cache's
+    included), taken from /proc before the finished process is reaped."""
+    proc = subprocess.Popen(argv, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.waitid(os.P_PID, proc.pid, os.WEXITED | os.WNOWAIT)
+    with open("/proc/%d/io" % proc.pid) as f:
+        io = dict(line.split(": ") for line in f.read().splitlines())
+    if proc.wait() != (1 if refused else 0):
+        sys.exit("failed: %s" % " ".join(argv))
+    return int(io["rchar"]), int(io["wchar"])
+
+
+def copied_by(limit):
+    """The files a copy_limit.sh limit copies (not the one it only reads)."""
+    paths = limit[2:]
+    return paths[3:] if paths[:1] == ["--read-with"] else paths
+
+
+def kept_history(cli, folder, pair, split, copy, runs, only):
+    """Every change at TARGET_SIZE once the slot's history keeps its 100
+    entries, each against its limit, with the bytes a run reads and writes
+    as multiples of the bytes the limit copies: what the history costs a
+    change beyond the change itself."""
+    for game in (folder, pair):
+        roster = os.path.join(game, "game", "save1", "Controlled", "yourfed.pw1")
+        name = last_name(roster)
+        for i in range(KEPT_ENTRIES + 1 - entries_of_slot(game)):
+            subprocess.run([cli, "-C", game, "roster", "set", "--", name, "morale=%d" % (i % 90)],
+                           check=True, stdout=subprocess.DEVNULL)
+    print()
+    print("At %d wrestlers, %d history entries kept:" % (TARGET_SIZE, entries_of_slot(folder)))
+    print()
+    print("| change | time | limit | ratio | target | read (first / later run) | "
+          "written (first / later run) |")
+    print("|---|---:|---:|---:|---|---:|---:|")
+    for name, argv, limit, cwd in commands(TARGET_SIZE, folder, pair, split, copy, 2 * runs + 1):
+        if limit[0] != copy[0] or (only and only not in name):
+            continue
+        command = (lambda i, a=argv, c=cwd: [cli, "-C", c] + a(i)) if callable(argv) else \
+            [cli, "-C", cwd] + argv
+        copied = sum(os.path.getsize(path) for path in copied_by(limit))
+        # The first run after the change before it, whose files the history
+        # may have to take in, and one after the timed runs (a delete or an
+        # addition differs each time; a trade there and back comes back).
+        first = read_and_written(command(0) if callable(command) else command, cwd)
+        median, limit_median, ratio, _ = paired(command, limit, cwd, runs, start=1)
+        later = read_and_written(command(runs + 1) if callable(command) else command, cwd)
+        target = ("met" if ratio <= RATIO_TARGET else "MISSED") + " (<= %.1fx)" % RATIO_TARGET
+        print("| `%s` | %.1f ms | %.1f ms | %.2fx | %s | %.2fx / %.2fx | %.2fx / %.2fx |" %
+              (name, median * 1e3, limit_median * 1e3, ratio, target, first[0] / copied,
+               later[0] / copied, first[1] / copied, later[1] / copied), flush=True)
 
 
 def windows(build, work, sizes, runs):

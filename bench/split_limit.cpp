@@ -1,8 +1,9 @@
 // The limit a listing is held against: the file read in 64 KiB blocks, each
-// line end found with memchr (a CR, an LF after it skipped), every 19th line
-// printed, starting with the first. Nothing is checked or kept.
+// line end found with memchr (a CR, an LF after it skipped), every EVERYth
+// line printed (19 unless given: a roster's names), starting with the first.
+// Nothing is checked or kept.
 //
-// usage: split_limit FILE
+// usage: split_limit FILE [EVERY]
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,10 +14,12 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: split_limit FILE\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: split_limit FILE [EVERY]\n");
     return 2;
   }
+  const std::size_t every = argc == 3 ? std::stoul(argv[2]) : 19;
+  if (every == 0) return 2;
   const int fd = open(argv[1], O_RDONLY);
   if (fd < 0) {
     std::perror(argv[1]);
@@ -37,10 +40,10 @@ int main(int argc, char** argv) {
     while (at < end) {
       const char* cr = static_cast<const char*>(std::memchr(at, '\r', end - at));
       if (cr == nullptr) {
-        if (count % 19 == 0) line.append(at, end);
+        if (count % every == 0) line.append(at, end);
         break;
       }
-      if (count % 19 == 0) {
+      if (count % every == 0) {
         line.append(at, cr);
         out += line;
         out += '\n';

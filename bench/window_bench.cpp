@@ -55,6 +55,7 @@
 #include "framework/slot_source.h"
 #include "framework/window_context.h"
 #include "gui/choice_box.h"
+#include "gui/main_window_view.h"
 #include "gui/name_list.h"
 #include "gui/offscreen_notices.h"
 #include "gui/reorder_window.h"

@@ -1,5 +1,6 @@
 #include "report/html_report.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <system_error>
@@ -113,9 +114,10 @@ class PageWriter {
     return Ok();
   }
 
-  // The game leaves a wrestler's row open; the page keeps its bytes.
+  // The game leaves a wrestler's row open; the page keeps its bytes. The
+  // row's lines are made in one string and written together.
   void wrestlerRow(const RosterRecord& record) {
-    out_.line("<TR>");
+    row_.assign("<TR>\r\n");
     cell(record[RosterField::name]);
     for (const Column& column : columns()) {
       if (!column.shown) continue;
@@ -125,24 +127,36 @@ class PageWriter {
         cell(record[column.field]);
       }
     }
+    out_.bytes(row_);
   }
 
-  // A cell of the roster's table, its value as HTML text, made in the same
-  // string each time.
+  // A cell of the roster's table, its value as HTML text, as a line of the
+  // row. A line read holds no CR; a lone LF in it becomes a blank, as every
+  // line the page writes does.
   void cell(std::string_view value) {
-    cell_.assign("<TD>");
-    AppendHtmlText(cell_, value);
-    cell_ += "</TD>";
-    out_.line(cell_);
+    row_ += "<TD>";
+    const std::size_t from = row_.size();
+    AppendHtmlText(row_, value);
+    if (value.find('\n') != std::string_view::npos) {
+      std::replace(row_.begin() + static_cast<std::ptrdiff_t>(from), row_.end(), '\n', ' ');
+    }
+    row_ += "</TD>\r\n";
   }
 
   // A card position that is not 1, 2 or 3 (a number or not) has no cell.
   void carderCell(std::string_view carder) {
     static constexpr std::array<std::string_view, 3> kWords = {"Lower", "Middle", "High"};
+    // Nearly every card position is a lone digit, told at once.
+    const std::string_view digit = TrimBlanks(carder);
     for (std::size_t i = 0; i < kWords.size(); ++i) {
-      if (NumberEquals(carder, static_cast<long long>(i) + 1)) {
-        out_.line("<TD>" + std::string(kWords[i]) + "</TD>");
-      }
+      const char wanted = static_cast<char>('1' + i);
+      const bool equal = digit.size() == 1 ? digit.front() == wanted
+                                           : NumberEquals(carder, static_cast<long long>(i) + 1);
+      if (!equal) continue;
+      row_ += "<TD>";
+      row_ += kWords[i];
+      row_ += "</TD>\r\n";
+      return;
     }
   }
 
@@ -209,7 +223,7 @@ class PageWriter {
   const ReportFlags& flags_;
   const SavedGameView& game_;
   LineWriter& out_;
-  std::string cell_;  // the line cell() makes
+  std::string row_;  // the lines wrestlerRow() makes
 };
 
 // The report's own temporary beside it: its name with ".new" after it, so

@@ -146,6 +146,34 @@ Lines Between(const std::string& page, const std::string& from, const std::strin
   return lines;
 }
 
+// A wrestler's row: a card position read as a number whatever its form, and
+// a lone LF of a line (a byte of it) written as a blank, escapes kept.
+TEST_F(HtmlReportTest, ARowTellsTheCardPositionByItsNumberAndKeepsItsLineWhole) {
+  using enum RosterField;
+  const struct {
+    const char* carder;
+    const char* cell;  // nothing: no carder cell
+  } cases[] = {{"2.0", "<TD>Middle</TD>"},
+               {"03", "<TD>High</TD>"},
+               {"\t1 ", "<TD>Lower</TD>"},
+               {"1.5", nullptr},
+               {"", nullptr},
+               {"-1", nullptr},
+               {"2x", nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.carder);
+    game.writeRoster(
+        {Header(), With(With(Wrestler("Tom\n& Jerry"), carder, c.carder), morale, "<7>")});
+    const std::string page = write();
+    const std::string rest = c.cell ? std::string(c.cell) + "\r\n" : std::string();
+    EXPECT_TRUE(pwtest::Mentions(page, "<TD>Tom &amp; Jerry</TD>\r\n"));
+    EXPECT_TRUE(pwtest::Mentions(page, "<TD>60</TD>\r\n" + rest +
+                                           "<TD>Heel</TD>\r\n<TD>Dock Drop</TD>\r\n"
+                                           "<TD>&lt;7&gt;</TD>\r\n"))
+        << page;
+  }
+}
+
 // A typed colour or border cannot end its attribute or open a tag.
 TEST_F(HtmlReportTest, TypedTextInAnAttributeStaysInsideItsQuotes) {
   settings = {"roster.html", "</TITLE><script>", "x\" onload=\"y", "Red", "2\"><script>"};
