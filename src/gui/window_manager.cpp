@@ -196,10 +196,10 @@ void WindowManager::followSlot() {
 void WindowManager::run(From from, const Outcome& outcome) {
   if (!from) {
     view_->showState();
-    view_->say(outcome.message());
+    view_->say(outcome.message(), ToneOf(outcome));
   } else if (TaskWindow* window = taskWindow(*from)) {
     window->showState();
-    window->say(outcome.message());
+    window->say(outcome.message(), ToneOf(outcome));
   }
   for (const Step& step : outcome.steps()) take(from, step);
   tellOthers(from);
