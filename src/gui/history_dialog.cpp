@@ -108,7 +108,7 @@ void HistoryDialog::showList(const Outcome& listed) {
   panes_->setDirection(beside <= room ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
   table_->setMinimumWidth(std::min(width, room));
   showDifferences();
-  message_->say(listed.message());
+  message_->say(listed.message(), ToneOf(listed));
 }
 
 void HistoryDialog::showDifferences() {
@@ -119,7 +119,7 @@ void HistoryDialog::showDifferences() {
 
 void HistoryDialog::onRestore() {
   const Outcome asked = logic_.RestoreChosen();
-  message_->say(asked.message());
+  message_->say(asked.message(), ToneOf(asked));
   if (!asked.ok()) return;
   settle_(asked);
   // The answer is taken by now; the table shows a restore's new entry.

@@ -156,7 +156,7 @@ void MainWindowView::showState() {
   for (auto [entry, kind] : openEntries_) entry->setEnabled(logic_.opens(kind));
 }
 
-void MainWindowView::say(const std::string& message) { message_->say(message); }
+void MainWindowView::say(const std::string& message, Tone tone) { message_->say(message, tone); }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {
   emit closing();

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "gui/message_label.h"
 #include "start/main_window.h"
 
 class QAction;
@@ -17,8 +18,6 @@ class QGroupBox;
 class QRadioButton;
 
 namespace pwedit::gui {
-
-class MessageLabel;
 
 class MainWindowView : public QMainWindow {
   Q_OBJECT
@@ -32,7 +31,7 @@ class MainWindowView : public QMainWindow {
   // each has a change to step over.
   void showEditSteps(const std::string& undo, bool canUndo, const std::string& redo, bool canRedo);
   // Shows `message` (UTF-8) on the message line, or clears it.
-  void say(const std::string& message);
+  void say(const std::string& message, Tone tone = Tone::Amiss);
 
  signals:
   void slotChosen(int option);

@@ -33,14 +33,18 @@ MessageLabel::MessageLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setTextInteractionFlags(Qt::TextSelectableByMouse);
-  setStyleSheet("color: #a00000;");
   hide();
 }
 
-void MessageLabel::say(std::string_view message) { say(MessageText(message)); }
+Tone ToneOf(const Outcome& outcome) {
+  return outcome.ok() && outcome.warning().empty() ? Tone::Done : Tone::Amiss;
+}
 
-void MessageLabel::say(const QString& message) {
+void MessageLabel::say(std::string_view message, Tone tone) { say(MessageText(message), tone); }
+
+void MessageLabel::say(const QString& message, Tone tone) {
   message_ = message;
+  setStyleSheet(tone == Tone::Amiss ? "color: #a00000;" : "");
   // The whole message, without the breaks and the cut of what is drawn.
   setToolTip(message);
   setAccessibleName(message);

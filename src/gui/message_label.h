@@ -10,15 +10,25 @@
 #include <QWidget>
 #include <string_view>
 
+#include "framework/outcome.h"
+
 namespace pwedit::gui {
+
+// How a message reads: a refusal, a failure or something amiss in red; what
+// an event did (the file an export went to) in the window's own text
+// colour, since red would read as a failure.
+enum class Tone { Amiss, Done };
+
+// The tone of the message of `outcome`.
+Tone ToneOf(const Outcome& outcome);
 
 class MessageLabel : public QLabel {
  public:
   explicit MessageLabel(QWidget* parent = nullptr);
 
   // Shows `message` (UTF-8), or hides the label when it is empty.
-  void say(std::string_view message);
-  void say(const QString& message);
+  void say(std::string_view message, Tone tone = Tone::Amiss);
+  void say(const QString& message, Tone tone = Tone::Amiss);
   // The message as said, before any cut.
   const QString& message() const { return message_; }
 

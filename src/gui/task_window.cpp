@@ -131,8 +131,8 @@ void TaskWindow::markEdits(bool edited, QPushButton* apply) {
 // The message room opens only while there is a message; the window grows
 // by it and gives it back, so nothing above it moves, unless the screen
 // has no room below the window.
-void TaskWindow::say(const std::string& message) {
-  message_->say(message);
+void TaskWindow::say(const std::string& message, Tone tone) {
+  message_->say(message, tone);
   const bool open = !message.empty();
   if (open == room_->isOpen()) return;
   room_->setOpen(open);
@@ -158,7 +158,7 @@ void TaskWindow::settle(const Outcome& outcome) {
     sink_->apply(kind_, outcome);
   } else {
     showState();
-    say(outcome.message());
+    say(outcome.message(), ToneOf(outcome));
   }
 }
 

@@ -14,13 +14,13 @@
 
 #include "framework/outcome.h"
 #include "framework/window_kind.h"
+#include "gui/message_label.h"
 
 class QBoxLayout;
 class QVBoxLayout;
 
 namespace pwedit::gui {
 
-class MessageLabel;
 class MessageRoom;
 
 // Whoever acts on the outcomes of the windows' events: the window manager.
@@ -65,7 +65,7 @@ class TaskWindow : public QWidget {
   bool mayLeave();
 
   // Shows `message` (UTF-8) on the message line, or clears it.
-  void say(const std::string& message);
+  void say(const std::string& message, Tone tone = Tone::Amiss);
   MessageLabel* messageLine() const { return message_; }
   void setOutcomeSink(OutcomeSink* sink) { sink_ = sink; }
 

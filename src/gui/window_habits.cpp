@@ -1,5 +1,6 @@
 #include "gui/window_habits.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -117,6 +118,27 @@ ContentScroller::ContentScroller(QWidget* content, QWidget* parent) : QScrollAre
   setFocusPolicy(Qt::NoFocus);
   setWidgetResizable(true);
   setWidget(content);
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { showFocused(now); });
+}
+
+// Alt and a label's letter, or a click on a label, takes the focus to a
+// box that may stand out of view, where the keys would go unseen; Tab
+// shows only the text cursor of the box it reaches. The whole box is
+// shown, with a line above it for its label. Within a part that scrolls on
+// its own (the roster editor's boxes) that part is shown, and it shows the
+// box itself.
+void ContentScroller::showFocused(QWidget* focused) {
+  if (focused == nullptr || widget() == nullptr || !widget()->isAncestorOf(focused)) return;
+  QWidget* shown = focused;
+  for (QWidget* above = focused->parentWidget(); above && above != widget();
+       above = above->parentWidget()) {
+    if (qobject_cast<QScrollArea*>(above)) shown = above;
+  }
+  const QRect place(shown->mapTo(widget(), QPoint(0, 0)), shown->size());
+  const int label = shown->fontMetrics().lineSpacing();
+  ensureVisible(place.center().x(), place.center().y(), place.width() / 2,
+                place.height() / 2 + label);
 }
 
 QSize ContentScroller::sizeHint() const {

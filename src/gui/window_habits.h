@@ -47,6 +47,8 @@ class ContentScroller : public QScrollArea {
   // No scroll bars where the content fits: once shown, they would take the
   // room that made them needed and stay.
   void showBarsAsNeeded();
+  // Scrolls the control that took the focus into view, however it took it.
+  void showFocused(QWidget* focused);
 };
 
 }  // namespace pwedit::gui

@@ -205,10 +205,10 @@ void WindowManager::run(From from, const Outcome& outcome) {
   noteReading(from, outcome);
   if (!from) {
     view_->showState();
-    view_->say(outcome.message());
+    view_->say(outcome.message(), ToneOf(outcome));
   } else if (TaskWindow* window = taskWindow(*from)) {
     window->showState();
-    window->say(outcome.message());
+    window->say(outcome.message(), ToneOf(outcome));
   }
   for (const Step& step : outcome.steps()) take(from, step);
   tellOthers(from);

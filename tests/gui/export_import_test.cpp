@@ -118,11 +118,14 @@ void ExportImportTest::exportWritesTheSelectedWrestler() {
   }
   QVERIFY(Click(screen, "Command1"));
   QVERIFY(MessageOf(screen).contains("Select a wrestler"));
+  QVERIFY(MessageDrawnInRed(screen));
   SelectRow(screen, 1);
   QVERIFY(Click(screen, "Command1"));
   QCOMPARE(MessageOf(screen),
            "Rex Granite was exported to " +
                QString::fromStdString((game.work() / "Rex Granite.pwe").string()) + ".");
+  // Said as done, not in the red of a refusal.
+  QVERIFY(!MessageDrawnInRed(screen));
   QCOMPARE(Bytes(ReadBytes(game.work() / "Rex Granite.pwe")), Bytes(JoinRecords({kRex})));
   QCOMPARE(ListTexts(screen), (QStringList{"Ace", "Rex Granite"}));
 }

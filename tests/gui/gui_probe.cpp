@@ -165,6 +165,19 @@ QString MessageOf(QWidget* window) {
   return line ? line->message() : QString("<none>");
 }
 
+bool MessageDrawnInRed(QWidget* window) {
+  auto* line = Control<pwedit::gui::MessageLabel>(window, "message");
+  if (!line || !line->isVisible()) return false;
+  const QImage drawn = line->grab().toImage();
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      const QColor ink = drawn.pixelColor(x, y);
+      if (ink.red() > 100 && ink.red() > 2 * ink.green() && ink.red() > 2 * ink.blue()) return true;
+    }
+  }
+  return false;
+}
+
 QByteArray Bytes(const std::string& bytes) {
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }

@@ -98,6 +98,10 @@ void AnswerInTurn(const QStringList& answers, QStringList* questions);
 // The text of the message line of `window` as said, or "<none>".
 QString MessageOf(QWidget* window);
 
+// True when the message line of `window` draws its text in red, as a
+// refusal or a failure reads; what an event did is drawn otherwise.
+bool MessageDrawnInRed(QWidget* window);
+
 // A file's bytes as a QByteArray, so a failed comparison prints both sides.
 QByteArray Bytes(const std::string& bytes);
 

@@ -181,6 +181,7 @@ void ReportTest::theBarTypingAMoveAndHtmlItWriteThePage() {
   QCOMPARE(MessageOf(report), "The page was written to " +
                                   QString::fromStdString((game.work() / "week.html").string()) +
                                   ".");
+  QVERIFY(!MessageDrawnInRed(report));
   // The page the writer gives for the same settings on a twin game.
   GuiGame twin;
   twin.writeRoster(kRoster);
@@ -235,6 +236,7 @@ void ReportTest::aPageThatCannotBeWrittenIsSaid() {
   Retype(Control<QLineEdit>(report, "Text1"), "no such folder/week.html");
   QVERIFY(Click(report, "Command1"));
   QVERIFY(MessageOf(report).contains("no such folder"));
+  QVERIFY(MessageDrawnInRed(report));
   QCOMPARE(Bytes(ReadBytes(game.work() / "options.dat")), Bytes(options));
   // Text the files cannot hold is said, and nothing is written.
   Retype(Control<QLineEdit>(report, "Text1"), "week.html");

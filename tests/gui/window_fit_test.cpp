@@ -104,6 +104,7 @@ class WindowFitTest : public QObject {
   void theExportFileDialogOpensWithinTheScreen();
   void theFeudEditorWidensForALongerName();
   void theRosterBoxesFlowIntoTheWidthTheyHave();
+  void aLabelsLetterBringsItsBoxIntoView();
 };
 
 void WindowFitTest::initTestCase() {
@@ -339,6 +340,34 @@ void WindowFitTest::theFeudEditorWidensForALongerName() {
                             .arg(place.left())
                             .arg(place.right())
                             .arg(view.width())));
+  }
+}
+
+// Alt and the letter of the label under the boxes' last row takes the
+// focus to its box and scrolls it into view, whole, as Tab does: where the
+// boxes scroll, it stood out of sight, and the keys typed went there
+// unseen.
+void WindowFitTest::aLabelsLetterBringsItsBoxIntoView() {
+  GuiGame game;
+  game.writeRoster({Header(), Wrestler("Rex Granite")});
+  auto windows = StartEditor(game);
+  QWidget* editor = OpenForm(*windows, "save");
+  editor->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(editor));
+  List(editor)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(List(editor), Qt::Key_Down);
+  for (const char* name : {"Combo5", "Text14", "Text2"}) {
+    auto* box = Control<QWidget>(editor, name);
+    QLabel* label = nullptr;
+    for (QLabel* each : editor->findChildren<QLabel*>()) {
+      if (each->buddy() == box) label = each;
+    }
+    QVERIFY2(label, name);
+    const QChar letter = ShortcutLetter(label->text());
+    QVERIFY2(letter.isLetter(), qPrintable(label->text()));
+    QTest::keyClick(QApplication::focusWidget(), letter.toLatin1(), Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTRY_VERIFY2(box->visibleRegion().boundingRect() == box->rect(), name);
   }
 }
 
