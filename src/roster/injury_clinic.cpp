@@ -97,7 +97,7 @@ Outcome InjuryClinic::HealAll() {
       context_.workspace, slot(),
       RosterPick{RosterFields({RosterField::name, RosterField::injury}), IsInjured},
       [](RosterRecord& record, bool&) { record[RosterField::injury] = NumberForm(0); }));
-  return Outcome().then(CloseThisWindow{});
+  return Outcome().keepsNames().then(CloseThisWindow{});
 }
 
 }  // namespace pwedit

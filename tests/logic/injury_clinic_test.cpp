@@ -121,8 +121,9 @@ TEST_F(InjuryClinicTest, HealAllSetsEveryInjuryToZeroInTheNumberForm) {
             JoinRecords({Header(), Hurt("A", " 0 "), Hurt("B", "0"), Hurt("C", " 0 "),
                          Hurt("D", "x"), Hurt("E", ""), Hurt("name", "6"), tail}));
   EXPECT_EQ(healed.message(), "");
-  // Healing closes the clinic.
+  // Healing closes the clinic, and changed no name.
   EXPECT_TRUE(healed.has<CloseThisWindow>());
+  EXPECT_TRUE(healed.namesKept());
 
   InjuryClinic again(ContextFor(KindOf<InjuryClinic>(), game.workspace(), main, random));
   ASSERT_TRUE(again.ListInjured());
