@@ -35,11 +35,15 @@ CHECK_SIZE = 1000000
 # 100,000 wrestlers, and none longer than 100 ms at 10,000.
 WINDOW_TARGET = 1.5
 FREEZE_MS = 100
+# A trade in a game whose four federations are full, held against the same
+# trade in one whose other two are empty: no longer, the pairs' noise aside.
+AGAINST_EMPTY = "trade ecw<->yourfed, full vs 2 empty"
+AGAINST_EMPTY_TARGET = 1.1
 # Peak memory at 1,000,000 wrestlers within 1 MB of the figure at 1,000.
 MEMORY_SLACK_KB = 1024
 
 
-def commands(count, folder, pair, split, copy, runs, read_limit):
+def commands(count, folder, pair, split, copy, runs, read_limit, cli):
     """(name, argv after the folder option or a function of the run's number
     giving it, the limit's argv, the working folder), every command of
     pwedit-cli held against the work its operation cannot do without."""
@@ -65,6 +69,19 @@ def commands(count, folder, pair, split, copy, runs, read_limit):
         # Each run moves him, the next one back: a pair of runs is a round trip.
         return lambda i: ["trade", first, second, "--", who] if i % 2 == 0 else \
             ["trade", second, first, "--", who]
+
+    def from_where_he_is(ecw_file, who):
+        # The rows before may have left him in either file: the first run
+        # moves him out of the one that holds him.
+        moves = {}
+
+        def move(i):
+            if not moves:
+                there = any(r[0].decode("latin-1") == who for r in records(ecw_file, 16))
+                moves["trade"] = there_and_back(*(("ecw", "yourfed") if there else
+                                                  ("yourfed", "ecw")), who)
+            return moves["trade"](i)
+        return move
 
     def pair_file(path):
         return os.path.join(pair, os.path.relpath(path, folder))
@@ -119,6 +136,11 @@ def commands(count, folder, pair, split, copy, runs, read_limit):
          [read_limit, os.path.join(folder, "game", "saveslots.pw1"), saved_game, roster,
           os.path.join(save, "Background", "wcw.pw1"), ecw, indy,
           os.path.join(save, "Background", "wwfmanagers.pw1"), alterego], folder),
+        # The same move held against itself in the game whose other two
+        # federations are empty, run for run: what they hold costs nothing.
+        (AGAINST_EMPTY, from_where_he_is(ecw, ecw_name),
+         lambda i, move=from_where_he_is(pair_file(ecw), ecw_name): [cli, "-C", pair] + move(i),
+         folder),
     ]
 
 
@@ -162,16 +184,17 @@ def run(argv, cwd, refused=False, finds=False):
 
 def paired(command, limit, cwd, runs, refused=False, finds=False, start=0):
     """Medians of `runs` pairs, the median ratio of the pairs, and peak memory.
-    `command` is an argv, or a function of the run's number (from `start`)
-    giving one."""
+    `command` and `limit` are argvs, or functions of the run's number (from
+    `start`) giving one."""
     times, limits, ratios, memory = [], [], [], 0
     for i in range(start, start + runs):
         argv = command(i) if callable(command) else command
+        bound = limit(i) if callable(limit) else limit
         if i % 2 == 0:
             t, m = run(argv, cwd, refused, finds)
-            lt, _ = run(limit, cwd)
+            lt, _ = run(bound, cwd)
         else:
-            lt, _ = run(limit, cwd)
+            lt, _ = run(bound, cwd)
             t, m = run(argv, cwd, refused, finds)
         times.append(t)
         limits.append(lt)
@@ -209,7 +232,7 @@ def main():
         os.replace(os.path.join(folder, last_name(roster) + ".pwe"),
                    os.path.join(folder, "bench.pwe"))
         for name, argv, limit, cwd in commands(count, folder, pair, split, copy, args.runs,
-                                               read_limit):
+                                               read_limit, cli):
             if args.only and args.only not in name:
                 continue
             command = (lambda i, a=argv, c=cwd: [cli, "-C", c] + a(i)) if callable(argv) else \
@@ -217,8 +240,11 @@ def main():
             median, limit_median, ratio, peak = paired(command, limit, cwd, args.runs,
                                                        refused=name.endswith("(refused)"),
                                                        finds=name.endswith("(finds)"))
-            kind = "split" if limit[0] == split[0] else "read" if limit[0] == read_limit else \
-                "split, copy+rename" if "--read-with" in limit else "copy+rename"
+            if callable(limit):
+                kind = "the same, 2 feds empty"
+            else:
+                kind = "split" if limit[0] == split[0] else "read" if limit[0] == read_limit else \
+                    "split, copy+rename" if "--read-with" in limit else "copy+rename"
             rows.append((count, name, kind, median, limit_median, ratio, peak))
             memory.setdefault(name, {})[count] = peak
             print("  %8d  %-34s %8.1f ms  %6.2fx" % (count, name, median * 1e3, ratio),
@@ -228,10 +254,11 @@ def main():
     print("|---:|---|---:|---:|---:|---|---:|")
     for count, name, kind, median, limit_median, ratio, peak in rows:
         target = ""
+        bound = AGAINST_EMPTY_TARGET if name == AGAINST_EMPTY else RATIO_TARGET
         if name.startswith("check") and count == CHECK_SIZE:
             target = ("met" if ratio <= RATIO_TARGET else "MISSED") + " (<= %.1fx)" % RATIO_TARGET
-        elif count == TARGET_SIZE:
-            target = ("met" if ratio <= RATIO_TARGET else "MISSED") + " (<= %.1fx)" % RATIO_TARGET
+        elif count == TARGET_SIZE or name == AGAINST_EMPTY:
+            target = ("met" if ratio <= bound else "MISSED") + " (<= %.1fx)" % bound
         limit_name = kind
         print("| %d | `%s` | %.1f ms | %.1f ms %s | %.2fx | %s | %.1f MB |" %
               (count, name, median * 1e3, limit_median * 1e3, limit_name, ratio, target,

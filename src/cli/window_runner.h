@@ -17,7 +17,11 @@ int WithWindow(CommandContext& ctx, Use use, WindowArgs args = {}) {
   current.set(ctx.slot);
   RandomSource random;
   random.seedFromTimeOfDay();
-  Logic logic(ContextFor(KindOf<Logic>(), ctx.workspace, current, random, std::move(args)));
+  WindowContext context =
+      ContextFor(KindOf<Logic>(), ctx.workspace, current, random, std::move(args));
+  // The window's rules without its screen: nothing is read to be shown.
+  context.onScreen = false;
+  Logic logic(std::move(context));
   return use(logic);
 }
 

@@ -114,9 +114,11 @@ Outcome FedSettingsEditor::writeSettings() {
     return Fail(header.error() + ". Nothing was written.");
   }
   // The boxes stay as they are; the next apply compares the files with
-  // what was written.
-  const Result<Boxes> written = ReadSettings(ws, slot());
-  shown_.show(written ? *written : boxes_, boxes_);
+  // what was written (a command applies once).
+  if (context_.onScreen) {
+    const Result<Boxes> written = ReadSettings(ws, slot());
+    shown_.show(written ? *written : boxes_, boxes_);
+  }
   return Outcome().then(ReloadMainWindow{}).then(ShowThisWindow{});
 }
 

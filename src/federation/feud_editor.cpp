@@ -93,6 +93,8 @@ Outcome FeudEditor::ApplyFeuds() {
 Outcome FeudEditor::writeFeuds() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(WriteFeuds(context_.workspace, shownSlot_, rows_));
+  // A command applies once: it compares nothing afterwards.
+  if (!context_.onScreen) return {};
   const Result<Feuds> written = ReadFeuds(context_.workspace, shownSlot_);
   shown_.show(written ? *written : rows_, rows_);
   return {};

@@ -103,7 +103,7 @@ void ManagersEditor::TypeUnwritable(int box, std::string why) {
 Outcome ManagersEditor::AddManager() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(pwedit::AddManager(context_.workspace, context_.slot.slot()));
-  return ShownAfterSaving(reloadNames());
+  return ShownAfterSaving(context_, [this]() -> Outcome { return reloadNames(); });
 }
 
 Outcome ManagersEditor::ApplyManagerChanges() {
@@ -151,7 +151,7 @@ Outcome ManagersEditor::writeBoxes() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(UpdateManager(context_.workspace, editSlot(), key_, name_, sex_));
   emptyBoxes();
-  return ShownAfterSaving(reloadNames());
+  return ShownAfterSaving(context_, [this]() -> Outcome { return reloadNames(); });
 }
 
 bool ManagersEditor::edited() const {
@@ -198,7 +198,7 @@ Outcome ManagersEditor::DeleteManager() {
   const std::string name = selected_ ? names_[static_cast<std::size_t>(*selected_)] : "";
   PW_TRY(pwedit::DeleteManager(context_.workspace, context_.slot.slot(), name));
   emptyBoxes();
-  return ShownAfterSaving(reloadNames());
+  return ShownAfterSaving(context_, [this]() -> Outcome { return reloadNames(); });
 }
 
 }  // namespace pwedit

@@ -4,6 +4,8 @@
 // and the arguments it was opened with. The desktop program and the command
 // line build it the same way.
 
+#include <functional>
+
 #include "framework/outcome.h"
 #include "framework/random_source.h"
 #include "framework/slot_source.h"
@@ -16,7 +18,18 @@ struct WindowContext {
   SlotSource slot;
   RandomSource* random;
   WindowArgs args;
+  // False where no screen shows the window (a command runs its rules): what
+  // it would show afresh after a change is then not read at all.
+  bool onScreen = true;
 };
+
+// ShownAfterSaving of what `show` reads, read only where a screen shows
+// the window.
+inline Outcome ShownAfterSaving(const WindowContext& context,
+                                const std::function<Outcome()>& show) {
+  if (!context.onScreen) return {};
+  return ShownAfterSaving(show());
+}
 
 // The context of the window `kind` opened from a main window whose current
 // slot is `main`.

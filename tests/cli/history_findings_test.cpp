@@ -327,17 +327,19 @@ class FailsReadingAfterRename final : public pwedit::FileSystem {
 
 // Finding 7: a reading that fails once the change is on disk (the list
 // shown afresh) is a warning with exit 0, so that no retry makes the change
-// twice.
+// twice. A command whose window's rules show nothing afresh reads nothing
+// after its change, and so succeeds silently.
 TEST_F(HistoryFindings, AReadingThatFailsAfterTheChangeIsAWarning) {
   struct Case {
     std::vector<std::string> args;
     fs::path read;
+    bool readAfter;
   };
   ASSERT_TRUE(IsSilentSuccess(game.run({"alterego", "add", kAbel, "The Iron Bark"})));
   const Case cases[] = {
-      {{"alterego", "delete", kAbel}, game.folder() / "alterego.dat"},
-      {{"managers", "add"}, game.slotFile(1, "Background/wwfmanagers.pw1")},
-      {{"move", "down", kAbel}, game.roster(1)},
+      {{"alterego", "delete", kAbel}, game.folder() / "alterego.dat", true},
+      {{"managers", "add"}, game.slotFile(1, "Background/wwfmanagers.pw1"), false},
+      {{"move", "down", kAbel}, game.roster(1), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());
@@ -345,11 +347,15 @@ TEST_F(HistoryFindings, AReadingThatFailsAfterTheChangeIsAWarning) {
     FailsReadingAfterRename failing(c.read);
     const CliRun run = game.run(c.args, failing);
     EXPECT_EQ(run.code, 0) << run.err;
-    EXPECT_EQ(run.err.rfind("pwedit-cli: warning: The change is saved, but it could not be shown "
-                            "afresh: ",
-                            0),
-              0u)
-        << run.err;
+    if (c.readAfter) {
+      EXPECT_EQ(run.err.rfind("pwedit-cli: warning: The change is saved, but it could not be "
+                              "shown afresh: ",
+                              0),
+                0u)
+          << run.err;
+    } else {
+      EXPECT_TRUE(IsSilentSuccess(run));
+    }
     EXPECT_NE(ReadBytes(c.read), before);
   }
   EXPECT_EQ(listed().size(), 4u);
