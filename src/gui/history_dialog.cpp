@@ -67,9 +67,10 @@ HistoryDialog::HistoryDialog(HistoryList logic, Settle settle, QWidget* parent)
   differences_->setLineWrapMode(QPlainTextEdit::NoWrap);
   panes->addWidget(differences_, 1);
   layout->addLayout(panes, 1);
-  auto* room = new MessageRoom(2, this);
-  message_ = room->label();
-  layout->addWidget(room);
+  // Open only while there is a message: no band of nothing over the
+  // buttons.
+  room_ = new MessageRoom(2, this, /*closedWhenQuiet=*/true);
+  layout->addWidget(room_);
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* restore =
       buttons->addButton(ScreenText(kRestoreCaption), QDialogButtonBox::ActionRole);
@@ -108,7 +109,13 @@ void HistoryDialog::showList(const Outcome& listed) {
   panes_->setDirection(beside <= room ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
   table_->setMinimumWidth(std::min(width, room));
   showDifferences();
-  message_->say(listed.message(), ToneOf(listed));
+  say(listed);
+}
+
+void HistoryDialog::say(const Outcome& outcome) {
+  const std::string message = outcome.message();
+  room_->label()->say(message, ToneOf(outcome));
+  room_->setOpen(!message.empty());
 }
 
 void HistoryDialog::showDifferences() {
@@ -119,7 +126,7 @@ void HistoryDialog::showDifferences() {
 
 void HistoryDialog::onRestore() {
   const Outcome asked = logic_.RestoreChosen();
-  message_->say(asked.message(), ToneOf(asked));
+  say(asked);
   if (!asked.ok()) return;
   settle_(asked);
   // The answer is taken by now; the table shows a restore's new entry.

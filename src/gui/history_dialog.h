@@ -16,7 +16,7 @@ class QTableWidget;
 
 namespace pwedit::gui {
 
-class MessageLabel;
+class MessageRoom;
 
 class HistoryDialog : public QDialog {
   Q_OBJECT
@@ -27,6 +27,8 @@ class HistoryDialog : public QDialog {
 
  private:
   void showList(const Outcome& listed);
+  // Says the message of `outcome`, its room open only while there is one.
+  void say(const Outcome& outcome);
   void showDifferences();
   void onRestore();
 
@@ -35,7 +37,7 @@ class HistoryDialog : public QDialog {
   QBoxLayout* panes_ = nullptr;
   QTableWidget* table_ = nullptr;
   QPlainTextEdit* differences_ = nullptr;
-  MessageLabel* message_ = nullptr;
+  MessageRoom* room_ = nullptr;
 };
 
 }  // namespace pwedit::gui

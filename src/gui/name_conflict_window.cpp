@@ -55,6 +55,9 @@ NameConflictWindow::NameConflictWindow(NameConflict logic, QWidget* parent)
   answers->addWidget(yes);
   answers->addWidget(no);
   answers->addStretch(1);
+  // Yes writes the export over the roster's wrestler: the focus starts on
+  // No, so that Enter or Space alone replaces nothing.
+  no->setFocus();
   column->addLayout(answers);
 
   newName_ = new QLineEdit(content());

@@ -95,6 +95,7 @@ class ExportImportTest : public QObject {
   void aDroppedExportFileIsChosen();
   void noThenApplyImportsUnderTheTypedName();
   void enterInTheNewNameBoxPressesApplyOnceNoEnabledIt();
+  void enterAsTheDialogOpensAnswersNo();
   void yesReplacesAndTheFrameWritesNothing();
   void aNameAppliedAfterTheScreenMovedToAnotherSlotStaysOffItsList();
   void aChangeElsewhereKeepsTheSelectionAndAFileChangedSincePreviewIsNotImported();
@@ -225,6 +226,24 @@ void ExportImportTest::noThenApplyImportsUnderTheTypedName() {
   renamed[0] = "Rex, \"the Second\" Andr\xE9";
   QCOMPARE(Bytes(game.rosterBytes()),
            Bytes(JoinRecords({Header(), Wrestler("Rex Granite"), Wrestler("Ace"), renamed})));
+}
+
+// Yes would write the export over the roster's wrestler: the dialog opens
+// with the focus on No, so that Enter alone replaces nothing and goes on to
+// the new name.
+void ExportImportTest::enterAsTheDialogOpensAnswersNo() {
+  GuiGame game;
+  const std::vector<Lines> roster = {Header(), Wrestler("Rex Granite")};
+  auto [windows, screen, dialog, file] = ImportRexInto(game, roster);
+  QVERIFY(dialog);
+  dialog->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(dialog));
+  QCOMPARE(QApplication::focusWidget(), Control<QWidget>(dialog, "Command2"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QVERIFY(ConflictDialog(*windows));
+  QCOMPARE(Bytes(game.rosterBytes()), Bytes(JoinRecords(roster)));
+  QVERIFY(Control<QPushButton>(dialog, "Command3")->isEnabled());
+  QCOMPARE(QApplication::focusWidget(), Control<QWidget>(dialog, "Text5"));
 }
 
 // The dialog's one box takes Enter as its Apply, as every one-line box of

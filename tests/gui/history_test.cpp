@@ -53,11 +53,28 @@ void HistoryTest::aHealIsBackedUpAndTheMenuPutsItBack() {
   QString differences;
   QString question;
   bool fits = false;
+  int band = -1;
+  int bandWithMessage = -1;
+  int line = 0;
+  QString refused;
   WhenDialogOpens([&](QWidget* dialog) {
     what = Column(dialog, 2);
     slotNames = Column(dialog, 1);
     auto* table = qobject_cast<QTableWidget*>(List(dialog));
     fits = table && table->horizontalScrollBar()->maximum() == 0;
+    // No message, so no room for one between the table and the buttons.
+    if (table) {
+      const QWidget* buttons = Control<QPushButton>(dialog, "restore")->parentWidget();
+      band = buttons->mapTo(dialog, QPoint(0, 0)).y() - table->geometry().bottom();
+      line = table->fontMetrics().lineSpacing();
+      // A message opens the room, above the buttons: Restore with no entry
+      // chosen.
+      table->setCurrentIndex(QModelIndex());
+      Click(dialog, "restore");
+      refused = MessageOf(dialog);
+      QApplication::processEvents();
+      bandWithMessage = buttons->mapTo(dialog, QPoint(0, 0)).y() - table->geometry().bottom();
+    }
     SelectRow(dialog, 0);
     differences = Control<QPlainTextEdit>(dialog, "differences")->toPlainText();
     WhenDialogOpens([&](QWidget* box) {
@@ -78,6 +95,10 @@ void HistoryTest::aHealIsBackedUpAndTheMenuPutsItBack() {
   QCOMPARE(what, QStringList({"Roster: 2 changes", "Restore of entry 1", "Roster: 2 changes"}));
   QCOMPARE(slotNames, QStringList({"save1"}));
   QVERIFY(fits);
+  QVERIFY2(band >= 0 && band < line,
+           qPrintable(QString("%1 between, a line %2").arg(band).arg(line)));
+  QCOMPARE(refused, QString("Choose an entry to restore."));
+  QVERIFY2(bandWithMessage > 2 * line, qPrintable(QString::number(bandWithMessage)));
   QCOMPARE(differences, QString("Restoring entry 1 would change:\n"
                                 "yourfed.pw1: Ann Ache, Injury: \" 0 \" to \"2\"\n"
                                 "yourfed.pw1: Di Sprain, Injury: \" 0 \" to \"4\"\n"));
