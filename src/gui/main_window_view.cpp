@@ -9,8 +9,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "check/check_save.h"
 #include "gui/message_label.h"
 #include "gui/screen_text.h"
 #include "gui/shortcut_letters.h"
@@ -24,6 +26,8 @@ namespace {
 
 QString Text(std::string_view text) { return ScreenText(text); }
 
+constexpr std::string_view kToolsMenuCaption = "Tools";
+
 // The menu entries, then the buttons: one set of shortcut letters for the
 // whole window, the menu bar's first.
 QStringList MarkedCaptions() {
@@ -31,6 +35,8 @@ QStringList MarkedCaptions() {
   for (const Opener& opener : MainMenus()) captions << Text(opener.caption);
   captions << Text(kHistoryCaption) << Text(kEditMenuCaption);
   for (const Opener& opener : MainButtons()) captions << Text(opener.caption);
+  // The Tools menu last, so that it takes a letter none of the others had.
+  captions << Text(kToolsMenuCaption);
   return WithShortcutLetters(captions);
 }
 
@@ -48,7 +54,8 @@ MainWindowView::MainWindowView(const MainWindow& logic, QWidget* parent)
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
   layout->addWidget(buildSlotFrame(central));
-  layout->addWidget(buildButtons(central, captions.sliced(menuCount + 2)));
+  layout->addWidget(buildButtons(central, captions.sliced(menuCount + 2, MainButtons().size())));
+  addToolsMenu(captions.last());
   layout->addStretch();
   auto* room = new MessageRoom(1, central);
   message_ = room->label();
@@ -130,6 +137,21 @@ void MainWindowView::addEditMenu(const QString& caption) {
   }
   connect(undo_, &QAction::triggered, this, &MainWindowView::undoRequested);
   connect(redo_, &QAction::triggered, this, &MainWindowView::redoRequested);
+}
+
+// Ctrl+K checks the save, from any window of the program.
+void MainWindowView::addToolsMenu(const QString& caption) {
+  QMenu* tools = menuBar()->addMenu(caption);
+  tools->setObjectName("tools");
+  QAction* check = tools->addAction(Text(kCheckSaveTitle));
+  check->setObjectName("checkSave");
+  check->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+  check->setShortcutContext(Qt::ApplicationShortcut);
+  connect(check, &QAction::triggered, this, [this] { emit openRequested(KindOf<CheckSave>()); });
+}
+
+void MainWindowView::showCheckCounts(const std::string& line) {
+  statusBar()->showMessage(ScreenText(line));
 }
 
 void MainWindowView::showEditSteps(const std::string& undo, bool canUndo, const std::string& redo,

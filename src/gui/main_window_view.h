@@ -30,6 +30,8 @@ class MainWindowView : public QMainWindow {
   // The Edit menu's Undo and Redo: their captions (file bytes) and whether
   // each has a change to step over.
   void showEditSteps(const std::string& undo, bool canUndo, const std::string& redo, bool canRedo);
+  // The status line: how many errors and warnings the chosen slot has.
+  void showCheckCounts(const std::string& line);
   // Shows `message` (UTF-8) on the message line, or clears it.
   void say(const std::string& message, Tone tone = Tone::Amiss);
 
@@ -52,6 +54,7 @@ class MainWindowView : public QMainWindow {
   void buildMenus(const QStringList& captions);
   void addHistoryEntry(const QString& caption);
   void addEditMenu(const QString& caption);
+  void addToolsMenu(const QString& caption);
 
   const MainWindow& logic_;
   QGroupBox* frame_ = nullptr;

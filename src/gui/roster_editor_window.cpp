@@ -73,6 +73,11 @@ void RosterEditorWindow::onApply() { settle(logic_.ApplyWrestlerChanges()); }
 
 Outcome RosterEditorWindow::refresh() { return logic_.RefreshRosterEditor(); }
 
+Outcome RosterEditorWindow::receive(const HandBack& value) {
+  return logic_.BeforeLeaving(
+      [this, name = value.value] { return logic_.ShowWrestlerNamed(name); });
+}
+
 Outcome RosterEditorWindow::leaving(const std::function<Outcome()>& then) {
   return logic_.BeforeLeaving(then);
 }

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "gui/alter_ego_window.h"
+#include "gui/check_save_window.h"
 #include "gui/export_import_window.h"
 #include "gui/fed_settings_window.h"
 #include "gui/feud_editor_window.h"
@@ -45,7 +46,7 @@ struct QtWindows {
 using Factory = QtWindows<RosterEditorWindow, InjuryClinicWindow, FolderChooserWindow,
                           TitlesEditorWindow, ReorderWindow, ExportImportWindow, NameConflictWindow,
                           ReportWindow, FedSettingsWindow, ManagersEditorWindow, FeudEditorWindow,
-                          TradingScreenWindow, AlterEgoWindow>;
+                          TradingScreenWindow, AlterEgoWindow, CheckSaveWindow>;
 
 template <class... Logic>
 constexpr bool EachBoundOnce(WindowList<Logic...>) {

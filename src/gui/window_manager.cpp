@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "check/check_save.h"
 #include "gamedata/change.h"
 #include "gamedata/history_restore.h"
 #include "gui/history_dialog.h"
@@ -213,6 +214,16 @@ void WindowManager::run(From from, const Outcome& outcome) {
   for (const Step& step : outcome.steps()) take(from, step);
   tellOthers(from);
   showEditSteps();
+  showCheckCounts();
+}
+
+// Checked again only when the files or the slot changed since.
+void WindowManager::showCheckCounts() {
+  const std::pair<std::size_t, int> now{guard_->changes(), logic_.currentSlot().get().number()};
+  if (checkShownFor_ == now) return;
+  checkShownFor_ = now;
+  const auto check = CheckSlot(ws_, logic_.currentSlot().get());
+  view_->showCheckCounts(check ? CheckCountsLine(*check) : std::string());
 }
 
 // Reads and changes come before the outcome that reports them: those of an
@@ -268,6 +279,7 @@ bool WindowManager::shows(WindowKind kind, const FileChanges& changes) const {
 // changed elsewhere (TaskWindow::refresh).
 void WindowManager::showOutsideChanges(const std::vector<std::filesystem::path>& files) {
   editShownFor_.reset();
+  checkShownFor_.reset();
   logic_.RefreshSlotTitles();
   view_->showState();
   GrowToFit(view_.get());

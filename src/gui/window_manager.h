@@ -116,6 +116,8 @@ class WindowManager : public QObject, public OutcomeSink {
   void stepHistory(bool undo);
   // The Edit menu names what an undo and a redo would step over now.
   void showEditSteps();
+  // The main window's status line: the errors and warnings of its slot.
+  void showCheckCounts();
 
   // Under the history: notes the program's own writes of the files shown.
   OwnWrites own_;
@@ -149,6 +151,7 @@ class WindowManager : public QObject, public OutcomeSink {
   EditSteps edit_;
   // What the Edit menu was last shown for: the changes and the slot.
   std::optional<std::pair<std::size_t, int>> editShownFor_;
+  std::optional<std::pair<std::size_t, int>> checkShownFor_;
 };
 
 }  // namespace pwedit::gui

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "check/check_save.h"
 #include "exchange/export_import.h"
 #include "exchange/name_conflict.h"
 #include "federation/fed_settings_editor.h"
@@ -39,7 +40,7 @@ struct WindowList {
 // One line per window.
 using Windows = WindowList<RosterEditor, ManagersEditor, InjuryClinic, TitlesEditor, ExportImport,
                            FeudEditor, TradingScreen, RosterReorder, FedSettingsEditor,
-                           FolderChooser, ReportScreen, AlterEgoEditor, NameConflict>;
+                           FolderChooser, ReportScreen, AlterEgoEditor, NameConflict, CheckSave>;
 
 template <class Logic>
 inline constexpr bool kDeclared = Windows::has<Logic>;

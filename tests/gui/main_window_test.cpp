@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -121,7 +122,7 @@ void MainWindowTest::laysOutButtonsAndMenus() {
 
   auto* menuBar = static_cast<QMainWindow*>(main)->menuBar();
   const QList<QAction*> entries = menuBar->actions();
-  QCOMPARE(entries.size(), 4);
+  QCOMPARE(entries.size(), 5);
   QCOMPARE(entries[0]->objectName(), QString("ppw"));
   QCOMPARE(ShownText(entries[0]->text()), QString("Set Path of PW"));
   QCOMPARE(entries[1]->objectName(), QString("html"));
@@ -133,6 +134,12 @@ void MainWindowTest::laysOutButtonsAndMenus() {
   QVERIFY(entries[3]->menu());
   QCOMPARE(ShownText(entries[3]->text()), QString("Edit"));
   QCOMPARE(entries[3]->menu()->actions().size(), 2);
+  // Tools holds Check Save, on Ctrl+K.
+  QVERIFY(entries[4]->menu());
+  QCOMPARE(ShownText(entries[4]->text()), QString("Tools"));
+  QCOMPARE(entries[4]->menu()->actions().size(), 1);
+  QCOMPARE(entries[4]->menu()->actions()[0]->objectName(), QString("checkSave"));
+  QCOMPARE(entries[4]->menu()->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
 }
 
 void MainWindowTest::reportsAnIncorrectPath() {

@@ -239,7 +239,7 @@ void WindowManagerTest::everyBuiltWindowComesFromItsRow() {
   }
   // Every window of the table is built, each by its own Qt class.
   QCOMPARE(opened, table);
-  QVERIFY(table.contains("save") && table.contains("yesno"));
+  QVERIFY(table.contains("save") && table.contains("yesno") && table.contains("checksave"));
 }
 
 void WindowManagerTest::asksWithARealQuestionBox_data() {
