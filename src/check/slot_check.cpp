@@ -35,9 +35,7 @@ constexpr std::string_view kNoOne = "no";
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-std::string WithRule(std::string_view fix, Rule rule) {
-  return "safe: " + std::string(fix) + " (--fix " + std::string(InfoOf(rule).id) + ")";
-}
+std::string WithRule(std::string_view fix, Rule) { return "safe: " + std::string(fix); }
 
 bool OneOf(const std::vector<std::string>& values, std::string_view value) {
   return std::find(values.begin(), values.end(), value) != values.end();

@@ -68,11 +68,15 @@ void ListFindings(Listing& listing, const SlotCheck& check, bool slotPrefix, For
       continue;
     }
     const std::string severity(SeverityWord(finding.severity()));
+    // How the command line applies it.
+    const std::string fix =
+        finding.safe ? finding.fix + " (--fix " + std::string(InfoOf(finding.rule).id) + ")"
+                     : finding.fix;
     if (format == Format::Text) {
-      listing.row({severity, file, place, finding.what, finding.fix});
+      listing.row({severity, file, place, finding.what, fix});
       continue;
     }
-    listing.row({severity, file, place, finding.what, finding.fix, InfoOf(finding.rule).id,
+    listing.row({severity, file, place, finding.what, fix, InfoOf(finding.rule).id,
                  check.slot.name(),
                  finding.place.record ? std::to_string(finding.place.record) : "",
                  finding.place.line ? std::to_string(finding.place.line) : "", finding.place.field,

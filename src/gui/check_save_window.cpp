@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
@@ -40,34 +41,9 @@ CheckSaveWindow::CheckSaveWindow(CheckSave logic, QWidget* parent)
     : TaskWindow(KindOf<Logic>(), parent), logic_(std::move(logic)) {
   setWindowTitle(ScreenText(kCheckSaveTitle));
   auto* layout = new QVBoxLayout(content());
-  auto* filters = new QHBoxLayout;
-  for (std::size_t i = 0; i < filters_.size(); ++i) {
-    auto* box = new QCheckBox(tr(kFilterCaptions[i]), content());
-    box->setObjectName(kFilterNames[i]);
-    box->setAccessibleName(QString("Show ") + tr(kFilterCaptions[i]).toLower());
-    box->setChecked(true);
-    connect(box, &QCheckBox::toggled, this, [this, i](bool on) {
-      logic_.ShowSeverity(static_cast<Severity>(i), on);
-      showState();
-    });
-    filters->addWidget(box);
-    filters_[i] = box;
-  }
-  filters->addStretch();
-  layout->addLayout(filters);
 
-  table_ = new QTreeWidget(content());
-  table_->setObjectName("findings");
-  table_->setAccessibleName("Findings");
-  table_->setHeaderLabels({"Severity", "Place", "What", "Fix"});
-  table_->setRootIsDecorated(true);
-  table_->setUniformRowHeights(true);
-  table_->header()->setStretchLastSection(true);
-  connect(table_, &QTreeWidget::itemSelectionChanged, this, &CheckSaveWindow::onSelection);
-  connect(table_, &QTreeWidget::itemActivated, this, [this] { onShow(); });
-  layout->addWidget(table_, 1);
-
-  auto* buttons = new QHBoxLayout;
+  // The buttons and the filter above the findings, in view on a low screen.
+  auto* top = new QHBoxLayout;
   show_ = new QPushButton(ScreenText(kShowCaption), content());
   show_->setObjectName("show");
   connect(show_, &QPushButton::clicked, this, &CheckSaveWindow::onShow);
@@ -77,10 +53,43 @@ CheckSaveWindow::CheckSaveWindow(CheckSave logic, QWidget* parent)
   fixAll_ = new QPushButton(ScreenText(kFixAllCaption), content());
   fixAll_->setObjectName("fixAll");
   connect(fixAll_, &QPushButton::clicked, this, [this] { settle(logic_.FixAllSafe()); });
-  for (QPushButton* button : {show_, fix_, fixAll_}) buttons->addWidget(button);
-  buttons->addStretch();
-  layout->addLayout(buttons);
+  for (QPushButton* button : {show_, fix_, fixAll_}) top->addWidget(button);
+  top->addStretch();
+  for (std::size_t i = 0; i < filters_.size(); ++i) {
+    auto* box = new QCheckBox(tr(kFilterCaptions[i]), content());
+    box->setObjectName(kFilterNames[i]);
+    box->setAccessibleName(QString("Show ") + tr(kFilterCaptions[i]).toLower());
+    box->setChecked(true);
+    connect(box, &QCheckBox::toggled, this, [this, i](bool on) {
+      logic_.ShowSeverity(static_cast<Severity>(i), on);
+      settle(Outcome());
+    });
+    top->addWidget(box);
+    filters_[i] = box;
+  }
+  layout->addLayout(top);
+
+  table_ = new QTreeWidget(content());
+  table_->setObjectName("findings");
+  table_->setAccessibleName("Findings");
+  table_->setHeaderLabels({"Severity", "Place", "What", "Fix"});
+  table_->setRootIsDecorated(true);
+  table_->setUniformRowHeights(true);
+  table_->header()->setStretchLastSection(true);
+  connect(table_, &QTreeWidget::currentItemChanged, this, &CheckSaveWindow::onSelection);
+  connect(table_, &QTreeWidget::itemActivated, this, [this] { onShow(); });
+  layout->addWidget(table_, 1);
+  // The chosen finding whole, where the columns are too narrow for it.
+  detail_ = new QLabel(content());
+  detail_->setObjectName("detail");
+  detail_->setWordWrap(true);
+  detail_->setTextFormat(Qt::PlainText);
+  layout->addWidget(detail_);
+
   setPreferredSize({900, 420});
+  // The findings come first from the keyboard, the filter after them.
+  setTabOrder(table_, show_);
+  table_->setFocus();
 }
 
 Outcome CheckSaveWindow::load() { return logic_.CheckSlotFiles(); }
@@ -89,11 +98,17 @@ Outcome CheckSaveWindow::refresh() { return logic_.RecheckSlotFiles(); }
 
 void CheckSaveWindow::onSelection() {
   if (showing_) return;
-  const QList<QTreeWidgetItem*> chosen = table_->selectedItems();
-  const QVariant row = chosen.isEmpty() ? QVariant() : chosen.front()->data(0, kRowRole);
+  QTreeWidgetItem* current = table_->currentItem();
+  const QVariant row = current ? current->data(0, kRowRole) : QVariant();
   logic_.Select(row.isValid() ? std::optional<std::size_t>(row.toULongLong()) : std::nullopt);
-  show_->setEnabled(logic_.selectedFinding() != nullptr);
+  showChosen();
+}
+
+void CheckSaveWindow::showChosen() {
+  const Finding* finding = logic_.selectedFinding();
+  show_->setEnabled(finding != nullptr);
   fix_->setEnabled(logic_.canFix());
+  detail_->setText(finding ? ScreenText(finding->what + ".\nFix: " + finding->fix) : QString());
 }
 
 void CheckSaveWindow::onShow() {
@@ -137,8 +152,7 @@ void CheckSaveWindow::showState() {
   for (int column = 0; column < 3; ++column) table_->resizeColumnToContents(column);
   if (selected) table_->setCurrentItem(selected);
   showing_ = false;
-  show_->setEnabled(logic_.selectedFinding() != nullptr);
-  fix_->setEnabled(logic_.canFix());
+  showChosen();
   fixAll_->setEnabled(logic_.anySafe());
   if (rows.empty()) {
     auto* none = new QTreeWidgetItem(table_, {"Nothing found"});

@@ -9,6 +9,7 @@
 #include "gui/task_window.h"
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QTreeWidget;
 
@@ -29,10 +30,13 @@ class CheckSaveWindow : public TaskWindow {
  private:
   void onSelection();
   void onShow();
+  // Show and Fix for the chosen finding, and the finding whole below.
+  void showChosen();
 
   CheckSave logic_;
   std::array<QCheckBox*, 3> filters_{};
   QTreeWidget* table_ = nullptr;
+  QLabel* detail_ = nullptr;
   QPushButton* show_ = nullptr;
   QPushButton* fix_ = nullptr;
   QPushButton* fixAll_ = nullptr;
