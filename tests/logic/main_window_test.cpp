@@ -47,6 +47,7 @@ TEST(WindowTable, FormNamesBindingsAndSlotWindows) {
       {KindOf<ReportScreen>(), "html22", ReadEachOperation},
       {KindOf<AlterEgoEditor>(), "alterego", CopyOnLoad},
       {KindOf<NameConflict>(), "yesno", None},
+      {KindOf<CheckSave>(), "checksave", ReadEachOperation},
   };
   // That the table holds every window declared, and nothing else, is the
   // window table's own test; here each of these keeps its row.
@@ -61,7 +62,8 @@ TEST(WindowTable, FormNamesBindingsAndSlotWindows) {
     EXPECT_EQ(info.closesOnSlotChange, closes) << row.form;
     EXPECT_EQ(std::count(slotWindows.begin(), slotWindows.end(), row.kind) > 0, closes) << row.form;
   }
-  EXPECT_EQ(SlotFollowers(), Kinds{KindOf<RosterReorder>()});
+  // The Check Save window follows the main window's slot and checks it.
+  EXPECT_EQ(SlotFollowers(), (Kinds{KindOf<RosterReorder>(), KindOf<CheckSave>()}));
 }
 
 TEST(SlotSource, CopyKeepsTheSlotOfItsLastLoadAndReadingFollowsTheMainWindow) {
