@@ -71,6 +71,7 @@ COMMANDS = {
     "demo": ["demo", "second"],
     "undo": ["undo", "--force"],
     "history-restore": ["history", "restore", "1"],
+    "check-fix": ["check", "--fix", "safe"],
 }
 
 # The commands that put a slot back, all or nothing across its files.
@@ -92,13 +93,14 @@ def run(cli, folder, args, strace=None):
 
 
 def make_fixture(cli, folder):
-    """The demo game below `folder`, options.dat naming it, an alter ego and
-    an export file to import."""
+    """The demo game below `folder`, options.dat naming it, an alter ego, an
+    export file to import and a title held by no wrestler, which check
+    --fix vacates."""
     os.makedirs(folder)
     for args in (["demo", "game"], ["path", "set", "game"],
                  ["alterego", "add", "Barnaby Quillfeather", "The Quill"],
                  ["roster", "set", "Abel Ironbark", "morale=99"],
-                 ["export", "Abel Ironbark"]):
+                 ["export", "Abel Ironbark"], ["titles", "set", "3", "Gone Guy"]):
         code, err = run(cli, folder, args)
         if code != 0:
             sys.exit("fixture: %s: %s" % (" ".join(args), err))
