@@ -53,6 +53,7 @@ class MainWindowView : public QMainWindow {
   void buildMenus(const QStringList& captions);
   void addHistoryEntry(const QString& caption);
   void addEditMenu(const QString& caption);
+  void addViewMenu(const QString& caption);
 
   const MainWindow& logic_;
   QGroupBox* frame_ = nullptr;

@@ -14,6 +14,7 @@
 #include "gui/reorder_window.h"
 #include "gui/report_window.h"
 #include "gui/roster_editor_window.h"
+#include "gui/roster_table_window.h"
 #include "gui/titles_editor_window.h"
 #include "gui/trading_screen_window.h"
 #include "start/window_table.h"
@@ -45,7 +46,7 @@ struct QtWindows {
 using Factory = QtWindows<RosterEditorWindow, InjuryClinicWindow, FolderChooserWindow,
                           TitlesEditorWindow, ReorderWindow, ExportImportWindow, NameConflictWindow,
                           ReportWindow, FedSettingsWindow, ManagersEditorWindow, FeudEditorWindow,
-                          TradingScreenWindow, AlterEgoWindow>;
+                          TradingScreenWindow, AlterEgoWindow, RosterTableWindow>;
 
 template <class... Logic>
 constexpr bool EachBoundOnce(WindowList<Logic...>) {

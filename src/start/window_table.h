@@ -24,6 +24,7 @@
 #include "report/report_screen.h"
 #include "roster/injury_clinic.h"
 #include "roster/roster_editor.h"
+#include "roster/roster_table.h"
 #include "trading/alter_ego_editor.h"
 #include "trading/trading_screen.h"
 
@@ -39,7 +40,7 @@ struct WindowList {
 // One line per window.
 using Windows = WindowList<RosterEditor, ManagersEditor, InjuryClinic, TitlesEditor, ExportImport,
                            FeudEditor, TradingScreen, RosterReorder, FedSettingsEditor,
-                           FolderChooser, ReportScreen, AlterEgoEditor, NameConflict>;
+                           FolderChooser, ReportScreen, AlterEgoEditor, NameConflict, RosterTable>;
 
 template <class Logic>
 inline constexpr bool kDeclared = Windows::has<Logic>;

@@ -121,7 +121,7 @@ void MainWindowTest::laysOutButtonsAndMenus() {
 
   auto* menuBar = static_cast<QMainWindow*>(main)->menuBar();
   const QList<QAction*> entries = menuBar->actions();
-  QCOMPARE(entries.size(), 4);
+  QCOMPARE(entries.size(), 5);
   QCOMPARE(entries[0]->objectName(), QString("ppw"));
   QCOMPARE(ShownText(entries[0]->text()), QString("Set Path of PW"));
   QCOMPARE(entries[1]->objectName(), QString("html"));
@@ -133,6 +133,14 @@ void MainWindowTest::laysOutButtonsAndMenus() {
   QVERIFY(entries[3]->menu());
   QCOMPARE(ShownText(entries[3]->text()), QString("Edit"));
   QCOMPARE(entries[3]->menu()->actions().size(), 2);
+  // View holds the Roster Table, on Ctrl+T.
+  QVERIFY(entries[4]->menu());
+  QCOMPARE(ShownText(entries[4]->text()), QString("View"));
+  const QList<QAction*> views = entries[4]->menu()->actions();
+  QCOMPARE(views.size(), 1);
+  QCOMPARE(views[0]->objectName(), QString("rosterTable"));
+  QCOMPARE(ShownText(views[0]->text()), QString("Roster Table"));
+  QCOMPARE(views[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
 }
 
 void MainWindowTest::reportsAnIncorrectPath() {

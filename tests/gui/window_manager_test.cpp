@@ -236,9 +236,9 @@ void WindowManagerTest::everyBuiltWindowComesFromItsRow() {
     QCOMPARE(window->objectName(), QString::fromLatin1(name.data(), name.size()));
     opened << window->objectName();
   }
-  QCOMPARE(opened,
-           (QStringList{"save", "mansave", "doctor", "titles", "impsave", "fuededit", "traderos",
-                        "reorder", "fededit", "pathfind", "html22", "alterego", "yesno"}));
+  QCOMPARE(opened, (QStringList{"save", "mansave", "doctor", "titles", "impsave", "fuededit",
+                                "traderos", "reorder", "fededit", "pathfind", "html22", "alterego",
+                                "yesno", "rostertable"}));
 }
 
 void WindowManagerTest::asksWithARealQuestionBox_data() {

@@ -23,9 +23,12 @@ using pwtest::WriteBytes;
 using Kinds = std::vector<WindowKind>;
 using pwtest::Sorted;
 
-const Kinds kSevenSlotWindows = Sorted(
-    {KindOf<InjuryClinic>(), KindOf<FeudEditor>(), KindOf<ReportScreen>(), KindOf<ExportImport>(),
-     KindOf<ManagersEditor>(), KindOf<RosterEditor>(), KindOf<TitlesEditor>()});
+// The seven windows of the game's tools that a change of slot closes, and
+// the Roster Table, which shows the slot's roster as the roster editor does.
+const Kinds kSlotWindows =
+    Sorted({KindOf<InjuryClinic>(), KindOf<FeudEditor>(), KindOf<ReportScreen>(),
+            KindOf<ExportImport>(), KindOf<ManagersEditor>(), KindOf<RosterEditor>(),
+            KindOf<TitlesEditor>(), KindOf<RosterTable>()});
 
 TEST(WindowTable, FormNamesBindingsAndSlotWindows) {
   using enum SlotBinding;
@@ -47,17 +50,17 @@ TEST(WindowTable, FormNamesBindingsAndSlotWindows) {
       {KindOf<ReportScreen>(), "html22", ReadEachOperation},
       {KindOf<AlterEgoEditor>(), "alterego", CopyOnLoad},
       {KindOf<NameConflict>(), "yesno", None},
+      {KindOf<RosterTable>(), "rostertable", ReadEachOperation},
   };
   EXPECT_EQ(AllWindows().size(), std::size(rows));
   for (const auto& row : rows) {
     const WindowInfo& info = row.kind.info();
     EXPECT_EQ(info.formName, row.form);
     EXPECT_EQ(info.binding, row.binding) << row.form;
-    const bool closes =
-        std::count(kSevenSlotWindows.begin(), kSevenSlotWindows.end(), row.kind) > 0;
+    const bool closes = std::count(kSlotWindows.begin(), kSlotWindows.end(), row.kind) > 0;
     EXPECT_EQ(info.closesOnSlotChange, closes) << row.form;
   }
-  EXPECT_EQ(Sorted(SlotWindows()), kSevenSlotWindows);
+  EXPECT_EQ(Sorted(SlotWindows()), kSlotWindows);
   EXPECT_EQ(SlotFollowers(), Kinds{KindOf<RosterReorder>()});
 }
 
@@ -139,7 +142,7 @@ TEST(LoadMainWindow, TitlesCaptionsAndEmptySlots) {
     RandomSource random;
     MainWindow window(game.workspace(), random);
     const Outcome loaded = window.LoadMainWindow();
-    EXPECT_EQ(Closed(loaded), kSevenSlotWindows);
+    EXPECT_EQ(Closed(loaded), kSlotWindows);
     EXPECT_EQ(window.frameCaption(), "Select Save File to edit");
     ExpectOptions(window, c.options);
     EXPECT_FALSE(OpensChooser(loaded));
@@ -166,7 +169,7 @@ TEST(LoadMainWindow, PathIsIncorrectWhenEitherFileCannotBeRead) {
     RandomSource random;
     MainWindow window(game.workspace(), random);
     const Outcome loaded = window.LoadMainWindow();
-    EXPECT_EQ(Closed(loaded), kSevenSlotWindows);
+    EXPECT_EQ(Closed(loaded), kSlotWindows);
     EXPECT_EQ(window.frameCaption(), "Path is incorrect.");
     ExpectOptions(window, unloaded);
     EXPECT_TRUE(OpensChooser(loaded));
@@ -259,7 +262,7 @@ TEST(ChooseSlot, SetsTheSlotAndClosesTheSlotWindows) {
   MainWindow window(game.workspace(), random);
   (void)window.LoadMainWindow();
   for (int option : {3, 4, 2, 1}) {
-    EXPECT_EQ(Closed(window.ChooseSlot(option)), kSevenSlotWindows);
+    EXPECT_EQ(Closed(window.ChooseSlot(option)), kSlotWindows);
     EXPECT_EQ(window.selectedOption(), option);
     EXPECT_EQ(window.currentSlot().get().name(), "save" + std::to_string(option));
   }
