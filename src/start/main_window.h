@@ -26,12 +26,21 @@ struct Opener {
   std::string_view control;  // object name: "Command1", ..., "ppw", "html"
   std::string_view caption;
   WindowKind opens;
+  // The Ctrl key that opens it from any window of the program, if any.
+  char ctrlKey = 0;
 };
 
 // The buttons, in their order on the screen (two columns, row by row, with
 // "Fed Edit" across the bottom), then the two menu entries.
 const std::vector<Opener>& MainButtons();
 const std::vector<Opener>& MainMenus();
+// The entries of the "View" menu: the program's own windows, which the
+// game's tools did not have.
+inline constexpr std::string_view kViewMenuCaption = "View";
+const std::vector<Opener>& ViewMenu();
+// The "Tools" menu: what looks over the slot's files as a whole.
+inline constexpr std::string_view kToolsMenuCaption = "Tools";
+const std::vector<Opener>& ToolsMenu();
 
 struct OptionButton {
   std::string caption;  // "Save1" until a load sets "Save 1 : <title>"

@@ -239,7 +239,8 @@ void WindowManagerTest::everyBuiltWindowComesFromItsRow() {
   }
   // Every window of the table is built, each by its own Qt class.
   QCOMPARE(opened, table);
-  QVERIFY(table.contains("save") && table.contains("yesno") && table.contains("checksave"));
+  QVERIFY(table.contains("save") && table.contains("yesno") && table.contains("checksave") &&
+          table.contains("rostertable"));
 }
 
 void WindowManagerTest::asksWithARealQuestionBox_data() {
