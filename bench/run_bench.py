@@ -275,8 +275,8 @@ def main():
                    "met" if growth <= MEMORY_SLACK_KB else "MISSED"))
     if TARGET_SIZE in sizes:
         kept_history(cli, os.path.join(work, str(TARGET_SIZE)),
-                     os.path.join(work, "%d-pair" % TARGET_SIZE), split, copy, args.runs,
-                     args.only)
+                     os.path.join(work, "%d-pair" % TARGET_SIZE), split, copy, read_limit,
+                     args.runs, args.only)
     if not args.only:
         windows(build, work, sizes, max(3, args.runs // 2))
         table(build, work, sizes, max(3, args.runs // 2))
@@ -313,7 +313,7 @@ def copied_by(limit):
     return paths[3:] if paths[:1] == ["--read-with"] else paths
 
 
-def kept_history(cli, folder, pair, split, copy, runs, only):
+def kept_history(cli, folder, pair, split, copy, read_limit, runs, only):
     """Every change at TARGET_SIZE once the slot's history keeps its 100
     entries, each against its limit, with the bytes a run reads and writes
     as multiples of the bytes the limit copies: what the history costs a
@@ -330,7 +330,8 @@ def kept_history(cli, folder, pair, split, copy, runs, only):
     print("| change | time | limit | ratio | target | read (first / later run) | "
           "written (first / later run) |")
     print("|---|---:|---:|---:|---|---:|---:|")
-    for name, argv, limit, cwd in commands(TARGET_SIZE, folder, pair, split, copy, 2 * runs + 1):
+    for name, argv, limit, cwd in commands(TARGET_SIZE, folder, pair, split, copy, 2 * runs + 1,
+                                           read_limit):
         if limit[0] != copy[0] or (only and only not in name):
             continue
         command = (lambda i, a=argv, c=cwd: [cli, "-C", c] + a(i)) if callable(argv) else \
