@@ -26,13 +26,14 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# At 100,000 wrestlers: listings and rewrites within 1.3 times their limit.
+# At 100,000 wrestlers and more: listings and rewrites within 1.3 times
+# their limit.
 RATIO_TARGET = 1.3
 TARGET_SIZE = 100000
 # The check of a slot within 1.3 times reading its files once, at 1,000,000.
 CHECK_SIZE = 1000000
-# The roster editor's events within 1.5 times the bare Qt program at
-# 100,000 wrestlers, and none longer than 100 ms at 10,000.
+# Every window event within 1.5 times the bare Qt program at 100,000
+# wrestlers, and none longer than 100 ms there (nor at 10,000).
 WINDOW_TARGET = 1.5
 FREEZE_MS = 100
 # A trade in a game whose four federations are full, held against the same
@@ -257,7 +258,7 @@ def main():
         bound = AGAINST_EMPTY_TARGET if name == AGAINST_EMPTY else RATIO_TARGET
         if name.startswith("check") and count == CHECK_SIZE:
             target = ("met" if ratio <= RATIO_TARGET else "MISSED") + " (<= %.1fx)" % RATIO_TARGET
-        elif count == TARGET_SIZE or name == AGAINST_EMPTY:
+        elif count >= TARGET_SIZE or name == AGAINST_EMPTY:
             target = ("met" if ratio <= bound else "MISSED") + " (<= %.1fx)" % bound
         limit_name = kind
         print("| %d | `%s` | %.1f ms | %.1f ms %s | %.2fx | %s | %.1f MB |" %
@@ -366,13 +367,11 @@ def windows(build, work, sizes, runs):
         for line in out.splitlines():
             event, ours, bare, ratio, longest = line.split()
             event = event.replace("_", " ")
-            target = ""
+            target = ("met" if float(longest) <= FREEZE_MS else "MISSED") + \
+                " (longest <= %d ms)" % FREEZE_MS
             if count == TARGET_SIZE:
                 target = ("met" if float(ratio) <= WINDOW_TARGET else "MISSED") + \
-                    " (<= %.1fx)" % WINDOW_TARGET
-            else:
-                target = ("met" if float(longest) <= FREEZE_MS else "MISSED") + \
-                    " (longest <= %d ms)" % FREEZE_MS
+                    " (<= %.1fx), " % WINDOW_TARGET + target
             print("| %d | %s | %s ms | %s ms | %sx | %s | %s ms |" %
                   (count, event, ours, bare, ratio, target, longest))
 
