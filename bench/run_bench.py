@@ -104,10 +104,10 @@ def commands(count, folder, pair, split, copy, runs, read_limit, cli):
          read(os.path.join(folder, "first1001.pw1")), folder),
         ("roster add", ["roster", "add"], rewrite(roster), folder),
         # A delete of a name no longer there fails, so each run deletes
-        # another wrestler, from the end of the roster; never the last, whom
-        # the lines after this one ask for.
-        ("roster delete", lambda i, names=[r[0].decode("latin-1")
-                                           for r in records(roster, 19)[-1 - runs:-1]]:
+        # another wrestler, from the end of the roster, of a name no other
+        # has (a delete takes every wrestler of the name); never the last,
+        # whom the lines after this one ask for.
+        ("roster delete", lambda i, names=unique_names(roster, runs):
          ["roster", "delete", "--", names[-1 - i]], rewrite(roster), folder),
         ("roster set LAST morale=5", ["roster", "set", "--", name, "morale=5"], rewrite(roster),
          folder),
@@ -148,6 +148,16 @@ def commands(count, folder, pair, split, copy, runs, read_limit, cli):
 def records(path, size):
     data = open(path, "rb").read().split(b"\r\n")
     return [data[i:i + size] for i in range(0, len(data) - size + 1, size)]
+
+
+def unique_names(roster, count):
+    """The last `count` names of the roster before its last wrestler that no
+    other wrestler has."""
+    names = [r[0].decode("latin-1") for r in records(roster, 19)]
+    seen = {}
+    for name in names:
+        seen[name] = seen.get(name, 0) + 1
+    return [name for name in names[:-1] if seen[name] == 1][-count:]
 
 
 def last_name(path, size=19):
