@@ -6,9 +6,10 @@
 # fuededit, html22, traderos, alterego), the roster editor filtered
 # (save-filter), saying that a wrestler it holds edits of changed outside
 # the program (save-elsewhere) and asking about a wrestler changed on disk
-# (save-changed) on the offscreen platform; the HTML page of the demo game
-# as headless Chromium shows it (report-page.png) where chromium is
-# installed.
+# (save-changed), and the History window over three changes of another
+# copy of the demo game (history), on the offscreen platform; the HTML page
+# of the demo game as headless Chromium shows it (report-page.png) where
+# chromium is installed.
 #
 # Usage: scripts/screenshots.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
@@ -45,5 +46,17 @@ cat > "$scratch/screen.json" <<'JSON'
               "logicalDpi": 96, "logicalBaseDpi": 96}]}
 JSON
 QT_QPA_PLATFORM="offscreen:configfile=$scratch/screen.json" "$shots" "$scratch/run" "$out"
+
+# The History window (history.png) over three changes made from the
+# command line, on a demo game of its own, so that the shots above show the
+# demo game as it is written.
+mkdir -p "$scratch/history/run"
+"$cli" demo "$scratch/history/Promotion Wars"
+"$cli" -C "$scratch/history/run" path set "$scratch/history/Promotion Wars"
+"$cli" -C "$scratch/history/run" trade ecw yourfed "Big Lenny Boulder"
+"$cli" -C "$scratch/history/run" roster set "Abel Ironbark" morale=77
+"$cli" -C "$scratch/history/run" header set commissioner="Ada Lovell"
+QT_QPA_PLATFORM="offscreen:configfile=$scratch/screen.json" "$shots" "$scratch/history/run" \
+  "$out" history
 "$root/scripts/report-in-browser.sh" "$cli" "$out/report-page.png" ||
   [[ $? -eq 77 ]]

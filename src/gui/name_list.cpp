@@ -1,9 +1,11 @@
 #include "gui/name_list.h"
 
+#include <QAction>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QToolButton>
 #include <algorithm>
 #include <utility>
 
@@ -128,6 +130,12 @@ NameList::NameList(const QString& objectName, const QString& accessibleName, QWi
   filterBox_->setAccessibleName("Filter " + accessibleName);
   filterBox_->setPlaceholderText("Filter");
   filterBox_->setClearButtonEnabled(true);
+  // The button that clears the box, shown once something is typed, is heard
+  // by what it does, not as a button without a name.
+  for (QAction* clear : filterBox_->actions()) clear->setText("Clear the filter");
+  for (QToolButton* clear : filterBox_->findChildren<QToolButton*>()) {
+    clear->setAccessibleName("Clear the filter");
+  }
   connect(filterBox_, &QLineEdit::textChanged, this, &NameList::onFilterTyped);
   followParent();
 }

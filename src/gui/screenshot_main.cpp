@@ -11,7 +11,11 @@
 // whose boxes hold edits was changed outside the program (save-elsewhere.png),
 // and the question Apply Changes asks when the wrestler changed on disk
 // since he was shown (save-changed.png).
+//
+// pwedit-screenshots RUNDIR OUTDIR history: the History window of the main
+// window's menu bar, its oldest entry selected (history.png).
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -23,6 +27,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -171,6 +176,24 @@ bool SaveChangedQuestion(QWidget* editor, const pwedit::Workspace& ws, const QDi
   return SavePixmap(picture, out, "save-changed");
 }
 
+// The History window, opened from the menu bar, with its last (oldest)
+// entry selected and what restoring it would change beside the table.
+bool SaveHistory(WindowManager& windows, const QDir& out) {
+  auto* entry = windows.mainWindow()->findChild<QAction*>("history");
+  if (!entry) return false;
+  bool saved = false;
+  QTimer::singleShot(0, [&saved, &out] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    auto* table = dialog ? dialog->findChild<QTableWidget*>("List1") : nullptr;
+    if (!table) return;
+    if (table->rowCount() > 0) table->selectRow(table->rowCount() - 1);
+    saved = Save(dialog, out);
+    dialog->close();
+  });
+  entry->trigger();
+  return saved;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -178,8 +201,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   pwedit::gui::SilenceOffscreenNotices();
   const QStringList args = app.arguments();
-  if (args.size() != 3) {
-    std::fprintf(stderr, "usage: pwedit-screenshots RUNDIR OUTDIR\n");
+  const bool history = args.size() == 4 && args[3] == "history";
+  if (args.size() != 3 && !history) {
+    std::fprintf(stderr, "usage: pwedit-screenshots RUNDIR OUTDIR [history]\n");
     return 2;
   }
   const QDir out(args[2]);
@@ -187,6 +211,7 @@ int main(int argc, char** argv) {
   const pwedit::Workspace workspace{std::filesystem::path(args[1].toStdString())};
   WindowManager windows(workspace);
   windows.start();
+  if (history) return SaveHistory(windows, out) ? 0 : 1;
   // The chooser first: opening it on a remembered folder reloads the main
   // window, which closes the slot windows.
   for (WindowKind kind :

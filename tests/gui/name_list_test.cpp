@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -374,6 +375,16 @@ void NameListTest::screenReadersFindTheFilterBox() {
   QVERIFY(!filter->isVisible());
   list->show();
   QVERIFY(filter->isVisible());
+  // The button that clears it, shown once something is typed, has a name.
+  QTest::keyClicks(filter, "Re");
+  auto* clear = filter->findChild<QToolButton*>();
+  QVERIFY(clear && clear->isVisible());
+  QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(clear);
+  QVERIFY(heard);
+  QCOMPARE(heard->text(QAccessible::Name), QString("Clear the filter"));
+  QTest::mouseClick(clear, Qt::LeftButton);
+  QCOMPARE(filter->text(), QString());
+
   list->setEnabled(false);
   QVERIFY(!filter->isEnabled());
 }
