@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <system_error>
 #include <utility>
 
-#include "gamedata/alterego_file.h"
 #include "gamedata/game_folder.h"
-#include "gamedata/history_store.h"
 #include "gamedata/roster_file.h"
 #include "gamedata/safe_rewrite.h"
 #include "gamedata/saved_game_file.h"
 #include "gamedata/text.h"
+#include "gamedata/written_place.h"
 
 namespace pwedit {
 namespace {
@@ -226,48 +224,6 @@ class PageWriter {
   std::string row_;  // the lines wrestlerRow() makes
 };
 
-// The report's own temporary beside it: its name with ".new" after it, so
-// a page named "arrange" never takes arrange.tmp for its temporary.
-std::string TemporaryFor(const fs::path& report) { return PathBytes(report.filename()) + ".new"; }
-
-// A page in the place of options.dat, arrange.tmp or alterego.dat would
-// lose the game folder, the section order or the alter egos.
-// Why the page may not go to `report`: a file of the game folder (the
-// titles, any slot's files), one of the editor's own files in the working
-// folder, or one the history keeps; nothing when it may. A place that
-// cannot be looked up is refused too: it might be any of them.
-std::optional<std::string> ForbiddenPlace(const Workspace& ws, const fs::path& report) {
-  std::error_code failed;
-  const fs::path page = fs::weakly_canonical(report, failed);
-  if (failed) return PathBytes(report) + ": cannot be looked up: " + failed.message();
-  const fs::path work = fs::weakly_canonical(ws.folder, failed);
-  if (failed) return PathBytes(ws.folder) + ": cannot be looked up: " + failed.message();
-  const std::string name = PathBytes(page.filename());
-  if (page.parent_path() == work) {
-    for (std::string_view own : {kOptionsFile, kArrangeFile, kAlterEgoFile}) {
-      if (SameNameIgnoringCase(name, own)) {
-        return PathBytes(report) + " is a file the editor keeps; the report needs another name";
-      }
-    }
-  }
-  if (IsBelowIgnoringCase(page, work / std::string(kHistoryFolder)) ||
-      IsBelowIgnoringCase(page, work / "backups")) {
-    return PathBytes(report) +
-           " is in the history the editor keeps; the report needs another place";
-  }
-  if (const auto gamePath = ReadGamePath(ws)) {
-    const auto game = ResolvePath(*ws.files, *gamePath, ws.folder);
-    if (!game) return game.error();
-    const fs::path folder = fs::weakly_canonical(*game, failed);
-    if (failed) return PathBytes(*game) + ": cannot be looked up: " + failed.message();
-    if (IsBelowIgnoringCase(page, folder)) {
-      return PathBytes(report) + " is in the game folder " + PathBytes(*game) +
-             "; the report needs a place outside the game";
-    }
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::string_view ColourCode(std::string_view boxText) {
@@ -330,7 +286,7 @@ Status WriteHtmlReport(const Workspace& ws, SlotId slot, const ReportSettings& s
   PW_ASSIGN(const SavedGameView game, ReadSavedGameView(ws, slot));
   PW_ASSIGN(const SectionOrder order, ReadSectionOrder(ws));
   const fs::path report = ReportPagePath(ws, settings);
-  if (const auto forbidden = ForbiddenPlace(ws, report)) return Fail(*forbidden);
+  if (const auto forbidden = ForbiddenPlace(ws, report, "the report")) return Fail(*forbidden);
   PW_TRY(WriteWholeFile(*ws.files, report, TemporaryFor(report), [&](LineWriter& out) {
     return PageWriter(ws, slot, settings, flags, game, out).write(order);
   }));
