@@ -28,6 +28,8 @@ void RegisterHelpCommands(CommandTable& table);
 
 // "roster set", registered by the roster group in the group it makes.
 void AddRosterSetCommand(CommandTable& table, CLI::App& roster);
+// "roster set-many" and the sheet's "roster export-csv" and "import-csv".
+void AddRosterSetManyCommand(CommandTable& table, CLI::App& roster);
 
 using RegisterCommands = void (*)(CommandTable&);
 

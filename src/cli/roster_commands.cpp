@@ -76,7 +76,7 @@ void RegisterRosterCommands(CommandTable& table) {
   CLI::App* roster =
       table.group(table.app(), "roster",
                   "The player's wrestlers in Controlled/yourfed.pw1: list, show NAME, add, "
-                  "delete NAME, set KEY FIELD=VALUE...");
+                  "delete NAME, set KEY FIELD=VALUE..., set-many FILTER FIELD=VALUE...");
   table.add(*roster, "list", "Print the name of every wrestler, in file order", ListRoster);
 
   auto shown = std::make_shared<std::string>();
@@ -95,6 +95,7 @@ void RegisterRosterCommands(CommandTable& table) {
   AddNameArgument(*remove, *deleted, "The wrestler's name, exactly as stored");
 
   AddRosterSetCommand(table, *roster);
+  AddRosterSetManyCommand(table, *roster);
 }
 
 }  // namespace pwedit::cli

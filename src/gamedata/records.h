@@ -207,7 +207,8 @@ Status RewriteRecords(const RecordFile& file, std::string_view temporary, const 
 // them), which `edit` changes in place: a rewrite without a string copied
 // for a record it leaves alone.
 using FieldsEdit = std::function<RecordFate()>;
-// With `added`, that record is written after the last, as AppendRecord does.
+// With `added`, that record is written after the last, as AppendRecord does
+// (lines of several records in a row are written as they come).
 // With `pick`, only the `wanted` fields of each record are read (and the
 // first of a file with protected headers) until `pick` chooses the record
 // by them: a chosen record is then read whole and handed to `edit`, and

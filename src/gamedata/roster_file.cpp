@@ -156,8 +156,15 @@ Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit) {
 }
 
 Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterPick& pick,
-                     const RosterEdit& edit, const std::optional<RosterPlace>& first) {
+                     const RosterEdit& edit, const std::optional<RosterPlace>& first,
+                     const std::vector<RosterRecord>& added) {
   PW_ASSIGN(const RecordFile file, RosterRecords(ws, slot));
+  // The records added go as one run of lines after the last.
+  std::optional<Record> lines;
+  if (!added.empty()) lines.emplace();
+  for (const RosterRecord& record : added) {
+    lines->insert(lines->end(), record.lines.begin(), record.lines.end());
+  }
   // The header is never handed over, so it is never changed or removed,
   // whatever the key.
   RosterRecord record;
@@ -173,7 +180,7 @@ Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterPick& pick,
         edit(record, keep);
         return keep ? RecordFate::Keep : RecordFate::Drop;
       },
-      WhenMissing::Fail, std::nullopt, choice);
+      WhenMissing::Fail, lines, choice);
 }
 
 void ApplyRosterChanges(RosterRecord& record, const RosterChanges& changes) {

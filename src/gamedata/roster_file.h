@@ -150,10 +150,12 @@ RosterPick RosterNamed(std::string name);
 // other one is kept as its bytes stand. With `first`, where a reading found
 // the first record the pick chooses, the records before it are copied as
 // they stand, unseen, as CopyBefore says; should that copy be given up, the
-// pick sees the records again from the file's start.
+// pick sees the records again from the file's start. `added` go after the
+// last record, in order, their lines as they stand; a roster that ends
+// inside a record is then refused, as for AppendRosterRecord.
 Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterPick& pick,
-                     const RosterEdit& edit,
-                     const std::optional<RosterPlace>& first = std::nullopt);
+                     const RosterEdit& edit, const std::optional<RosterPlace>& first = std::nullopt,
+                     const std::vector<RosterRecord>& added = {});
 
 // Reads every whole record of the roster file in order; `visit` returns
 // false to stop early. Only the `wanted` lines are read, the others are

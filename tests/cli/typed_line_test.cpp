@@ -181,7 +181,7 @@ TEST(TypedLine, MistakesAreNamedWithTheNearestCommandOrOption) {
        "unknown option \"-Dash\"; an argument that begins with \"-\" goes after \"--\"",
        "pwedit-cli roster show"},
       {{"roster"},
-       "\"roster\" needs one of its commands: list, show, add, delete, set",
+       "\"roster\" needs one of its commands: list, show, add, delete, set, set-many",
        "pwedit-cli roster"},
       {{}, "no command given; \"pwedit-cli help\" lists them", "pwedit-cli"},
   };
