@@ -83,6 +83,19 @@ Status VisitBackgroundNames(const Workspace& ws, SlotId slot, std::string_view f
   return Ok();
 }
 
+Status VisitBackgroundRecords(const Workspace& ws, SlotId slot, std::string_view fileName,
+                              const BackgroundVisit& each) {
+  PW_ASSIGN(const BackgroundFile file, LocateBackgroundFile(ws, slot, fileName));
+  BackgroundRecord record;
+  return VisitFields(
+      file.records, record.lines, kEveryField,
+      [&] {
+        if (!IsHeaderRecord(record)) each(record);
+        return true;
+      },
+      WhenMissing::ReadAsEmpty);
+}
+
 Result<std::vector<std::string>> ListBackgroundNames(const Workspace& ws, SlotId slot,
                                                      std::string_view fileName) {
   std::vector<std::string> names;

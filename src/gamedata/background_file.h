@@ -70,6 +70,11 @@ Result<std::vector<std::string>> ListBackgroundNames(const Workspace& ws, SlotId
 using BackgroundName = std::function<void(const std::string& name)>;
 Status VisitBackgroundNames(const Workspace& ws, SlotId slot, std::string_view fileName,
                             const BackgroundName& each, Status* damage = nullptr);
+// Hands `each` every whole record but the headers, in file order, each
+// read into the same lines.
+using BackgroundVisit = std::function<void(const BackgroundRecord& record)>;
+Status VisitBackgroundRecords(const Workspace& ws, SlotId slot, std::string_view fileName,
+                              const BackgroundVisit& each);
 // With `found`, where the record was read, as FindRecordPlaced tells it.
 Result<std::optional<BackgroundRecord>> FindBackgroundRecord(
     const Workspace& ws, SlotId slot, std::string_view fileName, std::string_view name,

@@ -95,6 +95,22 @@ Status ReadFileFrom(FileSystem& files, const fs::path& file, std::uint64_t offse
   return result;
 }
 
+Result<std::string> ReadFileBytes(FileSystem& files, const fs::path& file, std::uint64_t most) {
+  PW_ASSIGN(std::unique_ptr<InputFile> opened, files.openForReading(file));
+  if (!opened) return Fail(PathBytes(file) + ": file not found");
+  std::string bytes;
+  std::vector<char> block(64 * 1024);
+  for (;;) {
+    PW_ASSIGN(const std::size_t got, opened->read(block.data(), block.size()));
+    if (got == 0) return bytes;
+    if (bytes.size() + got > most) {
+      return Fail(PathBytes(file) + ": is longer than " + std::to_string(most >> 20) +
+                  " MiB, more than any roster needs");
+    }
+    bytes.append(block.data(), got);
+  }
+}
+
 Status LinesRead(const fs::path& file, const LineReader& lines) {
   if (lines.tooLong()) {
     return Fail(file.string() + ": line " + std::to_string(lines.lineCount() + 1) +

@@ -34,6 +34,11 @@ Status ReadFile(FileSystem& files, const fs::path& file, const Reader& read,
 Status ReadFileFrom(FileSystem& files, const fs::path& file, std::uint64_t offset,
                     const Reader& read, WhenMissing missing = WhenMissing::Fail);
 
+// The bytes of a whole file that is not one of the game's (a sheet the
+// user saved), as they are, whatever its line ends. A file longer than
+// `most` bytes is refused before it is read.
+Result<std::string> ReadFileBytes(FileSystem& files, const fs::path& file, std::uint64_t most);
+
 // Whether the lines of `file` were read without a failure: "<file>: read
 // error", or the line that was too long.
 Status LinesRead(const fs::path& file, const LineReader& lines);
