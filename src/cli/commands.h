@@ -28,8 +28,10 @@ void RegisterHelpCommands(CommandTable& table);
 
 // "roster set", registered by the roster group in the group it makes.
 void AddRosterSetCommand(CommandTable& table, CLI::App& roster);
-// "roster set-many" and the sheet's "roster export-csv" and "import-csv".
+// "roster set-many".
 void AddRosterSetManyCommand(CommandTable& table, CLI::App& roster);
+// "roster export-csv" and "roster import-csv".
+void AddRosterSheetCommands(CommandTable& table, CLI::App& roster);
 
 using RegisterCommands = void (*)(CommandTable&);
 

@@ -73,10 +73,11 @@ int DeleteWrestlers(CommandContext& ctx, const std::string& name) {
 }  // namespace
 
 void RegisterRosterCommands(CommandTable& table) {
-  CLI::App* roster =
-      table.group(table.app(), "roster",
-                  "The player's wrestlers in Controlled/yourfed.pw1: list, show NAME, add, "
-                  "delete NAME, set KEY FIELD=VALUE..., set-many FILTER FIELD=VALUE...");
+  CLI::App* roster = table.group(
+      table.app(), "roster",
+      "The player's wrestlers in Controlled/yourfed.pw1: list, show NAME, add, "
+      "delete NAME, set KEY FIELD=VALUE..., set-many FILTER FIELD=VALUE..., export-csv FILE, "
+      "import-csv FILE");
   table.add(*roster, "list", "Print the name of every wrestler, in file order", ListRoster);
 
   auto shown = std::make_shared<std::string>();
@@ -96,6 +97,7 @@ void RegisterRosterCommands(CommandTable& table) {
 
   AddRosterSetCommand(table, *roster);
   AddRosterSetManyCommand(table, *roster);
+  AddRosterSheetCommands(table, *roster);
 }
 
 }  // namespace pwedit::cli

@@ -19,8 +19,8 @@ expect() {
   fi
 }
 expect rost "roster"
-expect roster "" "list show add delete set set-many"
-expect --slot 2 roster "" "list show add delete set set-many"
+expect roster "" "list show add delete set set-many export-csv import-csv"
+expect --slot 2 roster "" "list show add delete set set-many export-csv import-csv"
 expect roster --slot 2 l "list"
 expect --slot "" "1 2 3 4"
 expect report --t "--title --text"

@@ -21,6 +21,7 @@ const std::map<std::string, Args> kCommandArguments = {
     {"report", {"report"}},
     {"import", {"import", "x.pwe"}},
     {"trade", {"trade", "ecw", "yourfed", "Somebody"}},
+    {"roster", {"roster", "export-csv", "x.csv"}},
 };
 
 struct ValueOption {
@@ -81,8 +82,10 @@ TEST(TypedLine, EveryValueOptionTakesEachSpellingAndNeverTheNextArgument) {
     }
     // The options whose values are checked take one that passes; every
     // other one takes any text. An empty value is refused by those checks.
-    const std::map<std::string, std::string> checked = {
-        {"--slot", "3"}, {"--hide", "draw,ent"}, {"--order", "Titles,Roster,Fueds"}};
+    const std::map<std::string, std::string> checked = {{"--slot", "3"},
+                                                        {"--hide", "draw,ent"},
+                                                        {"--order", "Titles,Roster,Fueds"},
+                                                        {"--fed", "ecw"}};
     const bool isSlot = option.name == "--slot";
     const bool isChecked = checked.count(option.name) > 0;
     const std::string value = isChecked ? checked.at(option.name) : "-x, \"y\"";
@@ -181,7 +184,8 @@ TEST(TypedLine, MistakesAreNamedWithTheNearestCommandOrOption) {
        "unknown option \"-Dash\"; an argument that begins with \"-\" goes after \"--\"",
        "pwedit-cli roster show"},
       {{"roster"},
-       "\"roster\" needs one of its commands: list, show, add, delete, set, set-many",
+       "\"roster\" needs one of its commands: list, show, add, delete, set, set-many, export-csv, "
+       "import-csv",
        "pwedit-cli roster"},
       {{}, "no command given; \"pwedit-cli help\" lists them", "pwedit-cli"},
   };

@@ -53,6 +53,9 @@ COMMANDS = {
     "roster-add": ["roster", "add"],
     "roster-delete": ["roster", "delete", "Cormac Marlowe"],
     "roster-set": ["roster", "set", "Abel Ironbark", "draw=77", "morale=12"],
+    "roster-set-many": ["roster", "set-many", "draw>50", "morale=+5", "wages=x110%"],
+    "roster-export-csv": ["roster", "export-csv", "roster.csv"],
+    "roster-import-csv": ["roster", "import-csv", "--delete-missing", "Edited.csv"],
     "heal": ["heal"],
     "export": ["export", "Abel Ironbark"],
     "import": ["import", "--as", "Abel Again", "Incoming.pwe"],
@@ -94,17 +97,27 @@ def run(cli, folder, args, strace=None):
 
 def make_fixture(cli, folder):
     """The demo game below `folder`, options.dat naming it, an alter ego, an
-    export file to import and a title held by no wrestler, which check
-    --fix vacates."""
+    export file to import, a title held by no wrestler, which check --fix
+    vacates, and a sheet of the roster edited in three ways: a cell
+    changed, a row removed, a row added."""
     os.makedirs(folder)
     for args in (["demo", "game"], ["path", "set", "game"],
                  ["alterego", "add", "Barnaby Quillfeather", "The Quill"],
                  ["roster", "set", "Abel Ironbark", "morale=99"],
-                 ["export", "Abel Ironbark"], ["titles", "set", "3", "Gone Guy"]):
+                 ["export", "Abel Ironbark"], ["titles", "set", "3", "Gone Guy"],
+                 ["roster", "export-csv", "Edited.csv"]):
         code, err = run(cli, folder, args)
         if code != 0:
             sys.exit("fixture: %s: %s" % (" ".join(args), err))
     os.rename(os.path.join(folder, "Abel Ironbark.pwe"), os.path.join(folder, "Incoming.pwe"))
+    sheet = os.path.join(folder, "Edited.csv")
+    with open(sheet, "rb") as f:
+        rows = f.read().split(b"\r\n")
+    rows[1] = rows[1].replace(b",Quarry Drop,", b",Anvil Drop,")
+    del rows[2]
+    rows.insert(-1, b"," + b",".join([b"Newcomer"] + [b""] * 18))
+    with open(sheet, "wb") as f:
+        f.write(b"\r\n".join(rows))
 
 
 # The history of the working folder: its records hold the times and file
