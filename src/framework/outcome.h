@@ -62,14 +62,15 @@ struct AskChoice {
   std::vector<std::string> answers;
   std::function<Outcome(std::size_t answer)> answer;
 };
-// An open-file dialog; the full path chosen, or nothing when cancelled, is
-// handed to `chosen`. The working folder does not move. Its title and filter
-// are the program's own text, in UTF-8 like every message.
+// An open-file dialog (a save dialog with `save`); the full path chosen, or nothing when cancelled,
+// is handed to `chosen`. The working folder does not move. Its title and filter are the program's
+// own text, in UTF-8 like every message.
 struct ChooseFile {
   std::string title;
   std::string filter;  // such as "Wrestler files (*.pwe)"
   std::function<Outcome(std::optional<std::string> path)> chosen;
   std::string control;  // the dialog's name on the window's form, such as "CommonDialog1"
+  bool save = false;    // a file to write, which need not be there yet
 };
 // A value for the window of `to` (a name the name-conflict dialog chose).
 // A value that belongs to a slot (a wrestler added to its roster) is taken

@@ -46,6 +46,9 @@ class RosterIndex {
   // Where the record of `row` begins; nothing when the file's version could
   // not be told.
   std::optional<RosterPlace> place(std::size_t row) const;
+  // The version of the file listed (or written); nothing when it could not
+  // be told.
+  const std::optional<FileVersion>& version() const { return version_; }
   // The roster is still at the version listed (or written).
   bool current(const Workspace& ws, SlotId slot) const;
 

@@ -33,7 +33,7 @@ constexpr std::string_view kToolsMenuCaption = "Tools";
 QStringList MarkedCaptions() {
   QStringList captions;
   for (const Opener& opener : MainMenus()) captions << Text(opener.caption);
-  captions << Text(kHistoryCaption) << Text(kEditMenuCaption);
+  captions << Text(kHistoryCaption) << Text(kEditMenuCaption) << Text(kViewMenuCaption);
   for (const Opener& opener : MainButtons()) captions << Text(opener.caption);
   // The Tools menu last, so that it takes a letter none of the others had.
   captions << Text(kToolsMenuCaption);
@@ -51,10 +51,11 @@ MainWindowView::MainWindowView(const MainWindow& logic, QWidget* parent)
   buildMenus(captions.first(menuCount));
   addHistoryEntry(captions[menuCount]);
   addEditMenu(captions[menuCount + 1]);
+  addViewMenu(captions[menuCount + 2]);
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
   layout->addWidget(buildSlotFrame(central));
-  layout->addWidget(buildButtons(central, captions.sliced(menuCount + 2, MainButtons().size())));
+  layout->addWidget(buildButtons(central, captions.sliced(menuCount + 3, MainButtons().size())));
   addToolsMenu(captions.last());
   layout->addStretch();
   auto* room = new MessageRoom(1, central);
@@ -137,6 +138,21 @@ void MainWindowView::addEditMenu(const QString& caption) {
   }
   connect(undo_, &QAction::triggered, this, &MainWindowView::undoRequested);
   connect(redo_, &QAction::triggered, this, &MainWindowView::redoRequested);
+}
+
+// Ctrl+T opens the Roster Table.
+void MainWindowView::addViewMenu(const QString& caption) {
+  QMenu* view = menuBar()->addMenu(caption);
+  view->setObjectName("view");
+  for (const Opener& opener : ViewMenu()) {
+    QAction* entry = view->addAction(Text(opener.caption));
+    entry->setObjectName(Text(opener.control));
+    entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    entry->setShortcutContext(Qt::ApplicationShortcut);
+    connect(entry, &QAction::triggered, this,
+            [this, kind = opener.opens] { emit openRequested(kind); });
+    openEntries_.emplace_back(entry, opener.opens);
+  }
 }
 
 // Ctrl+K checks the save, from any window of the program.

@@ -55,6 +55,7 @@ class MainWindowView : public QMainWindow {
   void addHistoryEntry(const QString& caption);
   void addEditMenu(const QString& caption);
   void addToolsMenu(const QString& caption);
+  void addViewMenu(const QString& caption);
 
   const MainWindow& logic_;
   QGroupBox* frame_ = nullptr;

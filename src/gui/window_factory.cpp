@@ -15,6 +15,7 @@
 #include "gui/reorder_window.h"
 #include "gui/report_window.h"
 #include "gui/roster_editor_window.h"
+#include "gui/roster_table_window.h"
 #include "gui/titles_editor_window.h"
 #include "gui/trading_screen_window.h"
 #include "start/window_table.h"
@@ -46,7 +47,7 @@ struct QtWindows {
 using Factory = QtWindows<RosterEditorWindow, InjuryClinicWindow, FolderChooserWindow,
                           TitlesEditorWindow, ReorderWindow, ExportImportWindow, NameConflictWindow,
                           ReportWindow, FedSettingsWindow, ManagersEditorWindow, FeudEditorWindow,
-                          TradingScreenWindow, AlterEgoWindow, CheckSaveWindow>;
+                          TradingScreenWindow, AlterEgoWindow, CheckSaveWindow, RosterTableWindow>;
 
 template <class... Logic>
 constexpr bool EachBoundOnce(WindowList<Logic...>) {

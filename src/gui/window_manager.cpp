@@ -363,8 +363,8 @@ void WindowManager::chooseFile(From from, const ChooseFile& choice) {
                      MessageText(choice.filter));
   dialog.setObjectName(choice.control.empty() ? QStringLiteral("chooseFile")
                                               : QString::fromStdString(choice.control));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(choice.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(choice.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   // Its buttons stay on a small screen.
   FitToScreen(&dialog);
   std::optional<std::string> chosen;

@@ -47,6 +47,13 @@ const std::vector<Opener>& MainMenus() {
   return menus;
 }
 
+const std::vector<Opener>& ViewMenu() {
+  static const std::vector<Opener> entries = {
+      {"rosterTable", "Roster Table", KindOf<RosterTable>()},
+  };
+  return entries;
+}
+
 MainWindow::MainWindow(Workspace ws, RandomSource& random)
     : ws_(std::move(ws)), random_(random), frameCaption_(kSelectSlotCaption) {
   for (int i = 0; i < 4; ++i) options_[i] = {UnloadedCaption(i + 1), true};

@@ -32,6 +32,10 @@ struct Opener {
 // "Fed Edit" across the bottom), then the two menu entries.
 const std::vector<Opener>& MainButtons();
 const std::vector<Opener>& MainMenus();
+// The entries of the "View" menu: the program's own windows, which the
+// game's tools did not have.
+inline constexpr std::string_view kViewMenuCaption = "View";
+const std::vector<Opener>& ViewMenu();
 
 struct OptionButton {
   std::string caption;  // "Save1" until a load sets "Save 1 : <title>"

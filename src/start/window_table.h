@@ -25,6 +25,7 @@
 #include "report/report_screen.h"
 #include "roster/injury_clinic.h"
 #include "roster/roster_editor.h"
+#include "roster/roster_table.h"
 #include "trading/alter_ego_editor.h"
 #include "trading/trading_screen.h"
 
@@ -38,9 +39,10 @@ struct WindowList {
 };
 
 // One line per window.
-using Windows = WindowList<RosterEditor, ManagersEditor, InjuryClinic, TitlesEditor, ExportImport,
-                           FeudEditor, TradingScreen, RosterReorder, FedSettingsEditor,
-                           FolderChooser, ReportScreen, AlterEgoEditor, NameConflict, CheckSave>;
+using Windows =
+    WindowList<RosterEditor, ManagersEditor, InjuryClinic, TitlesEditor, ExportImport, FeudEditor,
+               TradingScreen, RosterReorder, FedSettingsEditor, FolderChooser, ReportScreen,
+               AlterEgoEditor, NameConflict, CheckSave, RosterTable>;
 
 template <class Logic>
 inline constexpr bool kDeclared = Windows::has<Logic>;

@@ -122,7 +122,7 @@ void MainWindowTest::laysOutButtonsAndMenus() {
 
   auto* menuBar = static_cast<QMainWindow*>(main)->menuBar();
   const QList<QAction*> entries = menuBar->actions();
-  QCOMPARE(entries.size(), 5);
+  QCOMPARE(entries.size(), 6);
   QCOMPARE(entries[0]->objectName(), QString("ppw"));
   QCOMPARE(ShownText(entries[0]->text()), QString("Set Path of PW"));
   QCOMPARE(entries[1]->objectName(), QString("html"));
@@ -134,12 +134,20 @@ void MainWindowTest::laysOutButtonsAndMenus() {
   QVERIFY(entries[3]->menu());
   QCOMPARE(ShownText(entries[3]->text()), QString("Edit"));
   QCOMPARE(entries[3]->menu()->actions().size(), 2);
-  // Tools holds Check Save, on Ctrl+K.
+  // View holds the Roster Table, on Ctrl+T.
   QVERIFY(entries[4]->menu());
-  QCOMPARE(ShownText(entries[4]->text()), QString("Tools"));
-  QCOMPARE(entries[4]->menu()->actions().size(), 1);
-  QCOMPARE(entries[4]->menu()->actions()[0]->objectName(), QString("checkSave"));
-  QCOMPARE(entries[4]->menu()->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+  QCOMPARE(ShownText(entries[4]->text()), QString("View"));
+  const QList<QAction*> views = entries[4]->menu()->actions();
+  QCOMPARE(views.size(), 1);
+  QCOMPARE(views[0]->objectName(), QString("rosterTable"));
+  QCOMPARE(ShownText(views[0]->text()), QString("Roster Table"));
+  QCOMPARE(views[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+  // Tools holds Check Save, on Ctrl+K.
+  QVERIFY(entries[5]->menu());
+  QCOMPARE(ShownText(entries[5]->text()), QString("Tools"));
+  QCOMPARE(entries[5]->menu()->actions().size(), 1);
+  QCOMPARE(entries[5]->menu()->actions()[0]->objectName(), QString("checkSave"));
+  QCOMPARE(entries[5]->menu()->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
 }
 
 void MainWindowTest::reportsAnIncorrectPath() {

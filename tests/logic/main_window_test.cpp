@@ -23,9 +23,12 @@ using pwtest::WriteBytes;
 using Kinds = std::vector<WindowKind>;
 using pwtest::Sorted;
 
-const Kinds kSevenSlotWindows = Sorted(
-    {KindOf<InjuryClinic>(), KindOf<FeudEditor>(), KindOf<ReportScreen>(), KindOf<ExportImport>(),
-     KindOf<ManagersEditor>(), KindOf<RosterEditor>(), KindOf<TitlesEditor>()});
+// The seven windows of the game's tools that a change of slot closes, and
+// the Roster Table, which shows the slot's roster as the roster editor does.
+const Kinds kSlotWindows =
+    Sorted({KindOf<InjuryClinic>(), KindOf<FeudEditor>(), KindOf<ReportScreen>(),
+            KindOf<ExportImport>(), KindOf<ManagersEditor>(), KindOf<RosterEditor>(),
+            KindOf<TitlesEditor>(), KindOf<RosterTable>()});
 
 TEST(WindowTable, FormNamesBindingsAndSlotWindows) {
   using enum SlotBinding;
@@ -48,6 +51,7 @@ TEST(WindowTable, FormNamesBindingsAndSlotWindows) {
       {KindOf<AlterEgoEditor>(), "alterego", CopyOnLoad},
       {KindOf<NameConflict>(), "yesno", None},
       {KindOf<CheckSave>(), "checksave", ReadEachOperation},
+      {KindOf<RosterTable>(), "rostertable", ReadEachOperation},
   };
   // That the table holds every window declared, and nothing else, is the
   // window table's own test; here each of these keeps its row.
@@ -57,8 +61,7 @@ TEST(WindowTable, FormNamesBindingsAndSlotWindows) {
     EXPECT_EQ(std::count(AllWindows().begin(), AllWindows().end(), row.kind), 1) << row.form;
     EXPECT_EQ(info.formName, row.form);
     EXPECT_EQ(info.binding, row.binding) << row.form;
-    const bool closes =
-        std::count(kSevenSlotWindows.begin(), kSevenSlotWindows.end(), row.kind) > 0;
+    const bool closes = std::count(kSlotWindows.begin(), kSlotWindows.end(), row.kind) > 0;
     EXPECT_EQ(info.closesOnSlotChange, closes) << row.form;
     EXPECT_EQ(std::count(slotWindows.begin(), slotWindows.end(), row.kind) > 0, closes) << row.form;
   }
