@@ -279,6 +279,7 @@ def main():
                      args.only)
     if not args.only:
         windows(build, work, sizes, max(3, args.runs // 2))
+        table(build, work, sizes, max(3, args.runs // 2))
     if not args.only:
         in_process(build)
 
@@ -373,6 +374,28 @@ def windows(build, work, sizes, runs):
                     " (longest <= %d ms)" % FREEZE_MS
             print("| %d | %s | %s ms | %s ms | %sx | %s | %s ms |" %
                   (count, event, ours, bare, ratio, target, longest))
+
+
+def table(build, work, sizes, runs):
+    """The Roster Table's opening and sorting against a bare QTableView over
+    the same data (table_bench): no event may take more than FREEZE_MS
+    longer than the bare one's."""
+    driver = os.path.join(build, "bench", "table_bench")
+    if not os.path.exists(driver) or TARGET_SIZE not in sizes:
+        return
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    out = subprocess.run([driver, os.path.join(work, str(TARGET_SIZE)), str(runs)], env=env,
+                         check=True, capture_output=True, text=True).stdout
+    print()
+    print("| records | table event | time | bare QTableView | ratio | longest | most beyond bare "
+          "| target |")
+    print("|---:|---|---:|---:|---:|---:|---:|---|")
+    for line in out.splitlines():
+        event, ours, bare, ratio, longest, beyond = line.split()
+        target = ("met" if float(beyond) <= FREEZE_MS else "MISSED") + \
+            " (<= bare + %d ms)" % FREEZE_MS
+        print("| %d | %s | %s ms | %s ms | %sx | %s ms | %s ms | %s |" %
+              (TARGET_SIZE, event.replace("_", " "), ours, bare, ratio, longest, beyond, target))
 
 
 def in_process(build):
