@@ -54,7 +54,6 @@ Result<RosterBatch> BatchFor(const CommandContext& ctx, const RosterFilter& filt
   const std::optional<FileVersion> version = RosterVersion(ctx.workspace, ctx.slot);
   RosterBatch batch(version);
   std::size_t row = 0;
-  std::uint64_t place = 0;
   Status refused;
   PW_TRY(ReadRoster(
       ctx.workspace, ctx.slot,
@@ -69,13 +68,13 @@ Result<RosterBatch> BatchFor(const CommandContext& ctx, const RosterFilter& filt
             refused = Fail(record[RosterField::name] + ": " + line.error());
             return false;
           }
-          batch.set(at, place, record, assignment.field, std::move(*line));
+          batch.set(at, record, assignment.field, std::move(*line));
         }
         return true;
       },
-      kEveryField, &damage, &place));
+      kEveryField, &damage));
   PW_TRY(refused);
-  // A file replaced while it was read gives no places to rely on.
+  // A file replaced while it was read gives no rows to rely on.
   if (RosterVersion(ctx.workspace, ctx.slot) != version) {
     return Fail("the roster changed while it was read; nothing was written");
   }

@@ -62,7 +62,7 @@ int ImportSheet(CommandContext& ctx, const ImportArguments& args) {
                     "); give --delete-missing to delete them; nothing was written");
   }
   for (const MissingRow& missing : changes->missing) {
-    changes->batch.remove(missing.row, missing.offset, missing.record);
+    changes->batch.remove(missing.row, missing.record);
   }
   if (args.dryRun) {
     const std::vector<BatchLine> lines = changes->batch.preview();

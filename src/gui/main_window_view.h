@@ -54,7 +54,8 @@ class MainWindowView : public QMainWindow {
   void buildMenus(const QStringList& captions);
   void addHistoryEntry(const QString& caption);
   void addEditMenu(const QString& caption);
-  void addOpenerMenu(const QString& caption, const char* name, const std::vector<Opener>& entries);
+  void addToolsMenu(const QString& caption);
+  void addViewMenu(const QString& caption);
 
   const MainWindow& logic_;
   QGroupBox* frame_ = nullptr;

@@ -84,7 +84,17 @@ RosterTableWindow::RosterTableWindow(RosterTable logic, QWidget* parent)
   filter_->setPlaceholderText("Filter");
   filter_->setClearButtonEnabled(true);
   connect(filter_, &QLineEdit::textChanged, this, &RosterTableWindow::onFilterTyped);
-  layout->addWidget(filter_);
+  // The sheet's buttons beside the filter, so that a low screen leaves the
+  // table its room.
+  auto* topRow = new QHBoxLayout;
+  topRow->addWidget(filter_, 1);
+  auto* exportSheet = Button(kExportCsvCaption, "exportCsv", content());
+  connect(exportSheet, &QPushButton::clicked, this, [this] { settle(logic_.ExportCsv()); });
+  auto* importSheet = Button(kImportCsvCaption, "importCsv", content());
+  connect(importSheet, &QPushButton::clicked, this, [this] { settle(logic_.ImportCsv()); });
+  topRow->addWidget(exportSheet);
+  topRow->addWidget(importSheet);
+  layout->addLayout(topRow);
 
   table_ = new QTableView(content());
   table_->setObjectName("table");
@@ -96,8 +106,14 @@ RosterTableWindow::RosterTableWindow(RosterTable logic, QWidget* parent)
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                           QAbstractItemView::AnyKeyPressed);
-  // Rows of one height, so that no row is measured to lay out the others.
+  // Tab leaves the table for the boxes below it, so that a player who
+  // tabs on never types into a cell; the arrows move between cells.
+  table_->setTabKeyNavigation(false);
+  // Rows of one line and one height, so that no row is measured to lay out
+  // the others.
+  table_->setWordWrap(false);
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 8);
   table_->horizontalHeader()->setSectionsClickable(true);
   table_->horizontalHeader()->setSortIndicatorShown(false);
   connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -120,22 +136,25 @@ RosterTableWindow::RosterTableWindow(RosterTable logic, QWidget* parent)
   value_->setPlaceholderText("a value, +N, -N or \xC3\x97P%");
   auto* setSelected = Button(kSetForSelectedCaption, "setForSelected", content());
   connect(setSelected, &QPushButton::clicked, this, &RosterTableWindow::onSetForSelected);
+  // The keyboard's way to what a header click does.
+  auto* sortBy = Button(kSortByFieldCaption, "sortByField", content());
+  connect(sortBy, &QPushButton::clicked, this, [this] {
+    if (const auto field = RosterFieldByName(field_->currentData().toString().toStdString())) {
+      onHeaderClicked(static_cast<int>(*field));
+    }
+  });
+  setRow->addWidget(sortBy);
   setRow->addWidget(field_);
   setRow->addWidget(value_, 1);
   setRow->addWidget(setSelected);
   layout->addLayout(setRow);
 
-  auto* sheetRow = new QHBoxLayout;
-  auto* exportSheet = Button(kExportCsvCaption, "exportCsv", content());
-  connect(exportSheet, &QPushButton::clicked, this, [this] { settle(logic_.ExportCsv()); });
-  auto* importSheet = Button(kImportCsvCaption, "importCsv", content());
-  connect(importSheet, &QPushButton::clicked, this, [this] { settle(logic_.ImportCsv()); });
-  sheetRow->addWidget(exportSheet);
-  sheetRow->addWidget(importSheet);
-  sheetRow->addStretch();
-  layout->addLayout(sheetRow);
-
   apply_ = Button(kRosterTableApply, "apply", content());
+  // From the filter into the table, then the row below it, the sheet's
+  // buttons and Apply.
+  QWidget* order[] = {filter_,     table_,      sortBy,      field_, value_,
+                      setSelected, exportSheet, importSheet, apply_};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
   connect(apply_, &QPushButton::clicked, this, [this] { settle(logic_.ApplyTable()); });
   keepInView(apply_);
   setPreferredSize({900, 520});

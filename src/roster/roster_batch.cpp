@@ -6,19 +6,15 @@
 
 namespace pwedit {
 
-RosterBatch::RowEdit& RosterBatch::rowAt(std::size_t row, std::uint64_t offset,
-                                         const RosterRecord& shown) {
+RosterBatch::RowEdit& RosterBatch::rowAt(std::size_t row, const RosterRecord& shown) {
   auto [at, fresh] = rows_.try_emplace(row);
-  if (fresh) {
-    at->second.offset = offset;
-    at->second.shown = shown;
-  }
+  if (fresh) at->second.shown = shown;
   return at->second;
 }
 
-void RosterBatch::set(std::size_t row, std::uint64_t offset, const RosterRecord& shown,
-                      RosterField field, std::string line) {
-  RowEdit& edit = rowAt(row, offset, shown);
+void RosterBatch::set(std::size_t row, const RosterRecord& shown, RosterField field,
+                      std::string line) {
+  RowEdit& edit = rowAt(row, shown);
   if (line == edit.shown[field]) {
     edit.lines.erase(field);
   } else {
@@ -27,8 +23,8 @@ void RosterBatch::set(std::size_t row, std::uint64_t offset, const RosterRecord&
   if (edit.lines.empty() && !edit.removed) rows_.erase(row);
 }
 
-void RosterBatch::remove(std::size_t row, std::uint64_t offset, const RosterRecord& shown) {
-  rowAt(row, offset, shown).removed = true;
+void RosterBatch::remove(std::size_t row, const RosterRecord& shown) {
+  rowAt(row, shown).removed = true;
 }
 
 void RosterBatch::add(RosterRecord record) { added_.push_back(std::move(record)); }

@@ -41,13 +41,12 @@ class RosterBatch {
   // nothing when it is not known.
   explicit RosterBatch(std::optional<FileVersion> version = std::nullopt) : version_(version) {}
 
-  // Sets `field` of the wrestler at `row`, shown as `shown`, starting at
-  // byte `offset` of the file at the batch's version, to the line `line`
+  // Sets `field` of the wrestler at `row`, shown as `shown`, to the line
+  // `line`
   // (as the roster editor writes it: see roster_values.h). A line equal to
   // the one shown undoes an edit of that field.
-  void set(std::size_t row, std::uint64_t offset, const RosterRecord& shown, RosterField field,
-           std::string line);
-  void remove(std::size_t row, std::uint64_t offset, const RosterRecord& shown);
+  void set(std::size_t row, const RosterRecord& shown, RosterField field, std::string line);
+  void remove(std::size_t row, const RosterRecord& shown);
   void add(RosterRecord record);
   void clear();
 
@@ -68,12 +67,11 @@ class RosterBatch {
 
  private:
   struct RowEdit {
-    std::uint64_t offset = 0;
     RosterRecord shown;
     std::map<RosterField, std::string> lines;
     bool removed = false;
   };
-  RowEdit& rowAt(std::size_t row, std::uint64_t offset, const RosterRecord& shown);
+  RowEdit& rowAt(std::size_t row, const RosterRecord& shown);
   // The rows whose record on disk is no longer the one shown; `moved`
   // says whether one of them now holds another name or is gone.
   Result<std::vector<std::size_t>> changedOnDisk(const Workspace& ws, SlotId slot,

@@ -165,7 +165,6 @@ Result<SheetChanges> ReadRosterSheet(const Workspace& ws, SlotId slot, const fs:
   const std::optional<FileVersion> version = RosterVersion(ws, slot);
   SheetChanges changes{RosterBatch(version), {}};
   std::size_t row = 0;
-  std::uint64_t offset = 0;
   Status refused;
   PW_TRY(ReadRoster(
       ws, slot,
@@ -174,7 +173,7 @@ Result<SheetChanges> ReadRosterSheet(const Workspace& ws, SlotId slot, const fs:
         const std::size_t at = row++;
         const auto found = rows.byPlace.find(at + 1);
         if (found == rows.byPlace.end()) {
-          changes.missing.push_back({at, offset, record});
+          changes.missing.push_back({at, record});
           return true;
         }
         const CsvRecord& cells = records[found->second];
@@ -186,11 +185,11 @@ Result<SheetChanges> ReadRosterSheet(const Workspace& ws, SlotId slot, const fs:
             refused = line.takeError();
             return false;
           }
-          if (*line) changes.batch.set(at, offset, record, field, std::move(**line));
+          if (*line) changes.batch.set(at, record, field, std::move(**line));
         }
         return true;
       },
-      kEveryField, nullptr, &offset));
+      kEveryField));
   PW_TRY(refused);
   if (!rows.byPlace.empty() && rows.byPlace.rbegin()->first > row) {
     const auto& [place, index] = *rows.byPlace.rbegin();

@@ -34,7 +34,6 @@ Status ExportBackgroundSheet(const Workspace& ws, SlotId slot, std::string_view 
 // A wrestler of the roster whom the sheet no longer holds.
 struct MissingRow {
   std::size_t row = 0;
-  std::uint64_t offset = 0;
   RosterRecord record;
 };
 

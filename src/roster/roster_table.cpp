@@ -145,8 +145,7 @@ Outcome RosterTable::EditCell(std::size_t shownRow, RosterField field, std::stri
   if (shownRow >= shown_.size()) return {};
   const std::size_t row = recordOf(shownRow);
   PW_ASSIGN(std::string line, LineForTyped(field, typed));
-  const auto place = index_.place(row);
-  batch_.set(row, place ? place->offset : 0, recordAt(row), field, std::move(line));
+  batch_.set(row, recordAt(row), field, std::move(line));
   return {};
 }
 
@@ -173,7 +172,7 @@ Outcome RosterTable::SetForSelected(const std::vector<std::size_t>& shownRows, R
     if (!line) return Fail(index_.column(RosterField::name)[row] + ": " + line.error());
     RosterRecord shown = recordAt(row);
     shown[field] = now;
-    preview.set(row, 0, shown, field, *line);
+    preview.set(row, shown, field, *line);
     lines.push_back({row, std::move(*line)});
   }
   const std::vector<BatchLine> changes = preview.preview();
@@ -184,9 +183,7 @@ Outcome RosterTable::SetForSelected(const std::vector<std::size_t>& shownRows, R
                                  [this, field, lines = std::move(lines)](bool yes) -> Outcome {
                                    if (!yes) return {};
                                    for (const Line& set : lines) {
-                                     const auto place = index_.place(set.row);
-                                     batch_.set(set.row, place ? place->offset : 0,
-                                                recordAt(set.row), field, set.line);
+                                     batch_.set(set.row, recordAt(set.row), field, set.line);
                                    }
                                    return {};
                                  }});
@@ -258,8 +255,7 @@ Outcome RosterTable::ImportCsvFrom(const std::string& path) {
                                gone),
                [this, missing = std::move(changes.missing), preview](bool yes) {
                  if (yes) {
-                   for (const MissingRow& row : missing)
-                     importing_->remove(row.row, row.offset, row.record);
+                   for (const MissingRow& row : missing) importing_->remove(row.row, row.record);
                  }
                  return preview();
                }});

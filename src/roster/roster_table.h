@@ -19,6 +19,7 @@
 namespace pwedit {
 
 inline constexpr std::string_view kRosterTableApply = "Apply";
+inline constexpr std::string_view kSortByFieldCaption = "Sort by";
 inline constexpr std::string_view kSetForSelectedCaption = "Set for selected\xE2\x80\xA6";
 inline constexpr std::string_view kExportCsvCaption = "Export CSV\xE2\x80\xA6";
 inline constexpr std::string_view kImportCsvCaption = "Import CSV\xE2\x80\xA6";

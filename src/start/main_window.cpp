@@ -49,14 +49,7 @@ const std::vector<Opener>& MainMenus() {
 
 const std::vector<Opener>& ViewMenu() {
   static const std::vector<Opener> entries = {
-      {"rosterTable", "Roster Table", KindOf<RosterTable>(), 'T'},
-  };
-  return entries;
-}
-
-const std::vector<Opener>& ToolsMenu() {
-  static const std::vector<Opener> entries = {
-      {"checkSave", kCheckSaveTitle, KindOf<CheckSave>(), 'K'},
+      {"rosterTable", "Roster Table", KindOf<RosterTable>()},
   };
   return entries;
 }

@@ -126,18 +126,17 @@ TEST(RosterFilter, EachFilterTakesTheWrestlersItNames) {
 class RosterBatchTest : public ::testing::Test {
  protected:
   // A batch over the roster as it is now, with `set` for each wrestler.
-  RosterBatch batchOf(const std::function<void(RosterBatch&, std::size_t row, std::uint64_t at,
-                                               const RosterRecord&)>& set) {
+  RosterBatch batchOf(
+      const std::function<void(RosterBatch&, std::size_t row, const RosterRecord&)>& set) {
     RosterBatch batch(RosterVersion(ws(), kFirstSlot));
     std::size_t row = 0;
-    std::uint64_t place = 0;
     EXPECT_TRUE(ReadRoster(
         ws(), kFirstSlot,
         [&](const RosterRecord& record) {
-          if (!IsHeaderRecord(record)) set(batch, row++, place, record);
+          if (!IsHeaderRecord(record)) set(batch, row++, record);
           return true;
         },
-        kEveryField, nullptr, &place));
+        kEveryField));
     return batch;
   }
   Workspace ws() const { return game.workspace(); }
@@ -168,13 +167,12 @@ TEST_F(RosterBatchTest, ABatchWritesWhatTheEditorWritesOneByOne) {
   // The editor writes the card position's caption back as its number.
   const std::string expected = ThroughTheEditor(game, records, {{0, "61"}, {2, "63"}, {3, "64"}});
   game.writeRoster(records);
-  RosterBatch batch =
-      batchOf([](RosterBatch& b, std::size_t row, std::uint64_t at, const RosterRecord& record) {
-        if (row == 1 || row == 4) return;
-        b.set(row, at, record, morale, std::to_string(61 + row));
-        // What the editor's card position box writes for the line it shows.
-        b.set(row, at, record, carder, *LineForTyped(carder, *CarderCaption(record[carder])));
-      });
+  RosterBatch batch = batchOf([](RosterBatch& b, std::size_t row, const RosterRecord& record) {
+    if (row == 1 || row == 4) return;
+    b.set(row, record, morale, std::to_string(61 + row));
+    // What the editor's card position box writes for the line it shows.
+    b.set(row, record, carder, *LineForTyped(carder, *CarderCaption(record[carder])));
+  });
   ASSERT_EQ(batch.preview().size(), 4u);  // Cy's " 2 " is no change for Abe, Dee
   const Outcome applied = batch.Apply(ws(), kFirstSlot, nullptr);
   ASSERT_TRUE(applied) << applied.message();
@@ -189,11 +187,10 @@ TEST_F(RosterBatchTest, TwinsStayApartAndTheTailAndOddLineEndsStay) {
                                           With(Wrestler("Twin", "2"), weapon, "lead\npipe")}) +
                              JoinRecords({Wrestler("Cr")}, "\r") + "Cut\r\n12\r\n";
   pwtest::WriteBytes(game.roster(), before);
-  RosterBatch batch =
-      batchOf([](RosterBatch& b, std::size_t row, std::uint64_t at, const RosterRecord& record) {
-        if (row == 1) b.set(row, at, record, morale, "99");
-        if (row == 2) b.set(row, at, record, draw, "7");
-      });
+  RosterBatch batch = batchOf([](RosterBatch& b, std::size_t row, const RosterRecord& record) {
+    if (row == 1) b.set(row, record, morale, "99");
+    if (row == 2) b.set(row, record, draw, "7");
+  });
   ASSERT_EQ(batch.preview(), (std::vector<BatchLine>{{1, "Twin", morale, " 80 ", "99"},
                                                      {2, "Cr", draw, "50", "7"}}));
   ASSERT_TRUE(batch.Apply(ws(), kFirstSlot, nullptr));
@@ -208,10 +205,9 @@ TEST_F(RosterBatchTest, TwinsStayApartAndTheTailAndOddLineEndsStay) {
 TEST_F(RosterBatchTest, AWrestlerChangedElsewhereAsksAndOneMovedIsNeverWritten) {
   const std::vector<Lines> records = {Header(), Wrestler("Abe"), Wrestler("Bo")};
   game.writeRoster(records);
-  RosterBatch batch =
-      batchOf([](RosterBatch& b, std::size_t row, std::uint64_t at, const RosterRecord& record) {
-        if (row == 1) b.set(row, at, record, morale, "10");
-      });
+  RosterBatch batch = batchOf([](RosterBatch& b, std::size_t row, const RosterRecord& record) {
+    if (row == 1) b.set(row, record, morale, "10");
+  });
   // Bo's draw changed elsewhere: asked, and Cancel writes nothing.
   const std::vector<Lines> changed = {Header(), Wrestler("Abe"), Wrestler("Bo", "77")};
   game.writeRoster(changed);
@@ -233,10 +229,9 @@ TEST_F(RosterBatchTest, AWrestlerChangedElsewhereAsksAndOneMovedIsNeverWritten) 
             JoinRecords({Header(), Wrestler("Abe"), With(Wrestler("Bo", "77"), morale, "10")}));
 
   // Abe deleted elsewhere: another wrestler stands at Bo's place now.
-  RosterBatch again =
-      batchOf([](RosterBatch& b, std::size_t row, std::uint64_t at, const RosterRecord& record) {
-        if (row == 1) b.set(row, at, record, morale, "20");
-      });
+  RosterBatch again = batchOf([](RosterBatch& b, std::size_t row, const RosterRecord& record) {
+    if (row == 1) b.set(row, record, morale, "20");
+  });
   const std::vector<Lines> moved = {Header(), Wrestler("Bo"), Wrestler("Cy")};
   game.writeRoster(moved);
   const Outcome refused = again.Apply(ws(), kFirstSlot, nullptr);
@@ -247,11 +242,10 @@ TEST_F(RosterBatchTest, AWrestlerChangedElsewhereAsksAndOneMovedIsNeverWritten) 
 
 TEST_F(RosterBatchTest, AddsAndRemovesGoInTheSameRewrite) {
   game.writeRoster({Header(), Wrestler("Abe"), Wrestler("Bo"), Wrestler("Cy")});
-  RosterBatch batch =
-      batchOf([](RosterBatch& b, std::size_t row, std::uint64_t at, const RosterRecord& record) {
-        if (row == 1) b.remove(row, at, record);
-        if (row == 2) b.set(row, at, record, draw, "9");
-      });
+  RosterBatch batch = batchOf([](RosterBatch& b, std::size_t row, const RosterRecord& record) {
+    if (row == 1) b.remove(row, record);
+    if (row == 2) b.set(row, record, draw, "9");
+  });
   batch.add(pwtest::ToRosterRecord(Wrestler("New")));
   ASSERT_TRUE(batch.Apply(ws(), kFirstSlot, nullptr));
   EXPECT_EQ(game.rosterBytes(),
@@ -270,8 +264,8 @@ TEST_F(RosterBatchTest, AFailedStepLeavesTheRosterAsItWas) {
   pwtest::ExpectFailedStepsLeaveFile(ws(), game.roster(), before,
                                      {"set many", [&](const Workspace& failing) -> Status {
                                         RosterBatch batch;
-                                        batch.set(1, 0, pwtest::ToRosterRecord(Wrestler("Bo")),
-                                                  morale, "1");
+                                        batch.set(1, pwtest::ToRosterRecord(Wrestler("Bo")), morale,
+                                                  "1");
                                         batch.add(pwtest::ToRosterRecord(Wrestler("New")));
                                         return batch.Apply(failing, kFirstSlot, nullptr).status();
                                       }});

@@ -162,7 +162,7 @@ TEST_F(RosterSheetTest, ARowWithoutAPlaceAddsAWrestlerAndOneGoneIsToldApart) {
   ASSERT_EQ(changes->missing.size(), 1u);
   EXPECT_EQ(changes->missing[0].record[name], "Abe");
   const MissingRow& gone = changes->missing[0];
-  changes->batch.remove(gone.row, gone.offset, gone.record);
+  changes->batch.remove(gone.row, gone.record);
   ASSERT_TRUE(changes->batch.Apply(ws(), kFirstSlot, nullptr));
   // The blank wrestler with the cells given, in the editor's codes.
   RosterRecord added = BlankRosterRecord();

@@ -139,5 +139,37 @@ TEST_F(RosterTableTest, ApplyAsksWhenAMarkedWrestlerChangedElsewhere) {
   EXPECT_FALSE(table.edited());
 }
 
+// Import CSV: the sheet's missing wrestler asked about, then a preview of
+// every change, then one rewrite; Export CSV writes where the dialog says.
+TEST_F(RosterTableTest, ASheetImportedAsksThenPreviewsThenWritesOnce) {
+  RosterTable table = open({Header(), Wrestler("A"), Wrestler("B"), Wrestler("C")});
+  const std::string sheet = (game.work() / "sheet.csv").string();
+  const Outcome chosen = table.ExportCsv();
+  const auto* dialog = chosen.find<ChooseFile>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->save);
+  ASSERT_TRUE(dialog->chosen(sheet));
+  std::string bytes = pwtest::ReadBytes(sheet);
+  bytes.erase(bytes.find("1,A,"), bytes.find("2,B,") - bytes.find("1,A,"));
+  bytes.replace(bytes.find("3,C,50"), 6, "3,C,51");
+  pwtest::WriteBytes(sheet, bytes);
+
+  const Outcome missing = table.ImportCsvFrom(sheet);
+  const auto* gone = missing.find<AskYesNo>();
+  ASSERT_NE(gone, nullptr);
+  EXPECT_NE(gone->question.find("1 wrestlers of the roster are not in the sheet"),
+            std::string::npos);
+  const Outcome previewed = gone->answer(true);
+  const auto* preview = previewed.find<AskYesNo>();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->question,
+            "Apply 2 changes of the sheet?\nA: deleted\nC: draw \"50\" to \"51\"");
+  EXPECT_EQ(game.rosterBytes(),
+            JoinRecords({Header(), Wrestler("A"), Wrestler("B"), Wrestler("C")}));
+  ASSERT_TRUE(preview->answer(true));
+  EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), Wrestler("B"), Wrestler("C", "51")}));
+  EXPECT_EQ(Names(table), (std::vector<std::string>{"B", "C"}));
+}
+
 }  // namespace
 }  // namespace pwedit
