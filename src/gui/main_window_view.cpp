@@ -49,12 +49,12 @@ MainWindowView::MainWindowView(const MainWindow& logic, QWidget* parent)
   buildMenus(captions.first(menuCount));
   addHistoryEntry(captions[menuCount]);
   addEditMenu(captions[menuCount + 1]);
-  addViewMenu(captions[menuCount + 2]);
+  addOpenerMenu(captions[menuCount + 2], "view", ViewMenu());
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
   layout->addWidget(buildSlotFrame(central));
   layout->addWidget(buildButtons(central, captions.sliced(menuCount + 3, MainButtons().size())));
-  addToolsMenu(captions.last());
+  addOpenerMenu(captions.last(), "tools", ToolsMenu());
   layout->addStretch();
   auto* room = new MessageRoom(1, central);
   message_ = room->label();
@@ -138,30 +138,22 @@ void MainWindowView::addEditMenu(const QString& caption) {
   connect(redo_, &QAction::triggered, this, &MainWindowView::redoRequested);
 }
 
-// Ctrl+T opens the Roster Table.
-void MainWindowView::addViewMenu(const QString& caption) {
-  QMenu* view = menuBar()->addMenu(caption);
-  view->setObjectName("view");
-  for (const Opener& opener : ViewMenu()) {
-    QAction* entry = view->addAction(Text(opener.caption));
+// A menu of openers, each also reached by its Ctrl key from any window.
+void MainWindowView::addOpenerMenu(const QString& caption, const char* name,
+                                   const std::vector<Opener>& entries) {
+  QMenu* menu = menuBar()->addMenu(caption);
+  menu->setObjectName(name);
+  for (const Opener& opener : entries) {
+    QAction* entry = menu->addAction(Text(opener.caption));
     entry->setObjectName(Text(opener.control));
-    entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    entry->setShortcutContext(Qt::ApplicationShortcut);
+    if (opener.ctrlKey) {
+      entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(opener.ctrlKey)));
+      entry->setShortcutContext(Qt::ApplicationShortcut);
+    }
     connect(entry, &QAction::triggered, this,
             [this, kind = opener.opens] { emit openRequested(kind); });
     openEntries_.emplace_back(entry, opener.opens);
   }
-}
-
-// Ctrl+K checks the save, from any window of the program.
-void MainWindowView::addToolsMenu(const QString& caption) {
-  QMenu* tools = menuBar()->addMenu(caption);
-  tools->setObjectName("tools");
-  QAction* check = tools->addAction(Text(kCheckSaveTitle));
-  check->setObjectName("checkSave");
-  check->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-  check->setShortcutContext(Qt::ApplicationShortcut);
-  connect(check, &QAction::triggered, this, [this] { emit openRequested(KindOf<CheckSave>()); });
 }
 
 void MainWindowView::showCheckCounts(const std::string& line) {

@@ -54,8 +54,7 @@ class MainWindowView : public QMainWindow {
   void buildMenus(const QStringList& captions);
   void addHistoryEntry(const QString& caption);
   void addEditMenu(const QString& caption);
-  void addToolsMenu(const QString& caption);
-  void addViewMenu(const QString& caption);
+  void addOpenerMenu(const QString& caption, const char* name, const std::vector<Opener>& entries);
 
   const MainWindow& logic_;
   QGroupBox* frame_ = nullptr;

@@ -49,7 +49,14 @@ const std::vector<Opener>& MainMenus() {
 
 const std::vector<Opener>& ViewMenu() {
   static const std::vector<Opener> entries = {
-      {"rosterTable", "Roster Table", KindOf<RosterTable>()},
+      {"rosterTable", "Roster Table", KindOf<RosterTable>(), 'T'},
+  };
+  return entries;
+}
+
+const std::vector<Opener>& ToolsMenu() {
+  static const std::vector<Opener> entries = {
+      {"checkSave", kCheckSaveTitle, KindOf<CheckSave>(), 'K'},
   };
   return entries;
 }

@@ -38,6 +38,9 @@ const std::vector<Opener>& MainMenus();
 // game's tools did not have.
 inline constexpr std::string_view kViewMenuCaption = "View";
 const std::vector<Opener>& ViewMenu();
+// The "Tools" menu: what looks over the slot's files as a whole.
+inline constexpr std::string_view kToolsMenuCaption = "Tools";
+const std::vector<Opener>& ToolsMenu();
 
 struct OptionButton {
   std::string caption;  // "Save1" until a load sets "Save 1 : <title>"

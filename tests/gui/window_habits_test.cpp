@@ -488,7 +488,8 @@ void WindowHabitsTest::theMainWindowTakesItsShortcutLetters() {
   expected << QString::fromLatin1(pwedit::kHistoryCaption.data(), pwedit::kHistoryCaption.size());
   expected << QString::fromLatin1(pwedit::kEditMenuCaption.data(), pwedit::kEditMenuCaption.size());
   expected << QString::fromLatin1(pwedit::kViewMenuCaption.data(), pwedit::kViewMenuCaption.size());
-  expected << "Tools";
+  expected << QString::fromLatin1(pwedit::kToolsMenuCaption.data(),
+                                  pwedit::kToolsMenuCaption.size());
   for (const pwedit::Opener& opener : pwedit::MainButtons())
     expected << QString::fromLatin1(opener.caption.data(), opener.caption.size());
   for (QAction* entry : main->menuBar()->actions()) take(entry->text());

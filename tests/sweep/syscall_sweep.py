@@ -98,8 +98,8 @@ def run(cli, folder, args, strace=None):
 def make_fixture(cli, folder):
     """The demo game below `folder`, options.dat naming it, an alter ego, an
     export file to import, a title held by no wrestler, which check --fix
-    vacates, and a sheet of the roster edited in three ways: a cell
-    changed, a row removed, a row added."""
+    vacates, and a sheet of the roster edited in three ways: a cell changed,
+    a row removed, a row added."""
     os.makedirs(folder)
     for args in (["demo", "game"], ["path", "set", "game"],
                  ["alterego", "add", "Barnaby Quillfeather", "The Quill"],
