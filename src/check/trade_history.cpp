@@ -58,8 +58,14 @@ Result<std::optional<TradeFed>> TradeLeaving(const Workspace& ws, SlotId slot,
     PW_ASSIGN(const bool inA, Holds(ws, state, *fileA, name));
     PW_ASSIGN(const bool inB, Holds(ws, state, *fileB, name));
     if (inA && inB) continue;
-    if (inA) return std::optional<TradeFed>(a);
-    if (inB) return std::optional<TradeFed>(b);
+    // Only the trade that took him from there puts him in both as a cut
+    // move: an import or an add that did it was the player's own doing.
+    const auto traded = [&](TradeFed from, TradeFed to) {
+      return !state.label.meant.empty() &&
+             state.label.meant == TradeMeaning(name, from, to, fedKey);
+    };
+    if (inA && !inB && traded(a, b)) return std::optional<TradeFed>(a);
+    if (inB && !inA && traded(b, a)) return std::optional<TradeFed>(b);
     return std::optional<TradeFed>();
   }
   return std::optional<TradeFed>();

@@ -16,9 +16,11 @@
 namespace pwedit {
 
 // The federation, `a` or `b`, that the newest state of the slot's history
-// (then of its backups) in which `name` is not in both shows him in alone:
-// the one a trade was taking him from. Nothing when no state shows him in
-// one of them alone (two wrestlers of one name, or no history).
+// (then of its backups) in which `name` is not in both shows him in alone,
+// when the change made from that state was the trade taking him from there
+// to the other: the one he was leaving. Nothing when no state shows him in
+// one of them alone (two wrestlers of one name, or no history), or the
+// change from it was no such trade (an import, an add: the player's own).
 Result<std::optional<TradeFed>> TradeLeaving(const Workspace& ws, SlotId slot,
                                              const std::string& fedKey, std::string_view name,
                                              TradeFed a, TradeFed b);

@@ -224,6 +224,26 @@ std::uint64_t CurrentChangeNumber() {
   return held ? *held : 0;
 }
 
+namespace {
+// The change a meaning was said for, and the meaning: numbers are never
+// given twice, so a meaning outlives its change harmlessly.
+std::pair<std::uint64_t, std::string>& Meant() {
+  static std::pair<std::uint64_t, std::string> meant;
+  return meant;
+}
+}  // namespace
+
+void SayWhatTheChangeMeans(std::string meant) {
+  std::lock_guard<std::mutex> guard(NumberMutex());
+  if (const auto held = HeldNumber().lock()) Meant() = {*held, std::move(meant)};
+}
+
+std::string WhatTheChangeMeans() {
+  std::lock_guard<std::mutex> guard(NumberMutex());
+  const auto held = HeldNumber().lock();
+  return held && Meant().first == *held ? Meant().second : std::string();
+}
+
 Status Change::hold(const fs::path& folder, std::chrono::milliseconds wait) {
   PW_ASSIGN(std::shared_ptr<FolderLock> lock, Acquire(folder, wait));
   if (lock) locks_.push_back(std::move(lock));

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gamedata/paths.h"
@@ -50,6 +51,13 @@ class [[nodiscard]] Change {
 // number); 0 while it holds none. What belongs to one change (its entry in
 // the history) is told by it.
 std::uint64_t CurrentChangeNumber();
+
+// What the change this process holds sets out to do, in words the program
+// reads back (a trade says which wrestler goes where), kept in its entry of
+// the history: a change cut off half-way is then known by what it meant.
+// Empty while no change is held or the change said nothing.
+void SayWhatTheChangeMeans(std::string meant);
+std::string WhatTheChangeMeans();
 
 // Begins a change of the working folder of `ws` and of the game folder its
 // options.dat names (when it names one that exists). Every operation that

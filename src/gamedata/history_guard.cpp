@@ -70,7 +70,7 @@ Status HistoryGuard::replace(const fs::path& from, const fs::path& to) {
   PW_ASSIGN(const std::vector<SlotId> slots, slotsOf(from, to));
   std::vector<MadeEntry> made;
   for (SlotId slot : slots) {
-    auto entry = RecordBefore(ws, slot, EntryLabel{}, to, clock_);
+    auto entry = RecordBefore(ws, slot, EntryLabel{.meant = WhatTheChangeMeans()}, to, clock_);
     if (!entry) {
       for (const MadeEntry& pending : made) {
         if (pending.pending) DropPending(ws, pending);

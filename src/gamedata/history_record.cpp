@@ -63,6 +63,7 @@ std::string EntryText(const HistoryEntry& entry) {
        << "what " << OneLine(entry.label.what) << '\n'
        << "change " << OneLine(entry.label.change) << '\n'
        << "taken " << entry.taken << '\n';
+  if (!entry.label.meant.empty()) text << "meant " << OneLine(entry.label.meant) << '\n';
   for (const auto& [stored, version] : entry.versions) PutVersion(text, version, stored);
   for (const std::string& stored : entry.held) text << "held " << stored << '\n';
   for (const std::string& stored : entry.absent) text << "absent " << stored << '\n';
@@ -104,6 +105,8 @@ std::optional<HistoryEntry> ParseEntry(std::string_view bytes) {
       entry.label.what = value;
     } else if (word == "change") {
       entry.label.change = value;
+    } else if (word == "meant") {
+      entry.label.meant = value;
     } else if (word == "taken") {
       if (!(rest >> entry.taken)) return std::nullopt;
     } else if (word == "file") {

@@ -84,6 +84,7 @@ struct EntryLabel {
   std::uint64_t of = 0;  // the entry undone, redone or restored to
   std::string what;      // "Restore of entry 41", "Undo Trade: ..."
   std::string change;    // the change an undo or redo steps over
+  std::string meant;     // what a change set out to do (WhatTheChangeMeans)
 };
 
 struct HistoryEntry {

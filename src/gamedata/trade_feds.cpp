@@ -8,6 +8,18 @@
 
 namespace pwedit {
 
+std::string TradeMeaning(std::string_view name, TradeFed from, TradeFed to,
+                         std::string_view fedKey) {
+  const auto stored = [&](TradeFed fed) -> std::optional<std::string_view> {
+    if (fed == TradeFed::YourFed) return "yourfed.pw1";
+    return BackgroundFileForKey(fed, fedKey);
+  };
+  const auto a = stored(from);
+  const auto b = stored(to);
+  if (!a || !b) return {};
+  return "trade\t" + std::string(*a) + "\t" + std::string(*b) + "\t" + std::string(name);
+}
+
 std::optional<std::string_view> BackgroundFileForKey(TradeFed fed, std::string_view fedKey) {
   switch (fed) {
     case TradeFed::Ecw:

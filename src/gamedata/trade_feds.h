@@ -28,4 +28,11 @@ Result<std::string_view> BackgroundFileOf(const Workspace& ws, SlotId slot, Trad
 // when the key is neither "WWF" nor "WCW".
 std::optional<std::string_view> BackgroundFileForKey(TradeFed fed, std::string_view fedKey);
 
+// What a trade of the wrestler `name` from `from` to `to` means, for the
+// change history: the files as it keeps them ("yourfed.pw1", "ecw.pw1")
+// and the name, one word each, tab-separated. Empty when a federation has
+// no file under `fedKey`.
+std::string TradeMeaning(std::string_view name, TradeFed from, TradeFed to,
+                         std::string_view fedKey);
+
 }  // namespace pwedit

@@ -1,6 +1,7 @@
 #include "trading/transfer_engine.h"
 
 #include "gamedata/alterego_file.h"
+#include "gamedata/change.h"
 #include "gamedata/saved_game_file.h"
 #include "gamedata/text.h"
 #include "trading/contract_end.h"
@@ -165,6 +166,8 @@ Result<TransferReport> TransferWrestler(const Workspace& ws, SlotId slot, std::s
   }
   const auto source = BackgroundFileForKey(request.from, fedKey);
   const auto destination = BackgroundFileForKey(request.to, fedKey);
+  // Before the first write: a move cut off after it is known for a trade.
+  SayWhatTheChangeMeans(TradeMeaning(request.selected, request.from, request.to, fedKey));
   switch (KindOf(request.from, request.to)) {
     case TransferKind::RosterToBackground:
       return RosterToBackground(ws, slot, fedKey, *destination, request, random, found);

@@ -359,6 +359,28 @@ TEST_F(CheckCommand, TwoFederationsWithoutATradeAreAskedAboutNotFixed) {
   EXPECT_EQ(game.run({"history"}).out, "");
 }
 
+// A trade that ended, then the same wrestler imported back from his export
+// file: the history shows him in one federation before the import, but the
+// import put him in both, not a cut trade. Taking him out of the federation
+// he went to would undo the trade the player made: the check asks instead.
+TEST_F(CheckCommand, AWrestlerImportedBackAfterATradeIsAskedAboutNotFixed) {
+  game.writeDemo();
+  const std::string name = "Big Lenny Boulder";
+  ASSERT_TRUE(IsSilentSuccess(game.run({"trade", "ecw", "yourfed", name})));
+  ASSERT_EQ(game.run({"export", name}).code, 0);
+  ASSERT_TRUE(IsSilentSuccess(game.run({"trade", "yourfed", "ecw", name})));
+  ASSERT_EQ(game.run({"import", name + ".pwe"}).code, 0);
+
+  const std::vector<std::string> before = SlotBytes(game);
+  const CliRun run = game.run({"check", "--fix", "safe"});
+  EXPECT_EQ(run.code, 3);
+  const std::vector<Row> rows = Rows(run.out);
+  ASSERT_EQ(rows.size(), 1u) << run.out;
+  EXPECT_EQ(rows[0].what.find("cut off"), std::string::npos) << rows[0].what;
+  EXPECT_EQ(rows[0].fix.rfind("ask:", 0), 0u) << rows[0].fix;
+  EXPECT_EQ(SlotBytes(game), before);
+}
+
 TEST_F(CheckCommand, FixNeedsItsRulesAndOneSlot) {
   SoundSlot().write(game);
   for (const std::vector<std::string>& args : {std::vector<std::string>{"check", "--fix"},
