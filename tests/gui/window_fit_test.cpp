@@ -17,9 +17,11 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "gui_probe.h"
 #include "roster/roster_choices.h"
+#include "start/window_table.h"
 
 using namespace pwguitest;
 using pwedit::RosterField;
@@ -115,22 +117,16 @@ void WindowFitTest::initTestCase() {
            QSize(qRound(screen.width / screen.scale), qRound(screen.height / screen.scale)));
 }
 
+// The main window and every window of the window table, so that a window
+// added is held to it too.
 void WindowFitTest::opensWithinTheScreen_data() {
   QTest::addColumn<QString>("form");
   QTest::newRow("main") << "main";
-  QTest::newRow("roster editor") << "save";
-  QTest::newRow("clinic") << "doctor";
-  QTest::newRow("folder chooser") << "pathfind";
-  QTest::newRow("export and import") << "impsave";
-  QTest::newRow("name conflict") << "yesno";
-  QTest::newRow("reordering") << "reorder";
-  QTest::newRow("html report") << "html22";
-  QTest::newRow("titles") << "titles";
-  QTest::newRow("federation settings") << "fededit";
-  QTest::newRow("managers") << "mansave";
-  QTest::newRow("feuds") << "fuededit";
-  QTest::newRow("trading") << "traderos";
-  QTest::newRow("alter egos") << "alterego";
+  for (const pwedit::WindowKind kind : pwedit::AllWindows()) {
+    const std::string_view form = kind.info().formName;
+    const QString name = QString::fromLatin1(form.data(), static_cast<qsizetype>(form.size()));
+    QTest::newRow(qPrintable(name)) << name;
+  }
 }
 
 void WindowFitTest::opensWithinTheScreen() {
