@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -107,6 +109,7 @@ class WindowFitTest : public QObject {
   void theFeudEditorWidensForALongerName();
   void theRosterBoxesFlowIntoTheWidthTheyHave();
   void aLabelsLetterBringsItsBoxIntoView();
+  void theMainWindowShowsEveryMenu();
 };
 
 void WindowFitTest::initTestCase() {
@@ -365,6 +368,27 @@ void WindowFitTest::aLabelsLetterBringsItsBoxIntoView() {
     QCOMPARE(QApplication::focusWidget(), box);
     QTRY_VERIFY2(box->visibleRegion().boundingRect() == box->rect(), name);
   }
+}
+
+// The main window opens as wide as its menu bar's entries where the screen
+// has the room: none of them hides behind the bar's "»", where a player
+// would not find it.
+void WindowFitTest::theMainWindowShowsEveryMenu() {
+  GuiGame game;
+  game.writeRoster({Header(), Wrestler("Rex Granite")});
+  auto windows = StartEditor(game);
+  auto* main = qobject_cast<QMainWindow*>(OpenForm(*windows, "main"));
+  QVERIFY(main && main->isVisible());
+  QMenuBar* bar = main->menuBar();
+  const QRect room = main->screen()->availableGeometry();
+  if (room.width() < bar->sizeHint().width() + 64) QSKIP("a screen narrower than the menu bar");
+  QApplication::processEvents();
+  for (QAction* menu : bar->actions()) {
+    const QRect place = bar->actionGeometry(menu);
+    QVERIFY2(!place.isEmpty() && bar->rect().contains(place), qPrintable(menu->text()));
+  }
+  auto* more = bar->findChild<QWidget*>("qt_menubar_ext_button");
+  QVERIFY(!more || !more->isVisible());
 }
 
 // The screen of the run, made before the application: a configuration of
