@@ -184,6 +184,10 @@ void MainWindowView::showState() {
   for (auto [entry, kind] : openEntries_) entry->setEnabled(logic_.opens(kind));
 }
 
+QSize MainWindowView::sizeHint() const {
+  return QMainWindow::sizeHint().expandedTo({menuBar()->sizeHint().width(), 0});
+}
+
 void MainWindowView::say(const std::string& message, Tone tone) { message_->say(message, tone); }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {

@@ -47,6 +47,9 @@ class MainWindowView : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // At least as wide as the menu bar's entries side by side: narrower, the
+  // last menus hide behind the bar's "»".
+  QSize sizeHint() const override;
 
  private:
   QGroupBox* buildSlotFrame(QWidget* parent);

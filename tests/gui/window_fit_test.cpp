@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -17,9 +19,11 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "gui_probe.h"
 #include "roster/roster_choices.h"
+#include "start/window_table.h"
 
 using namespace pwguitest;
 using pwedit::RosterField;
@@ -105,6 +109,7 @@ class WindowFitTest : public QObject {
   void theFeudEditorWidensForALongerName();
   void theRosterBoxesFlowIntoTheWidthTheyHave();
   void aLabelsLetterBringsItsBoxIntoView();
+  void theMainWindowShowsEveryMenu();
 };
 
 void WindowFitTest::initTestCase() {
@@ -115,22 +120,16 @@ void WindowFitTest::initTestCase() {
            QSize(qRound(screen.width / screen.scale), qRound(screen.height / screen.scale)));
 }
 
+// The main window and every window of the window table, so that a window
+// added is held to it too.
 void WindowFitTest::opensWithinTheScreen_data() {
   QTest::addColumn<QString>("form");
   QTest::newRow("main") << "main";
-  QTest::newRow("roster editor") << "save";
-  QTest::newRow("clinic") << "doctor";
-  QTest::newRow("folder chooser") << "pathfind";
-  QTest::newRow("export and import") << "impsave";
-  QTest::newRow("name conflict") << "yesno";
-  QTest::newRow("reordering") << "reorder";
-  QTest::newRow("html report") << "html22";
-  QTest::newRow("titles") << "titles";
-  QTest::newRow("federation settings") << "fededit";
-  QTest::newRow("managers") << "mansave";
-  QTest::newRow("feuds") << "fuededit";
-  QTest::newRow("trading") << "traderos";
-  QTest::newRow("alter egos") << "alterego";
+  for (const pwedit::WindowKind kind : pwedit::AllWindows()) {
+    const std::string_view form = kind.info().formName;
+    const QString name = QString::fromLatin1(form.data(), static_cast<qsizetype>(form.size()));
+    QTest::newRow(qPrintable(name)) << name;
+  }
 }
 
 void WindowFitTest::opensWithinTheScreen() {
@@ -369,6 +368,27 @@ void WindowFitTest::aLabelsLetterBringsItsBoxIntoView() {
     QCOMPARE(QApplication::focusWidget(), box);
     QTRY_VERIFY2(box->visibleRegion().boundingRect() == box->rect(), name);
   }
+}
+
+// The main window opens as wide as its menu bar's entries where the screen
+// has the room: none of them hides behind the bar's "»", where a player
+// would not find it.
+void WindowFitTest::theMainWindowShowsEveryMenu() {
+  GuiGame game;
+  game.writeRoster({Header(), Wrestler("Rex Granite")});
+  auto windows = StartEditor(game);
+  auto* main = qobject_cast<QMainWindow*>(OpenForm(*windows, "main"));
+  QVERIFY(main && main->isVisible());
+  QMenuBar* bar = main->menuBar();
+  const QRect room = main->screen()->availableGeometry();
+  if (room.width() < bar->sizeHint().width() + 64) QSKIP("a screen narrower than the menu bar");
+  QApplication::processEvents();
+  for (QAction* menu : bar->actions()) {
+    const QRect place = bar->actionGeometry(menu);
+    QVERIFY2(!place.isEmpty() && bar->rect().contains(place), qPrintable(menu->text()));
+  }
+  auto* more = bar->findChild<QWidget*>("qt_menubar_ext_button");
+  QVERIFY(!more || !more->isVisible());
 }
 
 // The screen of the run, made before the application: a configuration of
