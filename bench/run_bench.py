@@ -342,8 +342,10 @@ def kept_history(cli, folder, pair, split, copy, read_limit, runs, only):
           "written (first / later run) |")
     print("|---|---:|---:|---:|---|---:|---:|")
     for name, argv, limit, cwd in commands(TARGET_SIZE, folder, pair, split, copy, 2 * runs + 1,
-                                           read_limit):
-        if limit[0] != copy[0] or (only and only not in name):
+                                           read_limit, cli):
+        # Only the changes held against a copy (not the full game's trade
+        # held against the empty one's).
+        if callable(limit) or limit[0] != copy[0] or (only and only not in name):
             continue
         command = (lambda i, a=argv, c=cwd: [cli, "-C", c] + a(i)) if callable(argv) else \
             [cli, "-C", cwd] + argv
