@@ -142,7 +142,7 @@ Status ChangeAlterEgo(const Workspace& ws, std::string_view name, std::string_vi
   PW_ASSIGN(const RecordFile file, AlterEgoFile(ws));
   std::array<std::string, kAlterEgoFormat.size> entry;
   // Only the name is read of each entry until one of his is found.
-  FieldsChoice choice{FieldsAt({kNameLine}), [&] { return entry[kNameLine] == name; }};
+  FieldsChoice choice{FieldsAt({kNameLine}), [&] { return entry[kNameLine] == name; }, nullptr};
   if (first) choice.before = CopyBefore{first->version, first->offset, /*atEnd=*/false, nullptr};
   return RewriteFields(
       file, kChangeTemporary, entry,

@@ -128,7 +128,8 @@ Result<std::optional<std::string>> UndoChange(const Workspace& ws, SlotId slot, 
   PW_ASSIGN(const std::vector<HistoryEntry> entries, ReadHistory(ws));
   PW_ASSIGN(const std::optional<HistoryStep> step, NextUndo(ws, entries, slot));
   if (!step) return std::optional<std::string>();
-  const EntryLabel label{EntryKind::Undo, step->entry->id, "Undo " + step->change, step->change};
+  const EntryLabel label{
+      EntryKind::Undo, step->entry->id, "Undo " + step->change, step->change, {}};
   return StepTo(ws, *step, label, force, refused, entries, clock);
 }
 
@@ -138,7 +139,8 @@ Result<std::optional<std::string>> RedoChange(const Workspace& ws, SlotId slot, 
   PW_ASSIGN(const std::vector<HistoryEntry> entries, ReadHistory(ws));
   PW_ASSIGN(const std::optional<HistoryStep> step, NextRedo(ws, entries, slot));
   if (!step) return std::optional<std::string>();
-  const EntryLabel label{EntryKind::Redo, step->entry->id, "Redo " + step->change, step->change};
+  const EntryLabel label{
+      EntryKind::Redo, step->entry->id, "Redo " + step->change, step->change, {}};
   return StepTo(ws, *step, label, force, refused, entries, clock);
 }
 
@@ -147,8 +149,8 @@ Status RestoreTo(const Workspace& ws, std::string_view name, const HistoryClock&
   PW_ASSIGN(const HistoryEntry entry, FindEntry(ws, name));
   const std::string what =
       entry.legacy ? "Restore of backup " + entry.name : "Restore of entry " + entry.name;
-  return RestoreEntry(ws, entry,
-                      EntryLabel{EntryKind::Restore, entry.legacy ? 0 : entry.id, what, {}}, clock);
+  return RestoreEntry(
+      ws, entry, EntryLabel{EntryKind::Restore, entry.legacy ? 0 : entry.id, what, {}, {}}, clock);
 }
 
 }  // namespace pwedit

@@ -69,8 +69,10 @@ Status HistoryGuard::replace(const fs::path& from, const fs::path& to) {
   const Workspace ws{work_, &inner_, gameFolder_};
   PW_ASSIGN(const std::vector<SlotId> slots, slotsOf(from, to));
   std::vector<MadeEntry> made;
+  EntryLabel label;
+  label.meant = WhatTheChangeMeans();
   for (SlotId slot : slots) {
-    auto entry = RecordBefore(ws, slot, EntryLabel{.meant = WhatTheChangeMeans()}, to, clock_);
+    auto entry = RecordBefore(ws, slot, label, to, clock_);
     if (!entry) {
       for (const MadeEntry& pending : made) {
         if (pending.pending) DropPending(ws, pending);
