@@ -33,6 +33,12 @@ Result<Refusal> Check(const Workspace& ws, const std::vector<HistoryEntry>& entr
                       const HistoryEntry& target) {
   Refusal refusal;
   PW_ASSIGN(refusal.changed, ChangedSince(ws, entries, target.slot));
+  for (std::string& stored : ChangedOutsideAfter(entries, target)) {
+    if (std::find(refusal.changed.begin(), refusal.changed.end(), stored) ==
+        refusal.changed.end()) {
+      refusal.changed.push_back(std::move(stored));
+    }
+  }
   if (refusal.changed.empty()) return refusal;
   PW_ASSIGN(const StateDifference difference, RestoreDifference(ws, target));
   refusal.differences = DifferenceLines(difference);

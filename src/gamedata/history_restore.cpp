@@ -401,6 +401,46 @@ Status FinishInterruptedRestore(const Workspace& ws) {
   return Ok();
 }
 
+namespace {
+
+bool SharedBySlots(const std::string& stored) {
+  for (const KeptFile& file : kKeptFiles) {
+    if (file.stored == stored) return file.where != LiveIn::Slot;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> ChangedOutsideAfter(const std::vector<HistoryEntry>& entries,
+                                             const HistoryEntry& target) {
+  std::set<std::string> changed;
+  const HistoryEntry* previous = nullptr;
+  bool otherSlotBetween = false;
+  std::uint64_t lastId = 0;
+  for (const HistoryEntry& entry : entries) {
+    if (entry.legacy || entry.id < target.id) continue;
+    // An entry pruned since leaves a gap in the numbers: what happened
+    // across it is not known.
+    if (lastId != 0 && entry.id != lastId + 1) previous = nullptr;
+    lastId = entry.id;
+    if (entry.slot != target.slot) {
+      otherSlotBetween = true;
+      continue;
+    }
+    if (previous && previous->after) {
+      for (const auto& [stored, found] : entry.versions) {
+        if (otherSlotBetween && SharedBySlots(stored)) continue;
+        const auto noted = previous->after->find(stored);
+        if (noted != previous->after->end() && !(noted->second == found)) changed.insert(stored);
+      }
+    }
+    previous = &entry;
+    otherSlotBetween = false;
+  }
+  return {changed.begin(), changed.end()};
+}
+
 Result<std::vector<std::string>> ChangedSince(const Workspace& ws,
                                               const std::vector<HistoryEntry>& entries,
                                               SlotId slot) {

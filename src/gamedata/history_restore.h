@@ -40,4 +40,15 @@ Result<std::vector<std::string>> ChangedSince(const Workspace& ws,
                                               const std::vector<HistoryEntry>& entries,
                                               SlotId slot);
 
+// The stored names of the files of `target`'s slot that something else
+// than the program changed between two of the slot's changes made after
+// `target` (the game played, a text editor): what the history noted once
+// one change was made differs from what the next one found. A step back to
+// `target` would undo that too. A file the slots share counts only where no
+// other slot's change came between, for that one may have changed it; a
+// change whose end was never noted, or an entry pruned between, tells
+// nothing.
+std::vector<std::string> ChangedOutsideAfter(const std::vector<HistoryEntry>& entries,
+                                             const HistoryEntry& target);
+
 }  // namespace pwedit

@@ -386,5 +386,29 @@ TEST_F(HistoryFindings, UndoOverAnOutsideChangeAsksForForce) {
   EXPECT_EQ(game.rosterBytes(), ours);
 }
 
+// A file changed outside the program between two changes (the game played,
+// a hand edit) is in the state the later change kept, not in the earlier
+// one: undoing the later change keeps it, and undoing the earlier one too
+// would take it back, so that undo asks for force.
+TEST_F(HistoryFindings, AnOutsideChangeBetweenTwoChangesIsNotUndoneUnasked) {
+  setMorale(44);
+  const fs::path saved = game.slotFile(1, "Saved Game/save1.pw1");
+  std::string outside = ReadBytes(saved);
+  outside.insert(0, "x");
+  WriteBytes(saved, outside);
+  setMorale(45);
+
+  ASSERT_EQ(game.run({"undo"}).code, 0);
+  EXPECT_EQ(ReadBytes(saved), outside);
+  const std::string afterFirst = game.rosterBytes();
+  const CliRun refused = game.run({"undo"});
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_NE(refused.err.find("save1.pw1"), std::string::npos) << refused.err;
+  EXPECT_EQ(ReadBytes(saved), outside);
+  EXPECT_EQ(game.rosterBytes(), afterFirst);
+  ASSERT_EQ(game.run({"undo", "--force"}).code, 0);
+  EXPECT_NE(ReadBytes(saved), outside);
+}
+
 }  // namespace
 }  // namespace pwtest
