@@ -298,7 +298,9 @@ class Run:
 
     def check_roster_editor(self):
         self.screen.activate(self.main)
-        self.screen.keys("alt+r")
+        # "Roster Stats" is marked S: the letters are shared by the whole window,
+        # its menus (Set Path of PW took P) and its buttons (Trading Rosters, R).
+        self.screen.keys("alt+s")
         editor = wait_for("the roster editor in Wine's window list",
                           lambda: self.screen.window(ROSTER_TITLE), timeout=30)
         first = self.cli("roster", "list").split(b"\n")[0].decode("cp1252")
@@ -351,7 +353,7 @@ class Run:
         drive's folders: Z: is the Linux root, C: the prefix's drive_c, on the game's
         folder, the one it last showed there."""
         self.screen.activate(self.main)
-        self.screen.keys("alt+s")
+        self.screen.keys("alt+p")
         chooser = wait_for("the folder chooser in Wine's window list",
                            lambda: self.screen.window(CHOOSER_TITLE), timeout=30)
         self.screen.activate(chooser)
