@@ -48,17 +48,6 @@ Result<std::unique_ptr<InputFile>> FileTraffic::openForReading(const fs::path& p
   return inner_.openForReading(path);
 }
 
-Result<bool> FileTraffic::isReadOnly(const fs::path& path) { return inner_.isReadOnly(path); }
-
-Result<std::optional<FileMode>> FileTraffic::modeOf(const fs::path& path) {
-  return inner_.modeOf(path);
-}
-
-Result<std::unique_ptr<OutputFile>> FileTraffic::createNew(const fs::path& path,
-                                                           const FileMode& mode) {
-  return inner_.createNew(path, mode);
-}
-
 // A removal that fails may still have removed the file: it is noted either
 // way, as is a rename, so that no window goes on showing a file gone.
 Status FileTraffic::remove(const fs::path& path) {
@@ -71,8 +60,6 @@ Status FileTraffic::replace(const fs::path& from, const fs::path& to) {
   return inner_.replace(from, to);
 }
 
-Status FileTraffic::syncFolder(const fs::path& folder) { return inner_.syncFolder(folder); }
-
 Result<std::vector<fs::path>> FileTraffic::listFolder(const fs::path& folder) {
   read_.listed(folder);
   return inner_.listFolder(folder);
@@ -83,16 +70,6 @@ std::optional<FileVersion> FileTraffic::versionOf(const fs::path& path) {
   return inner_.versionOf(path);
 }
 
-Status FileTraffic::linkFile(const fs::path& existing, const fs::path& link) {
-  return inner_.linkFile(existing, link);
-}
-
-std::optional<std::uint64_t> FileTraffic::namesOf(const fs::path& path) {
-  return inner_.namesOf(path);
-}
-
-Status FileTraffic::syncFile(const fs::path& path) { return inner_.syncFile(path); }
-
 Result<FileKind> FileTraffic::kindOf(const fs::path& path) {
   read_.read(path);
   return inner_.kindOf(path);
@@ -102,9 +79,5 @@ Result<std::unique_ptr<InputFile>> FileTraffic::openUnlinked(const fs::path& pat
   read_.read(path);
   return inner_.openUnlinked(path);
 }
-
-Status FileTraffic::makeFolder(const fs::path& path) { return inner_.makeFolder(path); }
-
-Status FileTraffic::removeFolder(const fs::path& path) { return inner_.removeFolder(path); }
 
 }  // namespace pwedit

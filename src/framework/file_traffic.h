@@ -44,9 +44,9 @@ class FilesRead {
   std::vector<fs::path> folders_;
 };
 
-class FileTraffic final : public FileSystem {
+class FileTraffic final : public ForwardingFileSystem {
  public:
-  explicit FileTraffic(FileSystem& inner) : inner_(inner) {}
+  explicit FileTraffic(FileSystem& inner) : ForwardingFileSystem(inner) {}
 
   // What was read since the last take.
   FilesRead takeRead();
@@ -54,25 +54,14 @@ class FileTraffic final : public FileSystem {
   std::vector<fs::path> takeWritten();
 
   Result<std::unique_ptr<InputFile>> openForReading(const fs::path& path) override;
-  Result<bool> isReadOnly(const fs::path& path) override;
-  Result<std::optional<FileMode>> modeOf(const fs::path& path) override;
-  Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path,
-                                                const FileMode& mode) override;
   Status remove(const fs::path& path) override;
   Status replace(const fs::path& from, const fs::path& to) override;
-  Status syncFolder(const fs::path& folder) override;
   Result<std::vector<fs::path>> listFolder(const fs::path& folder) override;
   std::optional<FileVersion> versionOf(const fs::path& path) override;
-  Status linkFile(const fs::path& existing, const fs::path& link) override;
-  std::optional<std::uint64_t> namesOf(const fs::path& path) override;
-  Status syncFile(const fs::path& path) override;
   Result<FileKind> kindOf(const fs::path& path) override;
   Result<std::unique_ptr<InputFile>> openUnlinked(const fs::path& path) override;
-  Status makeFolder(const fs::path& path) override;
-  Status removeFolder(const fs::path& path) override;
 
  private:
-  FileSystem& inner_;
   FilesRead read_;
   std::vector<fs::path> written_;
 };

@@ -516,4 +516,61 @@ FileSystem& SystemFileSystem() {
   return system;
 }
 
+Result<std::unique_ptr<InputFile>> ForwardingFileSystem::openForReading(const fs::path& path) {
+  return inner_.openForReading(path);
+}
+
+Result<bool> ForwardingFileSystem::isReadOnly(const fs::path& path) {
+  return inner_.isReadOnly(path);
+}
+
+Result<std::optional<FileMode>> ForwardingFileSystem::modeOf(const fs::path& path) {
+  return inner_.modeOf(path);
+}
+
+Result<std::unique_ptr<OutputFile>> ForwardingFileSystem::createNew(const fs::path& path,
+                                                                    const FileMode& mode) {
+  return inner_.createNew(path, mode);
+}
+
+Status ForwardingFileSystem::remove(const fs::path& path) { return inner_.remove(path); }
+
+Status ForwardingFileSystem::replace(const fs::path& from, const fs::path& to) {
+  return inner_.replace(from, to);
+}
+
+Status ForwardingFileSystem::syncFolder(const fs::path& folder) {
+  return inner_.syncFolder(folder);
+}
+
+Result<std::vector<fs::path>> ForwardingFileSystem::listFolder(const fs::path& folder) {
+  return inner_.listFolder(folder);
+}
+
+std::optional<FileVersion> ForwardingFileSystem::versionOf(const fs::path& path) {
+  return inner_.versionOf(path);
+}
+
+Status ForwardingFileSystem::linkFile(const fs::path& existing, const fs::path& link) {
+  return inner_.linkFile(existing, link);
+}
+
+std::optional<std::uint64_t> ForwardingFileSystem::namesOf(const fs::path& path) {
+  return inner_.namesOf(path);
+}
+
+Status ForwardingFileSystem::syncFile(const fs::path& path) { return inner_.syncFile(path); }
+
+Result<FileKind> ForwardingFileSystem::kindOf(const fs::path& path) { return inner_.kindOf(path); }
+
+Result<std::unique_ptr<InputFile>> ForwardingFileSystem::openUnlinked(const fs::path& path) {
+  return inner_.openUnlinked(path);
+}
+
+Status ForwardingFileSystem::makeFolder(const fs::path& path) { return inner_.makeFolder(path); }
+
+Status ForwardingFileSystem::removeFolder(const fs::path& path) {
+  return inner_.removeFolder(path);
+}
+
 }  // namespace pwedit

@@ -139,6 +139,35 @@ class FileSystem {
   virtual Status removeFolder(const fs::path& path);
 };
 
+// A file system over another that hands every call on to it: the base of
+// those that look at some calls on their way (the history, what windows
+// read, the program's own writes) and override only those.
+class ForwardingFileSystem : public FileSystem {
+ public:
+  explicit ForwardingFileSystem(FileSystem& inner) : inner_(inner) {}
+
+  Result<std::unique_ptr<InputFile>> openForReading(const fs::path& path) override;
+  Result<bool> isReadOnly(const fs::path& path) override;
+  Result<std::optional<FileMode>> modeOf(const fs::path& path) override;
+  Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path,
+                                                const FileMode& mode) override;
+  Status remove(const fs::path& path) override;
+  Status replace(const fs::path& from, const fs::path& to) override;
+  Status syncFolder(const fs::path& folder) override;
+  Result<std::vector<fs::path>> listFolder(const fs::path& folder) override;
+  std::optional<FileVersion> versionOf(const fs::path& path) override;
+  Status linkFile(const fs::path& existing, const fs::path& link) override;
+  std::optional<std::uint64_t> namesOf(const fs::path& path) override;
+  Status syncFile(const fs::path& path) override;
+  Result<FileKind> kindOf(const fs::path& path) override;
+  Result<std::unique_ptr<InputFile>> openUnlinked(const fs::path& path) override;
+  Status makeFolder(const fs::path& path) override;
+  Status removeFolder(const fs::path& path) override;
+
+ protected:
+  FileSystem& inner_;
+};
+
 // The operating system's file system.
 FileSystem& SystemFileSystem();
 

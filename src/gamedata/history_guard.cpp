@@ -43,27 +43,10 @@ std::vector<std::string> TitleLines(const std::optional<std::string>& bytes) {
 
 HistoryGuard::HistoryGuard(fs::path workFolder, FileSystem& inner,
                            std::function<SlotId()> currentSlot, HistoryClock clock)
-    : work_(std::move(workFolder)),
-      inner_(inner),
+    : ForwardingFileSystem(inner),
+      work_(std::move(workFolder)),
       currentSlot_(std::move(currentSlot)),
       clock_(std::move(clock)) {}
-
-Result<std::unique_ptr<InputFile>> HistoryGuard::openForReading(const fs::path& path) {
-  return inner_.openForReading(path);
-}
-
-Result<bool> HistoryGuard::isReadOnly(const fs::path& path) { return inner_.isReadOnly(path); }
-
-Result<std::optional<FileMode>> HistoryGuard::modeOf(const fs::path& path) {
-  return inner_.modeOf(path);
-}
-
-Result<std::unique_ptr<OutputFile>> HistoryGuard::createNew(const fs::path& path,
-                                                            const FileMode& mode) {
-  return inner_.createNew(path, mode);
-}
-
-Status HistoryGuard::remove(const fs::path& path) { return inner_.remove(path); }
 
 Status HistoryGuard::replace(const fs::path& from, const fs::path& to) {
   const Workspace ws{work_, &inner_, gameFolder_};
@@ -94,36 +77,6 @@ Status HistoryGuard::replace(const fs::path& from, const fs::path& to) {
   if (!slots.empty()) ++changes_;
   return Ok();
 }
-
-Status HistoryGuard::syncFolder(const fs::path& folder) { return inner_.syncFolder(folder); }
-
-Result<std::vector<fs::path>> HistoryGuard::listFolder(const fs::path& folder) {
-  return inner_.listFolder(folder);
-}
-
-std::optional<FileVersion> HistoryGuard::versionOf(const fs::path& path) {
-  return inner_.versionOf(path);
-}
-
-Status HistoryGuard::linkFile(const fs::path& existing, const fs::path& link) {
-  return inner_.linkFile(existing, link);
-}
-
-std::optional<std::uint64_t> HistoryGuard::namesOf(const fs::path& path) {
-  return inner_.namesOf(path);
-}
-
-Status HistoryGuard::syncFile(const fs::path& path) { return inner_.syncFile(path); }
-
-Result<FileKind> HistoryGuard::kindOf(const fs::path& path) { return inner_.kindOf(path); }
-
-Result<std::unique_ptr<InputFile>> HistoryGuard::openUnlinked(const fs::path& path) {
-  return inner_.openUnlinked(path);
-}
-
-Status HistoryGuard::makeFolder(const fs::path& path) { return inner_.makeFolder(path); }
-
-Status HistoryGuard::removeFolder(const fs::path& path) { return inner_.removeFolder(path); }
 
 Result<std::vector<SlotId>> HistoryGuard::slotsOf(const fs::path& from, const fs::path& target) {
   const Workspace ws{work_, &inner_, gameFolder_};

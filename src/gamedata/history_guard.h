@@ -18,7 +18,7 @@
 
 namespace pwedit {
 
-class HistoryGuard final : public FileSystem {
+class HistoryGuard final : public ForwardingFileSystem {
  public:
   // `workFolder` holds options.dat and history/; every call goes on to
   // `inner`. A change of the working folder's own files (alterego.dat,
@@ -26,23 +26,7 @@ class HistoryGuard final : public FileSystem {
   HistoryGuard(fs::path workFolder, FileSystem& inner, std::function<SlotId()> currentSlot,
                HistoryClock clock = LocalTimeText);
 
-  Result<std::unique_ptr<InputFile>> openForReading(const fs::path& path) override;
-  Result<bool> isReadOnly(const fs::path& path) override;
-  Result<std::optional<FileMode>> modeOf(const fs::path& path) override;
-  Result<std::unique_ptr<OutputFile>> createNew(const fs::path& path,
-                                                const FileMode& mode) override;
-  Status remove(const fs::path& path) override;
   Status replace(const fs::path& from, const fs::path& to) override;
-  Status syncFolder(const fs::path& folder) override;
-  Result<std::vector<fs::path>> listFolder(const fs::path& folder) override;
-  std::optional<FileVersion> versionOf(const fs::path& path) override;
-  Status linkFile(const fs::path& existing, const fs::path& link) override;
-  std::optional<std::uint64_t> namesOf(const fs::path& path) override;
-  Status syncFile(const fs::path& path) override;
-  Result<FileKind> kindOf(const fs::path& path) override;
-  Result<std::unique_ptr<InputFile>> openUnlinked(const fs::path& path) override;
-  Status makeFolder(const fs::path& path) override;
-  Status removeFolder(const fs::path& path) override;
 
   // How many game files this run has changed: a window sees by it that
   // files changed under the others.
@@ -61,7 +45,6 @@ class HistoryGuard final : public FileSystem {
   Result<std::vector<SlotId>> slotsOf(const fs::path& from, const fs::path& target);
 
   fs::path work_;
-  FileSystem& inner_;
   std::function<SlotId()> currentSlot_;
   HistoryClock clock_;
   std::size_t changes_ = 0;
