@@ -60,6 +60,9 @@ MainWindowView::MainWindowView(const MainWindow& logic, QWidget* parent)
   message_ = room->label();
   layout->addWidget(room);
   setCentralWidget(new ContentScroller(central, this));
+  // The status line is there from the start, so the first size taken
+  // leaves room for the counts the check shows in it later.
+  statusBar();
   GiveWindowHabits(this);
   showState();
 }

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
@@ -110,6 +111,7 @@ class WindowFitTest : public QObject {
   void theRosterBoxesFlowIntoTheWidthTheyHave();
   void aLabelsLetterBringsItsBoxIntoView();
   void theMainWindowShowsEveryMenu();
+  void theStatusLineLeavesTheMainWindowUnscrolled();
 };
 
 void WindowFitTest::initTestCase() {
@@ -389,6 +391,27 @@ void WindowFitTest::theMainWindowShowsEveryMenu() {
   }
   auto* more = bar->findChild<QWidget*>("qt_menubar_ext_button");
   QVERIFY(!more || !more->isVisible());
+}
+
+// The counts of the check come into the status line once the window is
+// up; they must not take their room from the buttons, which would then be
+// squeezed or scroll by a few pixels on a screen with room to spare.
+void WindowFitTest::theStatusLineLeavesTheMainWindowUnscrolled() {
+  GuiGame game;
+  game.writeRoster({Header(), Wrestler("Rex Granite")}).writeFedKey("WWF");
+  auto windows = StartEditor(game);
+  auto* main = qobject_cast<QMainWindow*>(OpenForm(*windows, "main"));
+  QVERIFY(main && main->isVisible());
+  const QRect room = main->screen()->availableGeometry();
+  if (room.height() < main->sizeHint().height() + 64) QSKIP("a screen lower than the window");
+  QTRY_VERIFY(!main->statusBar()->currentMessage().isEmpty());
+  QApplication::processEvents();
+  auto* content = Control<QScrollArea>(main, "content");
+  QVERIFY(content);
+  QVERIFY2(content->viewport()->height() >= content->widget()->sizeHint().height(),
+           qPrintable(QString("%1 high for content of %2")
+                          .arg(content->viewport()->height())
+                          .arg(content->widget()->sizeHint().height())));
 }
 
 // The screen of the run, made before the application: a configuration of
