@@ -114,9 +114,12 @@ def commands(count, folder, pair, split, copy, runs, read_limit, cli):
         ("heal", ["heal"], rewrite(roster), folder),
         ("titles set 1 HOLDER", lambda i: ["titles", "set", "1", "Holder %d" % i],
          rewrite(saved_game), folder),
-        # He is found in the roster, the last of it, before alterego.dat is
-        # rewritten.
-        ("alterego add LAST EGO", lambda i: ["alterego", "add", "--", name, "Ego %d" % i],
+        # He is found in the roster, near its end, before alterego.dat is
+        # rewritten. A name gets one entry, so each run gives one to another
+        # wrestler who has none, not one the deletes above take.
+        ("alterego add LAST EGO", lambda i, names=[
+            n for n in unique_names(roster, 4 * runs) if not n.startswith("Abel Ironbark ")]:
+         ["alterego", "add", "--", names[-runs - 1 - i], "Ego %d" % i],
          read_then_rewrite(roster, alterego), folder),
         ("alterego set LAST EGO", lambda i: ["alterego", "set", "--", "Abel Ironbark %d" % count,
                                              "Ego %d" % i], rewrite(alterego), folder),

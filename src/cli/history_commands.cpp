@@ -69,10 +69,8 @@ int Diff(CommandContext& ctx, const std::string& name) {
 }
 
 int Refused(CommandContext& ctx, std::string_view step, const Refusal& refused) {
-  std::string files;
-  for (const std::string& stored : refused.changed) files += (files.empty() ? "" : ", ") + stored;
-  std::string message = files + " changed outside the program since the latest change of " +
-                        ctx.slot.name() + "; " + std::string(step) + " would make these changes:";
+  std::string message = OutsideChangesSaid(refused, ctx.slot) + "; " + std::string(step) +
+                        " would make these changes:";
   for (const std::string& line : refused.differences) message += "\n  " + line;
   message += "\nGive --force to " + std::string(step) + " all the same.";
   return ctx.fail(message);
@@ -85,7 +83,7 @@ int Step(CommandContext& ctx, StepAction act, std::string_view step, bool force)
   Refusal refused;
   const auto done = act(ctx.workspace, ctx.slot, force, refused, LocalTimeText);
   if (!done) return ctx.fail(done.error());
-  if (!refused.changed.empty()) return Refused(ctx, step, refused);
+  if (refused.refused()) return Refused(ctx, step, refused);
   if (!*done) return ctx.fail("nothing to " + std::string(step) + " in " + ctx.slot.name());
   ctx.show(std::array{"change"}, std::array{**done});
   return kExitOk;

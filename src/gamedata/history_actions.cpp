@@ -33,13 +33,8 @@ Result<Refusal> Check(const Workspace& ws, const std::vector<HistoryEntry>& entr
                       const HistoryEntry& target) {
   Refusal refusal;
   PW_ASSIGN(refusal.changed, ChangedSince(ws, entries, target.slot));
-  for (std::string& stored : ChangedOutsideAfter(entries, target)) {
-    if (std::find(refusal.changed.begin(), refusal.changed.end(), stored) ==
-        refusal.changed.end()) {
-      refusal.changed.push_back(std::move(stored));
-    }
-  }
-  if (refusal.changed.empty()) return refusal;
+  refusal.between = ChangedOutsideAfter(entries, target);
+  if (!refusal.refused()) return refusal;
   PW_ASSIGN(const StateDifference difference, RestoreDifference(ws, target));
   refusal.differences = DifferenceLines(difference);
   return refusal;
@@ -55,7 +50,7 @@ Result<std::optional<std::string>> StepTo(const Workspace& ws, const HistoryStep
   }
   if (!force) {
     PW_ASSIGN(Refusal refusal, Check(ws, entries, *step.entry));
-    if (!refusal.changed.empty()) {
+    if (refusal.refused()) {
       refused = std::move(refusal);
       return std::optional<std::string>();
     }
@@ -64,7 +59,42 @@ Result<std::optional<std::string>> StepTo(const Workspace& ws, const HistoryStep
   return std::optional<std::string>(label.what);
 }
 
+std::string Joined(const std::vector<std::string>& names) {
+  std::string joined;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+  return joined;
+}
+
 }  // namespace
+
+std::string OutsideChangesSaid(const Refusal& refused, SlotId slot) {
+  std::vector<std::string> parts;
+  if (!refused.changed.empty()) {
+    parts.push_back(Joined(refused.changed) +
+                    " changed outside the program since the latest change of " + slot.name());
+  }
+  // Files found changed between the same two changes are said together.
+  std::vector<bool> said(refused.between.size(), false);
+  for (std::size_t i = 0; i < refused.between.size(); ++i) {
+    if (said[i]) continue;
+    const ChangedBetween& first = refused.between[i];
+    std::vector<std::string> files;
+    for (std::size_t j = i; j < refused.between.size(); ++j) {
+      const ChangedBetween& other = refused.between[j];
+      if (said[j] || other.afterTime != first.afterTime || other.beforeTime != first.beforeTime) {
+        continue;
+      }
+      files.push_back(other.stored);
+      said[j] = true;
+    }
+    parts.push_back(Joined(files) + " changed outside the program between the change of " +
+                    slot.name() + " at " + first.afterTime + " and the next one, at " +
+                    first.beforeTime);
+  }
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
+  return text;
+}
 
 StateFiles StateOf(const HistoryEntry& entry) {
   StateFiles files;

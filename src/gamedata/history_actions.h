@@ -42,9 +42,17 @@ Result<std::optional<HistoryStep>> NextRedo(const Workspace& ws,
 // program since its latest change (the game, a text editor): an undo then
 // would throw that away, so it is refused unless forced.
 struct Refusal {
-  std::vector<std::string> changed;  // stored names
+  std::vector<std::string> changed;     // stored names, since the latest change
+  std::vector<ChangedBetween> between;  // between two changes made after the one stepped to
   std::vector<std::string> differences;
+
+  bool refused() const { return !changed.empty() || !between.empty(); }
 };
+
+// What changed outside, and when, in a player's words: "yourfed.pw1 changed
+// outside the program since the latest change of save1", each file changed
+// between two later changes with the times of both.
+std::string OutsideChangesSaid(const Refusal& refused, SlotId slot);
 
 // Undoes (or redoes) the latest change of `slot`; `refused` is filled when
 // the files changed outside since and `force` is not given. Gives the words

@@ -1,7 +1,7 @@
 #include "gamedata/history_restore.h"
 
+#include <algorithm>
 #include <memory>
-#include <set>
 #include <sstream>
 
 #include "gamedata/history_record.h"
@@ -412,9 +412,9 @@ bool SharedBySlots(const std::string& stored) {
 
 }  // namespace
 
-std::vector<std::string> ChangedOutsideAfter(const std::vector<HistoryEntry>& entries,
-                                             const HistoryEntry& target) {
-  std::set<std::string> changed;
+std::vector<ChangedBetween> ChangedOutsideAfter(const std::vector<HistoryEntry>& entries,
+                                                const HistoryEntry& target) {
+  std::vector<ChangedBetween> changed;
   const HistoryEntry* previous = nullptr;
   bool otherSlotBetween = false;
   std::uint64_t lastId = 0;
@@ -432,13 +432,18 @@ std::vector<std::string> ChangedOutsideAfter(const std::vector<HistoryEntry>& en
       for (const auto& [stored, found] : entry.versions) {
         if (otherSlotBetween && SharedBySlots(stored)) continue;
         const auto noted = previous->after->find(stored);
-        if (noted != previous->after->end() && !(noted->second == found)) changed.insert(stored);
+        if (noted == previous->after->end() || noted->second == found) continue;
+        const bool known = std::any_of(changed.begin(), changed.end(),
+                                       [&](const ChangedBetween& c) { return c.stored == stored; });
+        if (!known) changed.push_back({stored, previous->time, entry.time});
       }
     }
     previous = &entry;
     otherSlotBetween = false;
   }
-  return {changed.begin(), changed.end()};
+  std::sort(changed.begin(), changed.end(),
+            [](const ChangedBetween& a, const ChangedBetween& b) { return a.stored < b.stored; });
+  return changed;
 }
 
 Result<std::vector<std::string>> ChangedSince(const Workspace& ws,

@@ -48,7 +48,13 @@ Result<std::vector<std::string>> ChangedSince(const Workspace& ws,
 // other slot's change came between, for that one may have changed it; a
 // change whose end was never noted, or an entry pruned between, tells
 // nothing.
-std::vector<std::string> ChangedOutsideAfter(const std::vector<HistoryEntry>& entries,
-                                             const HistoryEntry& target);
+struct ChangedBetween {
+  std::string stored;
+  std::string afterTime;   // the change whose end was noted
+  std::string beforeTime;  // the next change, which found the file otherwise
+};
+// Each file once, at the first two changes it was found changed between.
+std::vector<ChangedBetween> ChangedOutsideAfter(const std::vector<HistoryEntry>& entries,
+                                                const HistoryEntry& target);
 
 }  // namespace pwedit

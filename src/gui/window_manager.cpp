@@ -13,6 +13,7 @@
 #include "gui/history_dialog.h"
 #include "gui/main_window_view.h"
 #include "gui/screen_text.h"
+#include "gui/shortcut_letters.h"
 #include "gui/window_factory.h"
 #include "gui/window_habits.h"
 #include "start/window_table.h"
@@ -327,19 +328,27 @@ void WindowManager::askYesNo(From from, const AskYesNo& question) {
   // (a feud, a name merged with another, the files a backup restores):
   // Enter alone must not do it.
   box.setDefaultButton(QMessageBox::No);
+  // Alt and a letter answers, as the buttons of every window do.
+  const QStringList captions = WithShortcutLetters({"Yes", "No"});
+  box.button(QMessageBox::Yes)->setText(captions[0]);
+  box.button(QMessageBox::No)->setText(captions[1]);
   const bool yes = box.exec() == QMessageBox::Yes;
   run(from, question.answer(yes));
 }
 
-// One button per answer, named "answer1" onwards; Esc gives the last.
+// One button per answer, named "answer1" onwards, each with its letter;
+// Esc gives the last.
 void WindowManager::askChoice(From from, const AskChoice& question) {
   QMessageBox box(QMessageBox::Question, ScreenText(question.title), ScreenText(question.question),
                   QMessageBox::NoButton, windowOf(from));
   box.setObjectName("question");
+  QStringList plain;
+  for (const std::string& answer : question.answers) plain << ScreenText(answer);
+  const QStringList captions = WithShortcutLetters(plain);
   std::vector<QAbstractButton*> buttons;
   for (std::size_t i = 0; i < question.answers.size(); ++i) {
     const bool last = i + 1 == question.answers.size();
-    QPushButton* button = box.addButton(ScreenText(question.answers[i]),
+    QPushButton* button = box.addButton(captions[static_cast<qsizetype>(i)],
                                         last ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
     button->setObjectName(QString("answer%1").arg(i + 1));
     buttons.push_back(button);

@@ -44,13 +44,9 @@ Outcome EditSteps::step(SlotId slot, bool undo, bool force) {
     PW_ASSIGN(done, undo ? UndoChange(ws_, slot, force, refused, clock_)
                          : RedoChange(ws_, slot, force, refused, clock_));
   }
-  if (!refused.changed.empty()) {
-    std::string files;
-    for (const std::string& stored : refused.changed) {
-      files += (files.empty() ? "" : ", ") + stored;
-    }
-    std::string question = files + " changed outside the program since the latest change of " +
-                           slot.name() + ". The " + word + " would make these changes:";
+  if (refused.refused()) {
+    std::string question =
+        OutsideChangesSaid(refused, slot) + ". The " + word + " would make these changes:";
     for (const std::string& line : refused.differences) question += "\n" + line;
     question += "\n" + std::string(undo ? kUndoCaption : kRedoCaption) + " all the same?";
     return Outcome().then(AskYesNo{std::string(undo ? kUndoCaption : kRedoCaption), question,

@@ -134,7 +134,7 @@ Outcome AlterEgoEditor::addAlterEgo() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   const std::string name = selectedWrestler_ ? wrestlers_[*selectedWrestler_] : std::string();
   PW_TRY(unwritable_[Text1].check());
-  PW_TRY(::pwedit::AddAlterEgo(context_.workspace, name, newAlterEgo_));
+  PW_TRY(addEntry(name, newAlterEgo_));
   shownNewAlterEgo_ = newAlterEgo_;
   return ShownAfterSaving(ListEntries());
 }
@@ -211,7 +211,19 @@ std::optional<Outcome> AlterEgoEditor::AddAlterEgoFor(std::string_view name,
   if (!change) return Outcome(change.takeError());
   context_.slot.load();
   if (holdsWrestler(name) != true) return std::nullopt;
-  return Outcome(::pwedit::AddAlterEgo(context_.workspace, name, alterEgo));
+  return Outcome(addEntry(name, alterEgo));
+}
+
+// A second entry for a name would part what the editor shows (the first)
+// from what a transfer writes (the last), and the check reports it: the
+// alter ego a name has is changed, not added again.
+Status AlterEgoEditor::addEntry(std::string_view name, std::string_view alterEgo) const {
+  PW_ASSIGN(const std::optional<std::string> held, AlterEgoOf(context_.workspace, name));
+  if (held) {
+    return Fail(std::string(name) + " already has the alter ego \"" + *held +
+                "\" in alterego.dat; change that one instead. Nothing was added.");
+  }
+  return ::pwedit::AddAlterEgo(context_.workspace, name, alterEgo);
 }
 
 std::optional<Outcome> AlterEgoEditor::ChangeAlterEgoOf(std::string_view name,

@@ -116,6 +116,8 @@ class AlterEgoEditor {
   Outcome reloadShown();
   Outcome writeAlterEgo();
   Outcome addAlterEgo();
+  // Appends the entry, refused for a name that has one already.
+  Status addEntry(std::string_view name, std::string_view alterEgo) const;
 
   WindowContext context_;
   std::vector<std::string> entryNames_;  // List1

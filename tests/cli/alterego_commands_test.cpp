@@ -83,12 +83,16 @@ TEST(AlterEgoCommands, AddSetDeleteAndShowAsTheEditorDoes) {
   EXPECT_TRUE(IsSilentSuccess(game.run({"--slot", "2", "alterego", "add", "Rob", "X"})));
   EXPECT_TRUE(
       IsSilentSuccess(game.run({"--slot", "2", "alterego", "add", "Wes", "Masked, \"W\""})));
-  EXPECT_TRUE(IsSilentSuccess(game.run({"--slot", "2", "alterego", "add", "Rob", "Y"})));
-  EXPECT_EQ(egos(), JoinLines({"Rob", "X", "Wes", "Masked, \"W\"", "Rob", "Y"}));
+  // A second entry for Rob is refused: he has one, which "set" changes.
+  const CliRun second = game.run({"--slot", "2", "alterego", "add", "Rob", "Y"});
+  EXPECT_TRUE(IsFailure(second));
+  EXPECT_NE(second.err.find("Rob already has the alter ego \"X\""), std::string::npos)
+      << second.err;
+  EXPECT_EQ(egos(), JoinLines({"Rob", "X", "Wes", "Masked, \"W\""}));
   EXPECT_EQ(game.run({"alterego", "show", "Rob"}).out, Listing({"X"}));
-  EXPECT_EQ(game.run({"alterego", "lookup", "Rob"}).out, Listing({"Y"}));
+  EXPECT_EQ(game.run({"alterego", "lookup", "Rob"}).out, Listing({"X"}));
   EXPECT_TRUE(IsSilentSuccess(game.run({"alterego", "set", "Rob", "Z"})));
-  EXPECT_EQ(egos(), JoinLines({"Rob", "Z", "Wes", "Masked, \"W\"", "Rob", "Z"}));
+  EXPECT_EQ(egos(), JoinLines({"Rob", "Z", "Wes", "Masked, \"W\""}));
   EXPECT_TRUE(IsSilentSuccess(game.run({"alterego", "delete", "Rob"})));
   EXPECT_EQ(egos(), JoinLines({"Wes", "Masked, \"W\""}));
 

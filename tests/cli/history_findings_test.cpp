@@ -397,15 +397,35 @@ TEST_F(HistoryFindings, AnOutsideChangeBetweenTwoChangesIsNotUndoneUnasked) {
   outside.insert(0, "x");
   WriteBytes(saved, outside);
   setMorale(45);
+  // Newest first: name, time, slot, change.
+  const auto timeOf = [](const std::string& line) { return line.substr(line.find('\t') + 1, 19); };
+  const std::vector<std::string> changes = listed();
+  ASSERT_GE(changes.size(), 2u);
+  const std::string between =
+      "save1.pw1 changed outside the program between the change of save1 at " + timeOf(changes[1]) +
+      " and the next one, at " + timeOf(changes[0]);
 
   ASSERT_EQ(game.run({"undo"}).code, 0);
   EXPECT_EQ(ReadBytes(saved), outside);
   const std::string afterFirst = game.rosterBytes();
   const CliRun refused = game.run({"undo"});
   EXPECT_EQ(refused.code, 1);
-  EXPECT_NE(refused.err.find("save1.pw1"), std::string::npos) << refused.err;
+  // Nothing changed outside since the latest change (the undo): the refusal
+  // says when the change it would take back was made.
+  EXPECT_EQ(refused.err.find("pwedit-cli: " + between + "; undo would make these changes:\n"), 0u)
+      << refused.err;
   EXPECT_EQ(ReadBytes(saved), outside);
   EXPECT_EQ(game.rosterBytes(), afterFirst);
+  // Both at once: each file with its own moment.
+  std::string edited = afterFirst;
+  edited.replace(edited.find("Former lumberjack"), 17, "Former woodcutter");
+  WriteBytes(game.roster(1), edited);
+  const CliRun both = game.run({"undo"});
+  EXPECT_EQ(both.err.find("pwedit-cli: yourfed.pw1 changed outside the program since the latest "
+                          "change of save1; " +
+                          between + "; undo would make these changes:\n"),
+            0u)
+      << both.err;
   ASSERT_EQ(game.run({"undo", "--force"}).code, 0);
   EXPECT_NE(ReadBytes(saved), outside);
 }

@@ -76,6 +76,8 @@ class WindowManagerTest : public QObject {
   void everyBuiltWindowComesFromItsRow();
   void asksWithARealQuestionBox_data();
   void asksWithARealQuestionBox();
+  void answersByTheLetterOfEachButton_data();
+  void answersByTheLetterOfEachButton();
   void theWindowIsShownAfterEveryAnswerHoweverDeep();
   void choosesWithARealFileDialog_data();
   void choosesWithARealFileDialog();
@@ -277,6 +279,66 @@ void WindowManagerTest::asksWithARealQuestionBox() {
   QCOMPARE(answers, std::vector<bool>{yes});
   QCOMPARE(fixture.isOpen(pwedit::KindOf<pwedit::InjuryClinic>()), yes);
   QCOMPARE(MessageOf(fixture.probe), yes ? QString() : QString("kept"));
+}
+
+void WindowManagerTest::answersByTheLetterOfEachButton_data() {
+  QTest::addColumn<QStringList>("answers");  // empty: a yes/no question
+  QTest::addColumn<int>("pressed");
+  for (int pressed : {0, 1}) {
+    QTest::addRow("yes/no %d", pressed) << QStringList() << pressed;
+  }
+  for (int pressed : {0, 1, 2}) {
+    QTest::addRow("edits not applied %d", pressed)
+        << QStringList{"Apply", "Discard", "Cancel"} << pressed;
+    QTest::addRow("changed elsewhere %d", pressed)
+        << QStringList{"Overwrite", "Reload", "Cancel"} << pressed;
+  }
+  // Answers from the files: an "&" of their own is no marker.
+  QTest::addRow("file text") << QStringList{"Keep R&R", "Rename"} << 1;
+}
+
+// Alt and the letter each button shows gives that button's answer; no two
+// buttons of a question share a letter.
+void WindowManagerTest::answersByTheLetterOfEachButton() {
+  QFETCH(QStringList, answers);
+  QFETCH(int, pressed);
+  ManagedGame fixture;
+  QStringList captions;
+  WhenDialogOpens([&](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    if (!box) return;
+    for (QAbstractButton* button : box->buttons()) captions << button->text();
+    QAbstractButton* target =
+        answers.isEmpty() ? box->button(pressed == 0 ? QMessageBox::Yes : QMessageBox::No)
+                          : box->findChild<QPushButton*>(QString("answer%1").arg(pressed + 1));
+    const QChar letter = target ? ShortcutLetter(target->text()) : QChar();
+    // A letter reaches the buttons of the window in front.
+    box->activateWindow();
+    if (!letter.isNull() && QTest::qWaitForWindowActive(box)) {
+      QTest::keyClick(box, letter.toLatin1(), Qt::AltModifier);
+    }
+    // The button clicks itself a moment later; a letter that reached no
+    // button leaves the box open: close it.
+    if (!QTest::qWaitFor([box] { return !box->isVisible(); }, 1000)) box->reject();
+  });
+  int answered = -1;
+  if (answers.isEmpty()) {
+    fixture.probe->fire(Outcome().then(AskYesNo{"Sure?", "Go on?", [&](bool yes) {
+                                                  answered = yes ? 0 : 1;
+                                                  return Outcome();
+                                                }}));
+  } else {
+    std::vector<std::string> given;
+    for (const QString& answer : answers) given.push_back(answer.toStdString());
+    fixture.probe->fire(
+        Outcome().then(pwedit::AskChoice{"Which?", "Which one?", given, [&](std::size_t answer) {
+                                           answered = static_cast<int>(answer);
+                                           return Outcome();
+                                         }}));
+  }
+  QCOMPARE(captions.size(), answers.isEmpty() ? 2 : answers.size());
+  QVERIFY2(LettersAmiss(captions).isEmpty(), qPrintable(LettersAmiss(captions)));
+  QCOMPARE(answered, pressed);
 }
 
 // Three questions, each asked by the answer to the one before: the window

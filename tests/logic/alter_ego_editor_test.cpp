@@ -69,7 +69,7 @@ TEST_F(AlterEgoEditorTest, TheCommandsAddAndChangeAsTheButtonsDoOrLeaveItToTheWi
                        {BackgroundWrestler("Ind"), pwtest::Cut(BackgroundWrestler("Cut"), 3)});
   for (const std::string name : {"Rob", "Al", "Cy", "Eve", "Ind"}) {
     SCOPED_TRACE(name);
-    game.writeAlterEgos({{"Zak", "Z"}, {name, "Old"}});
+    game.writeAlterEgos({{"Zak", "Z"}});
     AlterEgoEditor window = open();
     window.SelectWrestler(rowOf(window.wrestlers(), name));
     window.Type(Text1, "New, \"quoted\"");
@@ -79,7 +79,7 @@ TEST_F(AlterEgoEditorTest, TheCommandsAddAndChangeAsTheButtonsDoOrLeaveItToTheWi
     ASSERT_TRUE(window.ChangeAlterEgo());
     const std::string written = egoFile();
 
-    game.writeAlterEgos({{"Zak", "Z"}, {name, "Old"}});
+    game.writeAlterEgos({{"Zak", "Z"}});
     AlterEgoEditor command(ContextFor(KindOf<AlterEgoEditor>(), game.workspace(), main, random));
     const auto added = command.AddAlterEgoFor(name, "New, \"quoted\"");
     ASSERT_TRUE(added && added->ok());
@@ -98,22 +98,44 @@ TEST_F(AlterEgoEditorTest, TheCommandsAddAndChangeAsTheButtonsDoOrLeaveItToTheWi
   }
 }
 
-TEST_F(AlterEgoEditorTest, AddingTwiceListsTheNameTwiceShowsTheFirstAndTradesTheLast) {
+// A second entry would show one alter ego and trade another: the button
+// and the command refuse it alike and write nothing, whichever entry the
+// name has. A file that holds two (written elsewhere) still shows the first
+// and trades the last.
+TEST_F(AlterEgoEditorTest, ASecondEntryForANameIsRefusedOneAlreadyThereShowsFirstTradesLast) {
   AlterEgoEditor editor = open();
   const auto add = [&](const std::string& name, const std::string& alterEgo) {
     editor.SelectWrestler(rowOf(editor.wrestlers(), name));
     editor.Type(AlterEgoEditor::Text1, alterEgo);
-    const Outcome added = editor.AddAlterEgo();
-    ASSERT_TRUE(added) << added.message();
+    return editor.AddAlterEgo();
   };
-  add("Rob", "X");
-  EXPECT_EQ(egoFile(), JoinLines({"Rob", "X"}));
+  ASSERT_TRUE(add("Rob", "X"));
   EXPECT_EQ(editor.entryNames(), (Names{"Rob"}));
-  add("Rob", "Y");
-  EXPECT_EQ(editor.entryNames(), (Names{"Rob", "Rob"}));
+  const std::string one = egoFile();
+  EXPECT_EQ(one, JoinLines({"Rob", "X"}));
+  const std::string said = "Rob already has the alter ego \"X\" in alterego.dat";
+  const Outcome again = add("Rob", "Y");
+  EXPECT_FALSE(again.ok());
+  EXPECT_NE(again.message().find(said), std::string::npos) << again.message();
+  AlterEgoEditor command(ContextFor(KindOf<AlterEgoEditor>(), game.workspace(), main, random));
+  const auto byCommand = command.AddAlterEgoFor("Rob", "Y");
+  ASSERT_TRUE(byCommand);
+  EXPECT_FALSE(byCommand->ok());
+  EXPECT_NE(byCommand->message().find(said), std::string::npos) << byCommand->message();
+  EXPECT_EQ(egoFile(), one);
+  EXPECT_EQ(editor.entryNames(), (Names{"Rob"}));
+  // The name's entry is the one told, not another name's first entry.
+  game.writeAlterEgos({{"Al", "A"}, {"Rob", "X"}});
+  const auto behind = command.AddAlterEgoFor("Rob", "Y");
+  ASSERT_TRUE(behind);
+  EXPECT_NE(behind->message().find(said), std::string::npos) << behind->message();
+
+  game.writeAlterEgos({{"Rob", "X"}, {"Rob", "Y"}});
+  AlterEgoEditor twice = open();
+  EXPECT_EQ(twice.entryNames(), (Names{"Rob", "Rob"}));
   for (std::size_t row : {0u, 1u}) {
-    ASSERT_TRUE(editor.SelectEntry(row));
-    EXPECT_EQ(editor.text(AlterEgoEditor::Text2), "X");
+    ASSERT_TRUE(twice.SelectEntry(row));
+    EXPECT_EQ(twice.text(AlterEgoEditor::Text2), "X");
   }
   const TransferRequest leave{TradeFed::YourFed, TradeFed::Ecw, "Rob", "", ""};
   const auto moved = TransferWrestler(game.workspace(), kFirstSlot, "WWF", leave, random);
