@@ -142,4 +142,9 @@ Outcome FedSettingsEditor::RefreshFederationSettings() {
   return shown_.keepEdits(onDisk, kSettingsWords);
 }
 
+Outcome FedSettingsEditor::ShowRecord(const RecordToShow& record) {
+  if (record.row && *record.row < static_cast<std::size_t>(kFedBoxCount)) focus_.ask(*record.row);
+  return {};
+}
+
 }  // namespace pwedit

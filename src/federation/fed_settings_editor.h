@@ -12,6 +12,7 @@
 
 #include "framework/changed_elsewhere.h"
 #include "framework/outcome.h"
+#include "framework/record_to_show.h"
 #include "framework/unwritable_boxes.h"
 #include "framework/window_context.h"
 
@@ -59,6 +60,11 @@ class FedSettingsEditor {
   void DiscardEdits();
   // Runs `then` once the edits not applied are applied or discarded.
   Outcome BeforeLeaving(const std::function<Outcome()>& then);
+  // Another window's "Show" of box `row` (in FedBox order): the focus goes
+  // to it; what the boxes hold stays.
+  Outcome ShowRecord(const RecordToShow& record);
+  // The box ShowRecord asked for, once.
+  std::optional<std::size_t> TakeFocus() { return focus_.take(); }
   // The files changed elsewhere: the boxes show them afresh, on the slot
   // the window was opened on, unless they hold edits, which are kept and
   // the change said.
@@ -82,6 +88,7 @@ class FedSettingsEditor {
   UnwritableBoxes unwritable_;
   // The boxes' record is the title and header as read: the boxes themselves.
   ShownRecord<Boxes, Boxes> shown_;
+  FocusRequest focus_;
 };
 
 }  // namespace pwedit

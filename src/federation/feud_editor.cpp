@@ -111,4 +111,9 @@ Outcome FeudEditor::RefreshFeuds() {
   return shown_.keepEdits(onDisk, kFeudWords);
 }
 
+Outcome FeudEditor::ShowRecord(const RecordToShow& record) {
+  if (record.row && *record.row < static_cast<std::size_t>(kFeudCount)) focus_.ask(*record.row);
+  return {};
+}
+
 }  // namespace pwedit

@@ -10,6 +10,7 @@
 
 #include "framework/changed_elsewhere.h"
 #include "framework/outcome.h"
+#include "framework/record_to_show.h"
 #include "framework/window_context.h"
 #include "gamedata/saved_game_file.h"
 
@@ -55,6 +56,11 @@ class FeudEditor {
   void DiscardEdits() { rows_ = shown_.boxes(); }
   // Runs `then` once the edits not applied are applied or discarded.
   Outcome BeforeLeaving(const std::function<Outcome()>& then);
+  // Another window's "Show" of feud `row` (0 to 4): the focus goes to its
+  // row; the rows stay as they are.
+  Outcome ShowRecord(const RecordToShow& record);
+  // The box ShowRecord asked for, once.
+  std::optional<std::size_t> TakeFocus() { return focus_.take(); }
   // The saved game changed elsewhere: the feuds are shown afresh, unless
   // the rows hold edits, which are kept and the change said.
   Outcome RefreshFeuds();
@@ -77,6 +83,7 @@ class FeudEditor {
   Feuds rows_{};
   bool loaded_ = false;
   ShownRecord<Feuds, Feuds> shown_;
+  FocusRequest focus_;
   // The slot the rows were read from, which Apply Change writes. It is the
   // main window's slot, unless a reload of the main window moved that while
   // this window kept its edits: they are then still written where they

@@ -52,11 +52,30 @@ Outcome ManagersEditor::LoadManagers() {
   return reloadNames();
 }
 
-Outcome ManagersEditor::SelectManager(int index) {
+Outcome ManagersEditor::SelectManager(int index) { return selectAsking(index, false); }
+
+Outcome ManagersEditor::selectAsking(int index, bool focus) {
   if (index < 0 || index >= static_cast<int>(names_.size())) return {};
   return AskBeforeLeaving(
       edited() && selected_ != index, [this] { return ApplyManagerChanges(); },
-      [this] { DiscardEdits(); }, [this, index] { return selectAt(index); });
+      [this] { DiscardEdits(); },
+      [this, index, focus] {
+        if (focus) focus_.ask();
+        return selectAt(index);
+      });
+}
+
+Outcome ManagersEditor::ShowRecord(const RecordToShow& record) {
+  std::optional<std::size_t> index = record.name.empty() ? record.row : std::nullopt;
+  if (!record.name.empty()) {
+    const auto found = std::find(names_.begin(), names_.end(), record.name);
+    if (found != names_.end()) index = static_cast<std::size_t>(found - names_.begin());
+  }
+  if (!index || *index >= names_.size()) {
+    if (record.name.empty() && !record.row) return {};
+    return Fail("no manager named \"" + record.name + "\" in the list");
+  }
+  return selectAsking(static_cast<int>(*index), true);
 }
 
 Outcome ManagersEditor::selectAt(int index) {

@@ -12,6 +12,7 @@
 
 #include "framework/changed_elsewhere.h"
 #include "framework/outcome.h"
+#include "framework/record_to_show.h"
 #include "framework/unwritable_boxes.h"
 #include "framework/window_context.h"
 #include "gamedata/managers_file.h"
@@ -41,6 +42,13 @@ class ManagersEditor {
   Outcome SelectManager(int index);
   // The list lost its selection.
   void ClearSelection() { selected_.reset(); }
+  // Another window's "Show": selects the record (asking first about edits
+  // not applied, as selecting it by hand does) and asks the window's
+  // controls for the focus on it.
+  // The first manager of the name, or without a name the entry at `row`.
+  Outcome ShowRecord(const RecordToShow& record);
+  // The list, once after ShowRecord selected its manager.
+  std::optional<std::size_t> TakeFocus() { return focus_.take(); }
   void TypeName(std::string text);
   void TypeSex(std::string text);
   // The user typed text the files cannot hold into the name (box 0) or sex
@@ -88,6 +96,8 @@ class ManagersEditor {
   // window's.
   SlotId editSlot() const;
   Outcome selectAt(int index);
+  // SelectManager, asking the focus for the list once selected.
+  Outcome selectAsking(int index, bool focus);
   void showManager(const ManagerEntry& found);
   ShownWords words() const;
   bool listsUnnamed() const;
@@ -110,6 +120,7 @@ class ManagersEditor {
   // the main window's, unless a reload of the main window moved that while
   // this window kept its edits.
   SlotId shownSlot_ = kFirstSlot;
+  FocusRequest focus_;
 };
 
 }  // namespace pwedit

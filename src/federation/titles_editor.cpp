@@ -109,4 +109,9 @@ Outcome TitlesEditor::RefreshTitles() {
   return shown_.keepEdits(onDisk, kTitleWords);
 }
 
+Outcome TitlesEditor::ShowRecord(const RecordToShow& record) {
+  if (record.row && *record.row < static_cast<std::size_t>(kTitleCount)) focus_.ask(*record.row);
+  return {};
+}
+
 }  // namespace pwedit

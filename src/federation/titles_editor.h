@@ -10,6 +10,7 @@
 
 #include "framework/changed_elsewhere.h"
 #include "framework/outcome.h"
+#include "framework/record_to_show.h"
 #include "framework/unwritable_boxes.h"
 #include "framework/window_context.h"
 #include "gamedata/saved_game_file.h"
@@ -46,6 +47,11 @@ class TitlesEditor {
   void DiscardEdits();
   // Runs `then` once the edits not applied are applied or discarded.
   Outcome BeforeLeaving(const std::function<Outcome()>& then);
+  // Another window's "Show" of title `row` (0 to 4): the focus goes to its
+  // holder box; what the boxes hold stays.
+  Outcome ShowRecord(const RecordToShow& record);
+  // The box ShowRecord asked for, once.
+  std::optional<std::size_t> TakeFocus() { return focus_.take(); }
   // The files changed elsewhere: the choices are the roster afresh; the
   // boxes show the holders afresh unless they hold edits, which are kept
   // and the change said.
@@ -74,6 +80,7 @@ class TitlesEditor {
   bool holdersRead_ = false;
   UnwritableBoxes unwritable_;
   ShownRecord<TitleHolders, Holders> shown_;
+  FocusRequest focus_;
 };
 
 }  // namespace pwedit

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "framework/record_to_show.h"
 #include "framework/window_kind.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/result.h"
@@ -82,8 +83,17 @@ struct HandBack {
   std::optional<SlotId> slot;
 };
 
+// Open the window of `kind` on `slot` with `record` selected, or have the
+// open window select it. A window open on another slot is closed first
+// (asking about its edits) and opened on this one.
+struct ShowRecord {
+  WindowKind kind;
+  RecordToShow record;
+  SlotId slot;
+};
+
 using Step = std::variant<CloseWindows, CloseThisWindow, ReloadMainWindow, ShowThisWindow,
-                          OpenWindow, AskYesNo, ChooseFile, HandBack, AskChoice>;
+                          OpenWindow, AskYesNo, ChooseFile, HandBack, AskChoice, ShowRecord>;
 
 class [[nodiscard]] Outcome {
  public:

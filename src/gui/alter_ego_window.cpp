@@ -130,9 +130,12 @@ void AlterEgoWindow::showMarks() {
   markEdits(logic_.edited(), apply);
 }
 
+Outcome AlterEgoWindow::showRecord(const RecordToShow& record) { return logic_.ShowRecord(record); }
+
 void AlterEgoWindow::showState() {
   entries_->showNames(logic_.entryNames(), Row(logic_.selectedEntry()));
   wrestlers_->showNames(logic_.wrestlers(), Row(logic_.selectedWrestler()));
+  if (logic_.TakeFocus()) entries_->focusChosen();
   // Set only when it changed, so the cursor stays where the user typed,
   // and never over text the files cannot hold, which the user is to mend.
   for (auto [box, widget] : {std::pair{AlterEgoEditor::Text1, newAlterEgo_},

@@ -127,6 +127,10 @@ Outcome FedSettingsWindow::leaving(const std::function<Outcome()>& then) {
   return logic_.BeforeLeaving(then);
 }
 
+Outcome FedSettingsWindow::showRecord(const RecordToShow& record) {
+  return logic_.ShowRecord(record);
+}
+
 void FedSettingsWindow::showState() {
   slot_->setText(ScreenText(logic_.slot().name()));
   for (const BoxPlace& place : kPlaces) {
@@ -140,6 +144,9 @@ void FedSettingsWindow::showState() {
       const QSignalBlocker quiet(widget);
       line->setText(ScreenText(text));
     }
+  }
+  if (const auto shown = logic_.TakeFocus(); shown && *shown < boxes_.size()) {
+    boxes_[*shown]->setFocus(Qt::OtherFocusReason);
   }
   markEdits(logic_.edited(), apply_);
 }

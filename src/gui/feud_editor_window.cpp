@@ -75,6 +75,10 @@ Outcome FeudEditorWindow::leaving(const std::function<Outcome()>& then) {
   return logic_.BeforeLeaving(then);
 }
 
+Outcome FeudEditorWindow::showRecord(const RecordToShow& record) {
+  return logic_.ShowRecord(record);
+}
+
 // A bar shown where the logic stands is not a move of the user's. Longer
 // names, from a refresh too, widen the window rather than make it scroll
 // sideways.
@@ -90,6 +94,12 @@ void FeudEditorWindow::showState() {
     const QSignalBlocker quiet(bars_[index]);
     bars_[index]->setValue(static_cast<int>(logic_.bar(row)));
     bars_[index]->setEnabled(logic_.enabled(row));
+  }
+  // A feud without a name has its bar disabled: its label takes the focus.
+  if (const auto shown = logic_.TakeFocus(); shown && *shown < bars_.size()) {
+    QWidget* row = bars_[*shown]->isEnabled() ? static_cast<QWidget*>(bars_[*shown])
+                                              : static_cast<QWidget*>(names_[*shown]);
+    row->setFocus(Qt::OtherFocusReason);
   }
   markEdits(logic_.edited(), apply_);
   if (!renamed) return;

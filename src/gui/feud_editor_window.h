@@ -25,6 +25,7 @@ class FeudEditorWindow : public TaskWindow {
   Outcome load() override;
   Outcome refresh() override;
   Outcome leaving(const std::function<Outcome()>& then) override;
+  Outcome showRecord(const RecordToShow& record) override;
   void showState() override;
 
  private:

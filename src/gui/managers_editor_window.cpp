@@ -126,10 +126,15 @@ void ManagersEditorWindow::run(Outcome (ManagersEditor::*operation)()) {
   settle((logic_.*operation)());
 }
 
+Outcome ManagersEditorWindow::showRecord(const RecordToShow& record) {
+  return logic_.ShowRecord(record);
+}
+
 // A box holding text the files cannot hold keeps it in view with its
 // message until the user mends it.
 void ManagersEditorWindow::showState() {
   list_->showNames(logic_.names(), logic_.selected());
+  if (logic_.TakeFocus()) list_->focusChosen();
   slot_->setText(ScreenText(logic_.slot().name()));
   if (!logic_.unwritable(0)) {
     const QSignalBlocker quiet(name_);

@@ -25,6 +25,7 @@ class ManagersEditorWindow : public TaskWindow {
   Outcome refresh() override;
   Outcome leaving(const std::function<Outcome()>& then) override;
   // The list, the boxes and the marks of edits not applied, as the logic has them.
+  Outcome showRecord(const RecordToShow& record) override;
   void showState() override;
 
  private:

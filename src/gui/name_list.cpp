@@ -236,6 +236,15 @@ void NameList::onFilterTyped(const QString& text) {
   showFiltered();
 }
 
+void NameList::focusChosen() {
+  if (chosen_ && !std::binary_search(shown_.begin(), shown_.end(), *chosen_) && filterBox_) {
+    // The box's own signal shows the whole list again.
+    filterBox_->clear();
+  }
+  setFocus(Qt::OtherFocusReason);
+  if (currentIndex().isValid()) scrollTo(currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
 std::optional<int> NameList::selectedRow() const {
   const QModelIndexList rows = selectionModel()->selectedRows();
   if (rows.isEmpty()) return std::nullopt;

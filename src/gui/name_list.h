@@ -47,6 +47,9 @@ class NameList : public QListView {
   // Shows `names` with the entry `selected` (its place in `names`) selected,
   // or none; neither reports a choice. The filter stays as typed.
   void showNames(const std::vector<std::string>& names, std::optional<int> selected = {});
+  // Gives the list the focus on its selected entry, scrolled into view; a
+  // filter that hides that entry is emptied first, so it shows.
+  void focusChosen();
   // The selected entry's place in the whole list.
   std::optional<int> selectedRow() const;
   // The rows shown: the whole list, or those the filter lets through.

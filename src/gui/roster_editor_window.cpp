@@ -73,9 +73,8 @@ void RosterEditorWindow::onApply() { settle(logic_.ApplyWrestlerChanges()); }
 
 Outcome RosterEditorWindow::refresh() { return logic_.RefreshRosterEditor(); }
 
-Outcome RosterEditorWindow::receive(const HandBack& value) {
-  return logic_.BeforeLeaving(
-      [this, name = value.value] { return logic_.ShowWrestlerNamed(name); });
+Outcome RosterEditorWindow::showRecord(const RecordToShow& record) {
+  return logic_.ShowRecord(record);
 }
 
 Outcome RosterEditorWindow::leaving(const std::function<Outcome()>& then) {
@@ -91,6 +90,7 @@ void RosterEditorWindow::onDelete() { settle(logic_.DeleteSelectedWrestler()); }
 void RosterEditorWindow::showState() {
   boxes_->showFrom(logic_);
   list_->showNames(logic_.names(), logic_.selected());
+  if (logic_.TakeFocus()) list_->focusChosen();
   markEdits(logic_.edited(), boxes_->applyButton());
 }
 

@@ -22,9 +22,9 @@ class RosterEditorWindow : public TaskWindow {
   Outcome refresh() override;
   // A wrestler's name handed on ("Show" of the Check Save window): he is
   // shown, once the edits not applied are applied or discarded.
-  Outcome receive(const HandBack& value) override;
   Outcome leaving(const std::function<Outcome()>& then) override;
   // The list, the boxes and the marks of edits not applied, as the logic has them.
+  Outcome showRecord(const RecordToShow& record) override;
   void showState() override;
 
  private:

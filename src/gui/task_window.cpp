@@ -90,6 +90,8 @@ void TaskWindow::stackRowsTooWide() {
 
 Outcome TaskWindow::receive(const HandBack&) { return {}; }
 
+Outcome TaskWindow::showRecord(const RecordToShow&) { return {}; }
+
 Outcome TaskWindow::refresh() { return {}; }
 
 Outcome TaskWindow::leaving(const std::function<Outcome()>& then) { return then(); }

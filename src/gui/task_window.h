@@ -46,6 +46,10 @@ class TaskWindow : public QWidget {
   // A value another window hands this one; nothing to do unless the window
   // says otherwise.
   virtual Outcome receive(const HandBack& value);
+  // Another window's "Show": the window selects `record` (its logic's
+  // ShowRecord) and, as it next shows its state, puts the focus on it. A
+  // window declares it exactly where its logic has ShowRecord.
+  virtual Outcome showRecord(const RecordToShow& record);
   // The files changed, by another window or outside the program: the
   // window shows them afresh where it holds no edits not applied. Nothing
   // to do unless the window says otherwise.

@@ -72,6 +72,10 @@ void TitlesEditorWindow::onTyped(int title, const QString& text) {
 
 void TitlesEditorWindow::onApply() { settle(logic_.ApplyTitles()); }
 
+Outcome TitlesEditorWindow::showRecord(const RecordToShow& record) {
+  return logic_.ShowRecord(record);
+}
+
 // A box without a caption (a federation the game does not run) is named
 // by its number, so a screen reader still tells the five apart.
 void TitlesEditorWindow::showState() {
@@ -89,6 +93,9 @@ void TitlesEditorWindow::showState() {
     holders_[index]->setAccessibleName(caption.empty() ? "Title " + QString::number(title + 1)
                                                        : ScreenText(caption));
     if (!logic_.unwritable(title)) ShowChoiceText(holders_[index], logic_.holders()[index]);
+  }
+  if (const auto shown = logic_.TakeFocus(); shown && *shown < holders_.size()) {
+    holders_[*shown]->setFocus(Qt::OtherFocusReason);
   }
   markEdits(logic_.edited(), apply_);
 }

@@ -27,6 +27,7 @@ class TitlesEditorWindow : public TaskWindow {
   Outcome load() override;
   Outcome refresh() override;
   Outcome leaving(const std::function<Outcome()>& then) override;
+  Outcome showRecord(const RecordToShow& record) override;
   void showState() override;
 
  private:

@@ -148,6 +148,10 @@ void TradingScreenWindow::onTransfer(std::size_t button) {
   settle(logic_.Transfer(kTransferButtons[button]));
 }
 
+Outcome TradingScreenWindow::showRecord(const RecordToShow& record) {
+  return logic_.ShowRecord(record);
+}
+
 // Captions and accessible names follow the headings the last refresh set,
 // so a screen reader names each column's boxes and buttons by federation.
 void TradingScreenWindow::showState() {
@@ -171,6 +175,9 @@ void TradingScreenWindow::showState() {
     if (column.years->text() != years && !logic_.HoldsUnwritable(fed, TradingScreen::Box::Years)) {
       column.years->setText(years);
     }
+  }
+  if (const auto shown = logic_.TakeFocus(); shown && *shown < columns_.size()) {
+    columns_[*shown].list->focusChosen();
   }
   showCaptions();
   for (std::size_t b = 0; b < kTransferButtons.size(); ++b) {

@@ -27,6 +27,7 @@ class TradingScreenWindow : public TaskWindow {
 
   Outcome load() override;
   Outcome refresh() override;
+  Outcome showRecord(const RecordToShow& record) override;
   void showState() override;
 
  private:

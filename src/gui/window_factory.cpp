@@ -29,6 +29,19 @@ TaskWindow* Make(WindowContext context) {
   return new Window(typename Window::Logic(std::move(context)));
 }
 
+// A window declares showRecord exactly where its logic selects a record it
+// is asked to show: one forgotten would open on no record.
+template <class Window>
+constexpr bool kLogicShowsRecords = requires(typename Window::Logic& logic,
+                                             const RecordToShow& record) {
+  logic.ShowRecord(record);
+};
+template <class Window>
+constexpr bool kDeclaresShowRecord =
+    std::is_same_v<decltype(&Window::showRecord), Outcome (Window::*)(const RecordToShow&)>;
+template <class Window>
+constexpr bool ShowsAsItsLogic = kLogicShowsRecords<Window> == kDeclaresShowRecord<Window>;
+
 struct FactoryRow {
   WindowKind kind;
   TaskWindow* (*make)(WindowContext context);
@@ -42,6 +55,7 @@ struct QtWindows {
   template <class Logic>
   static constexpr int bindings = (0 + ... + (std::is_same_v<typename Window::Logic, Logic>));
   static constexpr bool eachOfTheTable = (kDeclared<typename Window::Logic> && ...);
+  static constexpr bool showsWhatItsLogicShows = (ShowsAsItsLogic<Window> && ...);
 };
 
 using Factory = QtWindows<RosterEditorWindow, InjuryClinicWindow, FolderChooserWindow,
@@ -56,6 +70,8 @@ constexpr bool EachBoundOnce(WindowList<Logic...>) {
 
 static_assert(Factory::eachOfTheTable, "every Qt window binds a window of the window table");
 static_assert(EachBoundOnce(Windows{}), "every window of the window table has one Qt window");
+static_assert(Factory::showsWhatItsLogicShows,
+              "a Qt window shows the record its logic is asked to show, and only then");
 
 }  // namespace
 

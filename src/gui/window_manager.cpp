@@ -312,6 +312,7 @@ void WindowManager::take(From from, const Step& step) {
                  [&](const AskChoice& question) { askChoice(from, question); },
                  [&](const ChooseFile& choice) { chooseFile(from, choice); },
                  [&](const HandBack& value) { handBack(value); },
+                 [&](const ShowRecord& show) { showRecord(show); },
              },
              step);
 }
@@ -390,6 +391,19 @@ void WindowManager::handBack(const HandBack& value) {
   if (!window) return;
   (void)traffic_->takeRead();
   run(value.to, window->receive(value));
+}
+
+void WindowManager::showRecord(const ShowRecord& show) {
+  const auto shownOn = openedOn_.find(show.kind);
+  if (QWidget* open = taskWindow(show.kind);
+      open && shownOn != openedOn_.end() && shownOn->second != show.slot && !open->close()) {
+    return;
+  }
+  open(show.kind, WindowArgs{show.slot, "", ""});
+  TaskWindow* window = taskWindow(show.kind);
+  if (!window) return;
+  (void)traffic_->takeRead();
+  run(show.kind, window->showRecord(show.record));
 }
 
 QWidget* WindowManager::window(WindowKind kind) const { return taskWindow(kind); }

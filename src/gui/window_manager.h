@@ -107,6 +107,10 @@ class WindowManager : public QObject, public OutcomeSink {
   bool slotWindowsMayLeave();
   void chooseFile(From from, const ChooseFile& choice);
   void handBack(const HandBack& value);
+  // Opens the window on the record's slot, or has the open one select it;
+  // one open on another slot is closed first, asking about its edits, and
+  // stays as it was after a Cancel.
+  void showRecord(const ShowRecord& show);
   // Tracks `window` as the open one of its kind, loads it, shows it and
   // applies what the load asks.
   void track(TaskWindow* window);

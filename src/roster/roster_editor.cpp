@@ -83,6 +83,15 @@ Outcome RosterEditor::ShowWrestlerNamed(std::string_view name) {
   return shown;
 }
 
+Outcome RosterEditor::ShowRecord(const RecordToShow& record) {
+  if (record.name.empty()) return {};
+  return BeforeLeaving([this, name = record.name] {
+    Outcome shown = ShowWrestlerNamed(name);
+    if (shown.ok()) focus_.ask();
+    return shown;
+  });
+}
+
 void RosterEditor::TypeBox(RosterField field, std::string text) {
   boxes_[field] = std::move(text);
   unwritable_.erase(field);

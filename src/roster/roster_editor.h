@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/outcome.h"
+#include "framework/record_to_show.h"
 #include "framework/window_context.h"
 #include "gamedata/roster_file.h"
 #include "gamedata/roster_index.h"
@@ -47,6 +48,12 @@ class RosterEditor {
   // Shows the first wrestler named `name` (the command line's way in). Fails
   // when no wrestler has that name.
   Outcome ShowWrestlerNamed(std::string_view name);
+  // Another window's "Show": selects the record (asking first about edits
+  // not applied, as selecting it by hand does) and asks the window's
+  // controls for the focus on it.
+  Outcome ShowRecord(const RecordToShow& record);
+  // The list, once after ShowRecord selected its wrestler.
+  std::optional<std::size_t> TakeFocus() { return focus_.take(); }
   // The user typed into a box: `text` is what it holds now, as file bytes.
   // For the card position and finisher type it is the choice box's caption.
   void TypeBox(RosterField field, std::string text);
@@ -120,6 +127,7 @@ class RosterEditor {
   // The boxes holding text the files cannot hold, and why.
   std::map<RosterField, std::string> unwritable_;
   std::vector<std::string> managers_;
+  FocusRequest focus_;
 };
 
 }  // namespace pwedit

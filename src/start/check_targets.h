@@ -1,6 +1,6 @@
 #pragma once
 // Where the Check Save window's "Show" takes a finding: the window that
-// edits its record, opened on the finding's slot with the record chosen.
+// edits its record, opened on the finding's slot with the record selected.
 
 #include <optional>
 
@@ -10,11 +10,15 @@
 
 namespace pwedit {
 
-// The window that edits the record of `finding`; nothing for a file no
-// window edits (saveslots.pw1 aside from the settings editor's own line).
-std::optional<WindowKind> WindowShowing(const Finding& finding);
-// Opens that window (or brings it to the front) and hands it the record's
-// name, which it selects.
+// The window that edits the record of `finding`, and the record it is to
+// select there; nothing for what no window edits (the tag team champions,
+// the federation's key, the saved game as a whole).
+struct FindingTarget {
+  WindowKind kind;
+  RecordToShow record;
+};
+std::optional<FindingTarget> TargetOf(const Finding& finding);
+// Opens that window on `slot` (or has the open one) select the record.
 Outcome ShowFinding(const Finding& finding, SlotId slot);
 
 }  // namespace pwedit

@@ -1,5 +1,7 @@
 #include "trading/alter_ego_editor.h"
 
+#include <algorithm>
+
 #include "framework/kept_selection.h"
 #include "framework/unapplied_edits.h"
 #include "gamedata/alterego_file.h"
@@ -87,12 +89,35 @@ std::string AlterEgoEditor::SelectedEntryName() const {
 }
 
 Outcome AlterEgoEditor::SelectEntry(std::optional<std::size_t> row) {
+  return selectAsking(row, false);
+}
+
+Outcome AlterEgoEditor::selectAsking(std::optional<std::size_t> row, bool focus) {
   if (row && *row >= entryNames_.size()) row.reset();
-  if (!edited(Text2)) return showEntry(row);
-  if (row == selectedEntry_) return {};
+  const auto show = [this, row, focus] {
+    if (focus) focus_.ask();
+    return showEntry(row);
+  };
+  if (!edited(Text2)) return show();
+  if (row == selectedEntry_) {
+    if (focus) focus_.ask();
+    return {};
+  }
   return AskBeforeLeaving(
-      true, [this] { return ChangeAlterEgo(); }, [this] { discard(Text2); },
-      [this, row] { return showEntry(row); });
+      true, [this] { return ChangeAlterEgo(); }, [this] { discard(Text2); }, show);
+}
+
+Outcome AlterEgoEditor::ShowRecord(const RecordToShow& record) {
+  std::optional<std::size_t> row = record.name.empty() ? record.row : std::nullopt;
+  if (!record.name.empty()) {
+    const auto found = std::find(entryNames_.begin(), entryNames_.end(), record.name);
+    if (found != entryNames_.end()) row = static_cast<std::size_t>(found - entryNames_.begin());
+  }
+  if (!row || *row >= entryNames_.size()) {
+    if (record.name.empty() && !record.row) return {};
+    return Fail("no alter-ego entry of \"" + record.name + "\" in alterego.dat");
+  }
+  return selectAsking(row, true);
 }
 
 Outcome AlterEgoEditor::showEntry(std::optional<std::size_t> row) {

@@ -13,6 +13,7 @@
 
 #include "framework/changed_elsewhere.h"
 #include "framework/outcome.h"
+#include "framework/record_to_show.h"
 #include "framework/unwritable_boxes.h"
 #include "framework/window_context.h"
 
@@ -46,6 +47,14 @@ class AlterEgoEditor {
   // of List1 (or none) asks "Apply, discard or cancel?" first.
   Outcome SelectEntry(std::optional<std::size_t> row);
   void SelectWrestler(std::optional<std::size_t> row);
+  // Another window's "Show": selects the record (asking first about edits
+  // not applied, as selecting it by hand does) and asks the window's
+  // controls for the focus on it.
+  // The first entry of the name in List1, or without a name the entry at
+  // `row`.
+  Outcome ShowRecord(const RecordToShow& record);
+  // List1, once after ShowRecord selected its entry.
+  std::optional<std::size_t> TakeFocus() { return focus_.take(); }
   // The user typed into Text1 or Text2: file bytes, or, where a character
   // has no byte, why the box cannot be written.
   void Type(Box box, std::string text);
@@ -109,6 +118,8 @@ class AlterEgoEditor {
   // list him; nothing when that cannot be told without the whole list.
   std::optional<bool> holdsWrestler(std::string_view name) const;
   Outcome showEntry(std::optional<std::size_t> row);
+  // SelectEntry, asking the focus for List1 once selected.
+  Outcome selectAsking(std::optional<std::size_t> row, bool focus);
   // Fills Text2 from the selected entry's alter egos as read now.
   void showAlterEgos(std::vector<std::string> alterEgos);
   void discard(Box box);
@@ -132,6 +143,7 @@ class AlterEgoEditor {
   std::string shownNewAlterEgo_;
   // Each button writes one box, so each box refuses only its own button.
   std::array<UnwritableBoxes, 2> unwritable_;
+  FocusRequest focus_;
 };
 
 }  // namespace pwedit

@@ -121,6 +121,18 @@ Outcome TradingScreen::SelectWrestler(TradeFed fed, std::optional<std::size_t> r
   return ShowNameChoices(fed, column.names[*row]);
 }
 
+Outcome TradingScreen::ShowRecord(const RecordToShow& record) {
+  if (record.name.empty()) return {};
+  const TradeFed fed = record.fed.value_or(TradeFed::YourFed);
+  const std::vector<std::string>& names = column(fed).names;
+  const auto found = std::find(names.begin(), names.end(), record.name);
+  if (found == names.end()) {
+    return Fail("no wrestler named \"" + record.name + "\" in " + heading(fed));
+  }
+  focus_.ask(ColumnOf(fed));
+  return SelectWrestler(fed, static_cast<std::size_t>(found - names.begin()));
+}
+
 Outcome TradingScreen::ShowNameChoices(TradeFed fed, std::string_view name) {
   if (fed == TradeFed::YourFed) return {};
   TradeColumn& column = columnOf(fed);

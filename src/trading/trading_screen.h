@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/outcome.h"
+#include "framework/record_to_show.h"
 #include "framework/unwritable_boxes.h"
 #include "framework/window_context.h"
 #include "gamedata/trade_feds.h"
@@ -89,6 +90,11 @@ class TradingScreen {
   // The user selected the entry `row` of a column's list, or none. In a
   // computer federation's column this shows his name choices.
   Outcome SelectWrestler(TradeFed column, std::optional<std::size_t> row);
+  // Another window's "Show": the first wrestler of the name selected in the
+  // column of his federation (the player's without one), as selecting him
+  // there does, and the focus asked for that column's list (its number).
+  Outcome ShowRecord(const RecordToShow& record);
+  std::optional<std::size_t> TakeFocus() { return focus_.take(); }
   // The name box of a computer federation's column offers the wrestler's
   // name and his alter ego (when it is not "no"), and shows the name. A
   // name his file no longer holds leaves the box empty.
@@ -150,6 +156,7 @@ class TradingScreen {
   std::array<TradeColumn, kTradeColumns> columns_;
   std::array<UnwritableBoxes, kTradeColumns> unwritable_;
   std::optional<std::string> fedKey_;  // nothing until a refresh read it
+  FocusRequest focus_;
 };
 
 }  // namespace pwedit

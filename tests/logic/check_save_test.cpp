@@ -15,6 +15,7 @@ namespace {
 using pwedit::CheckSave;
 using pwedit::Rule;
 using pwedit::Severity;
+using pwedit::TradeFed;
 
 Lines Wrestler(const std::string& name) {
   return {name, "50", "40", "1000", "2000", "d",     " 2 ", "Face",    "Jan 2001", "Drop",
@@ -102,21 +103,126 @@ TEST_F(CheckSaveTest, FixAllSafeMendsOnlyWhatNeedsNoAnswer) {
   EXPECT_FALSE(window.anySafe());
 }
 
-TEST_F(CheckSaveTest, ShowOpensTheWindowThatEditsTheRecordWithItsName) {
+TEST_F(CheckSaveTest, ShowOpensTheWindowThatEditsTheRecordOnTheSlotWithItSelected) {
   CheckSave window = Window();
   ASSERT_TRUE(window.CheckSlotFiles().ok());
   const pwedit::Outcome holder = pwedit::ShowFinding(*window.rows()[0], window.slot());
-  const auto* opened = holder.find<pwedit::OpenWindow>();
-  ASSERT_NE(opened, nullptr);
-  EXPECT_EQ(opened->kind, pwedit::KindOf<pwedit::TitlesEditor>());
+  const auto* title = holder.find<pwedit::ShowRecord>();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->kind, pwedit::KindOf<pwedit::TitlesEditor>());
+  // Line 9: the second title's holder box.
+  EXPECT_EQ(title->record, (pwedit::RecordToShow{"", 1, std::nullopt}));
+  EXPECT_EQ(title->slot, window.slot());
   const pwedit::Outcome wrestler = pwedit::ShowFinding(*window.rows()[1], window.slot());
-  const auto* twice = wrestler.find<pwedit::OpenWindow>();
+  const auto* twice = wrestler.find<pwedit::ShowRecord>();
   ASSERT_NE(twice, nullptr);
-  // Found in the ECW roster, read after the player's own: the trading screen.
+  // Found in the ECW roster, read after the player's own: the trading
+  // screen, in ECW's column.
   EXPECT_EQ(twice->kind, pwedit::KindOf<pwedit::TradingScreen>());
-  const auto* named = wrestler.find<pwedit::HandBack>();
-  ASSERT_NE(named, nullptr);
-  EXPECT_EQ(named->value, "Cy Vale");
+  EXPECT_EQ(twice->record, (pwedit::RecordToShow{"Cy Vale", std::nullopt, TradeFed::Ecw}));
+}
+
+// The saved game's lines and the entry files, where the record is told by
+// a place rather than a name.
+TEST(CheckTargets, EachFindingIsShownOnTheBoxOrEntryOfItsPlace) {
+  using pwedit::CheckedFile;
+  using pwedit::KindOf;
+  using pwedit::Place;
+  using pwedit::RecordToShow;
+  struct Case {
+    CheckedFile file;
+    Place place;
+    std::string name;
+    std::optional<pwedit::WindowKind> kind;
+    RecordToShow record;
+  };
+  const std::optional<std::size_t> none;
+  const Case cases[] = {
+      {CheckedFile::SavedGame,
+       {0, 8, "titleHolders 1"},
+       "Gone",
+       KindOf<pwedit::TitlesEditor>(),
+       {"", 0, std::nullopt}},
+      {CheckedFile::SavedGame,
+       {0, 12, "titleHolders 5"},
+       "Gone",
+       KindOf<pwedit::TitlesEditor>(),
+       {"", 4, std::nullopt}},
+      // The tag team champions are the game's own: no box edits them.
+      {CheckedFile::SavedGame, {0, 14, "tagPartner1"}, "Gone", std::nullopt, {}},
+      // A feud's name, mark and level lines are all that feud's row.
+      {CheckedFile::SavedGame,
+       {0, 17, "feudName 2"},
+       "",
+       KindOf<pwedit::FeudEditor>(),
+       {"", 1, std::nullopt}},
+      {CheckedFile::SavedGame,
+       {0, 23, "feudMark 2"},
+       "",
+       KindOf<pwedit::FeudEditor>(),
+       {"", 1, std::nullopt}},
+      {CheckedFile::SavedGame,
+       {0, 30, "feudLevel 5"},
+       "",
+       KindOf<pwedit::FeudEditor>(),
+       {"", 4, std::nullopt}},
+      {CheckedFile::SavedGame,
+       {0, 6, "year"},
+       "",
+       KindOf<pwedit::FedSettingsEditor>(),
+       {"", static_cast<std::size_t>(pwedit::FedBox::year), std::nullopt}},
+      {CheckedFile::SavedGame, {0, 2, "FedKey"}, "", std::nullopt, {}},
+      // The file as a whole (too short, its line ends) names no line.
+      {CheckedFile::SavedGame, {0, 20, ""}, "", std::nullopt, {}},
+      {CheckedFile::SlotTitles,
+       {0, 3, ""},
+       "",
+       KindOf<pwedit::FedSettingsEditor>(),
+       {"", static_cast<std::size_t>(pwedit::FedBox::title), std::nullopt}},
+      {CheckedFile::Managers,
+       {2, 3, "sexCode", true},
+       "Max",
+       KindOf<pwedit::ManagersEditor>(),
+       {"Max", none, std::nullopt}},
+      // A manager cut off before his sex code has no name in the finding.
+      {CheckedFile::Managers,
+       {3, 0, "", true},
+       "",
+       KindOf<pwedit::ManagersEditor>(),
+       {"", 2, std::nullopt}},
+      {CheckedFile::AlterEgos,
+       {4, 7, "name", true},
+       "Ava",
+       KindOf<pwedit::AlterEgoEditor>(),
+       {"Ava", none, std::nullopt}},
+      {CheckedFile::Roster,
+       {3, 53, "manager"},
+       "Bo",
+       KindOf<pwedit::RosterEditor>(),
+       {"Bo", none, std::nullopt}},
+      {CheckedFile::OtherIndy,
+       {2, 17, "name"},
+       "Cy",
+       KindOf<pwedit::TradingScreen>(),
+       {"Cy", none, TradeFed::OtherIndy}},
+  };
+  for (const Case& c : cases) {
+    pwedit::Finding finding;
+    finding.file = c.file;
+    finding.place = c.place;
+    finding.name = c.name;
+    SCOPED_TRACE(pwedit::PlaceText(c.place));
+    const auto target = pwedit::TargetOf(finding);
+    ASSERT_EQ(target.has_value(), c.kind.has_value());
+    const pwedit::Outcome shown = pwedit::ShowFinding(finding, pwedit::kFirstSlot);
+    if (!target) {
+      EXPECT_FALSE(shown.has<pwedit::ShowRecord>());
+      EXPECT_FALSE(shown.note().empty());
+      continue;
+    }
+    EXPECT_EQ(target->kind, *c.kind);
+    EXPECT_EQ(target->record, c.record);
+  }
 }
 
 }  // namespace
