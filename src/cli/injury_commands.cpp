@@ -56,12 +56,14 @@ void RegisterInjuryCommands(CommandTable& table) {
   AddNameArgument(*injury, *name, "The injured wrestler's name, exactly as stored");
 
   // "Fix Them all" heals in the one pass that rewrites the roster. The
-  // window said a damaged roster when it opened; the command says it after.
+  // window said a damaged roster when it opened; the command says it after,
+  // as that same pass found it.
   table.add(table.app(), "heal", "Heal every injured wrestler (\"Fix Them all\")",
             [](CommandContext& ctx) {
               return WithWindow<InjuryClinic>(ctx, [&](InjuryClinic& clinic) {
-                PW_CLI_TRY(ctx, clinic.HealAll());
-                return ctx.check(WarnOfDamage(CheckRosterFile(ctx.workspace, ctx.slot)));
+                Status damage;
+                PW_CLI_TRY(ctx, clinic.HealAll(&damage));
+                return ctx.check(WarnOfDamage(damage));
               });
             });
 }

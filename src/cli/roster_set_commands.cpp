@@ -1,5 +1,6 @@
-// roster set KEY FIELD=VALUE...: change a wrestler as the roster editor does,
-// by selecting him, typing into the boxes and applying.
+// roster set KEY FIELD=VALUE...: the fields given of every wrestler named
+// KEY, each written as the roster editor writes its box; every other line of
+// theirs stays byte for byte as it stands.
 
 #include <memory>
 #include <optional>
@@ -8,8 +9,9 @@
 
 #include "cli/commands.h"
 #include "cli/name_argument.h"
-#include "cli/window_runner.h"
-#include "roster/roster_editor.h"
+#include "gamedata/change.h"
+#include "gamedata/roster_file.h"
+#include "roster/roster_values.h"
 
 namespace pwedit::cli {
 
@@ -49,29 +51,53 @@ std::string FieldList() {
   return list;
 }
 
-// Types each assignment into its box; checked while parsing, so every
-// assignment is well formed here.
-void TypeAssignments(RosterEditor& editor, const std::vector<std::string>& assignments) {
+struct FieldLine {
+  RosterField field;
+  std::string line;
+};
+
+// The line each assignment writes, as the editor writes the text of its
+// box; a field given twice takes the later text, as a box typed over does.
+// Assignments are checked while parsing, so every one is well formed here.
+Result<std::vector<FieldLine>> LinesFor(const std::vector<std::string>& assignments) {
+  std::vector<FieldLine> lines;
   for (const std::string& text : assignments) {
-    if (const auto assignment = ParseAssignment(text))
-      editor.TypeBox(assignment->field, assignment->value);
+    const auto assignment = ParseAssignment(text);
+    if (!assignment) continue;
+    PW_ASSIGN(std::string line, LineForTyped(assignment->field, assignment->value));
+    std::erase_if(lines, [&](const FieldLine& given) { return given.field == assignment->field; });
+    lines.push_back({assignment->field, std::move(line)});
   }
+  return lines;
+}
+
+// Finds the first of the name, then rewrites from there: the records before
+// him are copied as they stand, unread.
+Status SetFields(const CommandContext& ctx, const std::string& key,
+                 const std::vector<FieldLine>& lines, bool& found) {
+  PW_ASSIGN(const Change change, BeginChange(ctx.workspace));
+  std::optional<RosterPlace> first;
+  PW_ASSIGN(const auto record, FindRosterWrestler(ctx.workspace, ctx.slot, key, &first));
+  found = record.has_value();
+  if (!found) return Ok();
+  return RewriteRoster(
+      ctx.workspace, ctx.slot, RosterNamed(key),
+      [&](RosterRecord& wrestler, bool&) {
+        for (const FieldLine& given : lines) wrestler[given.field] = given.line;
+      },
+      first);
 }
 
 int SetWrestler(CommandContext& ctx, const SetArguments& args) {
-  // The command shows no list, so the editor is not loaded: it selects the
-  // wrestler and rewrites the roster, one pass each, holding no names.
-  return WithWindow<RosterEditor>(ctx, [&](RosterEditor& editor) {
-    if (const Outcome shown = editor.ShowWrestlerNamed(args.key); !shown.ok()) {
-      return ctx.fail(shown.status().error() + CaseHint(RosterCaseTwin(ctx, args.key)));
-    }
-    TypeAssignments(editor, args.assignments);
-    // The command names its change outright: a rename to a name taken is
-    // made as asked, as it always was.
-    Outcome applied = editor.ApplyWrestlerChanges();
-    if (const auto* rename = applied.find<AskYesNo>()) applied = rename->answer(true);
-    return ctx.check(applied);
-  });
+  const auto lines = LinesFor(args.assignments);
+  if (!lines) return ctx.fail(lines.error() + "; nothing was written");
+  bool found = false;
+  if (const Status set = SetFields(ctx, args.key, *lines, found); !set.ok()) return ctx.check(set);
+  if (!found) {
+    return ctx.fail("no wrestler named \"" + args.key + "\" in the roster" +
+                    CaseHint(RosterCaseTwin(ctx, args.key)));
+  }
+  return kExitOk;
 }
 
 }  // namespace
@@ -79,8 +105,8 @@ int SetWrestler(CommandContext& ctx, const SetArguments& args) {
 void AddRosterSetCommand(CommandTable& table, CLI::App& roster) {
   auto args = std::make_shared<SetArguments>();
   CLI::App* set = table.add(roster, "set",
-                            "Change every wrestler named KEY as \"Apply Changes\" of the roster "
-                            "editor does; fields not given keep the first one's values",
+                            "Set the fields given of every wrestler named KEY, each as the roster "
+                            "editor writes its box; every other field keeps its line",
                             [args](CommandContext& ctx) { return SetWrestler(ctx, *args); });
   set->add_option("KEY", args->key, "The wrestler's name, exactly as stored")->required();
   set->add_option("FIELD=VALUE", args->assignments,

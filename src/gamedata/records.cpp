@@ -236,7 +236,9 @@ Status RewriteOnce(const RecordFile& file, std::string_view temporary, Holder& f
                    bool& copied) {
   const RecordFormat& format = file.format;
   FieldSet wanted = choice.pick ? choice.wanted : kEveryField;
-  if (format.protectHeaders) wanted.set(0);
+  if (format.protectHeaders || choice.survey != nullptr) wanted.set(0);
+  RecordSurvey* const survey = choice.survey;
+  if (survey != nullptr) *survey = {};
   const bool lines = format.fields == Fields::Lines;
   const auto notAsFound = [&] {
     copied = false;
@@ -275,6 +277,10 @@ Status RewriteOnce(const RecordFile& file, std::string_view temporary, Holder& f
             run.flush();
             if (!ReadNext(records, fields, format)) break;
           }
+          if (survey != nullptr) {
+            if (!survey->firstLine) survey->firstLine = fields[0];
+            ++survey->records;
+          }
           FieldSet read = wanted;
           const bool protectedHeader = format.protectHeaders && IsHeaderRecord(fields);
           const bool handed = !protectedHeader && (!choice.pick || choice.pick());
@@ -300,6 +306,12 @@ Status RewriteOnce(const RecordFile& file, std::string_view temporary, Holder& f
           if (!protectedHeader) placed(at);
         }
         if (expecting && (!before->atEnd || !records.tail().empty())) return notAsFound();
+        if (survey != nullptr) {
+          survey->tailLines = records.tail().size();
+          if (!survey->firstLine && !records.tail().empty()) {
+            survey->firstLine = records.tail().front();
+          }
+        }
         if (added && !records.tail().empty()) {
           return EndsInside(file.path, records.tail().size(), "added");
         }

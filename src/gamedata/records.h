@@ -245,6 +245,11 @@ struct FieldsChoice {
   // and kept, and of `added`, given once the record is written.
   std::function<void(std::uint64_t offset)> placed;
   std::optional<CopyBefore> before = std::nullopt;
+  // With `survey`, the pass that writes surveys the file it read, as
+  // VisitFields does, so that its damage needs no second reading. Bytes
+  // copied unseen before `before` are not surveyed: the survey's first line
+  // is then that of the record found there.
+  RecordSurvey* survey = nullptr;
 };
 Status RewriteFields(const RecordFile& file, std::string_view temporary,
                      std::span<std::string> fields, const FieldsEdit& edit, WhenMissing missing,

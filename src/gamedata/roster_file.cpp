@@ -157,7 +157,7 @@ Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit) {
 
 Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterPick& pick,
                      const RosterEdit& edit, const std::optional<RosterPlace>& first,
-                     const std::vector<RosterRecord>& added) {
+                     const std::vector<RosterRecord>& added, Status* damage) {
   PW_ASSIGN(const RecordFile file, RosterRecords(ws, slot));
   // The records added go as one run of lines after the last.
   std::optional<Record> lines;
@@ -173,14 +173,18 @@ Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterPick& pick,
     choice = {pick.fields, [&] { return pick.chooses(record); }, nullptr,
               CopyBeforePlace(first, nullptr)};
   }
-  return RewriteFields(
+  RecordSurvey survey;
+  if (damage != nullptr) choice.survey = &survey;
+  PW_TRY(RewriteFields(
       file, kRosterTemporary, record.lines,
       [&] {
         bool keep = true;
         edit(record, keep);
         return keep ? RecordFate::Keep : RecordFate::Drop;
       },
-      WhenMissing::Fail, lines, choice);
+      WhenMissing::Fail, lines, choice));
+  if (damage != nullptr) *damage = RosterDamage(file, survey);
+  return Ok();
 }
 
 void ApplyRosterChanges(RosterRecord& record, const RosterChanges& changes) {

@@ -152,10 +152,12 @@ RosterPick RosterNamed(std::string name);
 // they stand, unseen, as CopyBefore says; should that copy be given up, the
 // pick sees the records again from the file's start. `added` go after the
 // last record, in order, their lines as they stand; a roster that ends
-// inside a record is then refused, as for AppendRosterRecord.
+// inside a record is then refused, as for AppendRosterRecord. With
+// `damage`, the same pass finds what CheckRosterFile says of the file it
+// rewrote (without `first`: the bytes copied unseen are not looked at).
 Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterPick& pick,
                      const RosterEdit& edit, const std::optional<RosterPlace>& first = std::nullopt,
-                     const std::vector<RosterRecord>& added = {});
+                     const std::vector<RosterRecord>& added = {}, Status* damage = nullptr);
 
 // Reads every whole record of the roster file in order; `visit` returns
 // false to stop early. Only the `wanted` lines are read, the others are

@@ -90,13 +90,14 @@ Outcome InjuryClinic::readRoster(const std::function<void(const RosterRecord&)>&
   return WarnOfDamage(damage);
 }
 
-Outcome InjuryClinic::HealAll() {
+Outcome InjuryClinic::HealAll(Status* damage) {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   // Only a wrestler's name and injury are read until he is one to heal.
   PW_TRY(RewriteRoster(
       context_.workspace, slot(),
       RosterPick{RosterFields({RosterField::name, RosterField::injury}), IsInjured},
-      [](RosterRecord& record, bool&) { record[RosterField::injury] = NumberForm(0); }));
+      [](RosterRecord& record, bool&) { record[RosterField::injury] = NumberForm(0); },
+      std::nullopt, {}, damage));
   return Outcome().keepsNames().then(CloseThisWindow{});
 }
 

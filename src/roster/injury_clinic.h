@@ -47,8 +47,9 @@ class InjuryClinic {
   // listed, and the label his weeks as they are now; with him gone, nothing
   // is selected and the label is as on load.
   Outcome RefreshInjured();
-  // Heals everyone, then the clinic closes.
-  Outcome HealAll();
+  // Heals everyone, then the clinic closes. With `damage`, what
+  // CheckRosterFile says of the roster, found by the pass that heals.
+  Outcome HealAll(Status* damage = nullptr);
 
   const std::vector<std::string>& names() const { return names_; }
   const std::string& label() const { return label_; }

@@ -1,13 +1,11 @@
-// roster set KEY FIELD=VALUE...: the roster editor's "Apply Changes" from the
-// command line, checked against the bytes it must write and against the
-// editor itself on a twin game folder.
+// roster set KEY FIELD=VALUE...: the fields given, written as the roster
+// editor writes its boxes, and nothing else: checked against the bytes it
+// must write and against `roster set-many` on a twin game folder.
 
 #include <gtest/gtest.h>
 
 #include "cli/cli_harness.h"
-#include "framework/window_context.h"
 #include "logic/game_fixture.h"
-#include "roster/roster_editor.h"
 
 namespace pwtest {
 namespace {
@@ -15,9 +13,23 @@ namespace {
 using pwedit::RosterField;
 using Args = std::vector<std::string>;
 
+// Abe's lines are in forms the editor's boxes would not write back as they
+// stand: the card position "2" (the editor writes " 2 "), an empty tag team
+// and stable (it writes "no"), a finisher type no caption stands for and
+// an injury of "00".
+const Lines kAbe = [] {
+  using enum RosterField;
+  Lines abe = Wrestler("Abe");
+  for (const auto& [field, line] :
+       {std::pair{carder, "2"}, {tagTeam, ""}, {stable, ""}, {finisherType, "S"}, {injury, "00"}}) {
+    abe = With(abe, field, line);
+  }
+  return abe;
+}();
+
 const std::vector<Lines> kRecords = {
     Header(),
-    With(Wrestler("Abe"), RosterField::carder, "2"),
+    kAbe,
     Wrestler("Twin", "11"),
     Wrestler("Jos\xE9", "33"),
     Wrestler("Twin", "22"),
@@ -29,22 +41,6 @@ struct Box {
   std::string value;
 };
 
-// What the roster editor writes when the user selects `key`, types the
-// values into the boxes and applies.
-std::string ThroughTheEditor(const std::string& key, const std::vector<Box>& boxes) {
-  CliGame game;
-  game.put(1, kRoster, JoinRecords(kRecords));
-  pwedit::CurrentSlot main;
-  pwedit::RandomSource random;
-  pwedit::RosterEditor editor(pwedit::ContextFor(pwedit::KindOf<pwedit::RosterEditor>(),
-                                                 pwedit::Workspace{game.folder()}, main, random));
-  EXPECT_TRUE(editor.LoadRosterEditor());
-  EXPECT_TRUE(editor.ShowWrestlerNamed(key));
-  for (const Box& box : boxes) editor.TypeBox(*pwedit::RosterFieldByName(box.field), box.value);
-  EXPECT_TRUE(editor.ApplyWrestlerChanges());
-  return ReadBytes(game.slotFile(1, kRoster));
-}
-
 // kRecords with the records of `changed` replaced, by index.
 std::vector<Lines> Replaced(std::vector<std::pair<std::size_t, Lines>> changed) {
   std::vector<Lines> records = kRecords;
@@ -52,49 +48,50 @@ std::vector<Lines> Replaced(std::vector<std::pair<std::size_t, Lines>> changed) 
   return records;
 }
 
-// Abe as "Apply Changes" writes him when the carder box still shows the
-// caption of his line "2": in the number form.
-Lines AbeApplied(std::vector<std::pair<RosterField, std::string>> changes) {
-  Lines abe = With(kRecords[1], RosterField::carder, " 2 ");
-  for (const auto& [field, value] : changes) abe = With(abe, field, value);
-  return abe;
+Lines Changed(Lines lines, std::vector<std::pair<RosterField, std::string>> changes) {
+  for (const auto& [field, value] : changes) lines = With(lines, field, value);
+  return lines;
 }
 
-TEST(RosterSet, WritesWhatTheEditorWrites) {
+TEST(RosterSet, WritesOnlyTheFieldsGiven) {
   using enum RosterField;
-  const Lines twin = With(kRecords[2], ent, "5");
   const struct {
     std::string key;
     std::vector<Box> boxes;
     std::vector<Lines> expected;
   } cases[] = {
-      {"Abe", {{"morale", "99"}}, Replaced({{1, AbeApplied({{morale, "99"}})}})},
+      {"Abe", {{"morale", "99"}}, Replaced({{1, Changed(kAbe, {{morale, "99"}})}})},
       {"Abe",
        {{"carder", "Upper Carder"}, {"finisherType", "Submission"}},
-       Replaced({{1, AbeApplied({{carder, " 3 "}, {finisherType, "s"}})}})},
-      // No caption: both lines stay as they were.
-      {"Abe", {{"carder", "upper carder"}, {"finisherType", "s"}}, kRecords},
+       Replaced({{1, Changed(kAbe, {{carder, " 3 "}, {finisherType, "s"}})}})},
       {"Abe",
        {{"tagTeam", ""}, {"stable", ""}, {"manager", ""}},
-       Replaced({{1, AbeApplied({{tagTeam, "no"}, {stable, "no"}, {manager, ""}})}})},
+       Replaced({{1, Changed(kAbe, {{tagTeam, "no"}, {stable, "no"}, {manager, ""}})}})},
       {"Abe",
        {{"name", "Abraham"}, {"injury", " 3 "}},
-       Replaced({{1, AbeApplied({{name, "Abraham"}, {injury, " 3 "}})}})},
+       Replaced({{1, Changed(kAbe, {{name, "Abraham"}, {injury, " 3 "}})}})},
       {"Abe",
        {{"description", "a=b=c"}, {"weapon", "="}},
-       Replaced({{1, AbeApplied({{description, "a=b=c"}, {weapon, "="}})}})},
-      // Both twins take the boxes of the first.
-      {"Twin", {{"ent", "5"}}, Replaced({{2, twin}, {4, twin}})},
+       Replaced({{1, Changed(kAbe, {{description, "a=b=c"}, {weapon, "="}})}})},
+      // Each twin keeps his own draw: only the field given is the same.
+      {"Twin",
+       {{"ent", "5"}},
+       Replaced(
+           {{2, Changed(kRecords[2], {{ent, "5"}})}, {4, Changed(kRecords[4], {{ent, "5"}})}})},
       {"Jos\xE9",
        {{"name",
          "Jos\xE9 Mar\xED"
          "a"},
         {"morale", "70"}},
-       Replaced({{3, With(With(kRecords[3], name,
-                               "Jos\xE9 Mar\xED"
-                               "a"),
-                          morale, "70")}})},
-      {"Abe", {{"morale", "1"}, {"morale", "2"}}, Replaced({{1, AbeApplied({{morale, "2"}})}})},
+       Replaced({{3, Changed(kRecords[3], {{name,
+                                            "Jos\xE9 Mar\xED"
+                                            "a"},
+                                           {morale, "70"}})}})},
+      {"Abe", {{"morale", "1"}, {"morale", "2"}}, Replaced({{1, Changed(kAbe, {{morale, "2"}})}})},
+      // A line end typed into a box would split the record.
+      {"Abe",
+       {{"weapon", "two\r\nlines"}},
+       Replaced({{1, Changed(kAbe, {{weapon, "two lines"}})}})},
   };
   for (const auto& c : cases) {
     Args args = {"roster", "set", "--", c.key};
@@ -104,7 +101,21 @@ TEST(RosterSet, WritesWhatTheEditorWrites) {
     game.put(1, kRoster, JoinRecords(kRecords));
     EXPECT_TRUE(IsSilentSuccess(game.run(args)));
     EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), JoinRecords(c.expected));
-    EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), ThroughTheEditor(c.key, c.boxes));
+
+    // set-many over the same name writes the same bytes.
+    CliGame twin;
+    twin.put(1, kRoster, JoinRecords(kRecords));
+    // set-many takes each field once: the last text given, as set keeps.
+    Args assignments;
+    for (const Box& box : c.boxes) {
+      std::erase_if(assignments,
+                    [&](const std::string& a) { return a.starts_with(box.field + "="); });
+      assignments.push_back(box.field + "=" + box.value);
+    }
+    Args many = {"roster", "set-many", "name=" + c.key};
+    many.insert(many.end(), assignments.begin(), assignments.end());
+    EXPECT_TRUE(IsSilentSuccess(twin.run(many)));
+    EXPECT_EQ(ReadBytes(twin.slotFile(1, kRoster)), ReadBytes(game.slotFile(1, kRoster)));
   }
 }
 
@@ -113,10 +124,39 @@ TEST(RosterSet, ChangesEveryRecordOfTheKeyByteForByte) {
   game.put(1, kRoster, JoinRecords(kRecords));
   ASSERT_TRUE(IsSilentSuccess(game.run({"roster", "set", "Twin", "name=Twins",
                                         "carder=Lower Carder", "description=x=y", "stable="})));
-  Lines twin = With(With(Wrestler("Twins", "11"), RosterField::carder, " 1 "),
-                    RosterField::description, "x=y");
-  EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)),
-            JoinRecords({kRecords[0], kRecords[1], twin, kRecords[3], twin, kRecords[5]}));
+  const auto twins = [](std::string draw) {
+    return Changed(Wrestler("Twins", draw), {{RosterField::carder, " 1 "},
+                                             {RosterField::description, "x=y"},
+                                             {RosterField::stable, "no"}});
+  };
+  EXPECT_EQ(
+      ReadBytes(game.slotFile(1, kRoster)),
+      JoinRecords({kRecords[0], kRecords[1], twins("11"), kRecords[3], twins("22"), kRecords[5]}));
+}
+
+// A text the editor's box could not write is refused before anything is
+// written, rather than left out of a change said to be made.
+TEST(RosterSet, ATextNoBoxWritesIsRefused) {
+  const struct {
+    Args assignments;
+    std::string said;
+  } cases[] = {
+      {{"carder=upper carder"}, "Upper Carder"},
+      {{"morale=5", "finisherType=s"}, "Submission"},
+      {{"name=name"}, "header"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.assignments.back());
+    CliGame game;
+    game.put(1, kRoster, JoinRecords(kRecords));
+    Args args = {"roster", "set", "Abe"};
+    args.insert(args.end(), c.assignments.begin(), c.assignments.end());
+    const CliRun run = game.run(args);
+    EXPECT_TRUE(IsFailure(run));
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("nothing was written"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), JoinRecords(kRecords));
+  }
 }
 
 TEST(RosterSet, WorksOnTheSlotGiven) {

@@ -548,6 +548,20 @@ TEST_F(RosterFileTest, CheckRosterFileSaysWhatIsDamaged) {
     }
     EXPECT_EQ(ReadBytes(roster()), c.bytes);
     EXPECT_EQ(ListFolder(folder), "yourfed.pw1\n");
+
+    // A rewrite that reads only a field or two of each record finds the
+    // same damage in the pass that writes.
+    Status damage = Fail("not surveyed");
+    ASSERT_TRUE(RewriteRoster(
+        ws, kFirstSlot,
+        RosterPick{RosterFields({RosterField::name, RosterField::injury}),
+                   [](const RosterRecord& record) { return record[RosterField::name] == "Alpha"; }},
+        [](RosterRecord& record, bool&) { record[RosterField::injury] = "0"; }, std::nullopt, {},
+        &damage));
+    EXPECT_EQ(damage.ok(), checked.ok());
+    if (!checked.ok() && !damage.ok()) {
+      EXPECT_EQ(damage.error(), checked.error());
+    }
   }
   fs::remove(roster());
   const Status missing = CheckRosterFile(ws, kFirstSlot);
