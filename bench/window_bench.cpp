@@ -491,36 +491,51 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   pwedit::gui::SilenceOffscreenNotices();
   if (argc < 2) {
-    std::fprintf(stderr, "usage: window_bench FOLDER [RUNS]\n");
+    std::fprintf(stderr, "usage: window_bench FOLDER [RUNS [GROUP]]\n");
     return 2;
   }
   const fs::path folder = argv[1];
   const int runs = argc > 2 ? std::stoi(argv[2]) : 5;
-  Events editor, bare;
-  QSize size;
-  Alternate(
-      runs, [&] { RunEditor(folder, editor, size); }, [&] { RunBare(folder, bare, size); });
-  Report("open", editor.open, bare.open);
-  Report("select", editor.select, bare.select);
-  Report("apply", editor.apply, bare.apply);
-  Report("add", editor.add, bare.add);
-  Report("delete", editor.remove, bare.remove);
-  std::vector<double> titlesOpen, titlesDrop, bareOpen, bareDrop;
-  Alternate(
-      runs, [&] { RunTitles(folder, titlesOpen, titlesDrop); },
-      [&] { RunBareTitles(folder, bareOpen, bareDrop); });
-  Report("titles_open", titlesOpen, bareOpen);
-  Report("titles_list", titlesDrop, bareDrop);
-  std::vector<double> tradingOpen, tradingMove, bareTradingOpen, bareTradingMove;
-  Alternate(
-      runs, [&] { RunTrading(folder, tradingOpen, tradingMove); },
-      [&] { RunBareTrading(folder, bareTradingOpen, bareTradingMove); });
-  Report("trading_open", tradingOpen, bareTradingOpen);
-  Report("trading_move", tradingMove, bareTradingMove);
-  std::vector<double> reorderUp, bareReorderUp;
-  Alternate(
-      runs, [&] { RunReorder(folder, reorderUp); }, [&] { RunBareReorder(folder, bareReorderUp); });
-  Report("reorder_up_refused", reorderUp, bareReorderUp);
+  // One group of events alone (editor, titles, trading, reorder, managed),
+  // for a profile of it.
+  const std::string only = argc > 3 ? argv[3] : "";
+  const auto wanted = [&](std::string_view group) { return only.empty() || only == group; };
+  // The editor's size once shown, which the bare window takes.
+  QSize size(820, 560);
+  if (wanted("editor")) {
+    Events editor, bare;
+    Alternate(
+        runs, [&] { RunEditor(folder, editor, size); }, [&] { RunBare(folder, bare, size); });
+    Report("open", editor.open, bare.open);
+    Report("select", editor.select, bare.select);
+    Report("apply", editor.apply, bare.apply);
+    Report("add", editor.add, bare.add);
+    Report("delete", editor.remove, bare.remove);
+  }
+  if (wanted("titles")) {
+    std::vector<double> titlesOpen, titlesDrop, bareOpen, bareDrop;
+    Alternate(
+        runs, [&] { RunTitles(folder, titlesOpen, titlesDrop); },
+        [&] { RunBareTitles(folder, bareOpen, bareDrop); });
+    Report("titles_open", titlesOpen, bareOpen);
+    Report("titles_list", titlesDrop, bareDrop);
+  }
+  if (wanted("trading")) {
+    std::vector<double> tradingOpen, tradingMove, bareTradingOpen, bareTradingMove;
+    Alternate(
+        runs, [&] { RunTrading(folder, tradingOpen, tradingMove); },
+        [&] { RunBareTrading(folder, bareTradingOpen, bareTradingMove); });
+    Report("trading_open", tradingOpen, bareTradingOpen);
+    Report("trading_move", tradingMove, bareTradingMove);
+  }
+  if (wanted("reorder")) {
+    std::vector<double> reorderUp, bareReorderUp;
+    Alternate(
+        runs, [&] { RunReorder(folder, reorderUp); },
+        [&] { RunBareReorder(folder, bareReorderUp); });
+    Report("reorder_up_refused", reorderUp, bareReorderUp);
+  }
+  if (!wanted("managed")) return 0;
   // The bare figures pair with the managed runs in the same order.
   std::vector<double> moveAlone, moveBeside, applyAlone, applyBeside, bareMove, unused;
   Events bareEvents;
