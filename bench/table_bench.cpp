@@ -26,11 +26,10 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/slot_source.h"
-#include "framework/window_context.h"
 #include "gui/offscreen_notices.h"
 #include "gui/roster_table_window.h"
 #include "gui/screen_text.h"
+#include "qt_timing.h"
 
 namespace {
 
@@ -39,24 +38,8 @@ namespace fs = std::filesystem;
 constexpr std::size_t kLines = 19;
 constexpr int kDraw = 1;
 
-double Milliseconds(const std::function<void()>& event, QWidget& window) {
-  QElapsedTimer clock;
-  clock.start();
-  event();
-  QApplication::processEvents();
-  window.grab();
-  return static_cast<double>(clock.nsecsElapsed()) / 1e6;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-fs::path RosterOf(const fs::path& folder) {
-  return folder / "game" / "save1" / "Controlled" / "yourfed.pw1";
-}
+using bench::Milliseconds;
+using bench::RosterOf;
 
 // The least a table of the roster needs: the file's bytes split at each
 // CR LF, a row per record after the header, a cell made when painted.
@@ -121,24 +104,19 @@ struct Times {
 };
 
 void RunTable(const fs::path& folder, Times& times) {
-  pwedit::CurrentSlot current;
-  pwedit::RandomSource random;
-  const pwedit::Workspace ws{folder};
-  const auto context =
-      pwedit::ContextFor(pwedit::KindOf<pwedit::RosterTable>(), ws, current, random, {});
-  auto* window = new pwedit::gui::RosterTableWindow(pwedit::RosterTable(context));
-  window->resize(900, 520);
+  bench::Opened<pwedit::gui::RosterTableWindow> opened(folder);
+  auto& window = *opened.window;
+  window.resize(900, 520);
   times.open.push_back(Milliseconds(
       [&] {
-        (void)window->load();
-        window->showState();
-        window->show();
+        (void)window.load();
+        window.showState();
+        window.show();
       },
-      *window));
-  QHeaderView* header = window->table()->horizontalHeader();
-  times.sort.push_back(Milliseconds([&] { emit header->sectionClicked(kDraw); }, *window));
-  times.scroll.push_back(Milliseconds([&] { window->table()->scrollToBottom(); }, *window));
-  delete window;
+      window));
+  QHeaderView* header = window.table()->horizontalHeader();
+  times.sort.push_back(Milliseconds([&] { emit header->sectionClicked(kDraw); }, window));
+  times.scroll.push_back(Milliseconds([&] { window.table()->scrollToBottom(); }, window));
 }
 
 void RunBare(const fs::path& folder, Times& times) {
@@ -175,28 +153,10 @@ int main(int argc, char** argv) {
   const fs::path folder = argv[1];
   const int runs = argc > 2 ? std::stoi(argv[2]) : 5;
   Times table, bare;
-  for (int i = 0; i < runs; ++i) {
-    if (i % 2 == 0) {
-      RunTable(folder, table);
-      RunBare(folder, bare);
-    } else {
-      RunBare(folder, bare);
-      RunTable(folder, table);
-    }
-  }
-  const auto report = [&](const char* name, const std::vector<double>& ours,
-                          const std::vector<double>& limit) {
-    std::vector<double> ratios;
-    double beyond = 0;
-    for (std::size_t i = 0; i < ours.size(); ++i) {
-      ratios.push_back(ours[i] / limit[i]);
-      beyond = std::max(beyond, ours[i] - limit[i]);
-    }
-    std::printf("%s %.1f %.1f %.2f %.1f %.1f\n", name, Median(ours), Median(limit), Median(ratios),
-                *std::max_element(ours.begin(), ours.end()), beyond);
-  };
-  report("table_open", table.open, bare.open);
-  report("table_sort", table.sort, bare.sort);
-  report("table_scroll", table.scroll, bare.scroll);
+  bench::Alternate(
+      runs, [&] { RunTable(folder, table); }, [&] { RunBare(folder, bare); });
+  bench::Report("table_open", table.open, bare.open, true);
+  bench::Report("table_sort", table.sort, bare.sort, true);
+  bench::Report("table_scroll", table.scroll, bare.scroll, true);
   return 0;
 }

@@ -52,8 +52,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/slot_source.h"
-#include "framework/window_context.h"
 #include "gui/choice_box.h"
 #include "gui/main_window_view.h"
 #include "gui/name_list.h"
@@ -64,6 +62,7 @@
 #include "gui/titles_editor_window.h"
 #include "gui/trading_screen_window.h"
 #include "gui/window_manager.h"
+#include "qt_timing.h"
 #include "reorder/roster_reorder.h"
 #include "roster/roster_choices.h"
 
@@ -71,24 +70,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-double Milliseconds(const std::function<void()>& event, QWidget& window) {
-  QElapsedTimer clock;
-  clock.start();
-  event();
-  QApplication::processEvents();
-  window.grab();
-  return static_cast<double>(clock.nsecsElapsed()) / 1e6;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-fs::path RosterOf(const fs::path& folder) {
-  return folder / "game" / "save1" / "Controlled" / "yourfed.pw1";
-}
+using bench::Alternate;
+using bench::Click;
+using bench::Milliseconds;
+using bench::Report;
+using bench::RosterOf;
+using bench::SelectLast;
 
 // The roster by a plain split: the file's bytes, where each line begins,
 // and the names, every 19th line but the header's.
@@ -145,36 +132,25 @@ struct Events {
 
 // `size` becomes the size the window took when shown.
 void RunEditor(const fs::path& folder, Events& times, QSize& size) {
-  pwedit::CurrentSlot current;
-  pwedit::RandomSource random;
-  const pwedit::Workspace ws{folder};
-  pwedit::gui::RosterEditorWindow* window = nullptr;
-  const auto context =
-      pwedit::ContextFor(pwedit::KindOf<pwedit::RosterEditor>(), ws, current, random, {});
-  window = new pwedit::gui::RosterEditorWindow(pwedit::RosterEditor(context));
-  window->resize(820, 560);
+  bench::Opened<pwedit::gui::RosterEditorWindow> opened(folder);
+  auto& window = *opened.window;
+  window.resize(820, 560);
   times.open.push_back(Milliseconds(
       [&] {
-        (void)window->load();
-        window->show();
+        (void)window.load();
+        window.show();
       },
-      *window));
-  size = window->size();
-  auto* list = window->findChild<pwedit::gui::NameList*>("List1");
-  auto* add = window->findChild<QPushButton*>("Command2");
-  auto* remove = window->findChild<QPushButton*>("Command3");
-  // "Apply Changes", its caption marked with its Alt letter.
-  auto* apply = window->findChild<QPushButton*>("Command1");
-  const auto selectLast = [&] {
-    list->setCurrentIndex(list->model()->index(list->count() - 1, 0));
-  };
-  times.select.push_back(Milliseconds(selectLast, *window));
-  times.apply.push_back(Milliseconds([&] { apply->click(); }, *window));
-  times.add.push_back(Milliseconds([&] { add->click(); }, *window));
-  selectLast();
-  QApplication::processEvents();
-  times.remove.push_back(Milliseconds([&] { remove->click(); }, *window));
-  delete window;
+      window));
+  size = window.size();
+  auto* list = window.findChild<pwedit::gui::NameList*>("List1");
+  times.select.push_back(Milliseconds(
+      [&] { list->setCurrentIndex(list->model()->index(list->count() - 1, 0)); }, window));
+  // "Apply Changes", "Add" and "Delete", their captions marked with their
+  // Alt letters.
+  times.apply.push_back(Click(window, "Command1"));
+  times.add.push_back(Click(window, "Command2"));
+  SelectLast(window, "List1");
+  times.remove.push_back(Click(window, "Command3"));
 }
 
 // The bare program's window: the same widgets as the editor's, in plain Qt
@@ -298,22 +274,17 @@ void RunBare(const fs::path& folder, Events& times, QSize size) {
 // The titles editor: opening it on the roster (five holder boxes offering
 // "Vacant" and every wrestler) and opening the first box's list.
 void RunTitles(const fs::path& folder, std::vector<double>& open, std::vector<double>& drop) {
-  pwedit::CurrentSlot current;
-  pwedit::RandomSource random;
-  const pwedit::Workspace ws{folder};
-  const auto context =
-      pwedit::ContextFor(pwedit::KindOf<pwedit::TitlesEditor>(), ws, current, random, {});
-  auto* window = new pwedit::gui::TitlesEditorWindow(pwedit::TitlesEditor(context));
+  bench::Opened<pwedit::gui::TitlesEditorWindow> opened(folder);
+  auto& window = *opened.window;
   open.push_back(Milliseconds(
       [&] {
-        (void)window->load();
-        window->show();
+        (void)window.load();
+        window.show();
       },
-      *window));
-  auto* box = window->findChild<QComboBox*>("Combo1");
-  drop.push_back(Milliseconds([&] { box->showPopup(); }, *window));
+      window));
+  auto* box = window.findChild<QComboBox*>("Combo1");
+  drop.push_back(Milliseconds([&] { box->showPopup(); }, window));
   box->hidePopup();
-  delete window;
 }
 
 // The bare titles window: five editable choice boxes under five labels,
@@ -378,25 +349,16 @@ fs::path BackgroundOf(const fs::path& folder, const char* file) {
 // last wrestler of ECW's list into the roster (his row selected, then
 // "yftran2").
 void RunTrading(const fs::path& folder, std::vector<double>& open, std::vector<double>& move) {
-  pwedit::CurrentSlot current;
-  pwedit::RandomSource random;
-  const pwedit::Workspace ws{folder};
-  const auto context =
-      pwedit::ContextFor(pwedit::KindOf<pwedit::TradingScreen>(), ws, current, random, {});
-  auto* window = new pwedit::gui::TradingScreenWindow(pwedit::TradingScreen(context));
+  bench::Opened<pwedit::gui::TradingScreenWindow> opened(folder);
+  auto& window = *opened.window;
   open.push_back(Milliseconds(
       [&] {
-        (void)window->load();
-        window->show();
+        (void)window.load();
+        window.show();
       },
-      *window));
-  auto* ecw = window->findChild<pwedit::gui::NameList*>("List3");
-  ecw->selectionModel()->setCurrentIndex(ecw->model()->index(ecw->count() - 1, 0),
-                                         QItemSelectionModel::ClearAndSelect);
-  QApplication::processEvents();
-  auto* button = window->findChild<QPushButton*>("yftran2");
-  move.push_back(Milliseconds([&] { button->click(); }, *window));
-  delete window;
+      window));
+  SelectLast(window, "List3");
+  move.push_back(Click(window, "yftran2"));
 }
 
 // The bare trading window: four lists with uniform item sizes side by side,
@@ -442,21 +404,13 @@ void RunBareTrading(const fs::path& folder, std::vector<double>& open, std::vect
 // which a roster longer than a move can take refuses once the record past
 // the limit is read.
 void RunReorder(const fs::path& folder, std::vector<double>& up) {
-  pwedit::CurrentSlot current;
-  pwedit::RandomSource random;
-  const pwedit::Workspace ws{folder};
-  const auto context =
-      pwedit::ContextFor(pwedit::KindOf<pwedit::RosterReorder>(), ws, current, random, {});
-  auto* window = new pwedit::gui::ReorderWindow(pwedit::RosterReorder(context));
-  (void)window->load();
-  window->showState();
-  window->show();
-  auto* list = window->findChild<pwedit::gui::NameList*>("List1");
-  list->setCurrentIndex(list->model()->index(list->count() - 1, 0));
-  QApplication::processEvents();
-  auto* button = window->findChild<QPushButton*>("Command1");
-  up.push_back(Milliseconds([&] { button->click(); }, *window));
-  delete window;
+  bench::Opened<pwedit::gui::ReorderWindow> opened(folder);
+  auto& window = *opened.window;
+  (void)window.load();
+  window.showState();
+  window.show();
+  SelectLast(window, "List1");
+  up.push_back(Click(window, "Command1"));
 }
 
 // The bare reordering: the split's names in a list with uniform item sizes,
@@ -516,25 +470,18 @@ const std::vector<pwedit::WindowKind> kThreeWindows = {KindOf<pwedit::TitlesEdit
 void MoveManaged(const fs::path& folder, const std::vector<pwedit::WindowKind>& kinds,
                  std::vector<double>& move) {
   const auto windows = Opened(folder, kinds);
-  QWidget* window = windows->window(KindOf<pwedit::TradingScreen>());
-  auto* ecw = window->findChild<pwedit::gui::NameList*>("List3");
-  ecw->selectionModel()->setCurrentIndex(ecw->model()->index(ecw->count() - 1, 0),
-                                         QItemSelectionModel::ClearAndSelect);
-  QApplication::processEvents();
-  auto* button = window->findChild<QPushButton*>("yftran2");
-  move.push_back(Milliseconds([&] { button->click(); }, *window));
+  QWidget& window = *windows->window(KindOf<pwedit::TradingScreen>());
+  SelectLast(window, "List3");
+  move.push_back(Click(window, "yftran2"));
 }
 
 // The last wrestler selected, then Apply, as in RunEditor.
 void ApplyManaged(const fs::path& folder, const std::vector<pwedit::WindowKind>& kinds,
                   std::vector<double>& apply) {
   const auto windows = Opened(folder, kinds);
-  QWidget* window = windows->window(KindOf<pwedit::RosterEditor>());
-  auto* list = window->findChild<pwedit::gui::NameList*>("List1");
-  list->setCurrentIndex(list->model()->index(list->count() - 1, 0));
-  QApplication::processEvents();
-  auto* button = window->findChild<QPushButton*>("Command1");
-  apply.push_back(Milliseconds([&] { button->click(); }, *window));
+  QWidget& window = *windows->window(KindOf<pwedit::RosterEditor>());
+  SelectLast(window, "List1");
+  apply.push_back(Click(window, "Command1"));
 }
 
 }  // namespace
@@ -544,71 +491,53 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   pwedit::gui::SilenceOffscreenNotices();
   if (argc < 2) {
-    std::fprintf(stderr, "usage: window_bench FOLDER [RUNS]\n");
+    std::fprintf(stderr, "usage: window_bench FOLDER [RUNS [GROUP]]\n");
     return 2;
   }
   const fs::path folder = argv[1];
   const int runs = argc > 2 ? std::stoi(argv[2]) : 5;
-  Events editor, bare;
-  QSize size;
-  for (int i = 0; i < runs; ++i) {
-    if (i % 2 == 0) {
-      RunEditor(folder, editor, size);
-      RunBare(folder, bare, size);
-    } else {
-      RunBare(folder, bare, size);
-      RunEditor(folder, editor, size);
-    }
+  // One group of events alone (editor, titles, trading, reorder, managed),
+  // for a profile of it.
+  const std::string only = argc > 3 ? argv[3] : "";
+  const auto wanted = [&](std::string_view group) { return only.empty() || only == group; };
+  // The editor's size once shown, which the bare window takes.
+  QSize size(820, 560);
+  if (wanted("editor")) {
+    Events editor, bare;
+    Alternate(
+        runs, [&] { RunEditor(folder, editor, size); }, [&] { RunBare(folder, bare, size); });
+    Report("open", editor.open, bare.open);
+    Report("select", editor.select, bare.select);
+    Report("apply", editor.apply, bare.apply);
+    Report("add", editor.add, bare.add);
+    Report("delete", editor.remove, bare.remove);
   }
-  const auto report = [&](const char* name, const std::vector<double>& ours,
-                          const std::vector<double>& limit) {
-    std::vector<double> ratios;
-    for (std::size_t i = 0; i < ours.size(); ++i) ratios.push_back(ours[i] / limit[i]);
-    std::printf("%s %.1f %.1f %.2f %.1f\n", name, Median(ours), Median(limit), Median(ratios),
-                *std::max_element(ours.begin(), ours.end()));
-  };
-  report("open", editor.open, bare.open);
-  report("select", editor.select, bare.select);
-  report("apply", editor.apply, bare.apply);
-  report("add", editor.add, bare.add);
-  report("delete", editor.remove, bare.remove);
-  std::vector<double> titlesOpen, titlesDrop, bareOpen, bareDrop;
-  for (int i = 0; i < runs; ++i) {
-    if (i % 2 == 0) {
-      RunTitles(folder, titlesOpen, titlesDrop);
-      RunBareTitles(folder, bareOpen, bareDrop);
-    } else {
-      RunBareTitles(folder, bareOpen, bareDrop);
-      RunTitles(folder, titlesOpen, titlesDrop);
-    }
+  if (wanted("titles")) {
+    std::vector<double> titlesOpen, titlesDrop, bareOpen, bareDrop;
+    Alternate(
+        runs, [&] { RunTitles(folder, titlesOpen, titlesDrop); },
+        [&] { RunBareTitles(folder, bareOpen, bareDrop); });
+    Report("titles_open", titlesOpen, bareOpen);
+    Report("titles_list", titlesDrop, bareDrop);
   }
-  report("titles_open", titlesOpen, bareOpen);
-  report("titles_list", titlesDrop, bareDrop);
-  std::vector<double> tradingOpen, tradingMove, bareTradingOpen, bareTradingMove;
-  for (int i = 0; i < runs; ++i) {
-    if (i % 2 == 0) {
-      RunTrading(folder, tradingOpen, tradingMove);
-      RunBareTrading(folder, bareTradingOpen, bareTradingMove);
-    } else {
-      RunBareTrading(folder, bareTradingOpen, bareTradingMove);
-      RunTrading(folder, tradingOpen, tradingMove);
-    }
+  if (wanted("trading")) {
+    std::vector<double> tradingOpen, tradingMove, bareTradingOpen, bareTradingMove;
+    Alternate(
+        runs, [&] { RunTrading(folder, tradingOpen, tradingMove); },
+        [&] { RunBareTrading(folder, bareTradingOpen, bareTradingMove); });
+    Report("trading_open", tradingOpen, bareTradingOpen);
+    Report("trading_move", tradingMove, bareTradingMove);
   }
-  report("trading_open", tradingOpen, bareTradingOpen);
-  report("trading_move", tradingMove, bareTradingMove);
-  std::vector<double> reorderUp, bareReorderUp;
-  for (int i = 0; i < runs; ++i) {
-    if (i % 2 == 0) {
-      RunReorder(folder, reorderUp);
-      RunBareReorder(folder, bareReorderUp);
-    } else {
-      RunBareReorder(folder, bareReorderUp);
-      RunReorder(folder, reorderUp);
-    }
+  if (wanted("reorder")) {
+    std::vector<double> reorderUp, bareReorderUp;
+    Alternate(
+        runs, [&] { RunReorder(folder, reorderUp); },
+        [&] { RunBareReorder(folder, bareReorderUp); });
+    Report("reorder_up_refused", reorderUp, bareReorderUp);
   }
-  report("reorder_up_refused", reorderUp, bareReorderUp);
+  if (!wanted("managed")) return 0;
   // The bare figures pair with the managed runs in the same order.
-  std::vector<double> moveAlone, moveBeside, applyAlone, applyBeside, bareMove, bareApply, unused;
+  std::vector<double> moveAlone, moveBeside, applyAlone, applyBeside, bareMove, unused;
   Events bareEvents;
   const std::vector<pwedit::WindowKind> tradingAlone = {KindOf<pwedit::TradingScreen>()};
   const std::vector<pwedit::WindowKind> editorAlone = {KindOf<pwedit::RosterEditor>()};
@@ -627,9 +556,9 @@ int main(int argc, char** argv) {
       ApplyManaged(folder, editorAlone, applyAlone);
     }
   }
-  report("move_managed_alone", moveAlone, bareMove);
-  report("move_beside_titles_and_editor", moveBeside, bareMove);
-  report("apply_managed_alone", applyAlone, bareEvents.apply);
-  report("apply_beside_titles_and_trading", applyBeside, bareEvents.apply);
+  Report("move_managed_alone", moveAlone, bareMove);
+  Report("move_beside_titles_and_editor", moveBeside, bareMove);
+  Report("apply_managed_alone", applyAlone, bareEvents.apply);
+  Report("apply_beside_titles_and_trading", applyBeside, bareEvents.apply);
   return 0;
 }

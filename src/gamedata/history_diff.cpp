@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <span>
 
 #include "gamedata/history_store.h"
 #include "gamedata/read_file.h"
@@ -117,21 +118,65 @@ void DiffLines(const FileShape& shape, const std::vector<std::string>& a,
   }
 }
 
+const std::string& NameOf(const Record& record) {
+  static const std::string none;
+  return record.empty() ? none : record[0];
+}
+
 // Records by name; a second of the same name is the name's second.
-std::map<std::pair<std::string, int>, const Record*> ByName(const std::vector<Record>& records) {
+std::map<std::pair<std::string, int>, const Record*> ByName(std::span<const Record> records) {
   std::map<std::pair<std::string, int>, const Record*> named;
   std::map<std::string, int> seen;
   for (const Record& record : records) {
-    const std::string name = record.empty() ? "" : record[0];
+    const std::string& name = NameOf(record);
     named[{name, seen[name]++}] = &record;
   }
   return named;
 }
 
+std::map<std::string, int> NameCounts(std::span<const Record> records) {
+  std::map<std::string, int> counts;
+  for (const Record& record : records) ++counts[NameOf(record)];
+  return counts;
+}
+
+// The records both files hold alike at their start and at their end, which
+// a change of a few records leaves: they pair with themselves by name and
+// differ in nothing. Those at the start hold the same names in both, so
+// the pairing of the rest keeps its order; those at the end pair with
+// themselves only when the middles count each of their names alike, else
+// they are compared with the rest.
+struct Middles {
+  std::span<const Record> a, b;
+};
+
+Middles DifferingMiddles(std::span<const Record> a, std::span<const Record> b) {
+  std::size_t head = 0;
+  while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
+  a = a.subspan(head);
+  b = b.subspan(head);
+  std::size_t tail = 0;
+  while (tail < a.size() && tail < b.size() && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) {
+    ++tail;
+  }
+  if (tail == 0) return {a, b};
+  const auto inA = NameCounts(a.first(a.size() - tail));
+  const auto inB = NameCounts(b.first(b.size() - tail));
+  const auto counted = [](const std::map<std::string, int>& counts, const std::string& name) {
+    const auto found = counts.find(name);
+    return found == counts.end() ? 0 : found->second;
+  };
+  for (const Record& record : a.last(tail)) {
+    if (counted(inA, NameOf(record)) != counted(inB, NameOf(record))) return {a, b};
+  }
+  return {a.first(a.size() - tail), b.first(b.size() - tail)};
+}
+
 void DiffRecords(const FileShape& shape, const std::vector<Record>& a, const std::vector<Record>& b,
                  StateDifference& out) {
-  const auto before = ByName(a);
-  const auto after = ByName(b);
+  const Middles middles = DifferingMiddles(a, b);
+  const auto before = ByName(middles.a);
+  const auto after = ByName(middles.b);
   const std::size_t first = out.records.size();
   const auto fieldName = [&](std::size_t i) {
     return i < shape.fieldNames.size() ? Capitalized(shape.fieldNames[i])

@@ -436,10 +436,13 @@ Result<MadeEntry> RecordBefore(const Workspace& ws, SlotId slot, const EntryLabe
   return recorded;
 }
 
+// The join is not synced: a crash that loses it leaves a pending entry
+// that no longer shares the replaced file, which the next run takes in
+// (TidyHistory), and the history folder was synced with the pending entry
+// in it before the rename it waited for.
 void FinishPending(const Workspace& ws, const MadeEntry& made) {
   const fs::path pending = HistoryFolder(ws) / FolderName(made.id, made.slot, kPending);
   if (ws.files->replace(pending, HistoryFolder(ws) / FolderName(made.id, made.slot))) {
-    (void)ws.files->syncFolder(HistoryFolder(ws));
     if (made.pruneDue) PruneHistory(ws, made.slot, std::nullopt);
   }
 }

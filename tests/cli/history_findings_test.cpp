@@ -208,6 +208,29 @@ TEST_F(HistoryFindings, NoKeptFileSharesALiveFile) {
   EXPECT_EQ(listed().size(), 2u);
 }
 
+// A pending entry whose rename came but whose own join was lost (a crash
+// before it reached the disk) is still the change's entry: listed, undone
+// to, and named by its number at the next change.
+TEST_F(HistoryFindings, APendingEntryWhoseRenameCameJoinsTheHistory) {
+  setMorale(30);
+  const std::string before = game.rosterBytes();
+  setMorale(31);
+  const std::string after = game.rosterBytes();
+  const std::vector<std::string> entries = listed();
+  ASSERT_EQ(entries.size(), 2u);
+  const std::string id = entries.front().substr(0, entries.front().find('\t'));
+  fs::rename(history() / (id + "-save1"), history() / ("." + id + "-save1.pending"));
+  EXPECT_EQ(listed(), entries);
+  EXPECT_FALSE(fs::exists(history() / ("." + id + "-save1.pending")));
+  EXPECT_TRUE(fs::exists(history() / (id + "-save1") / "entry"));
+  fs::rename(history() / (id + "-save1"), history() / ("." + id + "-save1.pending"));
+  ASSERT_EQ(game.run({"undo"}).code, 0);
+  EXPECT_EQ(game.rosterBytes(), before);
+  ASSERT_EQ(game.run({"redo"}).code, 0);
+  EXPECT_EQ(game.rosterBytes(), after);
+  expectNothingShared();
+}
+
 // Findings 5 and 8: a damaged entry (a stored file that is a link, a pipe,
 // gone) is listed as damaged, is never restored from, and blocks nothing.
 TEST_F(HistoryFindings, ADamagedEntryIsListedRefusedAndBlocksNothing) {
