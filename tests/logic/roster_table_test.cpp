@@ -77,6 +77,12 @@ TEST_F(RosterTableTest, ACellTakesWhatTheEditorWritesAndRefusesTheRest) {
   RosterTable table = open({Header(), Wrestler("A"), Wrestler("B")});
   EXPECT_FALSE(table.EditCell(0, carder, "upper carder"));
   EXPECT_FALSE(table.EditCell(0, finisherType, "s"));
+  // A number field takes a number and says which field refused.
+  const Outcome notANumber = table.EditCell(1, morale, "high");
+  EXPECT_FALSE(notANumber);
+  EXPECT_NE(notANumber.message().find("morale takes a number: \"high\" is none"), std::string::npos)
+      << notANumber.message();
+  EXPECT_FALSE(table.SetForSelected({0, 1}, draw, "lots"));
   const Outcome refused = table.CannotHold("Name: \xE2\x9C\x93 has no byte");
   EXPECT_FALSE(refused);
   EXPECT_FALSE(table.edited());
@@ -84,6 +90,9 @@ TEST_F(RosterTableTest, ACellTakesWhatTheEditorWritesAndRefusesTheRest) {
   ASSERT_TRUE(table.EditCell(1, tagTeam, ""));
   EXPECT_EQ(table.cell(0, carder), "Lower Carder");
   EXPECT_EQ(table.cell(1, tagTeam), "no");
+  ASSERT_TRUE(table.EditCell(1, contract, "March 2004"));
+  ASSERT_TRUE(table.EditCell(1, injury, " 3 "));
+  EXPECT_EQ(table.cell(1, contract), "March 2004");
   // Typed back as it was shown: no edit left.
   ASSERT_TRUE(table.EditCell(0, carder, "Middle Carder"));
   EXPECT_FALSE(table.marked(0));
