@@ -53,14 +53,16 @@ std::string MissingNames(const std::vector<MissingRow>& missing) {
 }
 
 int ImportSheet(CommandContext& ctx, const ImportArguments& args) {
-  auto changes = ReadRosterSheet(ctx.workspace, ctx.slot, ctx.pathOf(args.file));
+  // Without --delete-missing a wrestler not in the sheet refuses it, before
+  // the rows to add are read.
+  const MissingCheck refuseMissing = [](const std::vector<MissingRow>& missing) -> Status {
+    if (missing.empty()) return Ok();
+    return Fail(std::to_string(missing.size()) + " wrestlers of the roster are not in the sheet (" +
+                MissingNames(missing) + "); give --delete-missing to delete them");
+  };
+  auto changes = ReadRosterSheet(ctx.workspace, ctx.slot, ctx.pathOf(args.file),
+                                 args.deleteMissing ? MissingCheck() : refuseMissing);
   if (!changes) return ctx.fail(changes.error() + "; nothing was written");
-  if (!changes->missing.empty() && !args.deleteMissing) {
-    return ctx.fail(std::to_string(changes->missing.size()) +
-                    " wrestlers of the roster are not in the sheet (" +
-                    MissingNames(changes->missing) +
-                    "); give --delete-missing to delete them; nothing was written");
-  }
   for (const MissingRow& missing : changes->missing) {
     changes->batch.remove(missing.row, missing.record);
   }

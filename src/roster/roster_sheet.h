@@ -8,6 +8,7 @@
 // could not write it.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,10 @@ struct SheetChanges {
 // write (a character Windows-1252 has no byte for, a word that is no choice
 // of a choice box), a place that is no wrestler's or is given twice, and a
 // header that is not the export's.
-Result<SheetChanges> ReadRosterSheet(const Workspace& ws, SlotId slot, const fs::path& sheet);
+// `missingCheck`, where given, sees the wrestlers the sheet no longer holds
+// before any row to add is read, and may refuse them.
+using MissingCheck = std::function<Status(const std::vector<MissingRow>& missing)>;
+Result<SheetChanges> ReadRosterSheet(const Workspace& ws, SlotId slot, const fs::path& sheet,
+                                     const MissingCheck& missingCheck = {});
 
 }  // namespace pwedit

@@ -155,6 +155,42 @@ TEST_F(RosterSheetTest, WhatTheEditorCouldNotWriteIsRefusedWithItsRowAndColumn) 
   EXPECT_EQ(game.rosterBytes(), kRoster);
 }
 
+// A refusal comes at its row: the rows after it are not read (a quote
+// never closed there is not what is said), and the wrestlers no longer in
+// the sheet are seen, and may be refused, before any row to add is read.
+TEST_F(RosterSheetTest, ARefusalComesBeforeTheRowsAfterItAreRead) {
+  const std::string unclosed = ",\"never closed\r\n";
+  const auto early = readBack(kSheet + "x,Late" + Rest(" 1 ") + unclosed);
+  ASSERT_FALSE(early);
+  EXPECT_NE(early.error().find("row 6, column A (place): \"x\" is no place"), std::string::npos)
+      << early.error();
+  const auto late = readBack(kSheet + unclosed);
+  ASSERT_FALSE(late);
+  EXPECT_NE(late.error().find("line 7: a quote is never closed"), std::string::npos)
+      << late.error();
+
+  // Cr left out, and a wrestler to add whose card position is no choice.
+  const std::string withoutCr = kSheet.substr(0, kSheet.find("4,Cr")) + ",New" + Rest(" 1 ");
+  std::vector<std::string> seen;
+  pwtest::WriteBytes(sheet(), Replaced(withoutCr,
+                                       ",New,\" 1 \",60,\" 1500 \",45,\"Brawler "
+                                       "from \"\"the docks\"\", big\",\" 2 \"",
+                                       ",New,\" 1 \",60,\" 1500 \",45,\"Brawler from "
+                                       "\"\"the docks\"\", big\",7"));
+  const auto refused = ReadRosterSheet(ws(), kFirstSlot, sheet(), [&](const auto& missing) {
+    for (const MissingRow& row : missing) seen.push_back(row.record[name]);
+    return Status(Fail("kept"));
+  });
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), "kept");
+  EXPECT_EQ(seen, std::vector<std::string>{"Cr"});
+  // Let through, the row to add is read and refused for its cell.
+  const auto read = ReadRosterSheet(ws(), kFirstSlot, sheet(), [](const auto&) { return Ok(); });
+  ASSERT_FALSE(read);
+  EXPECT_NE(read.error().find("row 5, column H (carder)"), std::string::npos) << read.error();
+  EXPECT_EQ(game.rosterBytes(), kRoster);
+}
+
 TEST_F(RosterSheetTest, ARowWithoutAPlaceAddsAWrestlerAndOneGoneIsToldApart) {
   pwtest::WriteBytes(game.roster(), JoinRecords({Header(), Wrestler("Abe"), Wrestler("Bo")}));
   ASSERT_TRUE(ExportRosterSheet(ws(), kFirstSlot, sheet()));
