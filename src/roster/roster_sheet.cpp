@@ -146,7 +146,21 @@ Result<std::optional<std::string>> CellLine(const std::string& cell, const std::
   return std::optional<std::string>(std::move(*written));
 }
 
+// Whether a file last written at `sheet` was written before `roster`. The
+// sheet holds nothing but its rows, so its own time is the one sign of when
+// it was taken.
+bool SavedBefore(const std::optional<FileVersion>& sheet,
+                 const std::optional<FileVersion>& roster) {
+  return sheet && roster && sheet->modified < roster->modified;
+}
+
 }  // namespace
+
+std::string OlderSheetWarning(const fs::path& sheet) {
+  return PathBytes(sheet.filename()) +
+         " was saved before the roster last changed: where its cells differ from the roster they "
+         "take back what was changed since, and a wrestler who joined since is not in it";
+}
 
 Status ExportRosterSheet(const Workspace& ws, SlotId slot, const fs::path& target) {
   return WriteSheet(ws, target, [&](LineWriter& out) -> Status {
@@ -188,7 +202,8 @@ Result<SheetChanges> ReadRosterSheet(const Workspace& ws, SlotId slot, const fs:
   };
 
   const std::optional<FileVersion> version = RosterVersion(ws, slot);
-  SheetChanges changes{RosterBatch(version), {}};
+  const std::optional<FileVersion> saved = ws.files->versionOf(sheet);
+  SheetChanges changes{RosterBatch(version), {}, SavedBefore(saved, version)};
   std::size_t row = 0;
   Status refused;
   PW_TRY(ReadRoster(

@@ -44,7 +44,16 @@ struct MissingRow {
 struct SheetChanges {
   RosterBatch batch;
   std::vector<MissingRow> missing;
+  // The sheet was last saved before the roster last changed: where its
+  // cells differ they may take back what was changed since (a trade, a
+  // week of the game, an edit), and a wrestler who joined since is missing.
+  bool savedBeforeRoster = false;
+
+  bool changesAnything() const { return !batch.empty() || !missing.empty(); }
 };
+
+// What an import of a sheet saved before the roster changed says first.
+std::string OlderSheetWarning(const fs::path& sheet);
 
 // Reads the sheet `sheet` against the roster of `slot` as it is now. Refuses,
 // naming the row and column of the sheet, a cell the roster editor could not
