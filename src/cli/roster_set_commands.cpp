@@ -38,8 +38,12 @@ std::optional<Assignment> ParseAssignment(const std::string& text) {
 
 std::string CheckAssignment(const std::string& text) {
   if (text.find('=') == std::string::npos) return "\"" + text + "\" is not FIELD=VALUE";
-  if (!ParseAssignment(text)) {
+  const auto assignment = ParseAssignment(text);
+  if (!assignment) {
     return "\"" + text.substr(0, text.find('=')) + "\" is not a field of a wrestler";
+  }
+  if (const Status number = CheckNumber(assignment->field, assignment->value); !number) {
+    return number.error();
   }
   return {};
 }

@@ -23,6 +23,7 @@ struct ImportArguments {
   std::string file;
   bool dryRun = false;
   bool deleteMissing = false;
+  bool force = false;
 };
 
 int ExportSheet(CommandContext& ctx, const ExportArguments& args) {
@@ -53,16 +54,24 @@ std::string MissingNames(const std::vector<MissingRow>& missing) {
 }
 
 int ImportSheet(CommandContext& ctx, const ImportArguments& args) {
-  auto changes = ReadRosterSheet(ctx.workspace, ctx.slot, ctx.pathOf(args.file));
+  // Without --delete-missing a wrestler not in the sheet refuses it, before
+  // the rows to add are read.
+  const MissingCheck refuseMissing = [](const std::vector<MissingRow>& missing) -> Status {
+    if (missing.empty()) return Ok();
+    return Fail(std::to_string(missing.size()) + " wrestlers of the roster are not in the sheet (" +
+                MissingNames(missing) + "); give --delete-missing to delete them");
+  };
+  auto changes = ReadRosterSheet(ctx.workspace, ctx.slot, ctx.pathOf(args.file),
+                                 args.deleteMissing ? MissingCheck() : refuseMissing);
   if (!changes) return ctx.fail(changes.error() + "; nothing was written");
-  if (!changes->missing.empty() && !args.deleteMissing) {
-    return ctx.fail(std::to_string(changes->missing.size()) +
-                    " wrestlers of the roster are not in the sheet (" +
-                    MissingNames(changes->missing) +
-                    "); give --delete-missing to delete them; nothing was written");
-  }
+  const bool older = changes->savedBeforeRoster && changes->changesAnything();
   for (const MissingRow& missing : changes->missing) {
     changes->batch.remove(missing.row, missing.record);
+  }
+  if (older && args.dryRun) ctx.warn(OlderSheetWarning(ctx.pathOf(args.file)));
+  if (older && !args.dryRun && !args.force) {
+    return ctx.fail(OlderSheetWarning(ctx.pathOf(args.file)) +
+                    "; --dry-run lists the changes, --force makes them; nothing was written");
   }
   if (args.dryRun) {
     const std::vector<BatchLine> lines = changes->batch.preview();
@@ -108,6 +117,8 @@ void AddRosterSheetCommands(CommandTable& table, CLI::App& roster) {
                       "nothing");
   importCsv->add_flag("--delete-missing", imported->deleteMissing,
                       "Delete the wrestlers the sheet no longer holds (refused without it)");
+  importCsv->add_flag("--force", imported->force,
+                      "Import a sheet saved before the roster last changed (refused without it)");
 }
 
 }  // namespace pwedit::cli

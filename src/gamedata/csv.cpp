@@ -31,60 +31,80 @@ std::string CsvLine(const std::vector<std::string>& fields) {
   return line;
 }
 
-Result<std::vector<CsvRecord>> ReadCsv(std::string_view text) {
-  if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
-  std::vector<CsvRecord> records;
-  std::size_t line = 1;
-  std::size_t at = 0;
-  const auto lineEnd = [&](std::size_t i) -> std::size_t {
-    if (text[i] == '\r') return i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
-    return text[i] == '\n' ? 1 : 0;
-  };
-  while (at < text.size()) {
-    CsvRecord record{line, {}};
-    for (;;) {
-      std::string field;
-      if (at < text.size() && text[at] == '"') {
-        const std::size_t opened = line;
-        ++at;
-        for (;;) {
-          if (at >= text.size()) {
-            return Fail("line " + std::to_string(opened) + ": a quote is never closed");
-          }
-          if (text[at] == '"') {
-            if (at + 1 < text.size() && text[at + 1] == '"') {
-              field += '"';
-              at += 2;
-              continue;
-            }
-            ++at;
-            break;
-          }
-          if (const std::size_t end = lineEnd(at)) {
-            field.append(text.substr(at, end));
-            at += end;
-            ++line;
-            continue;
-          }
-          field += text[at++];
-        }
-        if (at < text.size() && text[at] != ',' && lineEnd(at) == 0) {
-          return Fail("line " + std::to_string(line) + ": text after a closing quote");
-        }
-      } else {
-        while (at < text.size() && text[at] != ',' && lineEnd(at) == 0) field += text[at++];
-      }
-      record.fields.push_back(std::move(field));
-      if (at < text.size() && text[at] == ',') {
-        ++at;
+CsvReader::CsvReader(std::string_view text) : text_(text) {
+  if (text_.starts_with(kUtf8Mark)) text_.remove_prefix(kUtf8Mark.size());
+}
+
+std::size_t CsvReader::lineEnd(std::size_t i) const {
+  if (text_[i] == '\r') return i + 1 < text_.size() && text_[i + 1] == '\n' ? 2 : 1;
+  return text_[i] == '\n' ? 1 : 0;
+}
+
+Status CsvReader::field(std::string& into) {
+  std::size_t& at = place_.at;
+  into.clear();
+  if (at >= text_.size() || text_[at] != '"') {
+    const std::size_t start = at;
+    while (at < text_.size() && text_[at] != ',' && lineEnd(at) == 0) ++at;
+    into.assign(text_.substr(start, at - start));
+    return Ok();
+  }
+  const std::size_t opened = place_.line;
+  ++at;
+  for (;;) {
+    if (at >= text_.size()) {
+      return Fail("line " + std::to_string(opened) + ": a quote is never closed");
+    }
+    if (text_[at] == '"') {
+      if (at + 1 < text_.size() && text_[at + 1] == '"') {
+        into += '"';
+        at += 2;
         continue;
       }
+      ++at;
       break;
     }
-    if (at < text.size()) {
-      at += lineEnd(at);
-      ++line;
+    if (const std::size_t end = lineEnd(at)) {
+      into.append(text_.substr(at, end));
+      at += end;
+      ++place_.line;
+      continue;
     }
+    into += text_[at++];
+  }
+  if (at < text_.size() && text_[at] != ',' && lineEnd(at) == 0) {
+    return Fail("line " + std::to_string(place_.line) + ": text after a closing quote");
+  }
+  return Ok();
+}
+
+Status CsvReader::next(CsvRecord& record) {
+  record.line = place_.line;
+  std::size_t count = 0;
+  for (;;) {
+    if (count == record.fields.size()) record.fields.emplace_back();
+    PW_TRY(field(record.fields[count]));
+    ++count;
+    if (place_.at < text_.size() && text_[place_.at] == ',') {
+      ++place_.at;
+      continue;
+    }
+    break;
+  }
+  record.fields.resize(count);
+  if (place_.at < text_.size()) {
+    place_.at += lineEnd(place_.at);
+    ++place_.line;
+  }
+  return Ok();
+}
+
+Result<std::vector<CsvRecord>> ReadCsv(std::string_view text) {
+  CsvReader reader(text);
+  std::vector<CsvRecord> records;
+  while (!reader.done()) {
+    CsvRecord record;
+    PW_TRY(reader.next(record));
     records.push_back(std::move(record));
   }
   return records;

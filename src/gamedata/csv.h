@@ -25,10 +25,34 @@ struct CsvRecord {
   std::vector<std::string> fields;
 };
 
-// Reads the records of `text`, a byte-order mark before them or not. CR LF,
-// LF or CR alone end a record; inside double quotes they are the field's
-// own, as they stand. An empty last line ends nothing. Refuses a quote
-// that is never closed and text after a closing quote, naming the line.
+// Reads the records of `text` one at a time, a byte-order mark before them
+// or not. CR LF, LF or CR alone end a record; inside double quotes they are
+// the field's own, as they stand. An empty last line ends nothing. Refuses
+// a quote that is never closed and text after a closing quote, naming the
+// line. A reader holds only its place, so a large text is read record by
+// record, and a record passed over is read again from the place it began.
+class CsvReader {
+ public:
+  struct Place {
+    std::size_t at = 0;
+    std::size_t line = 1;
+  };
+  explicit CsvReader(std::string_view text);
+  bool done() const { return place_.at >= text_.size(); }
+  Place place() const { return place_; }
+  void seek(Place place) { place_ = place; }
+  // The next record into `record` (its strings reused).
+  Status next(CsvRecord& record);
+
+ private:
+  std::size_t lineEnd(std::size_t i) const;
+  Status field(std::string& into);
+
+  std::string_view text_;
+  Place place_;
+};
+
+// Every record of `text`, as CsvReader reads them.
 Result<std::vector<CsvRecord>> ReadCsv(std::string_view text);
 
 }  // namespace pwedit

@@ -1,5 +1,6 @@
 #include "roster/roster_sheet.h"
 
+#include <functional>
 #include <map>
 #include <span>
 
@@ -80,33 +81,49 @@ bool IsBlankRow(const CsvRecord& record) {
   return record.fields.size() == 1 && record.fields[0].empty();
 }
 
-// Reads the sheet's rows: those with a place by place, the others to add.
-struct SheetRows {
-  std::map<std::size_t, std::size_t> byPlace;  // place -> index of the row in the sheet
-  std::vector<std::size_t> added;
+// Where each row of the sheet begins: those with a place by place, the
+// others to add. Only the places are held; a row's cells are read again
+// when they are compared, so a refusal costs no more than the rows before
+// it.
+// A row of the sheet: where it begins, and its number as a spreadsheet
+// shows it (a line end inside a cell starts no row).
+struct SheetRow {
+  CsvReader::Place begins;
+  std::size_t number = 0;
 };
 
-Result<SheetRows> ReadPlaces(const std::vector<CsvRecord>& records) {
+struct SheetRows {
+  std::map<std::size_t, SheetRow> byPlace;
+  std::vector<SheetRow> added;
+};
+
+// The rows after the header; `sheetName` goes before a fault of the file's
+// form (a quote never closed).
+Result<SheetRows> ReadPlaces(CsvReader& reader, const std::string& sheetName) {
   SheetRows rows;
-  for (std::size_t index = 1; index < records.size(); ++index) {
-    const CsvRecord& record = records[index];
+  CsvRecord record;
+  for (std::size_t number = 2; !reader.done(); ++number) {
+    const SheetRow row{reader.place(), number};
+    if (const Status read = reader.next(record); !read) {
+      return Fail(sheetName + ": " + read.error());
+    }
     if (IsBlankRow(record)) continue;
     if (record.fields.size() != kColumns) {
-      return Fail("row " + std::to_string(index + 1) + ": " + std::to_string(record.fields.size()) +
+      return Fail("row " + std::to_string(number) + ": " + std::to_string(record.fields.size()) +
                   " cells where the header has " + std::to_string(kColumns));
     }
     const std::string_view place = TrimBlanks(record.fields[0]);
     if (place.empty()) {
-      rows.added.push_back(index);
+      rows.added.push_back(row);
       continue;
     }
-    const auto number = ParseNumber(place);
-    if (!number || *number < 1) {
-      return Fail(At(index + 1, 0) + ": \"" + std::string(place) +
+    const auto parsed = ParseNumber(place);
+    if (!parsed || *parsed < 1) {
+      return Fail(At(number, 0) + ": \"" + std::string(place) +
                   "\" is no place in the roster; leave it empty for a wrestler to add");
     }
-    if (!rows.byPlace.emplace(static_cast<std::size_t>(*number), index).second) {
-      return Fail(At(index + 1, 0) + ": place " + std::string(place) + " is given twice");
+    if (!rows.byPlace.emplace(static_cast<std::size_t>(*parsed), row).second) {
+      return Fail(At(number, 0) + ": place " + std::string(place) + " is given twice");
     }
   }
   return rows;
@@ -129,7 +146,21 @@ Result<std::optional<std::string>> CellLine(const std::string& cell, const std::
   return std::optional<std::string>(std::move(*written));
 }
 
+// Whether a file last written at `sheet` was written before `roster`. The
+// sheet holds nothing but its rows, so its own time is the one sign of when
+// it was taken.
+bool SavedBefore(const std::optional<FileVersion>& sheet,
+                 const std::optional<FileVersion>& roster) {
+  return sheet && roster && sheet->modified < roster->modified;
+}
+
 }  // namespace
+
+std::string OlderSheetWarning(const fs::path& sheet) {
+  return PathBytes(sheet.filename()) +
+         " was saved before the roster last changed: where its cells differ from the roster they "
+         "take back what was changed since, and a wrestler who joined since is not in it";
+}
 
 Status ExportRosterSheet(const Workspace& ws, SlotId slot, const fs::path& target) {
   return WriteSheet(ws, target, [&](LineWriter& out) -> Status {
@@ -153,17 +184,26 @@ Status ExportBackgroundSheet(const Workspace& ws, SlotId slot, std::string_view 
   });
 }
 
-Result<SheetChanges> ReadRosterSheet(const Workspace& ws, SlotId slot, const fs::path& sheet) {
+Result<SheetChanges> ReadRosterSheet(const Workspace& ws, SlotId slot, const fs::path& sheet,
+                                     const MissingCheck& missingCheck) {
   PW_ASSIGN(const std::string text, ReadFileBytes(*ws.files, sheet, kMostSheetBytes));
-  const auto read = ReadCsv(text);
-  if (!read) return Fail(PathBytes(sheet) + ": " + read.error());
-  const std::vector<CsvRecord>& records = *read;
-  if (records.empty()) return Fail(PathBytes(sheet) + ": is empty; a roster sheet has a header");
-  PW_ASSIGN(const auto columns, ReadHeader(records[0]));
-  PW_ASSIGN(const SheetRows rows, ReadPlaces(records));
+  const std::string sheetName = PathBytes(sheet);
+  CsvReader reader(text);
+  if (reader.done()) return Fail(sheetName + ": is empty; a roster sheet has a header");
+  CsvRecord cells;
+  if (const Status read = reader.next(cells); !read) return Fail(sheetName + ": " + read.error());
+  PW_ASSIGN(const auto columns, ReadHeader(cells));
+  PW_ASSIGN(const SheetRows rows, ReadPlaces(reader, sheetName));
+  // Reads a row again where it began; it was read whole before.
+  const auto rowAt = [&](const SheetRow& row) -> const CsvRecord& {
+    reader.seek(row.begins);
+    (void)reader.next(cells);
+    return cells;
+  };
 
   const std::optional<FileVersion> version = RosterVersion(ws, slot);
-  SheetChanges changes{RosterBatch(version), {}};
+  const std::optional<FileVersion> saved = ws.files->versionOf(sheet);
+  SheetChanges changes{RosterBatch(version), {}, SavedBefore(saved, version)};
   std::size_t row = 0;
   Status refused;
   PW_TRY(ReadRoster(
@@ -176,11 +216,11 @@ Result<SheetChanges> ReadRosterSheet(const Workspace& ws, SlotId slot, const fs:
           changes.missing.push_back({at, record});
           return true;
         }
-        const CsvRecord& cells = records[found->second];
+        const CsvRecord& sheetRow = rowAt(found->second);
         for (std::size_t f = 0; f < kRosterRecordLines; ++f) {
           const auto field = static_cast<RosterField>(f);
-          auto line = CellLine(cells.fields[columns[f]], record.lines[f], field,
-                               At(found->second + 1, columns[f]));
+          auto line = CellLine(sheetRow.fields[columns[f]], record.lines[f], field,
+                               At(found->second.number, columns[f]));
           if (!line) {
             refused = line.takeError();
             return false;
@@ -192,18 +232,22 @@ Result<SheetChanges> ReadRosterSheet(const Workspace& ws, SlotId slot, const fs:
       kEveryField));
   PW_TRY(refused);
   if (!rows.byPlace.empty() && rows.byPlace.rbegin()->first > row) {
-    const auto& [place, index] = *rows.byPlace.rbegin();
-    return Fail(At(index + 1, 0) + ": the roster has no wrestler at place " +
+    const auto& [place, last] = *rows.byPlace.rbegin();
+    return Fail(At(last.number, 0) + ": the roster has no wrestler at place " +
                 std::to_string(place) + " (it holds " + std::to_string(row) + ")");
   }
+  // Before any wrestler to add is read: a refusal of the missing ones costs
+  // nothing of them.
+  if (missingCheck) PW_TRY(missingCheck(changes.missing));
   // A wrestler added is the blank one with the cells given.
-  for (const std::size_t index : rows.added) {
+  for (const SheetRow& adding : rows.added) {
+    const CsvRecord& sheetRow = rowAt(adding);
     RosterRecord added = BlankRosterRecord();
     for (std::size_t f = 0; f < kRosterRecordLines; ++f) {
-      const std::string& cell = records[index].fields[columns[f]];
+      const std::string& cell = sheetRow.fields[columns[f]];
       if (cell.empty()) continue;
       PW_ASSIGN(const auto line, CellLine(cell, added.lines[f], static_cast<RosterField>(f),
-                                          At(index + 1, columns[f])));
+                                          At(adding.number, columns[f])));
       if (line) added.lines[f] = *line;
     }
     changes.batch.add(std::move(added));

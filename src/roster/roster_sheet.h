@@ -8,6 +8,7 @@
 // could not write it.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,13 +44,26 @@ struct MissingRow {
 struct SheetChanges {
   RosterBatch batch;
   std::vector<MissingRow> missing;
+  // The sheet was last saved before the roster last changed: where its
+  // cells differ they may take back what was changed since (a trade, a
+  // week of the game, an edit), and a wrestler who joined since is missing.
+  bool savedBeforeRoster = false;
+
+  bool changesAnything() const { return !batch.empty() || !missing.empty(); }
 };
+
+// What an import of a sheet saved before the roster changed says first.
+std::string OlderSheetWarning(const fs::path& sheet);
 
 // Reads the sheet `sheet` against the roster of `slot` as it is now. Refuses,
 // naming the row and column of the sheet, a cell the roster editor could not
 // write (a character Windows-1252 has no byte for, a word that is no choice
 // of a choice box), a place that is no wrestler's or is given twice, and a
 // header that is not the export's.
-Result<SheetChanges> ReadRosterSheet(const Workspace& ws, SlotId slot, const fs::path& sheet);
+// `missingCheck`, where given, sees the wrestlers the sheet no longer holds
+// before any row to add is read, and may refuse them.
+using MissingCheck = std::function<Status(const std::vector<MissingRow>& missing)>;
+Result<SheetChanges> ReadRosterSheet(const Workspace& ws, SlotId slot, const fs::path& sheet,
+                                     const MissingCheck& missingCheck = {});
 
 }  // namespace pwedit

@@ -6,7 +6,6 @@
 #include "framework/unapplied_edits.h"
 #include "gamedata/change.h"
 #include "gamedata/managers_file.h"
-#include "roster/roster_sheet.h"
 #include "roster/roster_values.h"
 
 namespace pwedit {
@@ -230,6 +229,17 @@ Outcome RosterTable::ImportCsv() {
 Outcome RosterTable::ImportCsvFrom(const std::string& path) {
   PW_ASSIGN(SheetChanges changes,
             ReadRosterSheet(context_.workspace, context_.slot.slot(), fs::path(path)));
+  if (!changes.savedBeforeRoster || !changes.changesAnything()) {
+    return importChanges(std::move(changes));
+  }
+  return Outcome().then(
+      AskYesNo{"Older sheet", OlderSheetWarning(fs::path(path)) + ". Import it all the same?",
+               [this, changes = std::make_shared<SheetChanges>(std::move(changes))](bool yes) {
+                 return yes ? importChanges(std::move(*changes)) : Outcome();
+               }});
+}
+
+Outcome RosterTable::importChanges(SheetChanges changes) {
   importing_ = std::move(changes.batch);
   const auto preview = [this]() -> Outcome {
     const std::vector<BatchLine> lines = importing_->preview();

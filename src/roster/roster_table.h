@@ -15,6 +15,7 @@
 #include "framework/window_context.h"
 #include "gamedata/roster_index.h"
 #include "roster/roster_batch.h"
+#include "roster/roster_sheet.h"
 
 namespace pwedit {
 
@@ -99,6 +100,9 @@ class RosterTable {
   std::vector<BatchLine> preview() const { return batch_.preview(); }
 
  private:
+  // The sheet's changes: the wrestlers it no longer holds asked about, then
+  // the preview.
+  Outcome importChanges(SheetChanges changes);
   RosterRecord recordAt(std::size_t row) const;
   void showRows();
   Outcome listAgain();

@@ -76,8 +76,30 @@ bool IsNumberField(RosterField field) {
   }
 }
 
+bool HoldsNumber(RosterField field) {
+  using enum RosterField;
+  switch (field) {
+    case draw:
+    case ent:
+    case wages:
+    case value:
+    case injury:
+    case morale:
+    case yearsLeft:
+      return true;
+    default:
+      return false;
+  }
+}
+
+Status CheckNumber(RosterField field, std::string_view typed) {
+  if (!HoldsNumber(field) || IsNumber(typed)) return Ok();
+  return Fail(FieldName(field) + " takes a number: " + Quoted(typed) + " is none");
+}
+
 Result<std::string> LineForTyped(RosterField field, std::string_view typed) {
   using enum RosterField;
+  PW_TRY(CheckNumber(field, typed));
   switch (field) {
     case carder:
       if (const auto code = CarderFromCaption(typed)) return NumberForm(*code);
@@ -112,7 +134,10 @@ Result<std::string> LineForStored(RosterField field, std::string_view stored) {
 Result<SetForm> ParseSetForm(RosterField field, std::string_view typed) {
   SetForm form;
   form.value = std::string(typed);
-  if (!IsNumberField(field) || typed.empty()) return form;
+  if (!IsNumberField(field) || typed.empty()) {
+    PW_TRY(CheckNumber(field, typed));
+    return form;
+  }
   if (typed.front() == '+' || typed.front() == '-') {
     const auto amount = ParseNumber(typed.substr(1));
     if (!amount || typed.substr(1).empty() || typed[1] < '0' || typed[1] > '9') {
@@ -128,7 +153,9 @@ Result<SetForm> ParseSetForm(RosterField field, std::string_view typed) {
     if (!percent) return Fail(Quoted(typed) + " is not a share: ×P% with P a number");
     form.kind = SetForm::Kind::Percent;
     form.share = *percent / 100;
+    return form;
   }
+  PW_TRY(CheckNumber(field, typed));
   return form;
 }
 

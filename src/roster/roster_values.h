@@ -15,12 +15,20 @@ namespace pwedit {
 
 // The fields that hold a number a player sets by sums and shares.
 bool IsNumberField(RosterField field);
+// The fields the game reads as numbers (the ratings, wages, value, injury,
+// morale and years left; not the contract, which a transfer writes as its
+// month and year).
+bool HoldsNumber(RosterField field);
+// Refuses, naming the field, a value that is no number for a field that
+// holds one: the game would misread it. Any number is let through, a sign
+// or a decimal point included; neither the files nor the editor set a range.
+Status CheckNumber(RosterField field, std::string_view typed);
 
 // The line the roster editor writes for `typed`, the text of its box (for
 // the card position and the finisher type, the caption of the choice box).
 // Refuses what the editor would leave unwritten: a caption that is none of
 // the choices, and the header's name, which would hide the wrestler from
-// every list.
+// every list; and a number field's value that is no number (CheckNumber).
 Result<std::string> LineForTyped(RosterField field, std::string_view typed);
 // The same for a value as the file stores it (a sheet of the roster): the
 // card position as its number (" 3 ", "2") or its caption, the finisher
@@ -38,7 +46,8 @@ struct SetForm {
   long double share = 1;  // Kind::Percent: P / 100
 };
 // Reads what the user typed as a set form; a sum or share only for a
-// number field, where a text that looks like neither is refused.
+// number field, where a text that looks like neither is refused, as is a
+// value that is no number for a field that holds one.
 Result<SetForm> ParseSetForm(RosterField field, std::string_view typed);
 // The line `form` gives a wrestler whose field holds `old`. A sum or share
 // needs a whole number there and gives the result in the number form, as

@@ -55,6 +55,7 @@ TEST_F(SetMany, WhatCannotBeDoneIsRefusedBeforeAnythingIsWritten) {
       {"roster", "set-many", "injured", "morale=1", "morale=2"},
       {"roster", "set-many", "injured", "carder=Top Carder"},
       {"roster", "set-many", "name=Bo", "morale=x%"},
+      {"roster", "set-many", "name=Bo", "draw=abc"},
       // Bo's value is a number, the other's is not: neither is changed.
       {"roster", "set-many", "draw>0", "description=+1", "tagTeam=x", "finisher=+1", "weapon=+2",
        "name=name"},
@@ -64,6 +65,10 @@ TEST_F(SetMany, WhatCannotBeDoneIsRefusedBeforeAnythingIsWritten) {
     EXPECT_TRUE(IsFailure(run)) << args[2] << " " << args[3];
     EXPECT_NE(run.err.find("nothing was written"), std::string::npos) << run.err;
   }
+  // A number field's value is refused, named, before any wrestler is read.
+  const CliRun notANumber = game.run({"roster", "set-many", "name=Bo", "injury=soon"});
+  EXPECT_NE(notANumber.err.find("injury takes a number: \"soon\" is none"), std::string::npos)
+      << notANumber.err;
   game.put(1, kRoster,
            JoinRecords({Header(), Wrestler("Bo", "70"),
                         With(Wrestler("Cy", "70"), RosterField::wages, "lots")}));

@@ -206,6 +206,42 @@ TEST(RosterSet, AssignmentsThatAreNotFieldsAreUsageErrors) {
   }
 }
 
+// A field the game reads as a number takes only a number: anything else is
+// refused before the roster is read, naming the field. The contract is the
+// text a transfer writes ("March 2004"); numbers with a sign, a point or
+// blanks are numbers.
+TEST(RosterSet, ANumberFieldRefusesWhatIsNoNumber) {
+  const struct {
+    std::string assignment;
+    std::string field;
+  } refused[] = {
+      {"draw=abc", "draw"},         {"ent=12a", "ent"},       {"wages=1,500", "wages"},
+      {"value=", "value"},          {"injury=two", "injury"}, {"morale=+-5", "morale"},
+      {"yearsLeft=.", "yearsLeft"},
+  };
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.assignment);
+    CliGame game;
+    game.put(1, kRoster, JoinRecords(kRecords));
+    const CliRun run = game.run({"roster", "set", "Abe", "morale=50", r.assignment});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find(r.field + " takes a number: \"" +
+                           r.assignment.substr(r.assignment.find('=') + 1) + "\" is none"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), JoinRecords(kRecords));
+  }
+  CliGame game;
+  game.put(1, kRoster, JoinRecords(kRecords));
+  ASSERT_TRUE(IsSilentSuccess(game.run(
+      {"roster", "set", "Abe", "draw=-3", "morale=+1000", "wages= 2.5 ", "contract=March 2004"})));
+  EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)),
+            JoinRecords(Replaced({{1, Changed(kAbe, {{RosterField::draw, "-3"},
+                                                     {RosterField::morale, "+1000"},
+                                                     {RosterField::wages, " 2.5 "},
+                                                     {RosterField::contract, "March 2004"}})}})));
+}
+
 TEST(RosterSet, HelpNamesTheFieldsAndTheWayToADashedKey) {
   TempFolder folder;
   const CliRun run = RunCliIn(folder.path(), {"roster", "set", "--help"});

@@ -72,6 +72,37 @@ TEST_F(RosterSheetCommands, ARowRemovedNeedsDeleteMissing) {
   EXPECT_EQ(game.run({"roster", "show", "Abel Ironbark"}).code, 1);
 }
 
+// A sheet saved before the roster last changed is refused unless forced:
+// its cells would take back what changed since. The dry run lists what it
+// would do and warns; a sheet that changes nothing warns of nothing.
+TEST_F(RosterSheetCommands, ASheetOlderThanTheRosterNeedsForce) {
+  ASSERT_TRUE(IsSilentSuccess(game.run({"roster", "export-csv", "roster.csv"})));
+  ASSERT_TRUE(IsSilentSuccess(game.run({"roster", "set", "Abel Ironbark", "finisher=Anvil Drop"})));
+  const std::string changed = roster();
+  fs::last_write_time(sheet(), fs::last_write_time(game.roster()) - std::chrono::hours(1));
+  const std::string warning =
+      "roster.csv was saved before the roster last changed: where its cells differ from the "
+      "roster they take back what was changed since";
+
+  const CliRun refused = game.run({"roster", "import-csv", "roster.csv"});
+  EXPECT_TRUE(IsFailure(refused));
+  EXPECT_NE(refused.err.find(warning), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("nothing was written"), std::string::npos) << refused.err;
+  EXPECT_EQ(roster(), changed);
+
+  const CliRun dry = game.run({"roster", "import-csv", "roster.csv", "--dry-run"});
+  EXPECT_EQ(dry.code, 0) << dry.err;
+  EXPECT_EQ(dry.out, "Abel Ironbark\tfinisher\tAnvil Drop\tQuarry Drop\n");
+  EXPECT_NE(dry.err.find("pwedit-cli: warning: " + warning), std::string::npos) << dry.err;
+  EXPECT_EQ(roster(), changed);
+
+  ASSERT_TRUE(IsSilentSuccess(game.run({"roster", "import-csv", "roster.csv", "--force"})));
+  EXPECT_EQ(roster(), ReplacedOnce(changed, "\r\nAnvil Drop\r\n", "\r\nQuarry Drop\r\n"));
+  // Now the sheet is what the roster holds: nothing to take back, no word.
+  fs::last_write_time(sheet(), fs::last_write_time(game.roster()) - std::chrono::hours(1));
+  EXPECT_TRUE(IsSilentSuccess(game.run({"roster", "import-csv", "roster.csv"})));
+}
+
 TEST_F(RosterSheetCommands, ABackgroundRosterIsExportedOnly) {
   ASSERT_TRUE(IsSilentSuccess(game.run({"roster", "export-csv", "ecw.csv", "--fed", "ecw"})));
   const std::string bytes = ReadBytes(game.folder() / "ecw.csv");

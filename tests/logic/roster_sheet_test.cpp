@@ -132,6 +132,10 @@ TEST_F(RosterSheetTest, WhatTheEditorCouldNotWriteIsRefusedWithItsRowAndColumn) 
                 "4,Cr,\" 43 \",60,\" 1500 \",45,\"Brawler from \"\"the docks\"\", big\",\" 2 \"",
                 "4,Cr,\" 43 \",60,\" 1500 \",45,\"Brawler from \"\"the docks\"\", big\",7"),
        "row 5, column H (carder): \"7\" is not a choice of carder"},
+      {Replaced(kSheet, "2,Jos\xC3\xA9,\" 41 \",60", "2,Jos\xC3\xA9,abc,60"),
+       "row 3, column C (draw): draw takes a number: \"abc\" is none"},
+      {Replaced(kSheet, ",Brawler,12\r\n4,Cr", ",Brawler,twelve\r\n4,Cr"),
+       "row 4, column T (yearsLeft): yearsLeft takes a number: \"twelve\" is none"},
       {Replaced(kSheet, ",Brawler,12\r\n4,Cr", ",Brawler,12\r\n9,Cr"),
        "row 5, column A (place): the roster has no wrestler at place 9 (it holds 4)"},
       {Replaced(kSheet, "\r\n4,Cr", "\r\n3,Cr"), "row 5, column A (place): place 3 is given twice"},
@@ -148,6 +152,42 @@ TEST_F(RosterSheetTest, WhatTheEditorCouldNotWriteIsRefusedWithItsRowAndColumn) 
     ASSERT_FALSE(changes) << said;
     EXPECT_NE(changes.error().find(said), std::string::npos) << changes.error();
   }
+  EXPECT_EQ(game.rosterBytes(), kRoster);
+}
+
+// A refusal comes at its row: the rows after it are not read (a quote
+// never closed there is not what is said), and the wrestlers no longer in
+// the sheet are seen, and may be refused, before any row to add is read.
+TEST_F(RosterSheetTest, ARefusalComesBeforeTheRowsAfterItAreRead) {
+  const std::string unclosed = ",\"never closed\r\n";
+  const auto early = readBack(kSheet + "x,Late" + Rest(" 1 ") + unclosed);
+  ASSERT_FALSE(early);
+  EXPECT_NE(early.error().find("row 6, column A (place): \"x\" is no place"), std::string::npos)
+      << early.error();
+  const auto late = readBack(kSheet + unclosed);
+  ASSERT_FALSE(late);
+  EXPECT_NE(late.error().find("line 7: a quote is never closed"), std::string::npos)
+      << late.error();
+
+  // Cr left out, and a wrestler to add whose card position is no choice.
+  const std::string withoutCr = kSheet.substr(0, kSheet.find("4,Cr")) + ",New" + Rest(" 1 ");
+  std::vector<std::string> seen;
+  pwtest::WriteBytes(sheet(), Replaced(withoutCr,
+                                       ",New,\" 1 \",60,\" 1500 \",45,\"Brawler "
+                                       "from \"\"the docks\"\", big\",\" 2 \"",
+                                       ",New,\" 1 \",60,\" 1500 \",45,\"Brawler from "
+                                       "\"\"the docks\"\", big\",7"));
+  const auto refused = ReadRosterSheet(ws(), kFirstSlot, sheet(), [&](const auto& missing) {
+    for (const MissingRow& row : missing) seen.push_back(row.record[name]);
+    return Status(Fail("kept"));
+  });
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error(), "kept");
+  EXPECT_EQ(seen, std::vector<std::string>{"Cr"});
+  // Let through, the row to add is read and refused for its cell.
+  const auto read = ReadRosterSheet(ws(), kFirstSlot, sheet(), [](const auto&) { return Ok(); });
+  ASSERT_FALSE(read);
+  EXPECT_NE(read.error().find("row 5, column H (carder)"), std::string::npos) << read.error();
   EXPECT_EQ(game.rosterBytes(), kRoster);
 }
 

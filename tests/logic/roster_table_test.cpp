@@ -77,6 +77,12 @@ TEST_F(RosterTableTest, ACellTakesWhatTheEditorWritesAndRefusesTheRest) {
   RosterTable table = open({Header(), Wrestler("A"), Wrestler("B")});
   EXPECT_FALSE(table.EditCell(0, carder, "upper carder"));
   EXPECT_FALSE(table.EditCell(0, finisherType, "s"));
+  // A number field takes a number and says which field refused.
+  const Outcome notANumber = table.EditCell(1, morale, "high");
+  EXPECT_FALSE(notANumber);
+  EXPECT_NE(notANumber.message().find("morale takes a number: \"high\" is none"), std::string::npos)
+      << notANumber.message();
+  EXPECT_FALSE(table.SetForSelected({0, 1}, draw, "lots"));
   const Outcome refused = table.CannotHold("Name: \xE2\x9C\x93 has no byte");
   EXPECT_FALSE(refused);
   EXPECT_FALSE(table.edited());
@@ -84,6 +90,9 @@ TEST_F(RosterTableTest, ACellTakesWhatTheEditorWritesAndRefusesTheRest) {
   ASSERT_TRUE(table.EditCell(1, tagTeam, ""));
   EXPECT_EQ(table.cell(0, carder), "Lower Carder");
   EXPECT_EQ(table.cell(1, tagTeam), "no");
+  ASSERT_TRUE(table.EditCell(1, contract, "March 2004"));
+  ASSERT_TRUE(table.EditCell(1, injury, " 3 "));
+  EXPECT_EQ(table.cell(1, contract), "March 2004");
   // Typed back as it was shown: no edit left.
   ASSERT_TRUE(table.EditCell(0, carder, "Middle Carder"));
   EXPECT_FALSE(table.marked(0));
@@ -169,6 +178,41 @@ TEST_F(RosterTableTest, ASheetImportedAsksThenPreviewsThenWritesOnce) {
   ASSERT_TRUE(preview->answer(true));
   EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), Wrestler("B"), Wrestler("C", "51")}));
   EXPECT_EQ(Names(table), (std::vector<std::string>{"B", "C"}));
+}
+
+// A sheet saved before the roster last changed would take back what changed
+// since: the import asks first, and No writes nothing. A sheet saved after
+// the roster's change asks nothing more than before.
+TEST_F(RosterTableTest, ASheetOlderThanTheRosterAsksBeforeAnything) {
+  RosterTable table = open({Header(), Wrestler("A"), Wrestler("B")});
+  const fs::path sheet = game.work() / "sheet.csv";
+  ASSERT_TRUE(table.ExportCsv().find<ChooseFile>()->chosen(sheet.string()));
+  // The roster changed after the export (a week of the game).
+  const std::string changed = JoinRecords({Header(), Wrestler("A", "77"), Wrestler("B")});
+  pwtest::WriteBytes(game.roster(), changed);
+  fs::last_write_time(sheet, fs::last_write_time(game.roster()) - std::chrono::hours(1));
+
+  const Outcome asked = table.ImportCsvFrom(sheet.string());
+  const auto* older = asked.find<AskYesNo>();
+  ASSERT_NE(older, nullptr);
+  EXPECT_EQ(older->title, "Older sheet");
+  EXPECT_EQ(older->question.find("sheet.csv was saved before the roster last changed"), 0u)
+      << older->question;
+  EXPECT_FALSE(older->answer(false).find<AskYesNo>());
+  EXPECT_EQ(game.rosterBytes(), changed);
+  // Yes goes on to the preview, which shows the change taken back.
+  const Outcome previewed = older->answer(true);
+  const auto* preview = previewed.find<AskYesNo>();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_NE(preview->question.find("A: draw \"77\" to \"50\""), std::string::npos)
+      << preview->question;
+
+  // Saved after the roster changed: straight to the preview.
+  fs::last_write_time(sheet, fs::last_write_time(game.roster()) + std::chrono::hours(1));
+  const Outcome newer = table.ImportCsvFrom(sheet.string());
+  const auto* straight = newer.find<AskYesNo>();
+  ASSERT_NE(straight, nullptr);
+  EXPECT_EQ(straight->title, std::string(kPreviewTitle));
 }
 
 }  // namespace
