@@ -126,11 +126,16 @@ void CheckSaveTest::fixMendsTheChosenFindingAndTheStatusLineFollows() {
   QCOMPARE(table->topLevelItem(0)->text(0), QString("Controlled/yourfed.pw1"));
   QVERIFY(!Control<QPushButton>(check, "fix")->isEnabled());
 
-  // The group, then its finding.
-  table->setFocus();
-  QTest::keyClick(table, Qt::Key_Down);
-  QVERIFY(!Control<QPushButton>(check, "fix")->isEnabled());
-  QTest::keyClick(table, Qt::Key_Down);
+  // Taking the focus chooses the first finding, drawn as chosen; the keys
+  // pass over the file's heading, which is no finding.
+  QVERIFY(QTest::qWaitForWindowActive(check));
+  table->clearFocus();
+  table->setFocus(Qt::TabFocusReason);
+  QVERIFY(table->currentItem());
+  QVERIFY(table->currentItem()->isSelected());
+  QCOMPARE(table->currentItem()->text(1), QString("record 3, line 53, manager"));
+  QVERIFY(Control<QPushButton>(check, "fix")->isEnabled());
+  QTest::keyClick(table, Qt::Key_Up);
   QCOMPARE(table->currentItem()->text(1), QString("record 3, line 53, manager"));
   QVERIFY(Control<QLabel>(check, "detail")->text().contains("\"Ghost\""));
   QVERIFY(Click(check, "fix"));
