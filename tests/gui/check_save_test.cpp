@@ -107,6 +107,8 @@ class CheckSaveTest : public QObject {
   void showOpensTheWindowOnTheRecordWithItSelected_data();
   void showOpensTheWindowOnTheRecordWithItSelected();
   void showTakesAWindowOpenOnAnotherSlotToTheFindingsSlot();
+  void tabGoesFromTheFilterToTheFindingsThenTheButtons();
+  void aFixLeavesTheColumnsAsWideAsTheyWere();
 };
 
 void CheckSaveTest::fixMendsTheChosenFindingAndTheStatusLineFollows() {
@@ -241,6 +243,48 @@ void CheckSaveTest::showTakesAWindowOpenOnAnotherSlotToTheFindingsSlot() {
   QVERIFY(trading);
   QCOMPARE(Control<QLineEdit>(trading, "hid")->text(), QString("save1"));
   QCOMPARE(Control<pwedit::gui::NameList>(trading, "List3")->selectedRow(), std::optional<int>(1));
+}
+
+void CheckSaveTest::tabGoesFromTheFilterToTheFindingsThenTheButtons() {
+  GuiGame game;
+  WriteSlot(game);
+  auto windows = StartEditor(game);
+  QWidget* check = OpenForm(*windows, "checksave");
+  check->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(check));
+  Control<QWidget>(check, "errors")->setFocus(Qt::TabFocusReason);
+  QStringList order{QApplication::focusWidget()->objectName()};
+  for (int step = 0; step < 8; ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    order << QApplication::focusWidget()->objectName();
+  }
+  // Round again from Close to the filter.
+  QCOMPARE(order, (QStringList{"errors", "warnings", "notes", "findings", "show", "fix", "fixAll",
+                               "close", "errors"}));
+  // The findings took the focus with their first finding chosen.
+  auto* table = Control<QTreeWidget>(check, "findings");
+  QVERIFY(table->currentItem() && table->currentItem()->isSelected());
+  QCOMPARE(table->currentItem()->text(1), QString("record 3, line 53, manager"));
+
+  Control<QPushButton>(check, "close")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  QVERIFY(!windows->window(pwedit::KindOf<pwedit::CheckSave>()));
+}
+
+void CheckSaveTest::aFixLeavesTheColumnsAsWideAsTheyWere() {
+  GuiGame game;
+  WriteSlotOfEveryWindow(game);
+  auto windows = StartEditor(game);
+  QWidget* check = OpenForm(*windows, "checksave");
+  auto* table = Control<QTreeWidget>(check, "findings");
+  QList<int> before;
+  for (int column = 0; column < 3; ++column) before << table->columnWidth(column);
+  // The longest place and what go with the fix: the manager and the holder.
+  QVERIFY(Click(check, "fixAll"));
+  QVERIFY(!ChooseFinding(table, "Controlled/yourfed.pw1", "record 63, line 1193, manager"));
+  for (int column = 0; column < 3; ++column) {
+    QVERIFY2(table->columnWidth(column) >= before[column], qPrintable(QString::number(column)));
+  }
 }
 
 PWEDIT_GUI_TEST_MAIN(CheckSaveTest)
