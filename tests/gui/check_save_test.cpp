@@ -155,38 +155,40 @@ void CheckSaveTest::showOpensTheWindowOnTheRecordWithItSelected_data() {
   // The control that takes the focus, and, for a list, the row selected.
   QTest::addColumn<QString>("control");
   QTest::addColumn<int>("row");
+  // What the window says as it opens on it, which selecting it leaves said.
+  QTest::addColumn<QString>("said");
   QTest::newRow("roster") << "Controlled/yourfed.pw1"
                           << "record 63, line 1193, manager"
                           << "save"
-                          << "List1" << 61;
+                          << "List1" << 61 << QString();
   QTest::newRow("managers") << "Background/wwfmanagers.pw1"
                             << "entry 2, line 3, sexCode"
                             << "mansave"
-                            << "List1" << 1;
+                            << "List1" << 1 << QString();
   QTest::newRow("managers, cut off") << "Background/wwfmanagers.pw1"
                                      << "entry 3"
                                      << "mansave"
-                                     << "List1" << 2;
+                                     << "List1" << 2 << QString();
   QTest::newRow("alter egos") << "alterego.dat"
                               << "entry 2, line 3, name"
                               << "alterego"
-                              << "List1" << 1;
+                              << "List1" << 1 << QString();
   QTest::newRow("background") << "Background/ecw.pw1"
                               << "record 2, line 26, align"
                               << "traderos"
-                              << "List3" << 1;
+                              << "List3" << 1 << QString();
   QTest::newRow("title holder") << "Saved Game/save1.pw1"
                                 << "line 9, titleHolders 2"
                                 << "titles"
-                                << "Combo2" << -1;
+                                << "Combo2" << -1 << QString();
   QTest::newRow("feud level") << "Saved Game/save1.pw1"
                               << "line 26, feudLevel 3"
                               << "fuededit"
-                              << "HScroll3" << -1;
+                              << "HScroll3" << -1 << QString("outside 15 to 10600");
   QTest::newRow("header") << "Saved Game/save1.pw1"
                           << "line 6, year"
                           << "fededit"
-                          << "Text3" << -1;
+                          << "Text3" << -1 << QString();
 }
 
 void CheckSaveTest::showOpensTheWindowOnTheRecordWithItSelected() {
@@ -195,6 +197,7 @@ void CheckSaveTest::showOpensTheWindowOnTheRecordWithItSelected() {
   QFETCH(QString, form);
   QFETCH(QString, control);
   QFETCH(int, row);
+  QFETCH(QString, said);
   GuiGame game;
   WriteSlotOfEveryWindow(game);
   auto windows = StartEditor(game);
@@ -214,6 +217,8 @@ void CheckSaveTest::showOpensTheWindowOnTheRecordWithItSelected() {
   QVERIFY2(FocusedOn(shown, target),
            qPrintable("focus on " + (shown->focusWidget() ? shown->focusWidget()->objectName()
                                                           : QString("nothing"))));
+  QVERIFY2(said.isEmpty() ? MessageOf(shown).isEmpty() : MessageOf(shown).contains(said),
+           qPrintable(MessageOf(shown)));
   if (row < 0) return;
   auto* list = qobject_cast<pwedit::gui::NameList*>(target);
   QVERIFY(list);
