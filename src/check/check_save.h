@@ -18,6 +18,7 @@ inline constexpr std::string_view kCheckSaveTitle = "Check Save";
 inline constexpr std::string_view kFixCaption = "Fix";
 inline constexpr std::string_view kFixAllCaption = "Fix all safe";
 inline constexpr std::string_view kShowCaption = "Show";
+inline constexpr std::string_view kCloseCaption = "Close";
 
 // "2 errors, 1 warning in this save": the main window's status line.
 std::string CheckCountsLine(const SlotCheck& check);

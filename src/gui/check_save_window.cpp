@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/screen_text.h"
 #include "start/check_targets.h"
@@ -41,33 +44,7 @@ CheckSaveWindow::CheckSaveWindow(CheckSave logic, QWidget* parent)
     : TaskWindow(KindOf<Logic>(), parent), logic_(std::move(logic)) {
   setWindowTitle(ScreenText(kCheckSaveTitle));
   auto* layout = new QVBoxLayout(content());
-
-  // The buttons and the filter above the findings, in view on a low screen.
-  auto* top = new QHBoxLayout;
-  show_ = new QPushButton(ScreenText(kShowCaption), content());
-  show_->setObjectName("show");
-  connect(show_, &QPushButton::clicked, this, &CheckSaveWindow::onShow);
-  fix_ = new QPushButton(ScreenText(kFixCaption), content());
-  fix_->setObjectName("fix");
-  connect(fix_, &QPushButton::clicked, this, [this] { settle(logic_.FixSelected()); });
-  fixAll_ = new QPushButton(ScreenText(kFixAllCaption), content());
-  fixAll_->setObjectName("fixAll");
-  connect(fixAll_, &QPushButton::clicked, this, [this] { settle(logic_.FixAllSafe()); });
-  for (QPushButton* button : {show_, fix_, fixAll_}) top->addWidget(button);
-  top->addStretch();
-  for (std::size_t i = 0; i < filters_.size(); ++i) {
-    auto* box = new QCheckBox(tr(kFilterCaptions[i]), content());
-    box->setObjectName(kFilterNames[i]);
-    box->setAccessibleName(QString("Show ") + tr(kFilterCaptions[i]).toLower());
-    box->setChecked(true);
-    connect(box, &QCheckBox::toggled, this, [this, i](bool on) {
-      logic_.ShowSeverity(static_cast<Severity>(i), on);
-      settle(Outcome());
-    });
-    top->addWidget(box);
-    filters_[i] = box;
-  }
-  layout->addLayout(top);
+  layout->addWidget(buildFilter());
 
   table_ = new QTreeWidget(content());
   table_->setObjectName("findings");
@@ -76,6 +53,7 @@ CheckSaveWindow::CheckSaveWindow(CheckSave logic, QWidget* parent)
   table_->setRootIsDecorated(true);
   table_->setUniformRowHeights(true);
   table_->header()->setStretchLastSection(true);
+  table_->installEventFilter(this);
   connect(table_, &QTreeWidget::currentItemChanged, this, &CheckSaveWindow::onSelection);
   connect(table_, &QTreeWidget::itemActivated, this, [this] { onShow(); });
   layout->addWidget(table_, 1);
@@ -85,20 +63,90 @@ CheckSaveWindow::CheckSaveWindow(CheckSave logic, QWidget* parent)
   detail_->setWordWrap(true);
   detail_->setTextFormat(Qt::PlainText);
   layout->addWidget(detail_);
+  layout->addWidget(buildButtons());
 
   setPreferredSize({900, 420});
-  // The findings come first from the keyboard, the filter after them.
-  setTabOrder(table_, show_);
+  // The keyboard goes as the eye does: the filter, the findings, then the
+  // buttons under them.
+  QWidget* order[] = {filters_[0], filters_[1], filters_[2], table_, show_, fix_, fixAll_, close_};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   table_->setFocus();
+}
+
+QWidget* CheckSaveWindow::buildFilter() {
+  auto* filter = new QWidget(content());
+  auto* row = new QHBoxLayout(filter);
+  row->setContentsMargins(0, 0, 0, 0);
+  for (std::size_t i = 0; i < filters_.size(); ++i) {
+    auto* box = new QCheckBox(tr(kFilterCaptions[i]), filter);
+    box->setObjectName(kFilterNames[i]);
+    box->setAccessibleName(QString("Show ") + tr(kFilterCaptions[i]).toLower());
+    box->setChecked(true);
+    connect(box, &QCheckBox::toggled, this, [this, i](bool on) {
+      logic_.ShowSeverity(static_cast<Severity>(i), on);
+      settle(Outcome());
+    });
+    row->addWidget(box);
+    filters_[i] = box;
+  }
+  row->addStretch();
+  return filter;
+}
+
+QWidget* CheckSaveWindow::buildButtons() {
+  auto* buttons = new QWidget(content());
+  auto* row = new QHBoxLayout(buttons);
+  row->setContentsMargins(0, 0, 0, 0);
+  show_ = new QPushButton(ScreenText(kShowCaption), buttons);
+  show_->setObjectName("show");
+  connect(show_, &QPushButton::clicked, this, &CheckSaveWindow::onShow);
+  fix_ = new QPushButton(ScreenText(kFixCaption), buttons);
+  fix_->setObjectName("fix");
+  connect(fix_, &QPushButton::clicked, this, [this] { settle(logic_.FixSelected()); });
+  fixAll_ = new QPushButton(ScreenText(kFixAllCaption), buttons);
+  fixAll_->setObjectName("fixAll");
+  connect(fixAll_, &QPushButton::clicked, this, [this] { settle(logic_.FixAllSafe()); });
+  close_ = new QPushButton(ScreenText(kCloseCaption), buttons);
+  close_->setObjectName("close");
+  connect(close_, &QPushButton::clicked, this, &QWidget::close);
+  for (QPushButton* button : {show_, fix_, fixAll_}) row->addWidget(button);
+  row->addStretch();
+  row->addWidget(close_);
+  return buttons;
+}
+
+// The findings taking the focus with none chosen choose the first, so the
+// row the keys move from is drawn as chosen from the start.
+bool CheckSaveWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == table_ && event->type() == QEvent::FocusIn && !logic_.selectedFinding()) {
+    for (QTreeWidgetItemIterator item(table_); *item; ++item) {
+      if ((*item)->data(0, kRowRole).isValid()) {
+        table_->setCurrentItem(*item);
+        break;
+      }
+    }
+  }
+  return TaskWindow::eventFilter(watched, event);
 }
 
 Outcome CheckSaveWindow::load() { return logic_.CheckSlotFiles(); }
 
 Outcome CheckSaveWindow::refresh() { return logic_.RecheckSlotFiles(); }
 
-void CheckSaveWindow::onSelection() {
+// A file's heading is no finding: the keys pass over it to the next
+// finding the way they went (a click on it chooses its first finding), so
+// the row chosen is always drawn as chosen.
+void CheckSaveWindow::onSelection(QTreeWidgetItem* current, QTreeWidgetItem* previous) {
   if (showing_) return;
-  QTreeWidgetItem* current = table_->currentItem();
+  if (current && !current->data(0, kRowRole).isValid() && current->childCount() > 0) {
+    const bool up = previous && table_->itemBelow(current) == previous;
+    QTreeWidgetItem* next = up ? table_->itemAbove(current) : table_->itemBelow(current);
+    if (up && !next) next = previous;
+    if (next && next != current) {
+      table_->setCurrentItem(next);
+      return;
+    }
+  }
   const QVariant row = current ? current->data(0, kRowRole) : QVariant();
   logic_.Select(row.isValid() ? std::optional<std::size_t>(row.toULongLong()) : std::nullopt);
   showChosen();
@@ -149,7 +197,7 @@ void CheckSaveWindow::showState() {
     if (logic_.selected() == row) selected = item;
   }
   table_->expandAll();
-  for (int column = 0; column < 3; ++column) table_->resizeColumnToContents(column);
+  widenColumns();
   if (selected) table_->setCurrentItem(selected);
   showing_ = false;
   showChosen();
@@ -158,6 +206,14 @@ void CheckSaveWindow::showState() {
     auto* none = new QTreeWidgetItem(table_, {"Nothing found"});
     none->setFirstColumnSpanned(true);
     none->setFlags(Qt::ItemIsEnabled);
+  }
+}
+
+void CheckSaveWindow::widenColumns() {
+  for (int column = 0; column < 3; ++column) {
+    const int before = table_->columnWidth(column);
+    table_->resizeColumnToContents(column);
+    if (table_->columnWidth(column) < before) table_->setColumnWidth(column, before);
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The Check Save window: the slot's findings in a table grouped by file
-// (severity with its icon, place, what, fix), a filter by severity, and
-// "Show", "Fix" and "Fix all safe".
+// (severity with its icon, place, what, fix), a filter by severity above
+// it, and "Show", "Fix", "Fix all safe" and "Close" below it, the keyboard
+// going through them in that order.
 
 #include <array>
 
@@ -12,6 +13,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace pwedit::gui {
 
@@ -28,10 +30,16 @@ class CheckSaveWindow : public TaskWindow {
   void showState() override;
 
  private:
-  void onSelection();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void onSelection(QTreeWidgetItem* current, QTreeWidgetItem* previous);
   void onShow();
   // Show and Fix for the chosen finding, and the finding whole below.
   void showChosen();
+  QWidget* buildFilter();
+  QWidget* buildButtons();
+  // The columns as wide as what they show, never narrower than they were:
+  // a Fix that leaves shorter findings keeps the table as it stood.
+  void widenColumns();
 
   CheckSave logic_;
   std::array<QCheckBox*, 3> filters_{};
@@ -40,6 +48,7 @@ class CheckSaveWindow : public TaskWindow {
   QPushButton* show_ = nullptr;
   QPushButton* fix_ = nullptr;
   QPushButton* fixAll_ = nullptr;
+  QPushButton* close_ = nullptr;
   bool showing_ = false;
 };
 

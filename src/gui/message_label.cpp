@@ -44,6 +44,7 @@ void MessageLabel::say(std::string_view message, Tone tone) { say(MessageText(me
 
 void MessageLabel::say(const QString& message, Tone tone) {
   message_ = message;
+  tone_ = tone;
   setStyleSheet(tone == Tone::Amiss ? "color: #a00000;" : "");
   // The whole message, without the breaks and the cut of what is drawn.
   setToolTip(message);

@@ -31,6 +31,7 @@ class MessageLabel : public QLabel {
   void say(const QString& message, Tone tone = Tone::Amiss);
   // The message as said, before any cut.
   const QString& message() const { return message_; }
+  Tone tone() const { return tone_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -40,6 +41,7 @@ class MessageLabel : public QLabel {
   void fit();
 
   QString message_;
+  Tone tone_ = Tone::Amiss;
 };
 
 // The room of the message line: as high as `lines` lines of text, as wide

@@ -2,8 +2,8 @@
 // The base of every task window (all windows but the main one): its form
 // name from the window table, the program's icon, a content that scrolls
 // on a small screen above an apply that does not, the message line at its
-// foot, Esc to close it, Enter in a one-line or choice box to apply, and
-// the one way its events' outcomes reach the window manager.
+// foot, Esc and Ctrl+W to close it, Enter in a one-line or choice box to
+// apply, and the one way its events' outcomes reach the window manager.
 
 #include <QPointer>
 #include <QPushButton>

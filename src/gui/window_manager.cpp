@@ -399,11 +399,20 @@ void WindowManager::showRecord(const ShowRecord& show) {
       open && shownOn != openedOn_.end() && shownOn->second != show.slot && !open->close()) {
     return;
   }
+  const bool opening = !taskWindow(show.kind);
   open(show.kind, WindowArgs{show.slot, "", ""});
-  TaskWindow* window = taskWindow(show.kind);
+  const QPointer<TaskWindow> window = taskWindow(show.kind);
   if (!window) return;
+  // What the window said as it opened (a damaged file, a level out of its
+  // bar's range) stays said where selecting the record says nothing.
+  const QString said = opening ? window->messageLine()->message() : QString();
+  const Tone tone = window->messageLine()->tone();
   (void)traffic_->takeRead();
-  run(show.kind, window->showRecord(show.record));
+  const Outcome selected = window->showRecord(show.record);
+  run(show.kind, selected);
+  if (window && selected.message().empty() && !said.isEmpty()) {
+    window->say(said.toUtf8().toStdString(), tone);
+  }
 }
 
 QWidget* WindowManager::window(WindowKind kind) const { return taskWindow(kind); }

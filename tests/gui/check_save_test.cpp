@@ -1,14 +1,19 @@
 // The Check Save window driven through its widgets: Ctrl+K opens it, the
 // keyboard chooses a finding, Fix mends it, and the main window's status
-// line follows the slot's errors and warnings.
+// line follows the slot's errors and warnings; Show opens the window that
+// edits each finding's record, with that record selected and focused.
 
+#include <QComboBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include "gui/name_list.h"
 #include "gui_probe.h"
 
 using namespace pwguitest;
@@ -31,6 +36,61 @@ void WriteSlot(const GuiGame& game) {
   game.writeRoster({Header(), Wrestler("Ann Able", "Max Payne"), Wrestler("Bo Bold", "Ghost")});
 }
 
+Lines Background(const std::string& name, const std::string& align) {
+  return {name, "50",  "40",   "1000", "2000",  "d", " 2 ",      " 7 ",
+          "no", align, "Drop", "no",   "chair", "s", "Hardcore", "5"};
+}
+
+// A slot with a finding for each window Show takes one to: the year of its
+// header, the second title's holder, the third feud's level, a manager read
+// out of step and one cut off, a wrestler's manager (far down a long
+// roster), an ECW wrestler's alignment and an alter ego of no one.
+void WriteSlotOfEveryWindow(const GuiGame& game, int slot = 1) {
+  Lines saved = pwtest::SavedGameLines("WWF");
+  saved[5] = "19x9";
+  for (std::size_t line = 7; line <= 11; ++line) saved[line] = "Vacant";
+  saved[8] = "Gone Guy";
+  saved[13] = saved[14] = "Ann Able";
+  for (std::size_t feud = 0; feud < 5; ++feud) saved[21 + 2 * feud] = " 15 ";
+  saved[25] = " 99999 ";
+  game.writeSavedGame(saved, slot);
+  game.writeManagers("WWF", "Max Payne\r\nm\r\nBad, Name\r\nm\r\n", slot);
+  std::vector<Lines> roster = {Header(), Wrestler("Ann Able", "Max Payne")};
+  for (int i = 10; i < 70; ++i) roster.push_back(Wrestler("Filler " + std::to_string(i), "no"));
+  roster.push_back(Wrestler("Bo Bold", "Ghost"));
+  game.writeRoster(roster, slot);
+  game.writeBackground("ecw.pw1",
+                       {Background("Al Early", "Face"), Background("Cy Vale", "Neutral")}, slot);
+  game.writeAlterEgos({{"Ann Able", "Annie"}, {"Nobody Here", "The Mask"}});
+}
+
+// A slot whose ECW roster holds Cy Vale too, soundly.
+void WriteSoundSlot(const GuiGame& game, int slot) {
+  game.writeFedKey("WWF", slot);
+  game.writeRoster({Header(), Wrestler("Zed Zero", "no")}, slot);
+  game.writeBackground("ecw.pw1", {Background("Cy Vale", "Face")}, slot);
+}
+
+// The finding of `file` at `place` chosen in the table, as a click does.
+bool ChooseFinding(QTreeWidget* table, const QString& file, const QString& place) {
+  for (int group = 0; group < table->topLevelItemCount(); ++group) {
+    QTreeWidgetItem* files = table->topLevelItem(group);
+    if (files->text(0) != file) continue;
+    for (int row = 0; row < files->childCount(); ++row) {
+      if (files->child(row)->text(1) != place) continue;
+      table->setCurrentItem(files->child(row));
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether the focus of `window` is on `control` (or a box within it).
+bool FocusedOn(QWidget* window, QWidget* control) {
+  QWidget* focused = window ? window->focusWidget() : nullptr;
+  return control && focused && (focused == control || control->isAncestorOf(focused));
+}
+
 QString Status(pwedit::gui::WindowManager& windows) {
   auto* main = static_cast<QMainWindow*>(OpenForm(windows, "main"));
   return main->statusBar()->currentMessage();
@@ -44,6 +104,11 @@ class CheckSaveTest : public QObject {
  private slots:
   void initTestCase() { pwedit::gui::SilenceOffscreenNotices(); }
   void fixMendsTheChosenFindingAndTheStatusLineFollows();
+  void showOpensTheWindowOnTheRecordWithItSelected_data();
+  void showOpensTheWindowOnTheRecordWithItSelected();
+  void showTakesAWindowOpenOnAnotherSlotToTheFindingsSlot();
+  void tabGoesFromTheFilterToTheFindingsThenTheButtons();
+  void aFixLeavesTheColumnsAsWideAsTheyWere();
 };
 
 void CheckSaveTest::fixMendsTheChosenFindingAndTheStatusLineFollows() {
@@ -63,11 +128,16 @@ void CheckSaveTest::fixMendsTheChosenFindingAndTheStatusLineFollows() {
   QCOMPARE(table->topLevelItem(0)->text(0), QString("Controlled/yourfed.pw1"));
   QVERIFY(!Control<QPushButton>(check, "fix")->isEnabled());
 
-  // The group, then its finding.
-  table->setFocus();
-  QTest::keyClick(table, Qt::Key_Down);
-  QVERIFY(!Control<QPushButton>(check, "fix")->isEnabled());
-  QTest::keyClick(table, Qt::Key_Down);
+  // Taking the focus chooses the first finding, drawn as chosen; the keys
+  // pass over the file's heading, which is no finding.
+  QVERIFY(QTest::qWaitForWindowActive(check));
+  table->clearFocus();
+  table->setFocus(Qt::TabFocusReason);
+  QVERIFY(table->currentItem());
+  QVERIFY(table->currentItem()->isSelected());
+  QCOMPARE(table->currentItem()->text(1), QString("record 3, line 53, manager"));
+  QVERIFY(Control<QPushButton>(check, "fix")->isEnabled());
+  QTest::keyClick(table, Qt::Key_Up);
   QCOMPARE(table->currentItem()->text(1), QString("record 3, line 53, manager"));
   QVERIFY(Control<QLabel>(check, "detail")->text().contains("\"Ghost\""));
   QVERIFY(Click(check, "fix"));
@@ -76,6 +146,150 @@ void CheckSaveTest::fixMendsTheChosenFindingAndTheStatusLineFollows() {
   QVERIFY(game.rosterBytes().find("Ghost") == std::string::npos);
   QCOMPARE(table->topLevelItem(0)->text(0), QString("Nothing found"));
   QCOMPARE(Status(*windows), QString("0 errors, 0 warnings in this save"));
+}
+
+void CheckSaveTest::showOpensTheWindowOnTheRecordWithItSelected_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("place");
+  QTest::addColumn<QString>("form");
+  // The control that takes the focus, and, for a list, the row selected.
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<int>("row");
+  // What the window says as it opens on it, which selecting it leaves said.
+  QTest::addColumn<QString>("said");
+  QTest::newRow("roster") << "Controlled/yourfed.pw1"
+                          << "record 63, line 1193, manager"
+                          << "save"
+                          << "List1" << 61 << QString();
+  QTest::newRow("managers") << "Background/wwfmanagers.pw1"
+                            << "entry 2, line 3, sexCode"
+                            << "mansave"
+                            << "List1" << 1 << QString();
+  QTest::newRow("managers, cut off") << "Background/wwfmanagers.pw1"
+                                     << "entry 3"
+                                     << "mansave"
+                                     << "List1" << 2 << QString();
+  QTest::newRow("alter egos") << "alterego.dat"
+                              << "entry 2, line 3, name"
+                              << "alterego"
+                              << "List1" << 1 << QString();
+  QTest::newRow("background") << "Background/ecw.pw1"
+                              << "record 2, line 26, align"
+                              << "traderos"
+                              << "List3" << 1 << QString();
+  QTest::newRow("title holder") << "Saved Game/save1.pw1"
+                                << "line 9, titleHolders 2"
+                                << "titles"
+                                << "Combo2" << -1 << QString();
+  QTest::newRow("feud level") << "Saved Game/save1.pw1"
+                              << "line 26, feudLevel 3"
+                              << "fuededit"
+                              << "HScroll3" << -1 << QString("outside 15 to 10600");
+  QTest::newRow("header") << "Saved Game/save1.pw1"
+                          << "line 6, year"
+                          << "fededit"
+                          << "Text3" << -1 << QString();
+}
+
+void CheckSaveTest::showOpensTheWindowOnTheRecordWithItSelected() {
+  QFETCH(QString, file);
+  QFETCH(QString, place);
+  QFETCH(QString, form);
+  QFETCH(QString, control);
+  QFETCH(int, row);
+  QFETCH(QString, said);
+  GuiGame game;
+  WriteSlotOfEveryWindow(game);
+  auto windows = StartEditor(game);
+  QWidget* check = OpenForm(*windows, "checksave");
+  auto* table = Control<QTreeWidget>(check, "findings");
+  QVERIFY(ChooseFinding(table, file, place));
+  QVERIFY(Click(check, "show"));
+
+  QWidget* shown = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == form && top->isVisible()) shown = top;
+  }
+  QVERIFY(shown);
+  QVERIFY(QTest::qWaitForWindowActive(shown));
+  auto* target = shown->findChild<QWidget*>(control);
+  QVERIFY(target);
+  QVERIFY2(FocusedOn(shown, target),
+           qPrintable("focus on " + (shown->focusWidget() ? shown->focusWidget()->objectName()
+                                                          : QString("nothing"))));
+  QVERIFY2(said.isEmpty() ? MessageOf(shown).isEmpty() : MessageOf(shown).contains(said),
+           qPrintable(MessageOf(shown)));
+  if (row < 0) return;
+  auto* list = qobject_cast<pwedit::gui::NameList*>(target);
+  QVERIFY(list);
+  QCOMPARE(list->selectedRow(), std::optional<int>(row));
+  // In view, however far down the list.
+  QVERIFY(list->viewport()->rect().contains(list->visualRect(list->currentIndex())));
+}
+
+// The trading screen stays on the slot it was opened on; Show takes it to
+// the slot of the finding, where the wrestler is.
+void CheckSaveTest::showTakesAWindowOpenOnAnotherSlotToTheFindingsSlot() {
+  GuiGame game;
+  WriteSlotOfEveryWindow(game);
+  WriteSoundSlot(game, 2);
+  auto windows = StartEditor(game);
+  QWidget* main = OpenForm(*windows, "main");
+  ClickOption(Control<QRadioButton>(main, "Option2"));
+  QWidget* trading = OpenForm(*windows, "traderos");
+  QCOMPARE(Control<QLineEdit>(trading, "hid")->text(), QString("save2"));
+  ClickOption(Control<QRadioButton>(main, "Option1"));
+
+  QWidget* check = OpenForm(*windows, "checksave");
+  QVERIFY(ChooseFinding(Control<QTreeWidget>(check, "findings"), "Background/ecw.pw1",
+                        "record 2, line 26, align"));
+  QVERIFY(Click(check, "show"));
+  trading = windows->window(pwedit::KindOf<pwedit::TradingScreen>());
+  QVERIFY(trading);
+  QCOMPARE(Control<QLineEdit>(trading, "hid")->text(), QString("save1"));
+  QCOMPARE(Control<pwedit::gui::NameList>(trading, "List3")->selectedRow(), std::optional<int>(1));
+}
+
+void CheckSaveTest::tabGoesFromTheFilterToTheFindingsThenTheButtons() {
+  GuiGame game;
+  WriteSlot(game);
+  auto windows = StartEditor(game);
+  QWidget* check = OpenForm(*windows, "checksave");
+  check->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(check));
+  Control<QWidget>(check, "errors")->setFocus(Qt::TabFocusReason);
+  QStringList order{QApplication::focusWidget()->objectName()};
+  for (int step = 0; step < 8; ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    order << QApplication::focusWidget()->objectName();
+  }
+  // Round again from Close to the filter.
+  QCOMPARE(order, (QStringList{"errors", "warnings", "notes", "findings", "show", "fix", "fixAll",
+                               "close", "errors"}));
+  // The findings took the focus with their first finding chosen.
+  auto* table = Control<QTreeWidget>(check, "findings");
+  QVERIFY(table->currentItem() && table->currentItem()->isSelected());
+  QCOMPARE(table->currentItem()->text(1), QString("record 3, line 53, manager"));
+
+  Control<QPushButton>(check, "close")->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  QVERIFY(!windows->window(pwedit::KindOf<pwedit::CheckSave>()));
+}
+
+void CheckSaveTest::aFixLeavesTheColumnsAsWideAsTheyWere() {
+  GuiGame game;
+  WriteSlotOfEveryWindow(game);
+  auto windows = StartEditor(game);
+  QWidget* check = OpenForm(*windows, "checksave");
+  auto* table = Control<QTreeWidget>(check, "findings");
+  QList<int> before;
+  for (int column = 0; column < 3; ++column) before << table->columnWidth(column);
+  // The longest place and what go with the fix: the manager and the holder.
+  QVERIFY(Click(check, "fixAll"));
+  QVERIFY(!ChooseFinding(table, "Controlled/yourfed.pw1", "record 63, line 1193, manager"));
+  for (int column = 0; column < 3; ++column) {
+    QVERIFY2(table->columnWidth(column) >= before[column], qPrintable(QString::number(column)));
+  }
 }
 
 PWEDIT_GUI_TEST_MAIN(CheckSaveTest)

@@ -120,6 +120,8 @@ class WindowHabitsTest : public QObject {
   void escapeClosesATaskWindow_data();
   void escapeClosesATaskWindow();
   void escapeLeavesTheMainWindowOpen();
+  void ctrlWClosesATaskWindow_data();
+  void ctrlWClosesATaskWindow();
   void shortcutLettersAreOnePerCaption_data();
   void shortcutLettersAreOnePerCaption();
   void theMainWindowTakesItsShortcutLetters();
@@ -440,6 +442,38 @@ void WindowHabitsTest::escapeLeavesTheMainWindowOpen() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY2(main->isVisible(), control);
   }
+}
+
+// Ctrl+W closes a task window as Esc does, from a table's cells too,
+// which take most keys for themselves; the main window stays, for closing
+// it ends the program.
+void WindowHabitsTest::ctrlWClosesATaskWindow_data() {
+  escapeClosesATaskWindow_data();
+  QTest::newRow("roster table, table") << "rostertable"
+                                       << "table";
+  QTest::newRow("roster table, filter") << "rostertable"
+                                        << "filter";
+  QTest::newRow("check save, findings") << "checksave"
+                                        << "findings";
+  QTest::newRow("trading, List2") << "traderos"
+                                  << "List2";
+}
+
+void WindowHabitsTest::ctrlWClosesATaskWindow() {
+  QFETCH(QString, form);
+  QFETCH(QString, control);
+  HabitsGame fixture;
+  QWidget* focused = fixture.focusOn(form, control);
+  QVERIFY(focused);
+  QPointer<QWidget> window = focused->window();
+  QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_W));
+
+  QVERIFY(!window || !window->isVisible());
+  QVERIFY(fixture.windows->mainWindow()->isVisible());
+  QCOMPARE(Bytes(ReadBytes(fixture.game.roster())), Bytes(JoinRecords(fixture.records)));
+  QWidget* main = fixture.activeWindow("main");
+  QTest::keySequence(main, QKeySequence(Qt::CTRL | Qt::Key_W));
+  QVERIFY(main->isVisible());
 }
 
 void WindowHabitsTest::shortcutLettersAreOnePerCaption_data() {
