@@ -543,13 +543,25 @@ Status VisitFields(const RecordFile& file, std::span<std::string> fields, FieldS
       *file.files, file.path,
       [&](LineReader& in) {
         RecordReader records(in, file.format, wanted);
+        // A record whole in the block, every line ended by CR LF, is found
+        // there at once, as a rewrite finds it; any other is read line by
+        // line.
+        const bool scan = file.format.fields == Fields::Lines && fields.size() == file.format.size;
         bool visiting = true;
-        while (records.next(fields)) {
+        for (;;) {
+          const std::uint64_t at = in.position();
+          std::optional<std::string_view> scanned;
+          if (scan) scanned = ScanRecord(in.buffered(), fields, wanted);
+          if (scanned) {
+            in.pass(scanned->size(), file.format.size);
+          } else if (!records.next(fields)) {
+            break;
+          }
           if (survey != nullptr) {
             if (!survey->firstLine) survey->firstLine = fields.front();
             ++survey->records;
           }
-          if (place != nullptr) *place = records.place();
+          if (place != nullptr) *place = scanned ? at : records.place();
           if (visiting) visiting = visit();
           if (!visiting && survey == nullptr) break;
         }

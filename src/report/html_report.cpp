@@ -133,11 +133,7 @@ class PageWriter {
   // line the page writes does.
   void cell(std::string_view value) {
     row_ += "<TD>";
-    const std::size_t from = row_.size();
-    AppendHtmlText(row_, value);
-    if (value.find('\n') != std::string_view::npos) {
-      std::replace(row_.begin() + static_cast<std::ptrdiff_t>(from), row_.end(), '\n', ' ');
-    }
+    AppendHtmlText(row_, value, /*blankLineFeeds=*/true);
     row_ += "</TD>\r\n";
   }
 
@@ -250,31 +246,38 @@ std::string HtmlText(std::string_view value) {
   return text;
 }
 
-void AppendHtmlText(std::string& text, std::string_view value) {
-  // Most values need no escape: they go in whole.
-  if (value.find_first_of("&<>\"") == std::string_view::npos) {
-    text += value;
-    return;
-  }
-  text.reserve(text.size() + value.size());
-  for (char c : value) {
-    switch (c) {
+void AppendHtmlText(std::string& text, std::string_view value, bool blankLineFeeds) {
+  // Runs of bytes that stand for themselves go in whole: most values are
+  // one such run. One look at each byte, where a search for each of the
+  // marks would be one call per byte.
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    std::string_view escape;
+    switch (value[i]) {
       case '&':
-        text += "&amp;";
+        escape = "&amp;";
         break;
       case '<':
-        text += "&lt;";
+        escape = "&lt;";
         break;
       case '>':
-        text += "&gt;";
+        escape = "&gt;";
         break;
       case '"':
-        text += "&quot;";
+        escape = "&quot;";
+        break;
+      case '\n':
+        if (blankLineFeeds) escape = " ";
         break;
       default:
-        text += c;
+        break;
     }
+    if (escape.empty()) continue;
+    text.append(value.substr(run, i - run));
+    text.append(escape);
+    run = i + 1;
   }
+  text.append(value.substr(run));
 }
 
 Status WriteHtmlReport(const Workspace& ws, SlotId slot, const ReportSettings& settings,

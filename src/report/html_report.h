@@ -33,8 +33,9 @@ long long FeudBarCells(long long feudLevel);
 // A value made safe to stand in the page: '&', '<', '>' and '"' become
 // their character references, every other byte stays.
 std::string HtmlText(std::string_view value);
-// The same put after `text`.
-void AppendHtmlText(std::string& text, std::string_view value);
+// The same put after `text`; with `blankLineFeeds`, a lone LF (which a
+// line read may hold) becomes a blank too.
+void AppendHtmlText(std::string& text, std::string_view value, bool blankLineFeeds = false);
 
 // Writes the page to `settings.reportFileName` (a relative name is taken
 // from the working folder) through a temporary beside it, so an earlier

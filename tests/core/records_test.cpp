@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <tuple>
 #include <utility>
 
 #include "gamedata/background_file.h"
@@ -428,6 +429,73 @@ TEST(RewriteFields, RecordsFoundWholeInTheBlockComeOutAsReadLineByLine) {
       EXPECT_EQ(fast, slow);
       EXPECT_EQ(fastPlaces, slowPlaces);
     }
+  }
+}
+
+// A visit that finds records whole in the reader's block gives each visit
+// the fields, the place and, at the end, the survey that reading every line
+// gives, on the same awkward files, whatever fields it keeps; and so does
+// the survey of a rewrite.
+TEST(VisitFields, RecordsFoundWholeInTheBlockAreVisitedAsReadLineByLine) {
+  std::string long_;
+  for (int i = 0; i < 3000; ++i) {
+    long_ += "w" + std::to_string(i) + (i % 23 == 7 ? "\n" : "") + "\r\n" + std::to_string(i) +
+             (i % 17 == 8 ? "\r" : "\r\n") + "x\r\n";
+  }
+  const std::string files[] = {
+      "name\r\nh\r\nh\r\na\r\n1\r\n2\r\nb\r\n3\r\n4\r\n",
+      "a\r\n1\r2\r\nb\r\n3\r\n4\r\nc\r\n5\r6\r\n",
+      "a\n\r\n1\r\n2\r\nb\r\n3\n3\r\n4\r\n\n\r\n\r\n\r\n",
+      "a\r\n1\r\n2\r\nb\r\n3\r\n4",
+      "a\r\n1\r\n2\r\nb\r\n3\r\n4\r\ncut\r\nshort\r\n",
+      "x\r\ny\r\n",
+      "",
+      long_ + "end\r\n1\r\n",
+      ManyRecords(5, true),
+  };
+  const FieldSet kept[] = {kEveryField, FieldsAt({0}), FieldsAt({1}), FieldSet{}};
+  pwtest::TempFolder tmp;
+  TricklingFileSystem trickling;
+  const RecordFormat format{3};
+  for (const std::string& bytes : files) {
+    WriteBytes(tmp.path() / "r.pw1", bytes);
+    for (const FieldSet wanted : kept) {
+      SCOPED_TRACE(bytes.substr(0, 24) + ", keeping " + wanted.to_string().substr(61));
+      // Each record visited, with its place, then the survey.
+      const auto visit = [&](FileSystem& files) {
+        const RecordFile file{&files, tmp.path() / "r.pw1", format};
+        std::array<std::string, 3> fields;
+        std::vector<std::pair<std::uint64_t, Lines>> seen;
+        std::uint64_t place = 0;
+        RecordSurvey survey;
+        const Status done = VisitFields(
+            file, fields, wanted,
+            [&] {
+              seen.emplace_back(place, Lines(fields.begin(), fields.end()));
+              return true;
+            },
+            WhenMissing::Fail, &survey, &place);
+        EXPECT_TRUE(done) << done.error();
+        return std::make_tuple(seen, survey.records, survey.tailLines, survey.firstLine);
+      };
+      const auto fast = visit(SystemFileSystem());
+      EXPECT_EQ(fast, visit(trickling));
+      EXPECT_EQ(std::get<0>(fast).size(), std::get<1>(fast));
+    }
+    // The survey of a rewrite is that of a visit.
+    const RecordFile file{&SystemFileSystem(), tmp.path() / "r.pw1", format};
+    RecordSurvey read;
+    std::array<std::string, 3> fields;
+    ASSERT_TRUE(VisitFields(
+        file, fields, FieldsAt({0}), [] { return true; }, WhenMissing::Fail, &read));
+    RecordSurvey written;
+    FieldsChoice choice;
+    choice.survey = &written;
+    ASSERT_TRUE(RewriteFields(
+        file, "r.tmp", fields, [] { return RecordFate::Keep; }, WhenMissing::Fail, std::nullopt,
+        choice));
+    EXPECT_EQ(std::tie(written.records, written.tailLines, written.firstLine),
+              std::tie(read.records, read.tailLines, read.firstLine));
   }
 }
 

@@ -107,6 +107,15 @@ TEST(HtmlText, MarkupCharactersBecomeReferencesAndEveryOtherByteStays) {
   EXPECT_EQ(HtmlText(" 80 "), " 80 ");
   EXPECT_EQ(HtmlText("Jos\xE9 \x80"), "Jos\xE9 \x80");
   EXPECT_EQ(HtmlText("&amp;"), "&amp;amp;");
+  // Marks at either end and side by side, with the runs between them.
+  EXPECT_EQ(HtmlText("&"), "&amp;");
+  EXPECT_EQ(HtmlText("\"a<>b&"), "&quot;a&lt;&gt;b&amp;");
+  EXPECT_EQ(HtmlText(""), "");
+  // A lone LF stays but in a cell of the roster, which makes it a blank.
+  EXPECT_EQ(HtmlText("a\n<b"), "a\n&lt;b");
+  std::string cell = "<TD>";
+  AppendHtmlText(cell, "\n&\n", /*blankLineFeeds=*/true);
+  EXPECT_EQ(cell, "<TD> &amp; ");
 }
 
 TEST_F(HtmlReportTest, EveryFlagOnInTheDefaultOrderGivesTheWholePage) {
