@@ -137,6 +137,7 @@ void MainWindowView::addEditMenu(const QString& caption) {
     step->setShortcutContext(Qt::ApplicationShortcut);
     step->setEnabled(false);
   }
+  connect(edit, &QMenu::aboutToShow, this, &MainWindowView::editMenuOpening);
   connect(undo_, &QAction::triggered, this, &MainWindowView::undoRequested);
   connect(redo_, &QAction::triggered, this, &MainWindowView::redoRequested);
 }

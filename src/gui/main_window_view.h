@@ -40,6 +40,8 @@ class MainWindowView : public QMainWindow {
   void openRequested(pwedit::WindowKind kind);
   // The "Backups" entry of the menu bar.
   void historyRequested();
+  // The Edit menu is about to show: its captions must name the changes.
+  void editMenuOpening();
   // Undo and Redo of the Edit menu.
   void undoRequested();
   void redoRequested();

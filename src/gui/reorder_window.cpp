@@ -17,9 +17,15 @@ ReorderWindow::ReorderWindow(RosterReorder logic, QWidget* parent)
   setWindowTitle(ScreenText(kReorderCaption));
   auto* layout = new QVBoxLayout(content());
   list_ = new NameList("List1", "Wrestlers in roster order", content());
-  connect(list_, &NameList::rowChosen, this,
-          [this](int row) { logic_.Select(static_cast<std::size_t>(row)); });
-  connect(list_, &NameList::selectionCleared, this, [this] { logic_.Select(std::nullopt); });
+  // The list shows what the user chose already.
+  connect(list_, &NameList::rowChosen, this, [this](int row) {
+    logic_.Select(static_cast<std::size_t>(row));
+    shownFor_ = Shown{logic_.listings(), logic_.selected()};
+  });
+  connect(list_, &NameList::selectionCleared, this, [this] {
+    logic_.Select(std::nullopt);
+    shownFor_ = Shown{logic_.listings(), std::nullopt};
+  });
   layout->addWidget(list_, 1);
   const QStringList captions = WithShortcutLetters({"Up", "Down"});
   auto* buttons = new QHBoxLayout;
@@ -51,10 +57,17 @@ void ReorderWindow::onMove(bool up) {
   settle(up ? logic_.MoveWrestlerUp(name) : logic_.MoveWrestlerDown(name));
 }
 
+// A long roster's list is drawn again only when the names were read again
+// or another wrestler is selected: a refused move on 100,000 names leaves
+// it as it is.
 void ReorderWindow::showState() {
   const auto row = logic_.selected();
-  list_->showNames(logic_.names(),
-                   row ? std::optional<int>(static_cast<int>(*row)) : std::optional<int>());
+  const Shown now{logic_.listings(), row};
+  if (shownFor_ != now) {
+    list_->showNames(logic_.names(),
+                     row ? std::optional<int>(static_cast<int>(*row)) : std::optional<int>());
+    shownFor_ = now;
+  }
   movedName_->setText(ScreenText(logic_.movedName()));
   loadedCount_->setText(ScreenText(logic_.loadedCount()));
 }

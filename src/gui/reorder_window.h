@@ -3,6 +3,10 @@
 // in file order and "Up" and "Down" for the selected one; the name of the
 // last move and the records counted on load sit in two hidden boxes.
 
+#include <cstddef>
+#include <optional>
+#include <utility>
+
 #include "gui/task_window.h"
 #include "reorder/roster_reorder.h"
 
@@ -31,6 +35,9 @@ class ReorderWindow : public TaskWindow {
   NameList* list_ = nullptr;
   QLineEdit* movedName_ = nullptr;
   QLineEdit* loadedCount_ = nullptr;
+  // What the list shows: the names of which listing, and the selected row.
+  using Shown = std::pair<std::size_t, std::optional<std::size_t>>;
+  std::optional<Shown> shownFor_;
 };
 
 }  // namespace pwedit::gui

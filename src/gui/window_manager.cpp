@@ -54,6 +54,7 @@ WindowManager::WindowManager(Workspace ws, QObject* parent)
           [this](WindowKind kind) { open(kind); });
   connect(view_.get(), &MainWindowView::closing, this, &WindowManager::closeAll);
   connect(view_.get(), &MainWindowView::historyRequested, this, &WindowManager::showHistory);
+  connect(view_.get(), &MainWindowView::editMenuOpening, this, &WindowManager::nameEditSteps);
   connect(view_.get(), &MainWindowView::undoRequested, this, [this] { stepHistory(true); });
   connect(view_.get(), &MainWindowView::redoRequested, this, [this] { stepHistory(false); });
   outside_ =
@@ -120,10 +121,20 @@ void WindowManager::stepHistory(bool undo) {
   applyMain(stepped);
 }
 
+// After every change the menu is told only whether each step can be done:
+// what the undo steps over is told as the menu opens (nameEditSteps).
 void WindowManager::showEditSteps() {
   const std::pair<std::size_t, int> now{guard_->changes(), logic_.currentSlot().get().number()};
   if (editShownFor_ == now) return;
   editShownFor_ = now;
+  edit_.Look(logic_.currentSlot().get(), editNamedFor_ == now);
+  view_->showEditSteps(edit_.undoCaption(), edit_.canUndo(), edit_.redoCaption(), edit_.canRedo());
+}
+
+void WindowManager::nameEditSteps() {
+  const std::pair<std::size_t, int> now{guard_->changes(), logic_.currentSlot().get().number()};
+  if (editShownFor_ == now && editNamedFor_ == now) return;
+  editShownFor_ = editNamedFor_ = now;
   edit_.Look(logic_.currentSlot().get());
   view_->showEditSteps(edit_.undoCaption(), edit_.canUndo(), edit_.redoCaption(), edit_.canRedo());
 }
@@ -280,6 +291,7 @@ bool WindowManager::shows(WindowKind kind, const FileChanges& changes) const {
 // changed elsewhere (TaskWindow::refresh).
 void WindowManager::showOutsideChanges(const std::vector<std::filesystem::path>& files) {
   editShownFor_.reset();
+  editNamedFor_.reset();
   checkShownFor_.reset();
   logic_.RefreshSlotTitles();
   view_->showState();

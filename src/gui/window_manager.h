@@ -118,8 +118,10 @@ class WindowManager : public QObject, public OutcomeSink {
   // Undo (or redo) of the main window's slot, then every window shows the
   // files afresh.
   void stepHistory(bool undo);
-  // The Edit menu names what an undo and a redo would step over now.
+  // The Edit menu says whether an undo and a redo can be done now, and
+  // names what each would step over as it opens (nameEditSteps).
   void showEditSteps();
+  void nameEditSteps();
   // The main window's status line: the errors and warnings of its slot.
   void showCheckCounts();
 
@@ -153,8 +155,10 @@ class WindowManager : public QObject, public OutcomeSink {
   std::map<WindowKind, SlotId> openedOn_;
   std::unique_ptr<OutsideChanges> outside_;
   EditSteps edit_;
-  // What the Edit menu was last shown for: the changes and the slot.
+  // What the Edit menu was last shown for, and last named for: the
+  // changes and the slot.
   std::optional<std::pair<std::size_t, int>> editShownFor_;
+  std::optional<std::pair<std::size_t, int>> editNamedFor_;
   std::optional<std::pair<std::size_t, int>> checkShownFor_;
 };
 

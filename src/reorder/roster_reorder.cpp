@@ -48,6 +48,7 @@ Result<std::optional<std::size_t>> RosterReorder::readList() {
     return true;
   }));
   names_ = std::move(names);
+  ++listings_;
   loadedRecords_ = count;
   loadedCount_ = std::to_string(count);
   return first;
@@ -130,6 +131,7 @@ Outcome RosterReorder::RefuseTooLong() const {
 // selected at his new place.
 Outcome RosterReorder::Relist() {
   PW_ASSIGN(names_, ListRosterNames(context_.workspace, context_.slot.slot()));
+  ++listings_;
   const auto found = std::find(names_.begin(), names_.end(), movedName_);
   selected_ = found == names_.end()
                   ? std::nullopt

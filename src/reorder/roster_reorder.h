@@ -47,6 +47,9 @@ class RosterReorder {
   void Select(std::optional<std::size_t> row) { selected_ = row; }
 
   const std::vector<std::string>& names() const { return names_; }
+  // How many times the names were read: a move refused reads none, and the
+  // list shown need not be drawn again.
+  std::size_t listings() const { return listings_; }
   std::optional<std::size_t> selected() const { return selected_; }
   // The hidden boxes: the name of the last move, the records counted on load.
   const std::string& movedName() const { return movedName_; }
@@ -69,6 +72,7 @@ class RosterReorder {
   std::string movedName_{"Text1"};
   std::string loadedCount_{"Text2"};
   std::size_t loadedRecords_ = 0;
+  std::size_t listings_ = 0;
 };
 
 }  // namespace pwedit

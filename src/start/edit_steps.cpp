@@ -8,7 +8,7 @@ namespace pwedit {
 EditSteps::EditSteps(Workspace ws, std::function<bool()> mayLeave, HistoryClock clock)
     : ws_(std::move(ws)), mayLeave_(std::move(mayLeave)), clock_(std::move(clock)) {}
 
-void EditSteps::Look(SlotId slot) {
+void EditSteps::Look(SlotId slot, bool nameUndo) {
   undo_ = std::string(kUndoCaption);
   redo_ = std::string(kRedoCaption);
   canUndo_ = canRedo_ = false;
@@ -17,7 +17,10 @@ void EditSteps::Look(SlotId slot) {
   if (!change || !FinishInterruptedRestore(ws_)) return;
   const auto entries = ReadHistory(ws_);
   if (!entries) return;
-  if (const auto undo = NextUndo(ws_, *entries, slot); undo && *undo) {
+  if (!nameUndo) {
+    const UndoRedo steps = StepsOf(*entries, slot);
+    canUndo_ = !steps.undo.empty() && EntryById(*entries, steps.undo.back()) != nullptr;
+  } else if (const auto undo = NextUndo(ws_, *entries, slot); undo && *undo) {
     undo_ += " " + (*undo)->change;
     canUndo_ = true;
   }

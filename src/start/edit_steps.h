@@ -23,8 +23,12 @@ class EditSteps {
  public:
   EditSteps(Workspace ws, std::function<bool()> mayLeave, HistoryClock clock = LocalTimeText);
 
-  // Reads what an undo and a redo of `slot` would step over now.
-  void Look(SlotId slot);
+  // Reads whether an undo and a redo of `slot` can be done now, and what
+  // each would step over. The undo's change is told from the differences
+  // of the files (at 100,000 wrestlers a good part of a second): with
+  // `nameUndo` false it is not, and the caption stays "Undo" until a Look
+  // that names it, as the menu opens.
+  void Look(SlotId slot, bool nameUndo = true);
   Outcome Undo(SlotId slot);
   Outcome Redo(SlotId slot);
 

@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -148,6 +150,15 @@ void HistoryTest::aRestoreAsksTheWindowsWithEditsFirstAndCancelWritesNothing() {
   QCOMPARE(box->text(), typed);
 }
 
+// The Edit menu opened and closed again, as a player looks at it: its
+// captions name the changes as it opens.
+static void LookAtEditMenu(QWidget* main) {
+  auto* edit = main->findChild<QMenu*>("edit");
+  QVERIFY(edit);
+  edit->popup(main->mapToGlobal(QPoint(0, 0)));
+  edit->hide();
+}
+
 void HistoryTest::theEditMenuUndoesAndRedoesByItsKeysNamingTheChange() {
   GuiGame game;
   game.writeRoster({Header(), Hurt("Ann Ache", "2"), Hurt("Di Sprain", "4")});
@@ -166,6 +177,7 @@ void HistoryTest::theEditMenuUndoesAndRedoesByItsKeysNamingTheChange() {
   const std::string healed = game.rosterBytes();
   QVERIFY(healed != hurt);
   QVERIFY(undo->isEnabled());
+  LookAtEditMenu(main);
   QCOMPARE(undo->text(), QString("Undo Roster: 2 changes"));
   QVERIFY(!redo->isEnabled());
 

@@ -39,6 +39,7 @@ class ReorderTest : public QObject {
   void upAndDownMoveTheSelectedWrestler();
   void theKeyboardAloneMovesAWrestler();
   void aNameGoneFromTheRosterIsSaid();
+  void aRosterTooLongIsRefusedAndTheListStays();
   void anotherSlotIsShownAsTheWindowWouldOpenOnIt();
 };
 
@@ -111,6 +112,40 @@ void ReorderTest::aNameGoneFromTheRosterIsSaid() {
   QVERIFY(MessageOf(reorder).contains("no wrestler named \"Bo\""));
   QCOMPARE(Bytes(ReadBytes(game.roster())), Bytes(changed));
   QCOMPARE(ListTexts(reorder), (QStringList{"Ace", "Bo"}));
+}
+
+// A roster longer than a move can take: Up is refused and said, the list
+// and its selection stay, and a refresh after a change elsewhere still
+// shows the names afresh.
+void ReorderTest::aRosterTooLongIsRefusedAndTheListStays() {
+  GuiGame game;
+  QStringList names;
+  for (int i = 0; i < static_cast<int>(pwedit::kReorderLimit) + 1; ++i) {
+    names.push_back(QString("W%1").arg(i));
+  }
+  game.writeRoster(Roster(names));
+  const std::string before = ReadBytes(game.roster());
+  auto windows = StartEditor(game);
+  QWidget* reorder = OpenReorder(*windows);
+  const int last = static_cast<int>(names.size()) - 1;
+  SelectRow(reorder, last);
+  QVERIFY(Click(reorder, "Command1"));
+  QVERIFY2(MessageOf(reorder).contains("holds more than the 1000 records a move can take"),
+           qPrintable(MessageOf(reorder)));
+  QCOMPARE(ListTexts(reorder), names);
+  QCOMPARE(SelectedRow(reorder), last);
+  QCOMPARE(Bytes(ReadBytes(game.roster())), Bytes(before));
+  SelectRow(reorder, 3);
+  QVERIFY(Click(reorder, "Command2"));
+  QCOMPARE(SelectedRow(reorder), 3);
+
+  // The roster editor deletes the first wrestler: the list follows.
+  QWidget* editor = OpenFromMain(*windows, "Command1", pwedit::KindOf<pwedit::RosterEditor>());
+  QVERIFY(editor);
+  SelectRow(editor, 0);
+  QVERIFY(Click(editor, "Command3"));
+  names.removeFirst();
+  QCOMPARE(ListTexts(reorder), names);
 }
 
 // The window stays open on a slot change and moves the wrestlers of the
