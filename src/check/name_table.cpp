@@ -31,8 +31,17 @@ std::size_t NameTable::find(std::string_view name, std::uint32_t hash) const {
   }
 }
 
-void NameTable::grow() {
-  std::vector<Slot> old(slots_.size() * 2);
+void NameTable::reserve(std::size_t names, std::size_t bytes) {
+  names_.reserve(bytes);
+  std::size_t size = slots_.size();
+  while (size * 3 < names * 4) size *= 2;
+  if (size != slots_.size()) rehash(size);
+}
+
+void NameTable::grow() { rehash(slots_.size() * 2); }
+
+void NameTable::rehash(std::size_t size) {
+  std::vector<Slot> old(size);
   old.swap(slots_);
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
@@ -43,8 +52,7 @@ void NameTable::grow() {
   }
 }
 
-NameTable::Slot& NameTable::note(std::string_view name, bool& fresh) {
-  const std::uint32_t hash = HashOf(name);
+NameTable::Slot& NameTable::note(std::string_view name, std::uint32_t hash, bool& fresh) {
   std::size_t at = find(name, hash);
   fresh = !slots_[at].used();
   if (fresh) {
@@ -70,16 +78,24 @@ NameTable::Slot& NameTable::note(std::string_view name, bool& fresh) {
   return slots_[at];
 }
 
-std::uint8_t NameTable::add(std::string_view name, unsigned fed) {
+std::uint32_t NameTable::expect(std::string_view name) const {
+  const std::uint32_t hash = HashOf(name);
+#if defined(__GNUC__)
+  __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+#endif
+  return hash;
+}
+
+std::uint8_t NameTable::add(std::string_view name, unsigned fed, std::uint32_t hash) {
   bool fresh = false;
-  Slot& slot = note(name, fresh);
+  Slot& slot = note(name, hash, fresh);
   const std::uint8_t before = slot.feds();
   slot.where |= std::uint64_t{1} << fed;
   return before;
 }
 
 std::uint32_t& NameTable::number(std::string_view name, bool& fresh, std::uint8_t* feds) {
-  Slot& slot = note(name, fresh);
+  Slot& slot = note(name, HashOf(name), fresh);
   if (feds) *feds = slot.feds();
   return slot.number;
 }

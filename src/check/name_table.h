@@ -19,7 +19,13 @@ class NameTable {
  public:
   // Notes that federation `fed` (0 to 7) holds `name`; the federations that
   // held it before, as bits (1 << fed).
-  std::uint8_t add(std::string_view name, unsigned fed);
+  std::uint8_t add(std::string_view name, unsigned fed) { return add(name, fed, HashOf(name)); }
+  // The same, with the hash `expect` gave for the name.
+  std::uint8_t add(std::string_view name, unsigned fed, std::uint32_t hash);
+  // The hash of `name`, its slot asked of memory ahead of the add that
+  // follows: a table of millions of names is far larger than the cache,
+  // and the lines read in between hide the wait.
+  std::uint32_t expect(std::string_view name) const;
   // The federations that hold `name`, as bits; 0 for a name none holds,
   // and for one only given a number.
   std::uint8_t feds(std::string_view name) const;
@@ -30,6 +36,9 @@ class NameTable {
   // Whether `name` was noted at all.
   bool contains(std::string_view name) const;
   std::size_t size() const { return used_; }
+  // Makes room for about `names` names of about `bytes` bytes in all, so
+  // that the table is not built again and again as it fills.
+  void reserve(std::size_t names, std::size_t bytes);
 
  private:
   struct Slot {
@@ -44,8 +53,9 @@ class NameTable {
   static std::uint32_t HashOf(std::string_view name);
   std::string_view nameAt(std::uint64_t offset) const;
   std::size_t find(std::string_view name, std::uint32_t hash) const;
-  Slot& note(std::string_view name, bool& fresh);
+  Slot& note(std::string_view name, std::uint32_t hash, bool& fresh);
   void grow();
+  void rehash(std::size_t size);
 
   std::string names_;
   std::vector<Slot> slots_ = std::vector<Slot>(1024);

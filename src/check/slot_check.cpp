@@ -42,6 +42,32 @@ bool OneOf(const std::vector<std::string>& values, std::string_view value) {
   return std::find(values.begin(), values.end(), value) != values.end();
 }
 
+bool IsBlankByte(char c) { return c == ' ' || c == '\t'; }
+
+// Whether the numeric comparison reads `line` as a number: at once for
+// digits with blanks around them, as nearly every number of a roster stands.
+bool ReadsAsNumber(std::string_view line) {
+  std::size_t begin = 0;
+  std::size_t end = line.size();
+  while (begin < end && IsBlankByte(line[begin])) ++begin;
+  while (end > begin && IsBlankByte(line[end - 1])) --end;
+  std::size_t at = begin;
+  while (at < end && line[at] >= '0' && line[at] <= '9') ++at;
+  return (at == end && begin != end) || IsNumber(line);
+}
+
+// Whether `line` is a card position code the roster editor shows: 3, 2 or
+// 1 by the numeric comparison, at once for " 2 " and "2".
+bool IsCarderCode(std::string_view line) {
+  std::size_t begin = 0;
+  std::size_t end = line.size();
+  while (begin < end && IsBlankByte(line[begin])) ++begin;
+  while (end > begin && IsBlankByte(line[end - 1])) --end;
+  if (end == begin + 1 && line[begin] >= '1' && line[begin] <= '3') return true;
+  return std::any_of(std::begin(kCarderCodes), std::end(kCarderCodes),
+                     [&](int code) { return NumberEquals(line, code); });
+}
+
 // How the lines of a file ended: CR LF, a lone CR, or both.
 class LineEndTally {
  public:
@@ -128,14 +154,10 @@ RosterShape BackgroundShape(TradeFed fed) {
           std::nullopt};
 }
 
-// A wrestler seen in two federations, to be told from the history once
-// every roster is read.
-struct TwoFeds {
-  CheckedFile file;
-  std::size_t finding;
-  std::string name;
-  std::uint8_t feds;
-};
+constexpr std::pair<TradeFed, CheckedFile> kBackgrounds[] = {
+    {TradeFed::OtherBig, CheckedFile::OtherBig},
+    {TradeFed::Ecw, CheckedFile::Ecw},
+    {TradeFed::OtherIndy, CheckedFile::OtherIndy}};
 
 class SlotChecker {
  public:
@@ -165,11 +187,13 @@ class SlotChecker {
   Status readRoster(const RosterShape& shape, CheckedFile file, const std::string& fileName,
                     WhenMissing missing);
   Status checkRecord(const RosterShape& shape, CheckedFile file, const std::string& fileName,
-                     std::span<const std::string> fields, std::size_t record, std::size_t line);
+                     std::span<const std::string> fields, std::uint32_t hash, std::size_t record,
+                     std::size_t line);
   Status tellTrade(Finding& finding, std::uint8_t feds);
   Status readAlterEgos();
   Status tellOrphan(Finding& orphan);
   void gather();
+  void reserveNames();
   SlotId slot() const { return result_.slot; }
 
   const Workspace& ws_;
@@ -178,6 +202,9 @@ class SlotChecker {
   std::vector<std::string> savedGame_;  // its first 30 lines
   std::optional<std::string> managersFile_;
   std::unordered_map<std::string, bool> managers_;
+  const std::vector<std::string>& finisherTypes_ = FinisherTypeCodes();
+  const std::vector<std::string>& aligns_ = AlignValues();
+  const std::vector<std::string>& styles_ = StyleValues();
   // Every wrestler of the slot's four federations, then every name of
   // alterego.dat with the number of its last entry.
   NameTable names_;
@@ -466,13 +493,13 @@ Status SlotChecker::readManagers() {
 
 Status SlotChecker::checkRecord(const RosterShape& shape, CheckedFile file,
                                 const std::string& fileName, std::span<const std::string> fields,
-                                std::size_t record, std::size_t line) {
+                                std::uint32_t hash, std::size_t record, std::size_t line) {
   const std::string& name = fields[0];
   const auto place = [&](std::size_t field) {
     return Place{record, line + field, std::string(shape.fieldNames[field])};
   };
   const unsigned fed = static_cast<unsigned>(shape.fed);
-  const std::uint8_t before = names_.add(name, fed);
+  const std::uint8_t before = names_.add(name, fed, hash);
   const std::string who = name.empty() ? std::string("A wrestler without a name") : name;
   if (before & (1U << fed)) {
     if (Finding* twice = add(Rule::NameTwice, file, fileName, place(0), name)) {
@@ -488,7 +515,7 @@ Status SlotChecker::checkRecord(const RosterShape& shape, CheckedFile file,
     }
   }
   for (std::size_t number : shape.numbers) {
-    if (IsNumber(fields[number])) continue;
+    if (ReadsAsNumber(fields[number])) continue;
     if (Finding* f = add(Rule::NotANumber, file, fileName, place(number), name)) {
       f->what = who + "'s " + std::string(shape.fieldNames[number]) + " " + Quoted(fields[number]) +
                 " is not a number";
@@ -497,8 +524,7 @@ Status SlotChecker::checkRecord(const RosterShape& shape, CheckedFile file,
     }
   }
   const std::string& carder = fields[shape.carder];
-  if (std::none_of(std::begin(kCarderCodes), std::end(kCarderCodes),
-                   [&](int code) { return NumberEquals(carder, code); })) {
+  if (!IsCarderCode(carder)) {
     if (Finding* f = add(Rule::ChoiceCode, file, fileName, place(shape.carder), name)) {
       f->what = who + "'s card position " + Quoted(carder) +
                 " is not 3, 2 or 1: the roster editor cannot show it";
@@ -506,20 +532,20 @@ Status SlotChecker::checkRecord(const RosterShape& shape, CheckedFile file,
     }
   }
   const std::string& finisherType = fields[shape.finisherType];
-  if (!OneOf(FinisherTypeCodes(), finisherType)) {
+  if (!OneOf(finisherTypes_, finisherType)) {
     if (Finding* f = add(Rule::ChoiceCode, file, fileName, place(shape.finisherType), name)) {
       f->what = who + "'s finisher type " + Quoted(finisherType) +
                 " is neither \"p\" nor \"s\": the roster editor cannot show it";
       f->fix = "none safe: choose the type of finisher in the roster editor";
     }
   }
-  if (!OneOf(AlignValues(), fields[shape.align])) {
+  if (!OneOf(aligns_, fields[shape.align])) {
     if (Finding* f = add(Rule::ChoiceValue, file, fileName, place(shape.align), name)) {
       f->what = who + "'s alignment " + Quoted(fields[shape.align]) + " is neither Face nor Heel";
       f->fix = "none safe: choose the alignment in the roster editor";
     }
   }
-  if (!OneOf(StyleValues(), fields[shape.style])) {
+  if (!OneOf(styles_, fields[shape.style])) {
     if (Finding* f = add(Rule::ChoiceValue, file, fileName, place(shape.style), name)) {
       f->what =
           who + "'s wrestling style " + Quoted(fields[shape.style]) + " is none of the nine styles";
@@ -548,10 +574,12 @@ Status SlotChecker::readRoster(const RosterShape& shape, CheckedFile file,
   for (std::size_t field = 0; field < shape.size; ++field) looked[field] = shape.looksAt(field);
   std::size_t record = 0;
   std::size_t filled = 0;
+  std::uint32_t hash = 0;
   PW_TRY(ReadFile(
       *ws_.files, path,
       [&](LineReader& lines) -> Status {
         while (looked[filled] ? NextLine(lines, fields[filled], ends) : SkipLine(lines, ends)) {
+          if (filled == 0) hash = names_.expect(fields[0]);
           if (++filled < shape.size) continue;
           filled = 0;
           ++record;
@@ -563,7 +591,7 @@ Status SlotChecker::readRoster(const RosterShape& shape, CheckedFile file,
                 "none safe: put the header record back by hand");
           }
           if (!header) {
-            PW_TRY(checkRecord(shape, file, fileName, fields, record,
+            PW_TRY(checkRecord(shape, file, fileName, fields, hash, record,
                                lines.lineCount() - shape.size + 1));
           }
         }
@@ -744,17 +772,37 @@ void SlotChecker::gather() {
   }
 }
 
+// Room in the name table for the wrestlers the rosters' lengths promise,
+// taking a line of ten bytes or so: a guess too low only costs the table's
+// growing as before.
+void SlotChecker::reserveNames() {
+  std::size_t names = 0;
+  std::size_t bytes = 0;
+  const auto add = [&](const std::string& fileName, std::size_t lines) {
+    const auto path = LocateSlotFile(ws_, slot(), fileName);
+    if (!path) return;
+    const auto version = ws_.files->versionOf(*path);
+    if (!version) return;
+    names += static_cast<std::size_t>(version->size) / (lines * 8);
+    bytes += static_cast<std::size_t>(version->size) / lines;
+  };
+  add(std::string(kRosterFile), kRosterRecordLines);
+  for (const auto& [fed, file] : kBackgrounds) {
+    if (const auto background = BackgroundFileForKey(fed, result_.fedKey)) {
+      add("Background/" + std::string(*background), kBackgroundRecordLines);
+    }
+  }
+  names_.reserve(names, bytes);
+}
+
 Result<SlotCheck> SlotChecker::run() {
   PW_TRY(checkSlotTitles());
   PW_TRY(readSavedGame());
   PW_TRY(readManagers());
+  reserveNames();
   PW_TRY(readRoster(RosterFileShape(), CheckedFile::Roster, std::string(kRosterFile),
                     WhenMissing::Fail));
-  const std::pair<TradeFed, CheckedFile> backgrounds[] = {
-      {TradeFed::OtherBig, CheckedFile::OtherBig},
-      {TradeFed::Ecw, CheckedFile::Ecw},
-      {TradeFed::OtherIndy, CheckedFile::OtherIndy}};
-  for (const auto& [fed, file] : backgrounds) {
+  for (const auto& [fed, file] : kBackgrounds) {
     const auto background = BackgroundFileForKey(fed, result_.fedKey);
     if (!background) continue;
     PW_TRY(readRoster(BackgroundShape(fed), file, "Background/" + std::string(*background),
