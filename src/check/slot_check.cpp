@@ -575,9 +575,11 @@ Status SlotChecker::readRoster(const RosterShape& shape, CheckedFile file,
   std::size_t record = 0;
   std::size_t filled = 0;
   std::uint32_t hash = 0;
+  bool there = false;
   PW_TRY(ReadFile(
       *ws_.files, path,
       [&](LineReader& lines) -> Status {
+        there = true;
         while (looked[filled] ? NextLine(lines, fields[filled], ends) : SkipLine(lines, ends)) {
           if (filled == 0) hash = names_.expect(fields[0]);
           if (++filled < shape.size) continue;
@@ -598,6 +600,16 @@ Status SlotChecker::readRoster(const RosterShape& shape, CheckedFile file,
         return Ok();
       },
       missing));
+  if (!there) {
+    // The editor reads it as an empty roster, and a trade into it makes
+    // it; the game needs every federation's file to load the slot.
+    add(Rule::BackgroundMissing, file, fileName, {}, "",
+        "the file is missing: the game cannot load the slot without it (the editor reads it as "
+        "an empty roster)",
+        "none safe: put the file back from a copy of the slot (pwedit-cli history) or from the "
+        "game's own save");
+    return Ok();
+  }
   if (filled != 0) {
     add(Rule::CutRecord, file, fileName, {record + 1, record * shape.size + 1, ""}, "",
         "the file ends inside its last record: its " + std::to_string(filled) +
@@ -806,7 +818,7 @@ Result<SlotCheck> SlotChecker::run() {
     const auto background = BackgroundFileForKey(fed, result_.fedKey);
     if (!background) continue;
     PW_TRY(readRoster(BackgroundShape(fed), file, "Background/" + std::string(*background),
-                      WhenMissing::ReadAsEmpty));
+                      WhenMissing::Skip));
   }
   checkHolders();
   PW_TRY(readAlterEgos());

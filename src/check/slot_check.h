@@ -72,7 +72,8 @@ struct CheckRequest {
 };
 
 // Fails only when a file cannot be read (a missing managers file or
-// alterego.dat holds nothing; a missing roster or saved game fails). Where
+// alterego.dat holds nothing, a missing background roster is a finding; a
+// missing roster or saved game fails). Where
 // a wrestler is in two federations, the slot's history is read to tell the
 // trade that left him there.
 Result<SlotCheck> CheckSlot(const Workspace& ws, SlotId slot, const CheckRequest& request = {});

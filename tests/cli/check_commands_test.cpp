@@ -68,6 +68,7 @@ struct SoundSlot {
   std::vector<Lines> indies = {Background("Eli Crane")};
   std::vector<std::pair<std::string, std::string>> alterEgos = {{"Cy Vale", "Masked Cy"}};
   std::string extraRosterBytes;
+  std::string missingBackground;  // "otherbig.pw1": not written
   SlotTitleLines titles = {"Harbour Lights", "No Saved Game", "No Saved Game", "No Saved Game"};
 
   void write(const CliGame& game) const {
@@ -75,9 +76,10 @@ struct SoundSlot {
     WriteBytes(game.roster(), JoinRecords(roster) + extraRosterBytes);
     game.writeSavedGame(savedGame);
     game.writeManagers("WWF", managers);
-    game.writeBackground("ecw.pw1", ecw);
-    game.writeBackground("wcw.pw1", otherBig);
-    game.writeBackground("otherbig.pw1", indies);
+    for (const auto& [file, records] : {std::pair{"ecw.pw1", &ecw}, std::pair{"wcw.pw1", &otherBig},
+                                        std::pair{"otherbig.pw1", &indies}}) {
+      if (file != missingBackground) game.writeBackground(file, *records);
+    }
     game.writeAlterEgos(alterEgos);
   }
 };
@@ -193,6 +195,13 @@ const Planted kPlanted[] = {
     {"fed-key",
      [](SoundSlot& s) { s.savedGame[1] = "ECW"; },
      {"error", "Saved Game/save1.pw1", "line 2, FedKey", "\"ECW\"", "by hand"}},
+    {"background-missing",
+     [](SoundSlot& s) {
+       s.indies.clear();
+       s.missingBackground = "otherbig.pw1";
+     },
+     {"error", "Background/otherbig.pw1", "", "missing: the game cannot load the slot",
+      "none safe"}},
     {"cut-record",
      [](SoundSlot& s) { s.ecw.push_back(Cut(Background("Fay Dunn"), 5)); },
      {"error", "Background/ecw.pw1", "record 2, line 17", "its 5 lines", "by hand"}},

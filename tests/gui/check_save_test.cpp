@@ -29,6 +29,7 @@ void WriteSlot(const GuiGame& game) {
   game.writeSavedGame(saved);
   game.writeManagers("WWF", "Max Payne\r\nm\r\n");
   game.writeRoster({Header(), Wrestler("Ann Able", "Max Payne"), Wrestler("Bo Bold", "Ghost")});
+  game.writeOtherBackgrounds();
 }
 
 QString Status(pwedit::gui::WindowManager& windows) {
