@@ -25,6 +25,7 @@ struct CheckArguments {
   bool all = false;
   bool fixing = false;
   std::vector<std::string> fix;  // the rules --fix names
+  std::size_t each = kKeptPerRule;
 };
 
 std::vector<std::string> FixWords() {
@@ -148,7 +149,7 @@ int RunCheck(CommandContext& ctx, const CheckArguments& args) {
   std::set<std::string> listed;
   const Status listedAll = ctx.listed(FindingColumns(ctx.format), [&](Listing& listing) -> Status {
     for (SlotId slot : slots) {
-      PW_ASSIGN(const SlotCheck check, CheckSlot(ctx.workspace, slot));
+      PW_ASSIGN(const SlotCheck check, CheckSlot(ctx.workspace, slot, {args.each}));
       found += check.total();
       ListFindings(listing, check, args.all, ctx.format, listed);
     }
@@ -168,6 +169,11 @@ void RegisterCheckCommands(CommandTable& table) {
       "PLACE, WHAT and FIX, separated by tabs",
       [args](CommandContext& ctx) { return RunCheck(ctx, *args); }, Needs::GameFolder);
   check->add_flag("--all", args->all, "Check every slot that holds a saved game");
+  check->add_option("--each", args->each,
+                    "Findings listed of each rule in each file, the others counted in one row "
+                    "(default " +
+                        std::to_string(kKeptPerRule) +
+                        "; 0 lists every one, holding them all in memory)");
   check->add_flag("--fix", args->fixing,
                   "Apply the safe fixes of the rules named (\"safe\": of every rule) as one "
                   "change of the history, then print what is left");

@@ -273,6 +273,38 @@ TEST_F(CheckCommand, AnAlterEgoAnotherSlotNeedsIsKept) {
   EXPECT_EQ(ReadBytes(game.work() / "alterego.dat"), alterEgos);
 }
 
+// Past 100 findings of a rule in a file the rest are counted in one row
+// after them; --each 0 lists every one, and the safe fix of the rule mends
+// every one, listed or not.
+TEST_F(CheckCommand, FindingsPastTheFirstHundredAreCountedAndStillFixed) {
+  SoundSlot files;
+  for (int i = 0; i < 103; ++i) {
+    Lines wrestler = Wrestler("Style " + std::to_string(i));
+    wrestler[17] = "Brawler";
+    files.roster.push_back(wrestler);
+  }
+  for (int i = 0; i < 105; ++i) files.alterEgos.push_back({"Gone " + std::to_string(i), "Ego"});
+  files.write(game);
+
+  const CliRun run = game.run({"check"});
+  EXPECT_EQ(run.code, 3) << run.err;
+  const std::vector<Row> rows = Rows(run.out);
+  ASSERT_EQ(rows.size(), 202u) << run.out;
+  EXPECT_EQ(rows[100].file, "Controlled/yourfed.pw1");
+  EXPECT_EQ(rows[100].place, "");
+  EXPECT_NE(rows[100].what.find("and 3 more like the 100 above (choice-value)"), std::string::npos)
+      << rows[100].what;
+  EXPECT_EQ(rows[99].place, "record 103, line 1956, style");
+  EXPECT_NE(rows[201].what.find("and 5 more"), std::string::npos) << rows[201].what;
+  EXPECT_NE(rows[201].fix.find("(--fix alterego-orphan)"), std::string::npos) << rows[201].fix;
+  EXPECT_EQ(Rows(game.run({"check", "--each", "0"}).out).size(), 208u);
+
+  const CliRun fixed = game.run({"check", "--fix", "alterego-orphan"});
+  EXPECT_EQ(fixed.code, 3) << fixed.err;
+  EXPECT_EQ(ReadBytes(game.work() / "alterego.dat"), "Cy Vale\r\nMasked Cy\r\n");
+  EXPECT_EQ(Rows(fixed.out).size(), 101u) << fixed.out;
+}
+
 // Every file an entry of the history keeps.
 std::vector<std::string> SlotBytes(const CliGame& game) {
   std::vector<std::string> bytes;
