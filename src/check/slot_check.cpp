@@ -115,6 +115,9 @@ struct RosterShape {
   std::vector<std::size_t> numbers;
   std::size_t carder, align, finisherType, style;
   std::optional<std::size_t> manager;
+  // The record the roster editor's Add writes, not filled in yet: empty
+  // for a background roster.
+  std::vector<std::string> blank;
 
   // Whether a rule looks at the field: the others are passed over unread.
   bool looksAt(std::size_t field) const {
@@ -127,6 +130,7 @@ struct RosterShape {
 RosterShape RosterFileShape() {
   using enum RosterField;
   const auto at = [](RosterField field) { return static_cast<std::size_t>(field); };
+  const RosterRecord blank = BlankRosterRecord();
   return {TradeFed::YourFed,
           kRosterRecordLines,
           true,
@@ -136,7 +140,8 @@ RosterShape RosterFileShape() {
           at(align),
           at(finisherType),
           at(style),
-          at(manager)};
+          at(manager),
+          {blank.lines.begin(), blank.lines.end()}};
 }
 
 RosterShape BackgroundShape(TradeFed fed) {
@@ -151,7 +156,8 @@ RosterShape BackgroundShape(TradeFed fed) {
           at(align),
           at(finisherType),
           at(style),
-          std::nullopt};
+          std::nullopt,
+          {}};
 }
 
 constexpr std::pair<TradeFed, CheckedFile> kBackgrounds[] = {
@@ -501,6 +507,7 @@ Status SlotChecker::checkRecord(const RosterShape& shape, CheckedFile file,
   const unsigned fed = static_cast<unsigned>(shape.fed);
   const std::uint8_t before = names_.add(name, fed, hash);
   const std::string who = name.empty() ? std::string("A wrestler without a name") : name;
+  const std::size_t firstFound = found_[static_cast<std::size_t>(file)].size();
   if (before & (1U << fed)) {
     if (Finding* twice = add(Rule::NameTwice, file, fileName, place(0), name)) {
       twice->what =
@@ -562,6 +569,16 @@ Status SlotChecker::checkRecord(const RosterShape& shape, CheckedFile file,
       }
     }
   }
+  if (!shape.blank.empty() && std::equal(fields.begin(), fields.end(), shape.blank.begin())) {
+    // Not broken, only not filled in: each finding says so.
+    auto& kept = found_[static_cast<std::size_t>(file)];
+    for (std::size_t at = firstFound; at < kept.size(); ++at) {
+      kept[at].what +=
+          " (a wrestler just added by Add Blank Wrestler and not filled in yet: type his values in "
+          "the "
+          "roster editor)";
+    }
+  }
   return Ok();
 }
 
@@ -580,8 +597,14 @@ Status SlotChecker::readRoster(const RosterShape& shape, CheckedFile file,
       *ws_.files, path,
       [&](LineReader& lines) -> Status {
         there = true;
-        while (looked[filled] ? NextLine(lines, fields[filled], ends) : SkipLine(lines, ends)) {
-          if (filled == 0) hash = names_.expect(fields[0]);
+        // A record named as the blank one is read whole, to tell whether it is.
+        bool whole = false;
+        while (looked[filled] || whole ? NextLine(lines, fields[filled], ends)
+                                       : SkipLine(lines, ends)) {
+          if (filled == 0) {
+            hash = names_.expect(fields[0]);
+            whole = !shape.blank.empty() && fields[0] == shape.blank[0];
+          }
           if (++filled < shape.size) continue;
           filled = 0;
           ++record;

@@ -305,6 +305,37 @@ TEST_F(CheckCommand, FindingsPastTheFirstHundredAreCountedAndStillFixed) {
   EXPECT_EQ(Rows(fixed.out).size(), 101u) << fixed.out;
 }
 
+// The wrestler Add Blank Wrestler makes breaks eight rules until he is
+// filled in: each finding says that he is that one, and only he.
+TEST_F(CheckCommand, TheBlankWrestlerJustAddedIsSaidToBeNotFilledIn) {
+  const std::string said = "just added by Add Blank Wrestler and not filled in yet";
+  SoundSlot().write(game);
+  ASSERT_TRUE(IsSilentSuccess(game.run({"roster", "add"})));
+  const std::vector<Row> blank = Rows(game.run({"check"}).out);
+  ASSERT_EQ(blank.size(), 8u) << game.run({"check"}).out;
+  for (const Row& row : blank) {
+    EXPECT_EQ(row.place.rfind("record 4, ", 0), 0u) << row.place;
+    EXPECT_NE(row.what.find(said), std::string::npos) << row.what;
+  }
+
+  // Of the same name and as empty, but with a description typed: no longer
+  // the blank one.
+  CliGame typed;
+  SoundSlot files;
+  Lines wrestler(19);
+  wrestler[0] = "Your Wrestler";
+  wrestler[5] = "A newcomer";
+  wrestler[6] = "2";
+  wrestler[11] = "0";
+  wrestler[12] = "80";
+  wrestler[18] = "20";
+  files.roster.push_back(wrestler);
+  files.write(typed);
+  const std::vector<Row> rows = Rows(typed.run({"check"}).out);
+  ASSERT_EQ(rows.size(), 8u);
+  for (const Row& row : rows) EXPECT_EQ(row.what.find(said), std::string::npos) << row.what;
+}
+
 // Every file an entry of the history keeps.
 std::vector<std::string> SlotBytes(const CliGame& game) {
   std::vector<std::string> bytes;
