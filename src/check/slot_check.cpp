@@ -860,6 +860,22 @@ bool FixChoice::chooses(Rule rule, CheckedFile file, const Place& place,
   return std::find(rules.begin(), rules.end(), rule) != rules.end();
 }
 
+Result<std::vector<fs::path>> FilesChecked(const Workspace& ws, SlotId slot) {
+  PW_ASSIGN(const std::string gameFolder, ReadGamePath(ws));
+  PW_ASSIGN(const fs::path folder, GameFolderPath(ws, gameFolder));
+  std::vector<fs::path> files;
+  PW_ASSIGN(files.emplace_back(), MatchInFolder(*ws.files, folder, kSlotTitlesFile));
+  PW_ASSIGN(files.emplace_back(), ws.file(kAlterEgoFile));
+  for (std::string_view relative :
+       {kSavedGameFile, kRosterFile, std::string_view("Background/wwf.pw1"),
+        std::string_view("Background/wcw.pw1"), std::string_view("Background/ecw.pw1"),
+        std::string_view("Background/otherbig.pw1"), std::string_view("Background/wwfmanagers.pw1"),
+        std::string_view("Background/wcwmanagers.pw1")}) {
+    PW_ASSIGN(files.emplace_back(), SlotPath(ws, gameFolder, slot, relative));
+  }
+  return files;
+}
+
 std::uint64_t EntryNameHash(std::string_view name) { return std::hash<std::string_view>{}(name); }
 
 Result<SlotCheck> CheckSlot(const Workspace& ws, SlotId slot, const CheckRequest& request) {

@@ -78,4 +78,10 @@ struct CheckRequest {
 // trade that left him there.
 Result<SlotCheck> CheckSlot(const Workspace& ws, SlotId slot, const CheckRequest& request = {});
 
+// Every file whose bytes the findings of a check of `slot` count on, as the
+// path lookup finds it now (those of either federation key among them): the
+// counts stand while each is at the same version. The history and the
+// other slots only tell how a finding is fixed.
+Result<std::vector<fs::path>> FilesChecked(const Workspace& ws, SlotId slot);
+
 }  // namespace pwedit

@@ -20,6 +20,7 @@
 #include "gamedata/history_guard.h"
 #include "gui/outside_changes.h"
 #include "gui/task_window.h"
+#include "start/check_counts.h"
 #include "start/edit_steps.h"
 #include "start/main_window.h"
 
@@ -152,6 +153,7 @@ class WindowManager : public QObject, public OutcomeSink {
   // What the Edit menu was last shown for: the changes and the slot.
   std::optional<std::pair<std::size_t, int>> editShownFor_;
   std::optional<std::pair<std::size_t, int>> checkShownFor_;
+  CheckCounts checkCounts_;
 };
 
 }  // namespace pwedit::gui
