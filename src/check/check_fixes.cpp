@@ -15,14 +15,15 @@ namespace {
 
 constexpr std::string_view kNoManager = "no";
 
-Status VacateTitles(const Workspace& ws, SlotId slot, const std::vector<const Finding*>& fixes) {
+Status VacateTitles(const Workspace& ws, SlotId slot,
+                    const std::vector<std::pair<std::size_t, std::string>>& fixes) {
   if (fixes.empty()) return Ok();
   PW_ASSIGN(TitleHolders titles, ReadTitleHolders(ws, slot));
   bool changed = false;
-  for (const Finding* finding : fixes) {
+  for (const auto& [line, holder] : fixes) {
     // The title is named by its line: 8 to 12.
-    const std::size_t title = finding->place.line - 8;
-    if (title < titles.titleHolders.size() && titles.titleHolders[title] == finding->name) {
+    const std::size_t title = line - 8;
+    if (title < titles.titleHolders.size() && titles.titleHolders[title] == holder) {
       titles.titleHolders[title] = std::string(kVacant);
       changed = true;
     }
@@ -31,10 +32,9 @@ Status VacateTitles(const Workspace& ws, SlotId slot, const std::vector<const Fi
 }
 
 // Each wrestler named by a finding whose manager is still the one found.
-Status ClearManagers(const Workspace& ws, SlotId slot, const std::vector<const Finding*>& fixes) {
-  if (fixes.empty()) return Ok();
-  std::set<std::pair<std::string, std::string>> cleared;
-  for (const Finding* finding : fixes) cleared.emplace(finding->name, finding->value);
+Status ClearManagers(const Workspace& ws, SlotId slot,
+                     const std::set<std::pair<std::string, std::string>>& cleared) {
+  if (cleared.empty()) return Ok();
   return RewriteRoster(ws, slot, [&](RosterRecord& record, bool&) {
     if (cleared.contains({record[RosterField::name], record[RosterField::manager]})) {
       record[RosterField::manager] = std::string(kNoManager);
@@ -42,12 +42,16 @@ Status ClearManagers(const Workspace& ws, SlotId slot, const std::vector<const F
   });
 }
 
-Status DropAlterEgos(const Workspace& ws, const std::vector<const Finding*>& fixes) {
-  if (fixes.empty()) return Ok();
-  std::set<std::pair<std::size_t, std::string>> dropped;
-  for (const Finding* finding : fixes) dropped.emplace(finding->entry, finding->name);
+// The entries found, each only while it still holds the name it was found
+// with.
+Status DropAlterEgos(const Workspace& ws,
+                     std::vector<std::pair<std::size_t, std::uint64_t>> dropped) {
+  if (dropped.empty()) return Ok();
+  std::sort(dropped.begin(), dropped.end());
   return DropAlterEgoEntries(ws, [&](std::size_t index, const std::string& name) {
-    return dropped.contains({index, name});
+    const auto at = std::lower_bound(dropped.begin(), dropped.end(),
+                                     std::pair<std::size_t, std::uint64_t>{index, 0});
+    return at != dropped.end() && at->first == index && at->second == EntryNameHash(name);
   });
 }
 
@@ -59,34 +63,15 @@ Status RemoveFrom(const Workspace& ws, SlotId slot, TradeFed fed, const std::str
 
 }  // namespace
 
-Result<std::size_t> ApplySafeFixes(const Workspace& ws, SlotId slot,
-                                   const std::vector<Finding>& findings) {
-  std::vector<const Finding*> titles, managers, alterEgos, trades;
-  for (const Finding& finding : findings) {
-    if (!finding.safe) continue;
-    switch (finding.rule) {
-      case Rule::HolderMissing:
-        titles.push_back(&finding);
-        break;
-      case Rule::ManagerMissing:
-        managers.push_back(&finding);
-        break;
-      case Rule::AlterEgoOrphan:
-      case Rule::AlterEgoTwice:
-        alterEgos.push_back(&finding);
-        break;
-      case Rule::FedTwice:
-        if (finding.leaving) trades.push_back(&finding);
-        break;
-      default:
-        break;
-    }
-  }
-  PW_TRY(VacateTitles(ws, slot, titles));
-  PW_TRY(ClearManagers(ws, slot, managers));
-  PW_TRY(DropAlterEgos(ws, alterEgos));
-  for (const Finding* trade : trades) PW_TRY(RemoveFrom(ws, slot, *trade->leaving, trade->name));
-  return titles.size() + managers.size() + alterEgos.size() + trades.size();
+Result<std::size_t> ApplySafeFixes(const Workspace& ws, SlotId slot, const FixChoice& choice) {
+  FixPlan plan;
+  PW_TRY(CheckSlot(ws, slot, {kKeptPerRule, &choice, &plan}));
+  const std::size_t applied = plan.size();
+  PW_TRY(VacateTitles(ws, slot, plan.titles));
+  PW_TRY(ClearManagers(ws, slot, plan.managers));
+  PW_TRY(DropAlterEgos(ws, std::move(plan.alterEgos)));
+  for (const auto& [name, leaving] : plan.trades) PW_TRY(RemoveFrom(ws, slot, leaving, name));
+  return applied;
 }
 
 Status KeepCopyIn(const Workspace& ws, SlotId slot, const Finding& twoFeds, TradeFed keep) {

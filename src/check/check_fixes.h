@@ -10,19 +10,19 @@
 #include <vector>
 
 #include "check/finding.h"
+#include "check/slot_check.h"
 #include "gamedata/game_folder.h"
 #include "gamedata/paths.h"
 #include "gamedata/result.h"
 
 namespace pwedit {
 
-// Applies the safe fixes among `findings`, which CheckSlot found within
-// the change the caller holds, so that all of them are one change of the
-// history; findings without a safe fix are passed over. Each file is
-// rewritten once for all its fixes, a wrestler's federation once for each
-// wrestler. How many were applied.
-Result<std::size_t> ApplySafeFixes(const Workspace& ws, SlotId slot,
-                                   const std::vector<Finding>& findings);
+// Checks the slot within the change the caller holds and applies the safe
+// fixes `choice` picks, so that all of them are one change of the history;
+// findings without a safe fix are passed over. Each file is rewritten once
+// for all its fixes, a wrestler's federation once for each wrestler. How
+// many were applied.
+Result<std::size_t> ApplySafeFixes(const Workspace& ws, SlotId slot, const FixChoice& choice);
 
 // A wrestler in two federations whom no trade in the history put there:
 // the copy in `keep` stays and the first of his name in the other goes.

@@ -50,6 +50,10 @@ const std::vector<RuleInfo>& Rules() {
        "a day of the week, day of the month or month the settings editor does not offer", false},
       {FedKey, "fed-key", Error, "a saved game whose federation (line 2) is neither WWF nor WCW",
        false},
+      {BackgroundMissing, "background-missing", Error,
+       "a background roster of the slot's federations that is missing (the game cannot load the "
+       "slot without it)",
+       false},
       {CutRecord, "cut-record", Error, "a file that ends inside its last record or entry", false},
       {RosterHeader, "roster-header", Error, "a roster whose first record is not the header record",
        false},

@@ -18,7 +18,7 @@ std::string_view SeverityWord(Severity severity);
 enum class Rule {
   FedTwice, NameTwice, HolderMissing, TagChampionMissing, ManagerMissing, AlterEgoOrphan,
   AlterEgoTwice, ChoiceCode, ChoiceValue, NotANumber, FeudLevel, FeudMark, HeaderNumber,
-  HeaderChoice, FedKey, CutRecord, RosterHeader, ShortSavedGame, SlotTitles, LineEnds,
+  HeaderChoice, FedKey, BackgroundMissing, CutRecord, RosterHeader, ShortSavedGame, SlotTitles, LineEnds,
   ManagersStep,
 };
 // clang-format on

@@ -13,11 +13,6 @@ std::string Counted(std::size_t count, std::string_view word) {
   return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
 }
 
-// The same finding in another check: its rule, file, place and name.
-bool SameFinding(const Finding& a, const Finding& b) {
-  return a.rule == b.rule && a.file == b.file && a.place == b.place && a.name == b.name;
-}
-
 }  // namespace
 
 std::string CheckCountsLine(const SlotCheck& check) {
@@ -103,12 +98,7 @@ Outcome CheckSave::FixSelected() {
   }
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   // Checked again within the change, so that the fix mends what is there now.
-  PW_ASSIGN(const SlotCheck now, CheckSlot(context_.workspace, slot()));
-  std::vector<Finding> chosen;
-  for (const Finding& found : now.findings) {
-    if (SameFinding(found, finding)) chosen.push_back(found);
-  }
-  PW_TRY(ApplySafeFixes(context_.workspace, slot(), chosen));
+  PW_TRY(ApplySafeFixes(context_.workspace, slot(), FixChoice{{}, finding}));
   return ShownAfterSaving(recheck(false));
 }
 
@@ -120,8 +110,11 @@ Outcome CheckSave::keepCopy(const Finding& finding, TradeFed keep) {
 
 Outcome CheckSave::FixAllSafe() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
-  PW_ASSIGN(const SlotCheck now, CheckSlot(context_.workspace, slot()));
-  PW_TRY(ApplySafeFixes(context_.workspace, slot(), now.findings));
+  std::vector<Rule> safe;
+  for (const RuleInfo& info : Rules()) {
+    if (info.safeFix) safe.push_back(info.rule);
+  }
+  PW_TRY(ApplySafeFixes(context_.workspace, slot(), FixChoice{safe, std::nullopt}));
   return ShownAfterSaving(recheck(false));
 }
 

@@ -15,6 +15,11 @@ std::string PlaceText(const Place& place) {
   return text;
 }
 
+bool SameFinding(const Finding& a, const Finding& b) {
+  return a.rule == b.rule && a.file == b.file && a.place == b.place && a.name == b.name &&
+         (a.more == 0) == (b.more == 0);
+}
+
 std::optional<TradeFed> FedOf(CheckedFile file) {
   switch (file) {
     case CheckedFile::Roster:

@@ -24,6 +24,7 @@ enum class CheckedFile {
   Managers,
   AlterEgos,  // alterego.dat of the working folder
 };
+inline constexpr std::size_t kCheckedFiles = 8;
 
 // Where a finding stands; 0 and "" where it has no record, line or field.
 struct Place {
@@ -53,9 +54,15 @@ struct Finding {
   std::optional<TradeFed> leaving;
   // The entry of alterego.dat, from 0.
   std::size_t entry = 0;
+  // A row that stands for this many findings of the rule in the file,
+  // counted after the ones kept: no place, no fix of its own.
+  std::size_t more = 0;
 
   Severity severity() const { return InfoOf(rule).severity; }
 };
+
+// The same finding in another check: its rule, file, place and name.
+bool SameFinding(const Finding& a, const Finding& b);
 
 // The federation a roster file belongs to.
 std::optional<TradeFed> FedOf(CheckedFile file);

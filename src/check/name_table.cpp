@@ -4,69 +4,109 @@
 
 namespace pwedit {
 
-namespace {
+std::uint32_t NameTable::HashOf(std::string_view name) {
+  const std::uint64_t hash = std::hash<std::string_view>{}(name);
+  return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+}
 
-std::uint64_t HashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
-
-}  // namespace
+// The name whose length stands at `offset`, seven bits a byte, low first.
+std::string_view NameTable::nameAt(std::uint64_t offset) const {
+  std::size_t length = 0;
+  unsigned shift = 0;
+  for (;; shift += 7) {
+    const auto byte = static_cast<unsigned char>(names_[offset++]);
+    length |= static_cast<std::size_t>(byte & 0x7f) << shift;
+    if ((byte & 0x80) == 0) break;
+  }
+  return std::string_view(names_).substr(offset, length);
+}
 
 // The slot that holds `name`, or the empty one where it would go.
-std::size_t NameTable::find(std::string_view name, std::uint64_t hash) const {
+std::size_t NameTable::find(std::string_view name, std::uint32_t hash) const {
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
     const Slot& slot = slots_[at];
-    if (!slot.used) return at;
-    if (slot.hash == hash && slot.length == name.size() &&
-        std::string_view(names_).substr(slot.offset, slot.length) == name) {
-      return at;
-    }
+    if (!slot.used()) return at;
+    if (slot.hash == hash && nameAt(slot.offset()) == name) return at;
   }
 }
 
-void NameTable::grow() {
-  std::vector<Slot> old(slots_.size() * 2);
+void NameTable::reserve(std::size_t names, std::size_t bytes) {
+  names_.reserve(bytes);
+  std::size_t size = slots_.size();
+  while (size * 3 < names * 4) size *= 2;
+  if (size != slots_.size()) rehash(size);
+}
+
+void NameTable::grow() { rehash(slots_.size() * 2); }
+
+void NameTable::rehash(std::size_t size) {
+  std::vector<Slot> old(size);
   old.swap(slots_);
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
-    if (!slot.used) continue;
+    if (!slot.used()) continue;
     std::size_t at = slot.hash & mask;
-    while (slots_[at].used) at = (at + 1) & mask;
+    while (slots_[at].used()) at = (at + 1) & mask;
     slots_[at] = slot;
   }
 }
 
-NameTable::Entry& NameTable::at(std::string_view name, bool& fresh) {
-  const std::uint64_t hash = HashOf(name);
+NameTable::Slot& NameTable::note(std::string_view name, std::uint32_t hash, bool& fresh) {
   std::size_t at = find(name, hash);
-  fresh = !slots_[at].used;
+  fresh = !slots_[at].used();
   if (fresh) {
-    // Kept at most half full, so that a search meets an empty slot soon.
-    if ((used_ + 1) * 2 > slots_.size()) {
+    // Kept at most three quarters full, so that a search meets an empty
+    // slot soon.
+    if ((used_ + 1) * 4 > slots_.size() * 3) {
       grow();
       at = find(name, hash);
     }
     ++used_;
-    slots_[at] = {hash, names_.size(), static_cast<std::uint32_t>(name.size()), {}, true};
+    const std::uint64_t offset = names_.size();
+    for (std::size_t length = name.size();; length >>= 7) {
+      const auto low = static_cast<char>(length & 0x7f);
+      if (length < 0x80) {
+        names_.push_back(low);
+        break;
+      }
+      names_.push_back(static_cast<char>(low | 0x80));
+    }
     names_.append(name);
+    slots_[at] = {hash, 0, (offset + 1) << 8};
   }
-  return slots_[at].entry;
+  return slots_[at];
 }
 
-NameTable::Entry NameTable::add(std::string_view name, unsigned fed) {
+std::uint32_t NameTable::expect(std::string_view name) const {
+  const std::uint32_t hash = HashOf(name);
+#if defined(__GNUC__)
+  __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+#endif
+  return hash;
+}
+
+std::uint8_t NameTable::add(std::string_view name, unsigned fed, std::uint32_t hash) {
   bool fresh = false;
-  Entry& entry = at(name, fresh);
-  const Entry before = entry;
-  entry.feds = static_cast<std::uint8_t>(entry.feds | (1U << fed));
+  Slot& slot = note(name, hash, fresh);
+  const std::uint8_t before = slot.feds();
+  slot.where |= std::uint64_t{1} << fed;
   return before;
+}
+
+std::uint32_t& NameTable::number(std::string_view name, bool& fresh, std::uint8_t* feds) {
+  Slot& slot = note(name, HashOf(name), fresh);
+  if (feds) *feds = slot.feds();
+  return slot.number;
 }
 
 std::uint8_t NameTable::feds(std::string_view name) const {
   const Slot& slot = slots_[find(name, HashOf(name))];
-  return slot.used ? slot.entry.feds : 0;
+  return slot.used() ? slot.feds() : 0;
 }
 
 bool NameTable::contains(std::string_view name) const {
-  return slots_[find(name, HashOf(name))].used;
+  return slots_[find(name, HashOf(name))].used();
 }
 
 }  // namespace pwedit

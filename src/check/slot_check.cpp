@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -39,6 +40,32 @@ std::string WithRule(std::string_view fix, Rule) { return "safe: " + std::string
 
 bool OneOf(const std::vector<std::string>& values, std::string_view value) {
   return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+bool IsBlankByte(char c) { return c == ' ' || c == '\t'; }
+
+// Whether the numeric comparison reads `line` as a number: at once for
+// digits with blanks around them, as nearly every number of a roster stands.
+bool ReadsAsNumber(std::string_view line) {
+  std::size_t begin = 0;
+  std::size_t end = line.size();
+  while (begin < end && IsBlankByte(line[begin])) ++begin;
+  while (end > begin && IsBlankByte(line[end - 1])) --end;
+  std::size_t at = begin;
+  while (at < end && line[at] >= '0' && line[at] <= '9') ++at;
+  return (at == end && begin != end) || IsNumber(line);
+}
+
+// Whether `line` is a card position code the roster editor shows: 3, 2 or
+// 1 by the numeric comparison, at once for " 2 " and "2".
+bool IsCarderCode(std::string_view line) {
+  std::size_t begin = 0;
+  std::size_t end = line.size();
+  while (begin < end && IsBlankByte(line[begin])) ++begin;
+  while (end > begin && IsBlankByte(line[end - 1])) --end;
+  if (end == begin + 1 && line[begin] >= '1' && line[begin] <= '3') return true;
+  return std::any_of(std::begin(kCarderCodes), std::end(kCarderCodes),
+                     [&](int code) { return NumberEquals(line, code); });
 }
 
 // How the lines of a file ended: CR LF, a lone CR, or both.
@@ -88,6 +115,9 @@ struct RosterShape {
   std::vector<std::size_t> numbers;
   std::size_t carder, align, finisherType, style;
   std::optional<std::size_t> manager;
+  // The record the roster editor's Add writes, not filled in yet: empty
+  // for a background roster.
+  std::vector<std::string> blank;
 
   // Whether a rule looks at the field: the others are passed over unread.
   bool looksAt(std::size_t field) const {
@@ -100,6 +130,7 @@ struct RosterShape {
 RosterShape RosterFileShape() {
   using enum RosterField;
   const auto at = [](RosterField field) { return static_cast<std::size_t>(field); };
+  const RosterRecord blank = BlankRosterRecord();
   return {TradeFed::YourFed,
           kRosterRecordLines,
           true,
@@ -109,7 +140,8 @@ RosterShape RosterFileShape() {
           at(align),
           at(finisherType),
           at(style),
-          at(manager)};
+          at(manager),
+          {blank.lines.begin(), blank.lines.end()}};
 }
 
 RosterShape BackgroundShape(TradeFed fed) {
@@ -124,27 +156,33 @@ RosterShape BackgroundShape(TradeFed fed) {
           at(align),
           at(finisherType),
           at(style),
-          std::nullopt};
+          std::nullopt,
+          {}};
 }
 
-// A wrestler seen in two federations, to be told from the history once
-// every roster is read.
-struct TwoFeds {
-  CheckedFile file;
-  std::size_t finding;
-  std::string name;
-  std::uint8_t feds;
-};
+constexpr std::pair<TradeFed, CheckedFile> kBackgrounds[] = {
+    {TradeFed::OtherBig, CheckedFile::OtherBig},
+    {TradeFed::Ecw, CheckedFile::Ecw},
+    {TradeFed::OtherIndy, CheckedFile::OtherIndy}};
 
 class SlotChecker {
  public:
-  SlotChecker(const Workspace& ws, SlotId slot) : ws_(ws) { result_.slot = slot; }
+  SlotChecker(const Workspace& ws, SlotId slot, const CheckRequest& request)
+      : ws_(ws), request_(request) {
+    result_.slot = slot;
+  }
 
   Result<SlotCheck> run();
 
  private:
-  Finding& add(Rule rule, CheckedFile file, const std::string& fileName, Place place,
-               std::string name, std::string what, std::string fix);
+  // Counts a finding; the one to fill in when it is kept, or gathered for a
+  // fix, else nothing (its words are then never made).
+  Finding* add(Rule rule, CheckedFile file, const std::string& fileName, Place place,
+               std::string_view name);
+  Finding* add(Rule rule, CheckedFile file, const std::string& fileName, Place place,
+               std::string_view name, std::string what, std::string fix);
+  // The finding handed out last goes into the plan once it is whole.
+  void settle();
   void lineEnds(CheckedFile file, const std::string& fileName, const LineEndTally& ends);
   Status checkSlotTitles();
   Status readSavedGame();
@@ -154,39 +192,102 @@ class SlotChecker {
   Status readManagers();
   Status readRoster(const RosterShape& shape, CheckedFile file, const std::string& fileName,
                     WhenMissing missing);
-  void checkRecord(const RosterShape& shape, CheckedFile file, const std::string& fileName,
-                   std::span<const std::string> fields, std::size_t record, std::size_t line);
+  Status checkRecord(const RosterShape& shape, CheckedFile file, const std::string& fileName,
+                     std::span<const std::string> fields, std::uint32_t hash, std::size_t record,
+                     std::size_t line);
+  Status tellTrade(Finding& finding, std::uint8_t feds);
   Status readAlterEgos();
-  Status tellTrades();
-  void tellOrphans();
+  Status tellOrphan(Finding& orphan);
+  void gather();
+  void reserveNames();
   SlotId slot() const { return result_.slot; }
 
   const Workspace& ws_;
+  const CheckRequest& request_;
   SlotCheck result_;
   std::vector<std::string> savedGame_;  // its first 30 lines
   std::optional<std::string> managersFile_;
   std::unordered_map<std::string, bool> managers_;
+  const std::vector<std::string>& finisherTypes_ = FinisherTypeCodes();
+  const std::vector<std::string>& aligns_ = AlignValues();
+  const std::vector<std::string>& styles_ = StyleValues();
+  // Every wrestler of the slot's four federations, then every name of
+  // alterego.dat with the number of its last entry.
   NameTable names_;
-  std::vector<TwoFeds> twoFeds_;
-  // The findings of each file, in CheckedFile order.
-  std::array<std::vector<Finding>, 8> found_;
+  // The names of the other slots, each with the first slot that has it:
+  // read at the first alter ego for none of this slot's wrestlers.
+  std::optional<NameTable> others_;
+  // The findings kept of each file, in CheckedFile order.
+  std::array<std::vector<Finding>, kCheckedFiles> found_;
+  // Of each rule, the findings of each file.
+  std::vector<std::array<std::size_t, kCheckedFiles>> counted_ =
+      std::vector<std::array<std::size_t, kCheckedFiles>>(Rules().size());
+  // The finding handed out last, and where it stands while it is filled in.
+  Finding* pending_ = nullptr;
+  Finding scratch_;
 };
 
-Finding& SlotChecker::add(Rule rule, CheckedFile file, const std::string& fileName, Place place,
-                          std::string name, std::string what, std::string fix) {
-  Finding finding;
-  finding.rule = rule;
-  finding.file = file;
-  finding.fileName = fileName;
-  finding.place = std::move(place);
-  finding.name = std::move(name);
-  finding.what = std::move(what);
-  finding.fix = std::move(fix);
-  finding.safe = InfoOf(rule).safeFix;
-  finding.place.entry = file == CheckedFile::Managers || file == CheckedFile::AlterEgos;
-  auto& bucket = found_[static_cast<std::size_t>(file)];
-  bucket.push_back(std::move(finding));
-  return bucket.back();
+Finding* SlotChecker::add(Rule rule, CheckedFile file, const std::string& fileName, Place place,
+                          std::string_view name) {
+  settle();
+  const auto f = static_cast<std::size_t>(file);
+  const std::size_t seen = ++counted_[static_cast<std::size_t>(rule)][f];
+  ++result_.counts[static_cast<std::size_t>(InfoOf(rule).severity)];
+  const bool kept = request_.keptPerRule == 0 || seen <= request_.keptPerRule;
+  place.entry = file == CheckedFile::Managers || file == CheckedFile::AlterEgos;
+  const bool planned =
+      request_.plan && InfoOf(rule).safeFix && request_.choice->chooses(rule, file, place, name);
+  if (!kept && !planned) return nullptr;
+  Finding* finding = &scratch_;
+  if (kept) {
+    found_[f].emplace_back();
+    finding = &found_[f].back();
+  } else {
+    scratch_ = Finding();
+  }
+  finding->rule = rule;
+  finding->file = file;
+  finding->fileName = fileName;
+  finding->place = std::move(place);
+  finding->name = std::string(name);
+  finding->safe = InfoOf(rule).safeFix;
+  if (planned) pending_ = finding;
+  return finding;
+}
+
+Finding* SlotChecker::add(Rule rule, CheckedFile file, const std::string& fileName, Place place,
+                          std::string_view name, std::string what, std::string fix) {
+  Finding* finding = add(rule, file, fileName, std::move(place), name);
+  if (finding) {
+    finding->what = std::move(what);
+    finding->fix = std::move(fix);
+  }
+  return finding;
+}
+
+void SlotChecker::settle() {
+  if (!pending_) return;
+  const Finding& finding = *pending_;
+  pending_ = nullptr;
+  if (!finding.safe) return;
+  FixPlan& plan = *request_.plan;
+  switch (finding.rule) {
+    case Rule::HolderMissing:
+      plan.titles.emplace_back(finding.place.line, finding.name);
+      break;
+    case Rule::ManagerMissing:
+      plan.managers.emplace(finding.name, finding.value);
+      break;
+    case Rule::AlterEgoOrphan:
+    case Rule::AlterEgoTwice:
+      plan.alterEgos.emplace_back(finding.entry, EntryNameHash(finding.name));
+      break;
+    case Rule::FedTwice:
+      if (finding.leaving) plan.trades.emplace_back(finding.name, *finding.leaving);
+      break;
+    default:
+      break;
+  }
 }
 
 void SlotChecker::lineEnds(CheckedFile file, const std::string& fileName,
@@ -324,7 +425,7 @@ void SlotChecker::checkHolders() {
     const std::size_t line = kFirstHolderLine + static_cast<std::size_t>(title);
     if (savedGame_.size() < line) return;
     const std::string& holder = savedGame_[line - 1];
-    if (holder == kVacant || names_.contains(holder)) continue;
+    if (holder == kVacant || names_.feds(holder) != 0) continue;
     const std::string caption(captions[static_cast<std::size_t>(title)]);
     add(Rule::HolderMissing, CheckedFile::SavedGame, fileName,
         {0, line, "titleHolders " + std::to_string(title + 1)}, holder,
@@ -336,7 +437,7 @@ void SlotChecker::checkHolders() {
     const std::size_t line = kFirstPartnerLine + partner;
     if (savedGame_.size() < line) return;
     const std::string& champion = savedGame_[line - 1];
-    if (champion == kVacant || names_.contains(champion)) continue;
+    if (champion == kVacant || names_.feds(champion) != 0) continue;
     add(Rule::TagChampionMissing, CheckedFile::SavedGame, fileName,
         {0, line, "tagPartner" + std::to_string(partner + 1)}, champion,
         "tag team champion " + Quoted(champion) + " is in no roster of the slot",
@@ -396,69 +497,89 @@ Status SlotChecker::readManagers() {
   return Ok();
 }
 
-void SlotChecker::checkRecord(const RosterShape& shape, CheckedFile file,
-                              const std::string& fileName, std::span<const std::string> fields,
-                              std::size_t record, std::size_t line) {
+Status SlotChecker::checkRecord(const RosterShape& shape, CheckedFile file,
+                                const std::string& fileName, std::span<const std::string> fields,
+                                std::uint32_t hash, std::size_t record, std::size_t line) {
   const std::string& name = fields[0];
   const auto place = [&](std::size_t field) {
     return Place{record, line + field, std::string(shape.fieldNames[field])};
   };
   const unsigned fed = static_cast<unsigned>(shape.fed);
-  const NameTable::Entry before = names_.add(name, fed);
+  const std::uint8_t before = names_.add(name, fed, hash);
   const std::string who = name.empty() ? std::string("A wrestler without a name") : name;
-  if (before.feds & (1U << fed)) {
-    add(Rule::NameTwice, file, fileName, place(0), name,
-        "another record before this one is named " + Quoted(name) +
-            (shape.fed == TradeFed::YourFed ? ": the roster editor changes and deletes both at once"
-                                            : ": a trade takes the first of them"),
-        "none safe: rename one of them");
-  } else if (before.feds != 0) {
-    const std::uint8_t feds = static_cast<std::uint8_t>(before.feds | (1U << fed));
-    add(Rule::FedTwice, file, fileName, place(0), name, "", "");
-    twoFeds_.push_back({file, found_[static_cast<std::size_t>(file)].size() - 1, name, feds});
+  const std::size_t firstFound = found_[static_cast<std::size_t>(file)].size();
+  if (before & (1U << fed)) {
+    if (Finding* twice = add(Rule::NameTwice, file, fileName, place(0), name)) {
+      twice->what =
+          "another record before this one is named " + Quoted(name) +
+          (shape.fed == TradeFed::YourFed ? ": the roster editor changes and deletes both at once"
+                                          : ": a trade takes the first of them");
+      twice->fix = "none safe: rename one of them";
+    }
+  } else if (before != 0) {
+    if (Finding* twoFeds = add(Rule::FedTwice, file, fileName, place(0), name)) {
+      PW_TRY(tellTrade(*twoFeds, static_cast<std::uint8_t>(before | (1U << fed))));
+    }
   }
   for (std::size_t number : shape.numbers) {
-    if (IsNumber(fields[number])) continue;
-    add(Rule::NotANumber, file, fileName, place(number), name,
-        who + "'s " + std::string(shape.fieldNames[number]) + " " + Quoted(fields[number]) +
-            " is not a number",
-        shape.fed == TradeFed::YourFed ? "none safe: type a number in the roster editor"
-                                       : "none safe: type a number in its place by hand");
+    if (ReadsAsNumber(fields[number])) continue;
+    if (Finding* f = add(Rule::NotANumber, file, fileName, place(number), name)) {
+      f->what = who + "'s " + std::string(shape.fieldNames[number]) + " " + Quoted(fields[number]) +
+                " is not a number";
+      f->fix = shape.fed == TradeFed::YourFed ? "none safe: type a number in the roster editor"
+                                              : "none safe: type a number in its place by hand";
+    }
   }
   const std::string& carder = fields[shape.carder];
-  if (std::none_of(std::begin(kCarderCodes), std::end(kCarderCodes),
-                   [&](int code) { return NumberEquals(carder, code); })) {
-    add(Rule::ChoiceCode, file, fileName, place(shape.carder), name,
-        who + "'s card position " + Quoted(carder) +
-            " is not 3, 2 or 1: the roster editor cannot show it",
-        "none safe: choose the card position in the roster editor");
+  if (!IsCarderCode(carder)) {
+    if (Finding* f = add(Rule::ChoiceCode, file, fileName, place(shape.carder), name)) {
+      f->what = who + "'s card position " + Quoted(carder) +
+                " is not 3, 2 or 1: the roster editor cannot show it";
+      f->fix = "none safe: choose the card position in the roster editor";
+    }
   }
   const std::string& finisherType = fields[shape.finisherType];
-  if (!OneOf(FinisherTypeCodes(), finisherType)) {
-    add(Rule::ChoiceCode, file, fileName, place(shape.finisherType), name,
-        who + "'s finisher type " + Quoted(finisherType) +
-            " is neither \"p\" nor \"s\": the roster editor cannot show it",
-        "none safe: choose the type of finisher in the roster editor");
+  if (!OneOf(finisherTypes_, finisherType)) {
+    if (Finding* f = add(Rule::ChoiceCode, file, fileName, place(shape.finisherType), name)) {
+      f->what = who + "'s finisher type " + Quoted(finisherType) +
+                " is neither \"p\" nor \"s\": the roster editor cannot show it";
+      f->fix = "none safe: choose the type of finisher in the roster editor";
+    }
   }
-  if (!OneOf(AlignValues(), fields[shape.align])) {
-    add(Rule::ChoiceValue, file, fileName, place(shape.align), name,
-        who + "'s alignment " + Quoted(fields[shape.align]) + " is neither Face nor Heel",
-        "none safe: choose the alignment in the roster editor");
+  if (!OneOf(aligns_, fields[shape.align])) {
+    if (Finding* f = add(Rule::ChoiceValue, file, fileName, place(shape.align), name)) {
+      f->what = who + "'s alignment " + Quoted(fields[shape.align]) + " is neither Face nor Heel";
+      f->fix = "none safe: choose the alignment in the roster editor";
+    }
   }
-  if (!OneOf(StyleValues(), fields[shape.style])) {
-    add(Rule::ChoiceValue, file, fileName, place(shape.style), name,
-        who + "'s wrestling style " + Quoted(fields[shape.style]) + " is none of the nine styles",
-        "none safe: choose the wrestling style in the roster editor");
+  if (!OneOf(styles_, fields[shape.style])) {
+    if (Finding* f = add(Rule::ChoiceValue, file, fileName, place(shape.style), name)) {
+      f->what =
+          who + "'s wrestling style " + Quoted(fields[shape.style]) + " is none of the nine styles";
+      f->fix = "none safe: choose the wrestling style in the roster editor";
+    }
   }
   if (shape.manager && managersFile_) {
     const std::string& manager = fields[*shape.manager];
     if (manager != kNoOne && !managers_.contains(manager)) {
-      add(Rule::ManagerMissing, file, fileName, place(*shape.manager), name,
-          who + "'s manager " + Quoted(manager) + " is not in " + *managersFile_,
-          WithRule("set the manager to \"no\"", Rule::ManagerMissing))
-          .value = manager;
+      if (Finding* f = add(Rule::ManagerMissing, file, fileName, place(*shape.manager), name)) {
+        f->what = who + "'s manager " + Quoted(manager) + " is not in " + *managersFile_;
+        f->fix = WithRule("set the manager to \"no\"", Rule::ManagerMissing);
+        f->value = manager;
+      }
     }
   }
+  if (!shape.blank.empty() && std::equal(fields.begin(), fields.end(), shape.blank.begin())) {
+    // Not broken, only not filled in: each finding says so.
+    auto& kept = found_[static_cast<std::size_t>(file)];
+    for (std::size_t at = firstFound; at < kept.size(); ++at) {
+      kept[at].what +=
+          " (a wrestler just added by Add Blank Wrestler and not filled in yet: type his values in "
+          "the "
+          "roster editor)";
+    }
+  }
+  return Ok();
 }
 
 Status SlotChecker::readRoster(const RosterShape& shape, CheckedFile file,
@@ -470,10 +591,20 @@ Status SlotChecker::readRoster(const RosterShape& shape, CheckedFile file,
   for (std::size_t field = 0; field < shape.size; ++field) looked[field] = shape.looksAt(field);
   std::size_t record = 0;
   std::size_t filled = 0;
+  std::uint32_t hash = 0;
+  bool there = false;
   PW_TRY(ReadFile(
       *ws_.files, path,
-      [&](LineReader& lines) {
-        while (looked[filled] ? NextLine(lines, fields[filled], ends) : SkipLine(lines, ends)) {
+      [&](LineReader& lines) -> Status {
+        there = true;
+        // A record named as the blank one is read whole, to tell whether it is.
+        bool whole = false;
+        while (looked[filled] || whole ? NextLine(lines, fields[filled], ends)
+                                       : SkipLine(lines, ends)) {
+          if (filled == 0) {
+            hash = names_.expect(fields[0]);
+            whole = !shape.blank.empty() && fields[0] == shape.blank[0];
+          }
           if (++filled < shape.size) continue;
           filled = 0;
           ++record;
@@ -484,12 +615,24 @@ Status SlotChecker::readRoster(const RosterShape& shape, CheckedFile file,
                     Quoted(fields[0]) + ", not \"name\")",
                 "none safe: put the header record back by hand");
           }
-          if (!header)
-            checkRecord(shape, file, fileName, fields, record, lines.lineCount() - shape.size + 1);
+          if (!header) {
+            PW_TRY(checkRecord(shape, file, fileName, fields, hash, record,
+                               lines.lineCount() - shape.size + 1));
+          }
         }
         return Ok();
       },
       missing));
+  if (!there) {
+    // The editor reads it as an empty roster, and a trade into it makes
+    // it; the game needs every federation's file to load the slot.
+    add(Rule::BackgroundMissing, file, fileName, {}, "",
+        "the file is missing: the game cannot load the slot without it (the editor reads it as "
+        "an empty roster)",
+        "none safe: put the file back from a copy of the slot (pwedit-cli history) or from the "
+        "game's own save");
+    return Ok();
+  }
   if (filled != 0) {
     add(Rule::CutRecord, file, fileName, {record + 1, record * shape.size + 1, ""}, "",
         "the file ends inside its last record: its " + std::to_string(filled) +
@@ -508,14 +651,12 @@ Status SlotChecker::readAlterEgos() {
   PW_ASSIGN(const fs::path path, ws_.file(kAlterEgoFile));
   const std::string fileName(kAlterEgoFile);
   LineEndTally ends;
-  // Of each name, the entry seen last (plus one: 0 for none yet).
-  NameTable last;
   std::size_t count = 0;
   std::string name;
   std::string alterEgo;
   PW_TRY(ReadFile(
       *ws_.files, path,
-      [&](LineReader& lines) {
+      [&](LineReader& lines) -> Status {
         while (NextLine(lines, name, ends)) {
           const std::size_t line = lines.lineCount();
           const bool whole = NextLine(lines, alterEgo, ends);
@@ -525,28 +666,31 @@ Status SlotChecker::readAlterEgos() {
                 "the file ends after the name " + Quoted(name) + ", without its alter ego",
                 "none safe: a change of the alter egos completes it with \"no\"");
           }
-          if (!names_.contains(name)) {
-            Finding& orphan = add(
-                Rule::AlterEgoOrphan, CheckedFile::AlterEgos, fileName, {entry + 1, line, "name"},
-                name, "the alter ego of " + Quoted(name) + " belongs to no wrestler of this slot",
-                WithRule("remove the entry", Rule::AlterEgoOrphan));
-            orphan.entry = entry;
-          }
+          // The names of the rosters were all noted before: a name noted
+          // now is in none of them. Its number is its last entry, plus one.
           bool fresh = false;
-          NameTable::Entry& seen = last.at(name, fresh);
-          const std::size_t before = seen.value;
-          seen.value = static_cast<std::uint32_t>(entry + 1);
-          if (fresh) continue;
+          std::uint8_t feds = 0;
+          std::uint32_t& last = names_.number(name, fresh, &feds);
+          const std::size_t before = last;
+          last = static_cast<std::uint32_t>(entry + 1);
+          if (feds == 0) {
+            if (Finding* orphan = add(Rule::AlterEgoOrphan, CheckedFile::AlterEgos, fileName,
+                                      {entry + 1, line, "name"}, name)) {
+              orphan->entry = entry;
+              PW_TRY(tellOrphan(*orphan));
+            }
+          }
+          if (before == 0) continue;
           // Two lines an entry: the earlier one's name stands on this line.
           const std::size_t beforeLine = 2 * (before - 1) + 1;
-          Finding& twice =
-              add(Rule::AlterEgoTwice, CheckedFile::AlterEgos, fileName,
-                  {before, beforeLine, "name"}, name,
-                  Quoted(name) + " has another alter-ego entry after this one (line " +
-                      std::to_string(line) +
-                      "): a trade takes the last, the alter-ego editor shows the first",
-                  WithRule("remove this entry and keep the last", Rule::AlterEgoTwice));
-          twice.entry = before - 1;
+          if (Finding* twice = add(Rule::AlterEgoTwice, CheckedFile::AlterEgos, fileName,
+                                   {before, beforeLine, "name"}, name)) {
+            twice->what = Quoted(name) + " has another alter-ego entry after this one (line " +
+                          std::to_string(line) +
+                          "): a trade takes the last, the alter-ego editor shows the first";
+            twice->fix = WithRule("remove this entry and keep the last", Rule::AlterEgoTwice);
+            twice->entry = before - 1;
+          }
         }
         return Ok();
       },
@@ -555,127 +699,187 @@ Status SlotChecker::readAlterEgos() {
   return Ok();
 }
 
-// Each wrestler in two federations: the history tells whether a trade cut
+// A wrestler in two federations: the history tells whether a trade cut
 // off half-way left him there, and from which he was leaving.
-Status SlotChecker::tellTrades() {
-  for (const TwoFeds& two : twoFeds_) {
-    Finding& finding = found_[static_cast<std::size_t>(two.file)][two.finding];
-    for (unsigned fed = 0; fed < 4; ++fed) {
-      if (two.feds & (1U << fed)) finding.feds.push_back(static_cast<TradeFed>(fed));
-    }
-    std::string where;
-    for (std::size_t i = 0; i < finding.feds.size(); ++i) {
-      if (i != 0) where += i + 1 == finding.feds.size() ? " and " : ", ";
-      where += FedWords(finding.feds[i], result_.fedKey);
-    }
-    finding.what = Quoted(two.name) + " is in " + where;
-    if (finding.feds.size() == 2) {
-      PW_ASSIGN(finding.leaving, TradeLeaving(ws_, slot(), result_.fedKey, two.name,
-                                              finding.feds[0], finding.feds[1]));
-    }
-    if (finding.leaving) {
-      finding.what +=
-          ": a trade from " + FedWords(*finding.leaving, result_.fedKey) + " was cut off half-way";
-      finding.fix = WithRule(
-          "finish the trade: remove him from " + FedWords(*finding.leaving, result_.fedKey),
-          Rule::FedTwice);
-    } else {
-      finding.safe = false;
-      finding.fix =
-          "ask: no trade in the history put him in both; choose the copy to keep in the Check "
-          "Save window";
-    }
+Status SlotChecker::tellTrade(Finding& finding, std::uint8_t feds) {
+  for (unsigned fed = 0; fed < 4; ++fed) {
+    if (feds & (1U << fed)) finding.feds.push_back(static_cast<TradeFed>(fed));
+  }
+  std::string where;
+  for (std::size_t i = 0; i < finding.feds.size(); ++i) {
+    if (i != 0) where += i + 1 == finding.feds.size() ? " and " : ", ";
+    where += FedWords(finding.feds[i], result_.fedKey);
+  }
+  finding.what = Quoted(finding.name) + " is in " + where;
+  if (finding.feds.size() == 2) {
+    PW_ASSIGN(finding.leaving, TradeLeaving(ws_, slot(), result_.fedKey, finding.name,
+                                            finding.feds[0], finding.feds[1]));
+  }
+  if (finding.leaving) {
+    finding.what +=
+        ": a trade from " + FedWords(*finding.leaving, result_.fedKey) + " was cut off half-way";
+    finding.fix =
+        WithRule("finish the trade: remove him from " + FedWords(*finding.leaving, result_.fedKey),
+                 Rule::FedTwice);
+  } else {
+    finding.safe = false;
+    finding.fix =
+        "ask: no trade in the history put him in both; choose the copy to keep in the Check "
+        "Save window";
   }
   return Ok();
 }
 
 // alterego.dat serves every slot: an entry whose name another slot of the
 // game holds is kept, and its finding has no safe fix.
-void SlotChecker::tellOrphans() {
-  auto& alterEgos = found_[static_cast<std::size_t>(CheckedFile::AlterEgos)];
-  const bool any = std::any_of(alterEgos.begin(), alterEgos.end(),
-                               [](const Finding& f) { return f.rule == Rule::AlterEgoOrphan; });
-  if (!any) return;
-  // The names of the other slots, each marked with the first slot that has it.
-  NameTable others;
-  for (int number = 1; number <= 4; ++number) {
-    const SlotId other = *SlotId::FromNumber(number);
-    if (other == slot()) continue;
-    const auto mark = [&](const std::string& name) {
-      bool fresh = false;
-      NameTable::Entry& entry = others.at(name, fresh);
-      if (fresh) entry.value = static_cast<std::uint32_t>(number);
-    };
-    // A slot that cannot be read holds no names here: the entry stays an
-    // orphan only by what can be seen.
-    (void)ReadRoster(
-        ws_, other,
-        [&](const RosterRecord& record) {
-          mark(record[RosterField::name]);
-          return true;
-        },
-        RosterFields({RosterField::name}));
-    for (TradeFed fed : {TradeFed::OtherBig, TradeFed::Ecw, TradeFed::OtherIndy}) {
-      const auto file = BackgroundFileOf(ws_, other, fed);
-      if (!file) continue;
-      (void)VisitBackgroundNames(ws_, other, *file, mark);
+Status SlotChecker::tellOrphan(Finding& orphan) {
+  orphan.what = "the alter ego of " + Quoted(orphan.name) + " belongs to no wrestler of this slot";
+  orphan.fix = WithRule("remove the entry", Rule::AlterEgoOrphan);
+  if (!others_) {
+    // The names of the other slots, each marked with the first slot that has it.
+    others_.emplace();
+    for (int number = 1; number <= 4; ++number) {
+      const SlotId other = *SlotId::FromNumber(number);
+      if (other == slot()) continue;
+      const auto mark = [&](const std::string& name) {
+        bool fresh = false;
+        std::uint32_t& holder = others_->number(name, fresh);
+        if (fresh) holder = static_cast<std::uint32_t>(number);
+      };
+      // A slot that cannot be read holds no names here: the entry stays an
+      // orphan only by what can be seen.
+      (void)ReadRoster(
+          ws_, other,
+          [&](const RosterRecord& record) {
+            mark(record[RosterField::name]);
+            return true;
+          },
+          RosterFields({RosterField::name}));
+      for (TradeFed fed : {TradeFed::OtherBig, TradeFed::Ecw, TradeFed::OtherIndy}) {
+        const auto file = BackgroundFileOf(ws_, other, fed);
+        if (!file) continue;
+        (void)VisitBackgroundNames(ws_, other, *file, mark);
+      }
     }
   }
-  for (Finding& finding : alterEgos) {
-    if (finding.rule != Rule::AlterEgoOrphan) continue;
-    bool fresh = false;
-    const std::uint32_t holder = others.at(finding.name, fresh).value;
-    if (fresh) continue;
-    finding.safe = false;
-    finding.fix = "none: slot " + std::to_string(holder) + " holds " + Quoted(finding.name) +
-                  ", and alterego.dat serves every slot";
+  bool fresh = false;
+  const std::uint32_t holder = others_->number(orphan.name, fresh);
+  if (fresh) return Ok();
+  orphan.safe = false;
+  orphan.fix = "none: slot " + std::to_string(holder) + " holds " + Quoted(orphan.name) +
+               ", and alterego.dat serves every slot";
+  return Ok();
+}
+
+// The kept findings in the order of the files, each file's in the order of
+// its lines (nearly always as they were found), and after them a row for
+// the findings of each rule that were only counted.
+void SlotChecker::gather() {
+  settle();
+  const auto before = [](const Finding& a, const Finding& b) {
+    return a.place.line < b.place.line;
+  };
+  for (std::size_t file = 0; file < found_.size(); ++file) {
+    auto& bucket = found_[file];
+    if (!std::is_sorted(bucket.begin(), bucket.end(), before)) {
+      std::stable_sort(bucket.begin(), bucket.end(), before);
+    }
+    std::vector<Finding> more;
+    for (const RuleInfo& info : Rules()) {
+      const std::size_t counted = counted_[static_cast<std::size_t>(info.rule)][file];
+      if (request_.keptPerRule == 0 || counted <= request_.keptPerRule) continue;
+      const auto first = std::find_if(bucket.begin(), bucket.end(),
+                                      [&](const Finding& f) { return f.rule == info.rule; });
+      Finding row;
+      row.rule = info.rule;
+      row.file = static_cast<CheckedFile>(file);
+      row.fileName = first->fileName;
+      row.more = counted - request_.keptPerRule;
+      row.what = "and " + std::to_string(row.more) + " more like the " +
+                 std::to_string(request_.keptPerRule) + " above (" + std::string(info.id) +
+                 "), counted but not listed";
+      row.fix = info.safeFix ? "as above: the safe fix of the rule mends every one"
+                             : "as above, each by hand";
+      more.push_back(std::move(row));
+    }
+    std::move(bucket.begin(), bucket.end(), std::back_inserter(result_.findings));
+    std::move(more.begin(), more.end(), std::back_inserter(result_.findings));
   }
+}
+
+// Room in the name table for the wrestlers the rosters' lengths promise,
+// taking a line of ten bytes or so: a guess too low only costs the table's
+// growing as before.
+void SlotChecker::reserveNames() {
+  std::size_t names = 0;
+  std::size_t bytes = 0;
+  const auto add = [&](const std::string& fileName, std::size_t lines) {
+    const auto path = LocateSlotFile(ws_, slot(), fileName);
+    if (!path) return;
+    const auto version = ws_.files->versionOf(*path);
+    if (!version) return;
+    names += static_cast<std::size_t>(version->size) / (lines * 8);
+    bytes += static_cast<std::size_t>(version->size) / lines;
+  };
+  add(std::string(kRosterFile), kRosterRecordLines);
+  for (const auto& [fed, file] : kBackgrounds) {
+    if (const auto background = BackgroundFileForKey(fed, result_.fedKey)) {
+      add("Background/" + std::string(*background), kBackgroundRecordLines);
+    }
+  }
+  names_.reserve(names, bytes);
 }
 
 Result<SlotCheck> SlotChecker::run() {
   PW_TRY(checkSlotTitles());
   PW_TRY(readSavedGame());
   PW_TRY(readManagers());
+  reserveNames();
   PW_TRY(readRoster(RosterFileShape(), CheckedFile::Roster, std::string(kRosterFile),
                     WhenMissing::Fail));
-  const std::pair<TradeFed, CheckedFile> backgrounds[] = {
-      {TradeFed::OtherBig, CheckedFile::OtherBig},
-      {TradeFed::Ecw, CheckedFile::Ecw},
-      {TradeFed::OtherIndy, CheckedFile::OtherIndy}};
-  for (const auto& [fed, file] : backgrounds) {
+  for (const auto& [fed, file] : kBackgrounds) {
     const auto background = BackgroundFileForKey(fed, result_.fedKey);
     if (!background) continue;
     PW_TRY(readRoster(BackgroundShape(fed), file, "Background/" + std::string(*background),
-                      WhenMissing::ReadAsEmpty));
+                      WhenMissing::Skip));
   }
   checkHolders();
   PW_TRY(readAlterEgos());
-  tellOrphans();
-  PW_TRY(tellTrades());
-  // In the order of the files, each file's in the order of its lines.
-  // Each file's in the order of its lines, nearly always as they were found.
-  const auto before = [](const Finding& a, const Finding& b) {
-    return a.place.line < b.place.line;
-  };
-  for (auto& bucket : found_) {
-    if (!std::is_sorted(bucket.begin(), bucket.end(), before)) {
-      std::stable_sort(bucket.begin(), bucket.end(), before);
-    }
-    std::move(bucket.begin(), bucket.end(), std::back_inserter(result_.findings));
-  }
+  gather();
   return std::move(result_);
 }
 
 }  // namespace
 
-std::size_t SlotCheck::count(Severity severity) const {
-  return static_cast<std::size_t>(
-      std::count_if(findings.begin(), findings.end(),
-                    [&](const Finding& finding) { return finding.severity() == severity; }));
+bool FixChoice::chooses(Rule rule, CheckedFile file, const Place& place,
+                        std::string_view name) const {
+  if (only) {
+    return only->more == 0 && only->rule == rule && only->file == file && only->place == place &&
+           only->name == name;
+  }
+  return std::find(rules.begin(), rules.end(), rule) != rules.end();
 }
 
-Result<SlotCheck> CheckSlot(const Workspace& ws, SlotId slot) {
-  SlotChecker checker(ws, slot);
+Result<std::vector<fs::path>> FilesChecked(const Workspace& ws, SlotId slot) {
+  PW_ASSIGN(const std::string gameFolder, ReadGamePath(ws));
+  PW_ASSIGN(const fs::path folder, GameFolderPath(ws, gameFolder));
+  std::vector<fs::path> files;
+  PW_ASSIGN(files.emplace_back(), MatchInFolder(*ws.files, folder, kSlotTitlesFile));
+  PW_ASSIGN(files.emplace_back(), ws.file(kAlterEgoFile));
+  for (std::string_view relative :
+       {kSavedGameFile, kRosterFile, std::string_view("Background/wwf.pw1"),
+        std::string_view("Background/wcw.pw1"), std::string_view("Background/ecw.pw1"),
+        std::string_view("Background/otherbig.pw1"), std::string_view("Background/wwfmanagers.pw1"),
+        std::string_view("Background/wcwmanagers.pw1")}) {
+    PW_ASSIGN(files.emplace_back(), SlotPath(ws, gameFolder, slot, relative));
+  }
+  return files;
+}
+
+std::uint64_t EntryNameHash(std::string_view name) { return std::hash<std::string_view>{}(name); }
+
+Result<SlotCheck> CheckSlot(const Workspace& ws, SlotId slot, const CheckRequest& request) {
+  SlotChecker checker(ws, slot, request);
   return checker.run();
 }
 

@@ -25,6 +25,7 @@ struct CheckArguments {
   bool all = false;
   bool fixing = false;
   std::vector<std::string> fix;  // the rules --fix names
+  std::size_t each = kKeptPerRule;
 };
 
 std::vector<std::string> FixWords() {
@@ -69,9 +70,10 @@ void ListFindings(Listing& listing, const SlotCheck& check, bool slotPrefix, For
     }
     const std::string severity(SeverityWord(finding.severity()));
     // How the command line applies it.
+    const bool mended = finding.safe || (finding.more != 0 && InfoOf(finding.rule).safeFix);
     const std::string fix =
-        finding.safe ? finding.fix + " (--fix " + std::string(InfoOf(finding.rule).id) + ")"
-                     : finding.fix;
+        mended ? finding.fix + " (--fix " + std::string(InfoOf(finding.rule).id) + ")"
+               : finding.fix;
     if (format == Format::Text) {
       listing.row({severity, file, place, finding.what, fix});
       continue;
@@ -80,14 +82,16 @@ void ListFindings(Listing& listing, const SlotCheck& check, bool slotPrefix, For
                  check.slot.name(),
                  finding.place.record ? std::to_string(finding.place.record) : "",
                  finding.place.line ? std::to_string(finding.place.line) : "", finding.place.field,
-                 finding.name, finding.safe ? "yes" : "no"});
+                 finding.name, finding.safe ? "yes" : "no",
+                 finding.more ? std::to_string(finding.more) : ""});
   }
 }
 
 Columns FindingColumns(Format format) {
   Columns columns{{{"severity"}, {"file"}, {"place"}, {"what"}, {"fix"}}};
   if (format == Format::Json) {
-    for (const char* more : {"rule", "slot", "record", "line", "field", "name", "safeFix"}) {
+    for (const char* more :
+         {"rule", "slot", "record", "line", "field", "name", "safeFix", "more"}) {
       columns.columns.push_back({more});
     }
   }
@@ -109,13 +113,14 @@ Result<std::vector<SlotId>> SavedSlots(const Workspace& ws) {
 
 // The safe fixes of the rules named, within the change the command holds.
 Status Fix(const Workspace& ws, SlotId slot, const std::vector<std::string>& words) {
-  PW_ASSIGN(SlotCheck check, CheckSlot(ws, slot));
   const bool every = std::find(words.begin(), words.end(), kAllSafe) != words.end();
-  std::erase_if(check.findings, [&](const Finding& finding) {
-    const std::string id(InfoOf(finding.rule).id);
-    return !every && std::find(words.begin(), words.end(), id) == words.end();
-  });
-  PW_TRY(ApplySafeFixes(ws, slot, check.findings));
+  FixChoice choice;
+  for (const RuleInfo& info : Rules()) {
+    if (every || std::find(words.begin(), words.end(), info.id) != words.end()) {
+      choice.rules.push_back(info.rule);
+    }
+  }
+  PW_TRY(ApplySafeFixes(ws, slot, choice));
   return Ok();
 }
 
@@ -144,8 +149,8 @@ int RunCheck(CommandContext& ctx, const CheckArguments& args) {
   std::set<std::string> listed;
   const Status listedAll = ctx.listed(FindingColumns(ctx.format), [&](Listing& listing) -> Status {
     for (SlotId slot : slots) {
-      PW_ASSIGN(const SlotCheck check, CheckSlot(ctx.workspace, slot));
-      found += check.findings.size();
+      PW_ASSIGN(const SlotCheck check, CheckSlot(ctx.workspace, slot, {args.each}));
+      found += check.total();
       ListFindings(listing, check, args.all, ctx.format, listed);
     }
     return Ok();
@@ -164,6 +169,11 @@ void RegisterCheckCommands(CommandTable& table) {
       "PLACE, WHAT and FIX, separated by tabs",
       [args](CommandContext& ctx) { return RunCheck(ctx, *args); }, Needs::GameFolder);
   check->add_flag("--all", args->all, "Check every slot that holds a saved game");
+  check->add_option("--each", args->each,
+                    "Findings listed of each rule in each file, the others counted in one row "
+                    "(default " +
+                        std::to_string(kKeptPerRule) +
+                        "; 0 lists every one, holding them all in memory)");
   check->add_flag("--fix", args->fixing,
                   "Apply the safe fixes of the rules named (\"safe\": of every rule) as one "
                   "change of the history, then print what is left");

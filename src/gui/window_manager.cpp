@@ -229,13 +229,14 @@ void WindowManager::run(From from, const Outcome& outcome) {
   showCheckCounts();
 }
 
-// Checked again only when the files or the slot changed since.
+// Looked at again only when something was written, or the slot changed,
+// since; checked again only when a file the check reads is at another
+// version.
 void WindowManager::showCheckCounts() {
   const std::pair<std::size_t, int> now{guard_->changes(), logic_.currentSlot().get().number()};
   if (checkShownFor_ == now) return;
   checkShownFor_ = now;
-  const auto check = CheckSlot(ws_, logic_.currentSlot().get());
-  view_->showCheckCounts(check ? CheckCountsLine(*check) : std::string());
+  view_->showCheckCounts(checkCounts_.line(ws_, logic_.currentSlot().get()));
 }
 
 // Reads and changes come before the outcome that reports them: those of an
@@ -293,6 +294,7 @@ void WindowManager::showOutsideChanges(const std::vector<std::filesystem::path>&
   editShownFor_.reset();
   editNamedFor_.reset();
   checkShownFor_.reset();
+  checkCounts_.forget();
   logic_.RefreshSlotTitles();
   view_->showState();
   GrowToFit(view_.get());

@@ -20,6 +20,7 @@
 #include "gamedata/history_guard.h"
 #include "gui/outside_changes.h"
 #include "gui/task_window.h"
+#include "start/check_counts.h"
 #include "start/edit_steps.h"
 #include "start/main_window.h"
 
@@ -160,6 +161,7 @@ class WindowManager : public QObject, public OutcomeSink {
   std::optional<std::pair<std::size_t, int>> editShownFor_;
   std::optional<std::pair<std::size_t, int>> editNamedFor_;
   std::optional<std::pair<std::size_t, int>> checkShownFor_;
+  CheckCounts checkCounts_;
 };
 
 }  // namespace pwedit::gui

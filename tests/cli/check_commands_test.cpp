@@ -68,6 +68,7 @@ struct SoundSlot {
   std::vector<Lines> indies = {Background("Eli Crane")};
   std::vector<std::pair<std::string, std::string>> alterEgos = {{"Cy Vale", "Masked Cy"}};
   std::string extraRosterBytes;
+  std::string missingBackground;  // "otherbig.pw1": not written
   SlotTitleLines titles = {"Harbour Lights", "No Saved Game", "No Saved Game", "No Saved Game"};
 
   void write(const CliGame& game) const {
@@ -75,9 +76,10 @@ struct SoundSlot {
     WriteBytes(game.roster(), JoinRecords(roster) + extraRosterBytes);
     game.writeSavedGame(savedGame);
     game.writeManagers("WWF", managers);
-    game.writeBackground("ecw.pw1", ecw);
-    game.writeBackground("wcw.pw1", otherBig);
-    game.writeBackground("otherbig.pw1", indies);
+    for (const auto& [file, records] : {std::pair{"ecw.pw1", &ecw}, std::pair{"wcw.pw1", &otherBig},
+                                        std::pair{"otherbig.pw1", &indies}}) {
+      if (file != missingBackground) game.writeBackground(file, *records);
+    }
     game.writeAlterEgos(alterEgos);
   }
 };
@@ -193,6 +195,13 @@ const Planted kPlanted[] = {
     {"fed-key",
      [](SoundSlot& s) { s.savedGame[1] = "ECW"; },
      {"error", "Saved Game/save1.pw1", "line 2, FedKey", "\"ECW\"", "by hand"}},
+    {"background-missing",
+     [](SoundSlot& s) {
+       s.indies.clear();
+       s.missingBackground = "otherbig.pw1";
+     },
+     {"error", "Background/otherbig.pw1", "", "missing: the game cannot load the slot",
+      "none safe"}},
     {"cut-record",
      [](SoundSlot& s) { s.ecw.push_back(Cut(Background("Fay Dunn"), 5)); },
      {"error", "Background/ecw.pw1", "record 2, line 17", "its 5 lines", "by hand"}},
@@ -262,6 +271,69 @@ TEST_F(CheckCommand, AnAlterEgoAnotherSlotNeedsIsKept) {
   ASSERT_EQ(rows.size(), 1u) << run.out;
   EXPECT_EQ(rows[0].fix, "none: slot 2 holds \"Hal Voss\", and alterego.dat serves every slot");
   EXPECT_EQ(ReadBytes(game.work() / "alterego.dat"), alterEgos);
+}
+
+// Past 100 findings of a rule in a file the rest are counted in one row
+// after them; --each 0 lists every one, and the safe fix of the rule mends
+// every one, listed or not.
+TEST_F(CheckCommand, FindingsPastTheFirstHundredAreCountedAndStillFixed) {
+  SoundSlot files;
+  for (int i = 0; i < 103; ++i) {
+    Lines wrestler = Wrestler("Style " + std::to_string(i));
+    wrestler[17] = "Brawler";
+    files.roster.push_back(wrestler);
+  }
+  for (int i = 0; i < 105; ++i) files.alterEgos.push_back({"Gone " + std::to_string(i), "Ego"});
+  files.write(game);
+
+  const CliRun run = game.run({"check"});
+  EXPECT_EQ(run.code, 3) << run.err;
+  const std::vector<Row> rows = Rows(run.out);
+  ASSERT_EQ(rows.size(), 202u) << run.out;
+  EXPECT_EQ(rows[100].file, "Controlled/yourfed.pw1");
+  EXPECT_EQ(rows[100].place, "");
+  EXPECT_NE(rows[100].what.find("and 3 more like the 100 above (choice-value)"), std::string::npos)
+      << rows[100].what;
+  EXPECT_EQ(rows[99].place, "record 103, line 1956, style");
+  EXPECT_NE(rows[201].what.find("and 5 more"), std::string::npos) << rows[201].what;
+  EXPECT_NE(rows[201].fix.find("(--fix alterego-orphan)"), std::string::npos) << rows[201].fix;
+  EXPECT_EQ(Rows(game.run({"check", "--each", "0"}).out).size(), 208u);
+
+  const CliRun fixed = game.run({"check", "--fix", "alterego-orphan"});
+  EXPECT_EQ(fixed.code, 3) << fixed.err;
+  EXPECT_EQ(ReadBytes(game.work() / "alterego.dat"), "Cy Vale\r\nMasked Cy\r\n");
+  EXPECT_EQ(Rows(fixed.out).size(), 101u) << fixed.out;
+}
+
+// The wrestler Add Blank Wrestler makes breaks eight rules until he is
+// filled in: each finding says that he is that one, and only he.
+TEST_F(CheckCommand, TheBlankWrestlerJustAddedIsSaidToBeNotFilledIn) {
+  const std::string said = "just added by Add Blank Wrestler and not filled in yet";
+  SoundSlot().write(game);
+  ASSERT_TRUE(IsSilentSuccess(game.run({"roster", "add"})));
+  const std::vector<Row> blank = Rows(game.run({"check"}).out);
+  ASSERT_EQ(blank.size(), 8u) << game.run({"check"}).out;
+  for (const Row& row : blank) {
+    EXPECT_EQ(row.place.rfind("record 4, ", 0), 0u) << row.place;
+    EXPECT_NE(row.what.find(said), std::string::npos) << row.what;
+  }
+
+  // Of the same name and as empty, but with a description typed: no longer
+  // the blank one.
+  CliGame typed;
+  SoundSlot files;
+  Lines wrestler(19);
+  wrestler[0] = "Your Wrestler";
+  wrestler[5] = "A newcomer";
+  wrestler[6] = "2";
+  wrestler[11] = "0";
+  wrestler[12] = "80";
+  wrestler[18] = "20";
+  files.roster.push_back(wrestler);
+  files.write(typed);
+  const std::vector<Row> rows = Rows(typed.run({"check"}).out);
+  ASSERT_EQ(rows.size(), 8u);
+  for (const Row& row : rows) EXPECT_EQ(row.what.find(said), std::string::npos) << row.what;
 }
 
 // Every file an entry of the history keeps.

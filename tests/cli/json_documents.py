@@ -100,8 +100,9 @@ def main():
     preview = run(cli, work, "preview", exported[0])
     expect("preview is an object", list(preview) == ["preview"])
     # check finds the new wrestlers' finisher types, " 1 ": its findings
-    # are one document too, and name them byte for byte.
-    done = subprocess.run([cli, "--json", "check"], cwd=work, capture_output=True)
+    # are one document too, and name them byte for byte (every one of the
+    # 255, past the 100 a rule that it lists by default).
+    done = subprocess.run([cli, "--json", "check", "--each", "0"], cwd=work, capture_output=True)
     expect("check exits 3 when it finds something", done.returncode == 3)
     findings = json.loads(done.stdout.decode("utf-8"))
     expect("every finding has its place and rule",

@@ -34,6 +34,7 @@ void WriteSlot(const GuiGame& game) {
   game.writeSavedGame(saved);
   game.writeManagers("WWF", "Max Payne\r\nm\r\n");
   game.writeRoster({Header(), Wrestler("Ann Able", "Max Payne"), Wrestler("Bo Bold", "Ghost")});
+  game.writeOtherBackgrounds();
 }
 
 Lines Background(const std::string& name, const std::string& align) {

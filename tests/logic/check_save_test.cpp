@@ -43,6 +43,7 @@ class CheckSaveTest : public ::testing::Test {
     // Cy Vale in the roster and ECW, and no history to tell a trade.
     game.writeRoster({RosterHeader(), Wrestler("Ava Stone"), Wrestler("Cy Vale")});
     game.writeBackground("ecw.pw1", {Background("Cy Vale")});
+    game.writeOtherBackgrounds();
     game.writeManagers("WWF", "");
   }
 

@@ -113,6 +113,16 @@ class TestGame {
     WriteBytes(slotFile(slot, "Background/" + std::string(file)), JoinRecords(records));
     return *this;
   }
+  // The three background rosters a slot of `fedKey` holds besides the
+  // player's, empty, each that the test has not written already: the game
+  // cannot load a slot without them, and the check says so.
+  const TestGame& writeOtherBackgrounds(const std::string& fedKey = "WWF", int slot = 1) const {
+    for (const char* file : {fedKey == "WCW" ? "wwf.pw1" : "wcw.pw1", "ecw.pw1", "otherbig.pw1"}) {
+      const fs::path path = slotFile(slot, "Background/" + std::string(file));
+      if (!fs::exists(path)) WriteBytes(path, "");
+    }
+    return *this;
+  }
   // alterego.dat in the working folder: a name and its alter ego per entry.
   const TestGame& writeAlterEgos(
       const std::vector<std::pair<std::string, std::string>>& entries) const {
