@@ -11,6 +11,7 @@
 #include "check/slot_check.h"
 #include "cli/command_needs.h"
 #include "cli/commands.h"
+#include "cli/decimal_number.h"
 #include "gamedata/game_folder.h"
 
 namespace pwedit::cli {
@@ -169,11 +170,19 @@ void RegisterCheckCommands(CommandTable& table) {
       "PLACE, WHAT and FIX, separated by tabs",
       [args](CommandContext& ctx) { return RunCheck(ctx, *args); }, Needs::GameFolder);
   check->add_flag("--all", args->all, "Check every slot that holds a saved game");
-  check->add_option("--each", args->each,
-                    "Findings listed of each rule in each file, the others counted in one row "
-                    "(default " +
-                        std::to_string(kKeptPerRule) +
-                        "; 0 lists every one, holding them all in memory)");
+  check
+      ->add_option("--each", args->each,
+                   "Findings listed of each rule in each file, the others counted in one row "
+                   "(default " +
+                       std::to_string(kKeptPerRule) +
+                       "; 0 lists every one, holding them all in memory)")
+      ->transform(DecimalNumber())
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            return text.rfind('-', 0) == 0 ? "\"" + text + "\" is below 0" : std::string();
+          },
+          ""))
+      ->option_text("N");
   check->add_flag("--fix", args->fixing,
                   "Apply the safe fixes of the rules named (\"safe\": of every rule) as one "
                   "change of the history, then print what is left");

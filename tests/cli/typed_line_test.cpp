@@ -18,6 +18,7 @@ using pwedit::cli::Program;
 
 // The arguments each command with a value option needs besides it.
 const std::map<std::string, Args> kCommandArguments = {
+    {"check", {"check"}},
     {"report", {"report"}},
     {"import", {"import", "x.pwe"}},
     {"trade", {"trade", "ecw", "yourfed", "Somebody"}},
@@ -85,7 +86,8 @@ TEST(TypedLine, EveryValueOptionTakesEachSpellingAndNeverTheNextArgument) {
     const std::map<std::string, std::string> checked = {{"--slot", "3"},
                                                         {"--hide", "draw,ent"},
                                                         {"--order", "Titles,Roster,Fueds"},
-                                                        {"--fed", "ecw"}};
+                                                        {"--fed", "ecw"},
+                                                        {"--each", "5"}};
     const bool isSlot = option.name == "--slot";
     const bool isChecked = checked.count(option.name) > 0;
     const std::string value = isChecked ? checked.at(option.name) : "-x, \"y\"";
