@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args = std::move(words).value();
   (void)argc;
   (void)argv;
-  const pwedit::cli::Terminal terminal;
+  const pwedit::cli::Terminal terminal{};
 #else
   const std::vector<std::string> args(argv + 1, argv + argc);
   // A terminal in a UTF-8 locale gives names in UTF-8 and shows UTF-8: a
