@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "cli/command_needs.h"
+#include "cli/name_argument.h"
 #include "cli/program.h"
 #include "gamedata/change.h"
 #include "gamedata/history_guard.h"
@@ -13,7 +14,7 @@ namespace {
 
 // The command in its working folder and slot, once what it needs is there.
 int Run(CommandContext& ctx, const Program& program, const Command& command,
-        const std::filesystem::path& startFolder) {
+        const std::filesystem::path& startFolder, Terminal terminal) {
   if (!program.folder().empty()) {
     ctx.workspace.folder = startFolder / PathFromBytes(program.folder());
   }
@@ -41,25 +42,26 @@ int Run(CommandContext& ctx, const Program& program, const Command& command,
   if (const Status ready = CheckNeeds(ctx.workspace, ctx.slot, command.needs); !ready) {
     return ctx.fail(ready.error());
   }
+  if (terminal.utf8) TakeNamesAsStored(ctx, *command.app);
   return command.action(ctx);
 }
 
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, const std::filesystem::path& startFolder,
-           std::ostream& out, std::ostream& err) {
-  return RunCli(args, startFolder, out, err, SystemFileSystem());
+           std::ostream& out, std::ostream& err, Terminal terminal) {
+  return RunCli(args, startFolder, out, err, SystemFileSystem(), terminal);
 }
 
 int RunCli(const std::vector<std::string>& args, const std::filesystem::path& startFolder,
-           std::ostream& out, std::ostream& err, FileSystem& files) {
+           std::ostream& out, std::ostream& err, FileSystem& files, Terminal terminal) {
   Program program;
   if (const auto done = program.parse(args, out, err)) return *done;
   const Command& command = *program.command();
   CommandContext ctx{Workspace{startFolder, &files}, kFirstSlot, out, err,
                      program.json() ? Format::Json : Format::Text};
   if (command.needs == Needs::Nothing) return command.action(ctx);
-  const int code = Run(ctx, program, command, startFolder);
+  const int code = Run(ctx, program, command, startFolder, terminal);
   if (code == kExitOk) ctx.sayWarnings();
   return code;
 }

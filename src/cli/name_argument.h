@@ -4,6 +4,8 @@
 // quotes and bytes above 127 included. Names are matched exactly, letter
 // case included; a name not found says which one differs only in case.
 
+#include <CLI/CLI.hpp>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -53,6 +55,14 @@ inline std::string CaseHint(const std::optional<std::string>& twin) {
   if (!twin) return {};
   return "; names are matched exactly, letter case included: \"" + *twin + "\" is there";
 }
+
+// On a terminal that gives its text in UTF-8 (Linux in a UTF-8 locale) a
+// name with accents comes as UTF-8, while the files hold Windows-1252. The
+// command's NAME (or KEY) given so is taken as the stored name whose
+// characters it spells, where no stored name has the bytes as given: those
+// still match first. The names looked at are the slot's four federations,
+// its managers and alterego.dat, read only for such a name.
+void TakeNamesAsStored(const CommandContext& ctx, CLI::App& command);
 
 // The wrestler of the command's slot whose name differs from `name` only in
 // letter case: a read of the roster made only when a name was not found.

@@ -5,10 +5,10 @@
 // bytes.
 
 #include <memory>
-#include <streambuf>
 #include <string>
 #include <vector>
 
+#include "cli/wide_text.h"
 #include "gamedata/result.h"
 
 namespace pwedit::cli {
@@ -18,19 +18,14 @@ namespace pwedit::cli {
 Result<std::vector<std::string>> WindowsArguments();
 
 // While it lives, std::cout and std::cerr write the characters their bytes
-// stand for where they go to a console; to a pipe or a file they write the
-// bytes as they are.
+// stand for (TerminalText) where they go to a console; to a pipe or a file
+// they write the bytes as they are.
 class ConsoleCharacters {
  public:
   ConsoleCharacters();
-  ~ConsoleCharacters();
-  ConsoleCharacters(const ConsoleCharacters&) = delete;
-  ConsoleCharacters& operator=(const ConsoleCharacters&) = delete;
 
  private:
-  std::unique_ptr<std::streambuf> out_, err_;
-  std::streambuf* outBefore_ = nullptr;
-  std::streambuf* errBefore_ = nullptr;
+  std::unique_ptr<ShownOnTerminal> out_, err_;
 };
 
 }  // namespace pwedit::cli

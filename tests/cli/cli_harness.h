@@ -29,10 +29,11 @@ struct CliRun {
 };
 
 inline CliRun RunCliIn(const fs::path& startFolder, const std::vector<std::string>& args,
-                       pwedit::FileSystem& files = pwedit::SystemFileSystem()) {
+                       pwedit::FileSystem& files = pwedit::SystemFileSystem(),
+                       pwedit::cli::Terminal terminal = {}) {
   std::ostringstream out;
   std::ostringstream err;
-  const int code = pwedit::cli::RunCli(args, startFolder, out, err, files);
+  const int code = pwedit::cli::RunCli(args, startFolder, out, err, files, terminal);
   return {code, out.str(), err.str()};
 }
 
@@ -97,6 +98,10 @@ class CliGame : public OwnTempFolder, public TestGame {
   CliRun run(const std::vector<std::string>& args,
              pwedit::FileSystem& files = pwedit::SystemFileSystem()) const {
     return RunCliIn(folder(), args, files);
+  }
+  // As typed on a terminal that gives its words in UTF-8.
+  CliRun runTypedInUtf8(const std::vector<std::string>& args) const {
+    return RunCliIn(folder(), args, pwedit::SystemFileSystem(), {.utf8 = true});
   }
 };
 
