@@ -168,6 +168,13 @@ void CheckSaveWindow::onShow() {
 // One group a file, its findings under it in the order of its lines; the
 // texts are the files' bytes.
 void CheckSaveWindow::showState() {
+  // A button that turns off with the focus on it (Fix once its finding is
+  // mended) hands the focus to the findings, never on to the next button,
+  // where a second press would do something else.
+  QPushButton* pressed = nullptr;
+  for (QPushButton* button : {show_, fix_, fixAll_}) {
+    if (button->hasFocus()) pressed = button;
+  }
   showing_ = true;
   for (std::size_t i = 0; i < filters_.size(); ++i) {
     const QSignalBlocker quiet(filters_[i]);
@@ -207,6 +214,7 @@ void CheckSaveWindow::showState() {
     none->setFirstColumnSpanned(true);
     none->setFlags(Qt::ItemIsEnabled);
   }
+  if (pressed && !pressed->isEnabled()) table_->setFocus();
 }
 
 void CheckSaveWindow::widenColumns() {
