@@ -99,13 +99,19 @@ Outcome CheckSave::FixSelected() {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   // Checked again within the change, so that the fix mends what is there now.
   PW_TRY(ApplySafeFixes(context_.workspace, slot(), FixChoice{{}, finding}));
-  return ShownAfterSaving(recheck(false));
+  return ShownAfterSaving(recheckOnFrom(*selected_));
 }
 
 Outcome CheckSave::keepCopy(const Finding& finding, TradeFed keep) {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   PW_TRY(KeepCopyIn(context_.workspace, slot(), finding, keep));
-  return ShownAfterSaving(recheck(false));
+  return ShownAfterSaving(recheckOnFrom(selected_.value_or(0)));
+}
+
+Outcome CheckSave::recheckOnFrom(std::size_t row) {
+  PW_TRY(recheck(false).status());
+  if (!rows_.empty()) selected_ = std::min(row, rows_.size() - 1);
+  return Outcome();
 }
 
 Outcome CheckSave::FixAllSafe() {

@@ -43,7 +43,9 @@ class CheckSave {
   std::optional<std::size_t> selected() const { return selected_; }
   const Finding* selectedFinding() const;
   // The selected finding's safe fix, as one change; a wrestler in two
-  // federations that no trade put there asks which copy to keep.
+  // federations that no trade put there asks which copy to keep. The
+  // finding that then stands in its row is selected, so the keys go on
+  // from where they were.
   Outcome FixSelected();
   // Every safe fix of the slot, as one change.
   Outcome FixAllSafe();
@@ -54,6 +56,8 @@ class CheckSave {
 
  private:
   Outcome recheck(bool keepSelection);
+  // Checked again, the finding at `row` (or the last) selected.
+  Outcome recheckOnFrom(std::size_t row);
   void filter();
   Outcome keepCopy(const Finding& finding, TradeFed keep);
 

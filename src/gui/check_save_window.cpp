@@ -57,13 +57,9 @@ CheckSaveWindow::CheckSaveWindow(CheckSave logic, QWidget* parent)
   connect(table_, &QTreeWidget::currentItemChanged, this, &CheckSaveWindow::onSelection);
   connect(table_, &QTreeWidget::itemActivated, this, [this] { onShow(); });
   layout->addWidget(table_, 1);
-  // The chosen finding whole, where the columns are too narrow for it.
-  detail_ = new QLabel(content());
-  detail_->setObjectName("detail");
-  detail_->setWordWrap(true);
-  detail_->setTextFormat(Qt::PlainText);
-  layout->addWidget(detail_);
-  layout->addWidget(buildButtons());
+  // The chosen finding whole and the buttons stay in view under the
+  // findings, however low the screen: the findings give up their height.
+  keepInView(buildFoot());
 
   setPreferredSize({900, 420});
   // The keyboard goes as the eye does: the filter, the findings, then the
@@ -93,8 +89,25 @@ QWidget* CheckSaveWindow::buildFilter() {
   return filter;
 }
 
-QWidget* CheckSaveWindow::buildButtons() {
-  auto* buttons = new QWidget(content());
+QWidget* CheckSaveWindow::buildFoot() {
+  auto* foot = new QWidget(this);
+  auto* column = new QVBoxLayout(foot);
+  column->setContentsMargins(0, 0, 0, 0);
+  // The chosen finding whole, where the columns are too narrow for it.
+  detail_ = new QLabel(foot);
+  detail_->setObjectName("detail");
+  detail_->setWordWrap(true);
+  detail_->setTextFormat(Qt::PlainText);
+  // Its two lines, the finding and its fix, keep their room when empty,
+  // so choosing a finding moves nothing.
+  detail_->setMinimumHeight(2 * detail_->fontMetrics().lineSpacing());
+  column->addWidget(detail_);
+  column->addWidget(buildButtons(foot));
+  return foot;
+}
+
+QWidget* CheckSaveWindow::buildButtons(QWidget* parent) {
+  auto* buttons = new QWidget(parent);
   auto* row = new QHBoxLayout(buttons);
   row->setContentsMargins(0, 0, 0, 0);
   show_ = new QPushButton(ScreenText(kShowCaption), buttons);
@@ -168,6 +181,13 @@ void CheckSaveWindow::onShow() {
 // One group a file, its findings under it in the order of its lines; the
 // texts are the files' bytes.
 void CheckSaveWindow::showState() {
+  // A button that turns off with the focus on it (Fix once its finding is
+  // mended) hands the focus to the findings, never on to the next button,
+  // where a second press would do something else.
+  QPushButton* pressed = nullptr;
+  for (QPushButton* button : {show_, fix_, fixAll_}) {
+    if (button->hasFocus()) pressed = button;
+  }
   showing_ = true;
   for (std::size_t i = 0; i < filters_.size(); ++i) {
     const QSignalBlocker quiet(filters_[i]);
@@ -207,6 +227,7 @@ void CheckSaveWindow::showState() {
     none->setFirstColumnSpanned(true);
     none->setFlags(Qt::ItemIsEnabled);
   }
+  if (pressed && !pressed->isEnabled()) table_->setFocus();
 }
 
 void CheckSaveWindow::widenColumns() {

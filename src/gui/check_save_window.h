@@ -36,7 +36,9 @@ class CheckSaveWindow : public TaskWindow {
   // Show and Fix for the chosen finding, and the finding whole below.
   void showChosen();
   QWidget* buildFilter();
-  QWidget* buildButtons();
+  // The chosen finding whole over the buttons.
+  QWidget* buildFoot();
+  QWidget* buildButtons(QWidget* parent);
   // The columns as wide as what they show, never narrower than they were:
   // a Fix that leaves shorter findings keeps the table as it stood.
   void widenColumns();

@@ -110,6 +110,7 @@ class CheckSaveTest : public QObject {
   void showTakesAWindowOpenOnAnotherSlotToTheFindingsSlot();
   void tabGoesFromTheFilterToTheFindingsThenTheButtons();
   void aFixLeavesTheColumnsAsWideAsTheyWere();
+  void fixPressedTwiceByKeysMendsOneFinding();
 };
 
 void CheckSaveTest::fixMendsTheChosenFindingAndTheStatusLineFollows() {
@@ -291,6 +292,30 @@ void CheckSaveTest::aFixLeavesTheColumnsAsWideAsTheyWere() {
   for (int column = 0; column < 3; ++column) {
     QVERIFY2(table->columnWidth(column) >= before[column], qPrintable(QString::number(column)));
   }
+}
+
+// Fix turns off once its finding is mended and the next has no safe fix;
+// the focus then goes to the findings, not on to Fix all safe, so a second
+// Space mends nothing more.
+void CheckSaveTest::fixPressedTwiceByKeysMendsOneFinding() {
+  GuiGame game;
+  WriteSlotOfEveryWindow(game);
+  auto windows = StartEditor(game);
+  QWidget* check = OpenForm(*windows, "checksave");
+  check->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(check));
+  auto* table = Control<QTreeWidget>(check, "findings");
+  QVERIFY(ChooseFinding(table, "Saved Game/save1.pw1", "line 9, titleHolders 2"));
+  auto* fix = Control<QPushButton>(check, "fix");
+  fix->setFocus();
+  QTest::keyClick(fix, Qt::Key_Space);
+  QVERIFY(ReadBytes(game.slotFile(1, "Saved Game/save1.pw1")).find("Gone Guy") ==
+          std::string::npos);
+  // The feud's level stands in its row now, with no safe fix.
+  QCOMPARE(table->currentItem()->text(1), QString("line 26, feudLevel 3"));
+  QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(table));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  QVERIFY(game.rosterBytes().find("Ghost") != std::string::npos);
 }
 
 PWEDIT_GUI_TEST_MAIN(CheckSaveTest)

@@ -104,6 +104,17 @@ TEST_F(CheckSaveTest, FixAllSafeMendsOnlyWhatNeedsNoAnswer) {
   EXPECT_FALSE(window.anySafe());
 }
 
+TEST_F(CheckSaveTest, AFixSelectsTheFindingThatNowStandsInItsRow) {
+  CheckSave window = Window();
+  ASSERT_TRUE(window.CheckSlotFiles().ok());
+  ASSERT_EQ(RulesOf(window), (std::vector<Rule>{Rule::HolderMissing, Rule::FedTwice}));
+  window.Select(0);
+  ASSERT_TRUE(window.FixSelected().ok());
+  ASSERT_EQ(RulesOf(window), std::vector<Rule>{Rule::FedTwice});
+  ASSERT_NE(window.selectedFinding(), nullptr);
+  EXPECT_EQ(window.selectedFinding()->rule, Rule::FedTwice);
+}
+
 TEST_F(CheckSaveTest, ShowOpensTheWindowThatEditsTheRecordOnTheSlotWithItSelected) {
   CheckSave window = Window();
   ASSERT_TRUE(window.CheckSlotFiles().ok());
