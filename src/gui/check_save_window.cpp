@@ -35,6 +35,16 @@ QIcon SeverityIcon(Severity severity) {
   return {};
 }
 
+// The chosen finding whole, wrapped. A wrapped label makes the height of
+// what holds it follow its width, and then the window's content takes the
+// findings' whole height however low the screen, cutting off the buttons;
+// this one asks its two lines, and the findings give up their height.
+class FindingLine : public QLabel {
+ public:
+  using QLabel::QLabel;
+  bool hasHeightForWidth() const override { return false; }
+};
+
 constexpr std::array<const char*, 3> kFilterCaptions = {"Errors", "Warnings", "Notes"};
 constexpr std::array<const char*, 3> kFilterNames = {"errors", "warnings", "notes"};
 
@@ -57,9 +67,7 @@ CheckSaveWindow::CheckSaveWindow(CheckSave logic, QWidget* parent)
   connect(table_, &QTreeWidget::currentItemChanged, this, &CheckSaveWindow::onSelection);
   connect(table_, &QTreeWidget::itemActivated, this, [this] { onShow(); });
   layout->addWidget(table_, 1);
-  // The chosen finding whole and the buttons stay in view under the
-  // findings, however low the screen: the findings give up their height.
-  keepInView(buildFoot());
+  layout->addWidget(buildFoot());
 
   setPreferredSize({900, 420});
   // The keyboard goes as the eye does: the filter, the findings, then the
@@ -90,11 +98,11 @@ QWidget* CheckSaveWindow::buildFilter() {
 }
 
 QWidget* CheckSaveWindow::buildFoot() {
-  auto* foot = new QWidget(this);
+  auto* foot = new QWidget(content());
   auto* column = new QVBoxLayout(foot);
   column->setContentsMargins(0, 0, 0, 0);
   // The chosen finding whole, where the columns are too narrow for it.
-  detail_ = new QLabel(foot);
+  detail_ = new FindingLine(foot);
   detail_->setObjectName("detail");
   detail_->setWordWrap(true);
   detail_->setTextFormat(Qt::PlainText);

@@ -60,7 +60,7 @@ QSize TaskWindow::sizeHint() const {
 
 // The button stands where it stood as the content's last row: the spacing
 // of a row above it, the content's margins beside and below it.
-void TaskWindow::keepInView(QWidget* button) {
+void TaskWindow::keepInView(QPushButton* button) {
   QLayout* column = content_->layout();
   const QMargins margins = column->contentsMargins();
   column->setContentsMargins(margins.left(), margins.top(), margins.right(), 0);

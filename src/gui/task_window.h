@@ -86,13 +86,12 @@ class TaskWindow : public QWidget {
   void setPreferredSize(QSize size) { preferred_ = size; }
   // The widget the window lays its controls out in.
   QWidget* content() const { return content_; }
-  // Stands `button` (the window's apply, or a row of its buttons) under the
-  // content, where it stays in view however low the window: the content
-  // scrolls above it. Called once the content's layout is built; a content
-  // that can use more height than it asks for takes what the window has to
-  // spare, any other leaves it below the button, which so stands right
-  // under the content.
-  void keepInView(QWidget* button);
+  // Stands `button` (the window's apply) under the content, where it stays
+  // in view however low the window: the content scrolls above it. Called
+  // once the content's layout is built; a content that can use more height
+  // than it asks for takes what the window has to spare, any other leaves
+  // it below the button, which so stands right under the content.
+  void keepInView(QPushButton* button);
   // `row`, items of the content side by side, stands them one under the
   // other where the screen the window opens on is too narrow for them
   // side by side, so that the window scrolls up and down only; the lines

@@ -260,6 +260,11 @@ void WindowFitTest::theApplyButtonIsInViewAsTheWindowOpens_data() {
                                << "Command1";
   QTest::newRow("name conflict") << "yesno"
                                  << "Command3";
+  // Its buttons under the findings, with a finding chosen and said whole.
+  QTest::newRow("check save, show") << "checksave"
+                                    << "show";
+  QTest::newRow("check save, close") << "checksave"
+                                     << "close";
 }
 
 void WindowFitTest::theApplyButtonIsInViewAsTheWindowOpens() {
@@ -267,11 +272,21 @@ void WindowFitTest::theApplyButtonIsInViewAsTheWindowOpens() {
   QFETCH(QString, button);
   GuiGame game;
   game.writeRoster({Header(), Wrestler("Rex Granite")});
+  // A finding whose words run over two lines however wide the screen.
+  Lines saved = pwtest::SavedGameLines("WWF");
+  saved[8] = "A title holder whose name is long enough to wrap the line that says it";
+  game.writeSavedGame(saved);
   auto windows = StartEditor(game);
   QWidget* window = OpenForm(*windows, form);
   QVERIFY(window && window->isVisible());
+  // Active, as the player finds it: Check Save then shows its first
+  // finding chosen.
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window));
   auto* apply = window->findChild<QPushButton*>(button);
   QVERIFY(apply);
+  // As it stands once laid out for what it shows, not before.
+  LaidOut();
   QTRY_COMPARE(apply->visibleRegion().boundingRect(), apply->rect());
 }
 
