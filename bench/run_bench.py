@@ -148,6 +148,11 @@ def commands(count, folder, pair, split, copy, runs, read_limit, cli):
     ]
 
 
+def chosen(name, only):
+    """Whether --only lets the command of `name` run."""
+    return not only or any(text in name for text in only.split("|"))
+
+
 def records(path, size):
     data = open(path, "rb").read().split(b"\r\n")
     return [data[i:i + size] for i in range(0, len(data) - size + 1, size)]
@@ -222,7 +227,8 @@ def main():
     parser.add_argument("--build", required=True)
     parser.add_argument("--work")
     parser.add_argument("--sizes", default="1000,10000,100000,1000000")
-    parser.add_argument("--only", help="run only the commands whose name holds this text")
+    parser.add_argument("--only", help="run only the commands whose name holds this text, or "
+                        "one of several texts joined by \"|\"")
     parser.add_argument("--runs", type=int, default=7)
     args = parser.parse_args()
     build = os.path.abspath(args.build)
@@ -247,7 +253,7 @@ def main():
                    os.path.join(folder, "bench.pwe"))
         for name, argv, limit, cwd in commands(count, folder, pair, split, copy, args.runs,
                                                read_limit, cli):
-            if args.only and args.only not in name:
+            if not chosen(name, args.only):
                 continue
             command = (lambda i, a=argv, c=cwd: [cli, "-C", c] + a(i)) if callable(argv) else \
                 [cli, "-C", cwd] + argv
@@ -348,7 +354,7 @@ def kept_history(cli, folder, pair, split, copy, read_limit, runs, only):
                                            read_limit, cli):
         # Only the changes held against a copy (not the full game's trade
         # held against the empty one's).
-        if callable(limit) or limit[0] != copy[0] or (only and only not in name):
+        if callable(limit) or limit[0] != copy[0] or not chosen(name, only):
             continue
         command = (lambda i, a=argv, c=cwd: [cli, "-C", c] + a(i)) if callable(argv) else \
             [cli, "-C", cwd] + argv

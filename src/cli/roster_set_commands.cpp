@@ -75,33 +75,30 @@ Result<std::vector<FieldLine>> LinesFor(const std::vector<std::string>& assignme
   return lines;
 }
 
-// Finds the first of the name, then rewrites from there: the records before
-// him are copied as they stand, unread.
+std::string NoWrestlerNamed(const std::string& key) {
+  return "no wrestler named \"" + key + "\" in the roster";
+}
+
+// One pass: only the name is read of the wrestlers of other names, and a
+// key no wrestler has leaves the roster as it is.
 Status SetFields(const CommandContext& ctx, const std::string& key,
-                 const std::vector<FieldLine>& lines, bool& found) {
+                 const std::vector<FieldLine>& lines) {
   PW_ASSIGN(const Change change, BeginChange(ctx.workspace));
-  std::optional<RosterPlace> first;
-  PW_ASSIGN(const auto record, FindRosterWrestler(ctx.workspace, ctx.slot, key, &first));
-  found = record.has_value();
-  if (!found) return Ok();
-  return RewriteRoster(
-      ctx.workspace, ctx.slot, RosterNamed(key),
-      [&](RosterRecord& wrestler, bool&) {
-        for (const FieldLine& given : lines) wrestler[given.field] = given.line;
-      },
-      first);
+  RosterPick named = RosterNamed(key);
+  named.noneChosen = NoWrestlerNamed(key);
+  return RewriteRoster(ctx.workspace, ctx.slot, named, [&](RosterRecord& wrestler, bool&) {
+    for (const FieldLine& given : lines) wrestler[given.field] = given.line;
+  });
 }
 
 int SetWrestler(CommandContext& ctx, const SetArguments& args) {
   const auto lines = LinesFor(args.assignments);
   if (!lines) return ctx.fail(lines.error() + "; nothing was written");
-  bool found = false;
-  if (const Status set = SetFields(ctx, args.key, *lines, found); !set.ok()) return ctx.check(set);
-  if (!found) {
-    return ctx.fail("no wrestler named \"" + args.key + "\" in the roster" +
-                    CaseHint(RosterCaseTwin(ctx, args.key)));
+  const Status set = SetFields(ctx, args.key, *lines);
+  if (!set.ok() && set.error() == NoWrestlerNamed(args.key)) {
+    return ctx.fail(set.error() + CaseHint(RosterCaseTwin(ctx, args.key)));
   }
-  return kExitOk;
+  return ctx.check(set);
 }
 
 }  // namespace

@@ -49,17 +49,13 @@ Outcome NameConflict::ReplaceFromExport() {
   PW_TRY(CheckOpened());
   const SlotId slot = *context_.args.slot;
   PW_ASSIGN(const RosterRecord exported, ReadExported());
-  std::optional<RosterPlace> place;
-  PW_ASSIGN(const auto existing, FindRosterWrestler(context_.workspace, slot, name(), &place));
-  if (!existing) {
-    return Fail("No wrestler named \"" + name() +
-                "\" is in the roster any more; nothing was written.");
-  }
-  // Only the records of the name are read whole; those before the first are
-  // copied as they stand.
-  PW_TRY(RewriteRoster(
-      context_.workspace, slot, RosterNamed(name()),
-      [&](RosterRecord& record, bool&) { record = exported; }, place));
+  // One pass: only the records of the name are read whole, and with none
+  // left the roster stays as it is.
+  RosterPick named = RosterNamed(name());
+  named.noneChosen =
+      "No wrestler named \"" + name() + "\" is in the roster any more; nothing was written.";
+  PW_TRY(RewriteRoster(context_.workspace, slot, named,
+                       [&](RosterRecord& record, bool&) { record = exported; }));
   return Outcome().then(CloseThisWindow{});
 }
 

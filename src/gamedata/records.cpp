@@ -262,6 +262,7 @@ Status RewriteOnce(const RecordFile& file, std::string_view temporary, Holder& f
           return Fail(PathBytes(file.path) + ": changed since it was listed; nothing was written");
         }
         bool expecting = copying && atVersion && lines;
+        bool anyHanded = false;
         if (expecting && !CopyWholeRecords(in, out, before->offset, format.size)) {
           return notAsFound();
         }
@@ -287,6 +288,7 @@ Status RewriteOnce(const RecordFile& file, std::string_view temporary, Holder& f
           // Never written over: a record other than the one found there.
           if (expecting && (before->atEnd || !handed)) return notAsFound();
           expecting = false;
+          anyHanded = anyHanded || handed;
           if (handed) {
             if (lines && read != kEveryField) {
               FillPassedOver(scanned ? *scanned : records.bytes(), fields, read);
@@ -306,6 +308,7 @@ Status RewriteOnce(const RecordFile& file, std::string_view temporary, Holder& f
           if (!protectedHeader) placed(at);
         }
         if (expecting && (!before->atEnd || !records.tail().empty())) return notAsFound();
+        if (choice.noneHanded && !anyHanded) return Fail(*choice.noneHanded);
         if (survey != nullptr) {
           survey->tailLines = records.tail().size();
           if (!survey->firstLine && !records.tail().empty()) {

@@ -250,6 +250,9 @@ struct FieldsChoice {
   // copied unseen before `before` are not surveyed: the survey's first line
   // is then that of the record found there.
   RecordSurvey* survey = nullptr;
+  // With `noneHanded`, a pass that hands `edit` no record fails with that
+  // message and replaces nothing: a change of a record gone is no change.
+  std::optional<std::string> noneHanded = std::nullopt;
 };
 Status RewriteFields(const RecordFile& file, std::string_view temporary,
                      std::span<std::string> fields, const FieldsEdit& edit, WhenMissing missing,

@@ -175,6 +175,7 @@ Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterPick& pick,
   }
   RecordSurvey survey;
   if (damage != nullptr) choice.survey = &survey;
+  choice.noneHanded = pick.noneChosen;
   PW_TRY(RewriteFields(
       file, kRosterTemporary, record.lines,
       [&] {

@@ -142,6 +142,9 @@ Status RewriteRoster(const Workspace& ws, SlotId slot, const RosterEdit& edit);
 struct RosterPick {
   FieldSet fields;
   std::function<bool(const RosterRecord& record)> chooses;
+  // When the pick chooses no record, the rewrite fails with this message
+  // and the file stays as it is (FieldsChoice::noneHanded).
+  std::optional<std::string> noneChosen = std::nullopt;
 };
 // Every wrestler named `name`.
 RosterPick RosterNamed(std::string name);

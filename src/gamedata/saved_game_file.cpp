@@ -133,6 +133,11 @@ constexpr std::array<std::string_view, kTitleCount> kWcwCaptions = {
     "WCW World Champion", "U.S. Heavyweight Champion", "Television Champion",
     "Cruiserweight Champion", "Hardcore Champion"};
 
+Result<Calendar> CalendarOf(const Leading& read) {
+  PW_ASSIGN(const long long year, NumberAt(read, kYearLine, "year"));
+  return Calendar{read.at(kMonthLine), year};
+}
+
 }  // namespace
 
 Result<fs::path> SavedGameFilePath(const Workspace& ws, SlotId slot) {
@@ -207,8 +212,15 @@ Status WriteFeuds(const Workspace& ws, SlotId slot, const Feuds& feuds) {
 
 Result<Calendar> ReadCalendar(const Workspace& ws, SlotId slot) {
   PW_ASSIGN(const Leading read, ReadLeading(ws, slot, kYearLine));
-  PW_ASSIGN(const long long year, NumberAt(read, kYearLine, "year"));
-  return Calendar{read.at(kMonthLine), year};
+  return CalendarOf(read);
+}
+
+Result<FedKeyAndCalendar> ReadFedKeyAndCalendar(const Workspace& ws, SlotId slot) {
+  Result<Leading> read = ReadLeading(ws, slot, kYearLine);
+  if (read) return FedKeyAndCalendar{read->at(kFedKeyLine), CalendarOf(*read)};
+  // A file too short for the calendar may still hold the key.
+  PW_ASSIGN(std::string fedKey, ReadFedKey(ws, slot));
+  return FedKeyAndCalendar{std::move(fedKey), read.takeError()};
 }
 
 std::array<std::string_view, kTitleCount> TitleCaptions(std::string_view fedKey) {

@@ -73,6 +73,14 @@ Result<Feuds> ReadFeuds(const Workspace& ws, SlotId slot);
 // feudMark given) and its level.
 Status WriteFeuds(const Workspace& ws, SlotId slot, const Feuds& feuds);
 Result<Calendar> ReadCalendar(const Workspace& ws, SlotId slot);
+// The federation key and, from the same reading, what ReadCalendar gives:
+// a calendar the file cannot give (a year that is no number, a file that
+// ends before it) is an error of the calendar's own, the key still read.
+struct FedKeyAndCalendar {
+  std::string fedKey;
+  Result<Calendar> calendar;
+};
+Result<FedKeyAndCalendar> ReadFedKeyAndCalendar(const Workspace& ws, SlotId slot);
 
 // The title captions of lines 8 to 12 for a federation; empty captions for a
 // key other than "WWF" and "WCW".

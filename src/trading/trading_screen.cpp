@@ -227,9 +227,11 @@ Outcome TradingScreen::TransferNamed(TradeFed from, TradeFed to, const std::stri
                                      const std::optional<std::string>& years) {
   PW_ASSIGN(const Change change, BeginChange(context_.workspace));
   context_.slot.load();
-  auto key = ReadFedKey(context_.workspace, slot());
-  if (!key) return transferListed(from, to, name, nameToUse, years);
-  fedKey_ = std::move(key).value();
+  // A move into the player's federation needs the calendar too: the one
+  // reading of the saved game gives both.
+  auto read = ReadFedKeyAndCalendar(context_.workspace, slot());
+  if (!read) return transferListed(from, to, name, nameToUse, years);
+  fedKey_ = read->fedKey;
   auto found = FindSourceWrestler(context_.workspace, slot(), *fedKey_, from, name);
   // Not found, or his file unreadable: the screen says why, as it would.
   if (!found || !*found) return transferListed(from, to, name, nameToUse, years);
@@ -240,7 +242,7 @@ Outcome TradingScreen::TransferNamed(TradeFed from, TradeFed to, const std::stri
       from, to, name, boxes ? nameToUse.value_or(name) : std::string(),
       boxes ? years.value_or(std::string(kYearsAtStart)) : std::string(kYearsAtStart)};
   const auto report = TransferWrestler(context_.workspace, slot(), *fedKey_, request,
-                                       *context_.random, std::move(*found));
+                                       *context_.random, std::move(*found), &read->calendar);
   if (!report) return report.takeError();
   if (!report->moved) return NothingMoved(*report);
   return {};

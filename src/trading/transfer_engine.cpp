@@ -72,7 +72,8 @@ Result<TransferReport> RosterToBackground(const Workspace& ws, SlotId slot, std:
 
 Result<TransferReport> BackgroundToRoster(const Workspace& ws, SlotId slot, std::string_view fedKey,
                                           std::string_view source, const TransferRequest& request,
-                                          std::optional<SourceWrestler>& given) {
+                                          std::optional<SourceWrestler>& given,
+                                          const Result<Calendar>* read) {
   if (request.nameToUse.empty()) return NotMoved("the name to use is empty");
   // A roster record of that name is the header: never listed, never moved.
   if (OneLine(request.nameToUse) == kHeaderName) {
@@ -80,7 +81,7 @@ Result<TransferReport> BackgroundToRoster(const Workspace& ws, SlotId slot, std:
   }
   PW_ASSIGN(const auto found, Source(ws, slot, fedKey, request, given));
   if (!found) return NotMoved(NoWrestler(request.selected, source));
-  PW_ASSIGN(const Calendar calendar, ReadCalendar(ws, slot));
+  PW_ASSIGN(const Calendar calendar, read != nullptr ? *read : ReadCalendar(ws, slot));
   const auto contract = ContractEndText(calendar.month, calendar.year, request.years);
   if (!contract) return NotMoved("\"" + request.years + "\" is not a number of years");
   const auto record = FromRecord<BackgroundRecord>(found->lines);
@@ -157,7 +158,8 @@ RosterRecord ToRosterRecord(const BackgroundRecord& record, const std::string& n
 
 Result<TransferReport> TransferWrestler(const Workspace& ws, SlotId slot, std::string_view fedKey,
                                         const TransferRequest& request, RandomSource& random,
-                                        std::optional<SourceWrestler> found) {
+                                        std::optional<SourceWrestler> found,
+                                        const Result<Calendar>* calendar) {
   if (request.from == request.to) return NotMoved("a wrestler cannot move to his own federation");
   if ((request.from == TradeFed::OtherBig || request.to == TradeFed::OtherBig) &&
       !OtherBigFedFile(fedKey)) {
@@ -172,7 +174,7 @@ Result<TransferReport> TransferWrestler(const Workspace& ws, SlotId slot, std::s
     case TransferKind::RosterToBackground:
       return RosterToBackground(ws, slot, fedKey, *destination, request, random, found);
     case TransferKind::BackgroundToRoster:
-      return BackgroundToRoster(ws, slot, fedKey, *source, request, found);
+      return BackgroundToRoster(ws, slot, fedKey, *source, request, found, calendar);
     case TransferKind::BackgroundToBackground:
       return BackgroundToBackground(ws, slot, fedKey, *source, *destination, request, found);
   }

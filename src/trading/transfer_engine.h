@@ -12,6 +12,7 @@
 #include "framework/random_source.h"
 #include "gamedata/background_file.h"
 #include "gamedata/roster_file.h"
+#include "gamedata/saved_game_file.h"
 #include "gamedata/trade_feds.h"
 
 namespace pwedit {
@@ -73,9 +74,12 @@ Result<std::optional<SourceWrestler>> FindSourceWrestler(const Workspace& ws, Sl
 // says why; a file that cannot be read or written is a failure. A failure
 // of the source's rewrite leaves the wrestler in both files, and its
 // message says so. With `found` (what FindSourceWrestler found for the
-// request), the source is not searched again.
+// request), the source is not searched again; with `calendar` (what
+// ReadCalendar gave when the key was read), the saved game is not read
+// again.
 Result<TransferReport> TransferWrestler(const Workspace& ws, SlotId slot, std::string_view fedKey,
                                         const TransferRequest& request, RandomSource& random,
-                                        std::optional<SourceWrestler> found = std::nullopt);
+                                        std::optional<SourceWrestler> found = std::nullopt,
+                                        const Result<Calendar>* calendar = nullptr);
 
 }  // namespace pwedit

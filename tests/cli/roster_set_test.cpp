@@ -176,7 +176,12 @@ TEST(RosterSet, AKeyNoRecordHasOrAMissingRosterFails) {
     EXPECT_TRUE(IsFailure(run)) << key;
     EXPECT_NE(run.err.find(key), std::string::npos) << run.err;
   }
+  EXPECT_NE(game.run({"roster", "set", "abe", "morale=1"}).err.find("\"Abe\" is there"),
+            std::string::npos);
   EXPECT_EQ(ReadBytes(game.slotFile(1, kRoster)), JoinRecords(kRecords));
+  // The pass that found no one left no temporary and made no change.
+  EXPECT_EQ(ListFolder(game.slotFile(1, kRoster).parent_path()), "yourfed.pw1\n");
+  EXPECT_EQ(game.run({"history"}).out, "");
 
   const CliRun missing = game.run({"--slot", "3", "roster", "set", "Abe", "morale=1"});
   EXPECT_TRUE(IsFailure(missing));

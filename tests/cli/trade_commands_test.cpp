@@ -7,6 +7,7 @@
 
 #include "cli/cli_harness.h"
 #include "support/failing_file_system.h"
+#include "support/mentions.h"
 
 namespace pwtest {
 namespace {
@@ -137,6 +138,39 @@ TEST(TradeCommands, AFileThatCannotBeReadStopsOnlyTheMovesThatNeedIt) {
   EXPECT_EQ(Ecw(game), JoinRecords({BackgroundHeader()}));
   EXPECT_EQ(ReadBytes(game.slotFile(1, "Background/otherbig.pw1")),
             JoinRecords({BackgroundWrestler("Gus"), WithAlterEgo("Dino", "The Mask")}));
+}
+
+// The key and the calendar come from one reading of the saved game: a
+// calendar it cannot give (a year that is no number, a file that ends after
+// the key) stops only a move into the roster, which needs it; the key still
+// picks the other big federation for the rest.
+TEST(TradeCommands, ACalendarTheSavedGameCannotGiveStopsOnlyAMoveIntoTheRoster) {
+  Lines badYear = SavedGameLines("WWF");
+  badYear[5] = "two thousand";
+  const Lines keyOnly = {SavedGameLines("WWF")[0], "WWF"};
+  const struct {
+    const char* label;
+    std::string saved;
+    std::string said;
+  } cases[] = {
+      {"a year that is no number", JoinRecords({badYear}), "year \"two thousand\""},
+      {"a file that ends after the key", JoinRecords({keyOnly}), "needs at least 6"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    CliGame game;
+    WriteSlot(game);
+    WriteBytes(game.slotFile(1, "Saved Game/save1.pw1"), c.saved);
+    const CliRun refused = game.run({"trade", "ecw", "yourfed", "Dino"});
+    EXPECT_TRUE(IsFailure(refused));
+    EXPECT_NE(refused.err.find(c.said), std::string::npos) << refused.err;
+    EXPECT_EQ(game.rosterBytes(), JoinRecords({Header(), Wrestler("Abe")}));
+    EXPECT_EQ(Ecw(game), JoinRecords({BackgroundHeader(), WithAlterEgo("Dino", "The Mask")}));
+    // WWF's other big federation is WCW's file.
+    EXPECT_TRUE(IsSilentSuccess(game.run({"trade", "yourfed", "otherbig", "Abe"})));
+    EXPECT_EQ(game.rosterBytes(), JoinRecords({Header()}));
+    EXPECT_TRUE(Mentions(ReadBytes(game.slotFile(1, "Background/wcw.pw1")), "Abe\r\n"));
+  }
 }
 
 TEST(TradeCommands, FederationWordsAreChecked) {

@@ -297,6 +297,61 @@ TEST_F(RosterFileTest, DeleteRemovesEveryWrestlerWithTheName) {
   }
 }
 
+// A rewrite whose pick must choose someone fails with its message when it
+// chooses no one (none of the name, only a header or the tail of it, a
+// place found before he went), and the file and its folder stay as they
+// were; where it chooses, the file is rewritten as without the demand.
+TEST_F(RosterFileTest, ARewriteThatMustChooseAndChoosesNoOneWritesNothing) {
+  const Lines ghost = Cut(Wrestler("Alpha"), 3);
+  const std::string withAlpha =
+      JoinRecords({RosterHeader(), Wrestler("Bravo"), Wrestler("Alpha"), Wrestler("Zed")});
+  const struct {
+    const char* label;
+    std::string bytes;
+    std::string name;
+    bool chosen;
+  } cases[] = {
+      {"of the name", withAlpha, "Alpha", true},
+      {"none of the name", withAlpha, "Nobody", false},
+      {"a header", JoinRecords({RosterHeader(), Wrestler("Bravo"), RosterHeader()}), "name", false},
+      {"the tail", JoinRecords({RosterHeader(), Wrestler("Bravo"), ghost}), "Alpha", false},
+      {"empty", "", "Alpha", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteBytes(roster(), c.bytes);
+    RosterPick pick = RosterNamed(c.name);
+    pick.noneChosen = "no one to change";
+    const Status done = RewriteRoster(ws, kFirstSlot, pick, [](RosterRecord& record, bool&) {
+      record[RosterField::morale] = "1";
+    });
+    if (c.chosen) {
+      EXPECT_TRUE(done) << done.error();
+      EXPECT_EQ(ReadBytes(roster()),
+                JoinRecords({RosterHeader(), Wrestler("Bravo"),
+                             With(Wrestler("Alpha"), RosterField::morale, "1"), Wrestler("Zed")}));
+    } else {
+      ASSERT_FALSE(done);
+      EXPECT_EQ(done.error(), "no one to change");
+      EXPECT_EQ(ReadBytes(roster()), c.bytes);
+    }
+    EXPECT_EQ(ListFolder(folder), "yourfed.pw1\n");
+  }
+  // Found, then gone before the rewrite from his place.
+  WriteBytes(roster(), withAlpha);
+  std::optional<RosterPlace> place;
+  ASSERT_TRUE(FindRosterWrestler(ws, kFirstSlot, "Alpha", &place));
+  ASSERT_TRUE(place);
+  const std::string gone = JoinRecords({RosterHeader(), Wrestler("Bravo"), Wrestler("Zed")});
+  WriteBytes(roster(), gone);
+  RosterPick pick = RosterNamed("Alpha");
+  pick.noneChosen = "no one to change";
+  EXPECT_FALSE(RewriteRoster(
+      ws, kFirstSlot, pick, [](RosterRecord&, bool& keep) { keep = false; }, place));
+  EXPECT_EQ(ReadBytes(roster()), gone);
+  EXPECT_EQ(ListFolder(folder), "yourfed.pw1\n");
+}
+
 // A trade takes the first wrestler of the name, found by the search a
 // listing agrees with, and removes him: read from the roster's start, or
 // from the place the search found him (the records before copied as they
