@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -80,6 +82,8 @@ class LineEndTally {
       loneCr_ = true;
     }
   }
+  // After lines each ended by CR LF, passed over together.
+  void noteCrLf() { crLf_ = true; }
   bool mixed() const { return crLf_ && loneCr_; }
   std::size_t firstLoneCr() const { return firstLoneCr_; }
 
@@ -88,6 +92,41 @@ class LineEndTally {
   bool loneCr_ = false;
   std::size_t firstLoneCr_ = 0;
 };
+
+// The lines of the next record as views into the reader's block, when it
+// stands there whole with every line ended by CR LF, passed over; false,
+// having moved nowhere, for any other (across the block's edge, a lone CR,
+// the file's end), which is then read line by line.
+bool ScanWholeRecord(LineReader& lines, std::span<std::string_view> views) {
+  const std::string_view bytes = lines.buffered();
+  const char* const begin = bytes.data();
+  const char* const end = begin + bytes.size();
+  const char* line = begin;  // where the next line begins
+  std::size_t i = 0;
+  // The line that `cr` ends; false unless an LF follows it there.
+  const auto take = [&](const char* cr) {
+    if (end - cr < 2 || cr[1] != '\n') return false;
+    views[i++] = std::string_view(line, static_cast<std::size_t>(cr - line));
+    line = cr + 2;
+    return true;
+  };
+  // Eight bytes at a time while a byte follows the word, each CR found in
+  // it in order; the rest by memchr.
+  if constexpr (std::endian::native == std::endian::little) {
+    for (const char* word = begin;
+         i < views.size() && end - word > static_cast<std::ptrdiff_t>(kWord); word += kWord) {
+      for (std::uint64_t bits = CrBits(word); bits != 0 && i < views.size(); bits &= bits - 1) {
+        if (!take(word + FirstCr(bits))) return false;
+      }
+    }
+  }
+  while (i < views.size()) {
+    const void* cr = std::memchr(line, '\r', static_cast<std::size_t>(end - line));
+    if (cr == nullptr || !take(static_cast<const char*>(cr))) return false;
+  }
+  lines.pass(static_cast<std::size_t>(line - begin), views.size());
+  return true;
+}
 
 // Reads the next line, noting how it ended.
 bool NextLine(LineReader& lines, std::string& line, LineEndTally& ends) {
@@ -193,7 +232,7 @@ class SlotChecker {
   Status readRoster(const RosterShape& shape, CheckedFile file, const std::string& fileName,
                     WhenMissing missing);
   Status checkRecord(const RosterShape& shape, CheckedFile file, const std::string& fileName,
-                     std::span<const std::string> fields, std::uint32_t hash, std::size_t record,
+                     std::span<const std::string_view> fields, std::size_t record,
                      std::size_t line);
   Status tellTrade(Finding& finding, std::uint8_t feds);
   Status readAlterEgos();
@@ -207,7 +246,7 @@ class SlotChecker {
   SlotCheck result_;
   std::vector<std::string> savedGame_;  // its first 30 lines
   std::optional<std::string> managersFile_;
-  std::unordered_map<std::string, bool> managers_;
+  NameTable managers_;
   const std::vector<std::string>& finisherTypes_ = FinisherTypeCodes();
   const std::vector<std::string>& aligns_ = AlignValues();
   const std::vector<std::string>& styles_ = StyleValues();
@@ -471,7 +510,7 @@ Status SlotChecker::readManagers() {
           ++items;
           if (items % 2 == 1) {
             managerName = item;
-            managers_.emplace(item, true);
+            managers_.add(item, 0);
             continue;
           }
           if (stepped || item == "m" || item == "f") continue;
@@ -498,16 +537,69 @@ Status SlotChecker::readManagers() {
 }
 
 Status SlotChecker::checkRecord(const RosterShape& shape, CheckedFile file,
-                                const std::string& fileName, std::span<const std::string> fields,
-                                std::uint32_t hash, std::size_t record, std::size_t line) {
-  const std::string& name = fields[0];
+                                const std::string& fileName,
+                                std::span<const std::string_view> fields, std::size_t record,
+                                std::size_t line) {
+  const std::string_view name = fields[0];
+  // Its slot is asked of memory now and taken once the fields are checked.
+  const std::uint32_t hash = names_.expect(name);
   const auto place = [&](std::size_t field) {
     return Place{record, line + field, std::string(shape.fieldNames[field])};
   };
+  const auto who = [&] {
+    return name.empty() ? std::string("A wrestler without a name") : std::string(name);
+  };
+  const std::size_t firstFound = found_[static_cast<std::size_t>(file)].size();
+  for (std::size_t number : shape.numbers) {
+    if (ReadsAsNumber(fields[number])) continue;
+    if (Finding* f = add(Rule::NotANumber, file, fileName, place(number), name)) {
+      f->what = who() + "'s " + std::string(shape.fieldNames[number]) + " " +
+                Quoted(fields[number]) + " is not a number";
+      f->fix = shape.fed == TradeFed::YourFed ? "none safe: type a number in the roster editor"
+                                              : "none safe: type a number in its place by hand";
+    }
+  }
+  const std::string_view carder = fields[shape.carder];
+  if (!IsCarderCode(carder)) {
+    if (Finding* f = add(Rule::ChoiceCode, file, fileName, place(shape.carder), name)) {
+      f->what = who() + "'s card position " + Quoted(carder) +
+                " is not 3, 2 or 1: the roster editor cannot show it";
+      f->fix = "none safe: choose the card position in the roster editor";
+    }
+  }
+  const std::string_view finisherType = fields[shape.finisherType];
+  if (!OneOf(finisherTypes_, finisherType)) {
+    if (Finding* f = add(Rule::ChoiceCode, file, fileName, place(shape.finisherType), name)) {
+      f->what = who() + "'s finisher type " + Quoted(finisherType) +
+                " is neither \"p\" nor \"s\": the roster editor cannot show it";
+      f->fix = "none safe: choose the type of finisher in the roster editor";
+    }
+  }
+  if (!OneOf(aligns_, fields[shape.align])) {
+    if (Finding* f = add(Rule::ChoiceValue, file, fileName, place(shape.align), name)) {
+      f->what = who() + "'s alignment " + Quoted(fields[shape.align]) + " is neither Face nor Heel";
+      f->fix = "none safe: choose the alignment in the roster editor";
+    }
+  }
+  if (!OneOf(styles_, fields[shape.style])) {
+    if (Finding* f = add(Rule::ChoiceValue, file, fileName, place(shape.style), name)) {
+      f->what = who() + "'s wrestling style " + Quoted(fields[shape.style]) +
+                " is none of the nine styles";
+      f->fix = "none safe: choose the wrestling style in the roster editor";
+    }
+  }
+  if (shape.manager && managersFile_) {
+    const std::string_view manager = fields[*shape.manager];
+    if (manager != kNoOne && !managers_.contains(manager)) {
+      if (Finding* f = add(Rule::ManagerMissing, file, fileName, place(*shape.manager), name)) {
+        f->what = who() + "'s manager " + Quoted(manager) + " is not in " + *managersFile_;
+        f->fix = WithRule("set the manager to \"no\"", Rule::ManagerMissing);
+        f->value = std::string(manager);
+      }
+    }
+  }
   const unsigned fed = static_cast<unsigned>(shape.fed);
   const std::uint8_t before = names_.add(name, fed, hash);
-  const std::string who = name.empty() ? std::string("A wrestler without a name") : name;
-  const std::size_t firstFound = found_[static_cast<std::size_t>(file)].size();
   if (before & (1U << fed)) {
     if (Finding* twice = add(Rule::NameTwice, file, fileName, place(0), name)) {
       twice->what =
@@ -521,62 +613,13 @@ Status SlotChecker::checkRecord(const RosterShape& shape, CheckedFile file,
       PW_TRY(tellTrade(*twoFeds, static_cast<std::uint8_t>(before | (1U << fed))));
     }
   }
-  for (std::size_t number : shape.numbers) {
-    if (ReadsAsNumber(fields[number])) continue;
-    if (Finding* f = add(Rule::NotANumber, file, fileName, place(number), name)) {
-      f->what = who + "'s " + std::string(shape.fieldNames[number]) + " " + Quoted(fields[number]) +
-                " is not a number";
-      f->fix = shape.fed == TradeFed::YourFed ? "none safe: type a number in the roster editor"
-                                              : "none safe: type a number in its place by hand";
-    }
-  }
-  const std::string& carder = fields[shape.carder];
-  if (!IsCarderCode(carder)) {
-    if (Finding* f = add(Rule::ChoiceCode, file, fileName, place(shape.carder), name)) {
-      f->what = who + "'s card position " + Quoted(carder) +
-                " is not 3, 2 or 1: the roster editor cannot show it";
-      f->fix = "none safe: choose the card position in the roster editor";
-    }
-  }
-  const std::string& finisherType = fields[shape.finisherType];
-  if (!OneOf(finisherTypes_, finisherType)) {
-    if (Finding* f = add(Rule::ChoiceCode, file, fileName, place(shape.finisherType), name)) {
-      f->what = who + "'s finisher type " + Quoted(finisherType) +
-                " is neither \"p\" nor \"s\": the roster editor cannot show it";
-      f->fix = "none safe: choose the type of finisher in the roster editor";
-    }
-  }
-  if (!OneOf(aligns_, fields[shape.align])) {
-    if (Finding* f = add(Rule::ChoiceValue, file, fileName, place(shape.align), name)) {
-      f->what = who + "'s alignment " + Quoted(fields[shape.align]) + " is neither Face nor Heel";
-      f->fix = "none safe: choose the alignment in the roster editor";
-    }
-  }
-  if (!OneOf(styles_, fields[shape.style])) {
-    if (Finding* f = add(Rule::ChoiceValue, file, fileName, place(shape.style), name)) {
-      f->what =
-          who + "'s wrestling style " + Quoted(fields[shape.style]) + " is none of the nine styles";
-      f->fix = "none safe: choose the wrestling style in the roster editor";
-    }
-  }
-  if (shape.manager && managersFile_) {
-    const std::string& manager = fields[*shape.manager];
-    if (manager != kNoOne && !managers_.contains(manager)) {
-      if (Finding* f = add(Rule::ManagerMissing, file, fileName, place(*shape.manager), name)) {
-        f->what = who + "'s manager " + Quoted(manager) + " is not in " + *managersFile_;
-        f->fix = WithRule("set the manager to \"no\"", Rule::ManagerMissing);
-        f->value = manager;
-      }
-    }
-  }
   if (!shape.blank.empty() && std::equal(fields.begin(), fields.end(), shape.blank.begin())) {
     // Not broken, only not filled in: each finding says so.
     auto& kept = found_[static_cast<std::size_t>(file)];
     for (std::size_t at = firstFound; at < kept.size(); ++at) {
       kept[at].what +=
-          " (a wrestler just added by Add Blank Wrestler and not filled in yet: type his values in "
-          "the "
-          "roster editor)";
+          " (a wrestler just added by Add Blank Wrestler and not filled in yet: type his values "
+          "in the roster editor)";
     }
   }
   return Ok();
@@ -586,37 +629,46 @@ Status SlotChecker::readRoster(const RosterShape& shape, CheckedFile file,
                                const std::string& fileName, WhenMissing missing) {
   PW_ASSIGN(const fs::path path, LocateSlotFile(ws_, slot(), fileName));
   LineEndTally ends;
+  std::vector<std::string_view> views(shape.size);
+  // A record that is not whole in the block with CR LF line ends is read
+  // line by line into these, the lines no rule looks at passed over.
   std::vector<std::string> fields(shape.size);
   std::vector<bool> looked(shape.size);
   for (std::size_t field = 0; field < shape.size; ++field) looked[field] = shape.looksAt(field);
   std::size_t record = 0;
   std::size_t filled = 0;
-  std::uint32_t hash = 0;
   bool there = false;
   PW_TRY(ReadFile(
       *ws_.files, path,
       [&](LineReader& lines) -> Status {
         there = true;
-        // A record named as the blank one is read whole, to tell whether it is.
-        bool whole = false;
-        while (looked[filled] || whole ? NextLine(lines, fields[filled], ends)
-                                       : SkipLine(lines, ends)) {
-          if (filled == 0) {
-            hash = names_.expect(fields[0]);
-            whole = !shape.blank.empty() && fields[0] == shape.blank[0];
+        for (;;) {
+          if (ScanWholeRecord(lines, views)) {
+            ends.noteCrLf();
+          } else {
+            // A record named as the blank one is read whole, to tell whether it is.
+            bool whole = false;
+            for (filled = 0; filled < shape.size; ++filled) {
+              if (!(looked[filled] || whole ? NextLine(lines, fields[filled], ends)
+                                            : SkipLine(lines, ends))) {
+                break;
+              }
+              if (filled == 0) whole = !shape.blank.empty() && fields[0] == shape.blank[0];
+            }
+            if (filled < shape.size) break;
+            filled = 0;
+            for (std::size_t i = 0; i < shape.size; ++i) views[i] = fields[i];
           }
-          if (++filled < shape.size) continue;
-          filled = 0;
           ++record;
-          const bool header = IsHeaderRecord(std::span<const std::string>(fields));
+          const bool header = views[0] == kHeaderName;
           if (record == 1 && shape.headerFirst && !header) {
             add(Rule::RosterHeader, file, fileName, {1, 1, "name"}, "",
-                "the first record is not the header record (its first line is " +
-                    Quoted(fields[0]) + ", not \"name\")",
+                "the first record is not the header record (its first line is " + Quoted(views[0]) +
+                    ", not \"name\")",
                 "none safe: put the header record back by hand");
           }
           if (!header) {
-            PW_TRY(checkRecord(shape, file, fileName, fields, hash, record,
+            PW_TRY(checkRecord(shape, file, fileName, views, record,
                                lines.lineCount() - shape.size + 1));
           }
         }
