@@ -234,6 +234,7 @@ class SlotChecker {
   Status checkRecord(const RosterShape& shape, CheckedFile file, const std::string& fileName,
                      std::span<const std::string_view> fields, std::size_t record,
                      std::size_t line);
+  Status tellNamesAgain();
   Status tellTrade(Finding& finding, std::uint8_t feds);
   Status readAlterEgos();
   Status tellOrphan(Finding& orphan);
@@ -256,6 +257,11 @@ class SlotChecker {
   // The names of the other slots, each with the first slot that has it:
   // read at the first alter ego for none of this slot's wrestlers.
   std::optional<NameTable> others_;
+  // Of each name noted for the table, its record; where each roster's
+  // notes begin; each roster's file name.
+  std::vector<std::uint32_t> noteRecords_;
+  std::vector<std::pair<std::uint32_t, CheckedFile>> noteFiles_;
+  std::array<std::string, kCheckedFiles> fileNames_;
   // The findings kept of each file, in CheckedFile order.
   std::array<std::vector<Finding>, kCheckedFiles> found_;
   // Of each rule, the findings of each file.
@@ -541,8 +547,6 @@ Status SlotChecker::checkRecord(const RosterShape& shape, CheckedFile file,
                                 std::span<const std::string_view> fields, std::size_t record,
                                 std::size_t line) {
   const std::string_view name = fields[0];
-  // Its slot is asked of memory now and taken once the fields are checked.
-  const std::uint32_t hash = names_.expect(name);
   const auto place = [&](std::size_t field) {
     return Place{record, line + field, std::string(shape.fieldNames[field])};
   };
@@ -598,21 +602,9 @@ Status SlotChecker::checkRecord(const RosterShape& shape, CheckedFile file,
       }
     }
   }
-  const unsigned fed = static_cast<unsigned>(shape.fed);
-  const std::uint8_t before = names_.add(name, fed, hash);
-  if (before & (1U << fed)) {
-    if (Finding* twice = add(Rule::NameTwice, file, fileName, place(0), name)) {
-      twice->what =
-          "another record before this one is named " + Quoted(name) +
-          (shape.fed == TradeFed::YourFed ? ": the roster editor changes and deletes both at once"
-                                          : ": a trade takes the first of them");
-      twice->fix = "none safe: rename one of them";
-    }
-  } else if (before != 0) {
-    if (Finding* twoFeds = add(Rule::FedTwice, file, fileName, place(0), name)) {
-      PW_TRY(tellTrade(*twoFeds, static_cast<std::uint8_t>(before | (1U << fed))));
-    }
-  }
+  // Two of one name are told once every roster is read (tellNamesAgain).
+  names_.addLater(name, static_cast<unsigned>(shape.fed));
+  noteRecords_.push_back(static_cast<std::uint32_t>(record));
   if (!shape.blank.empty() && std::equal(fields.begin(), fields.end(), shape.blank.begin())) {
     // Not broken, only not filled in: each finding says so.
     auto& kept = found_[static_cast<std::size_t>(file)];
@@ -628,6 +620,8 @@ Status SlotChecker::checkRecord(const RosterShape& shape, CheckedFile file,
 Status SlotChecker::readRoster(const RosterShape& shape, CheckedFile file,
                                const std::string& fileName, WhenMissing missing) {
   PW_ASSIGN(const fs::path path, LocateSlotFile(ws_, slot(), fileName));
+  noteFiles_.emplace_back(static_cast<std::uint32_t>(noteRecords_.size()), file);
+  fileNames_[static_cast<std::size_t>(file)] = fileName;
   LineEndTally ends;
   std::vector<std::string_view> views(shape.size);
   // A record that is not whole in the block with CR LF line ends is read
@@ -751,6 +745,36 @@ Status SlotChecker::readAlterEgos() {
   return Ok();
 }
 
+// Each wrestler of a name that a roster read before him holds: two in one
+// roster, or one in two federations.
+Status SlotChecker::tellNamesAgain() {
+  for (const NameTable::Again& again : names_.settle()) {
+    const auto from =
+        std::upper_bound(noteFiles_.begin(), noteFiles_.end(), again.note,
+                         [](std::uint32_t note, const auto& start) { return note < start.first; });
+    const CheckedFile file = std::prev(from)->second;
+    const TradeFed fed = *FedOf(file);
+    const std::size_t size = fed == TradeFed::YourFed ? kRosterRecordLines : kBackgroundRecordLines;
+    const std::size_t record = noteRecords_[again.note];
+    const Place place{record, (record - 1) * size + 1, "name"};
+    const std::string& fileName = fileNames_[static_cast<std::size_t>(file)];
+    const unsigned bit = 1U << static_cast<unsigned>(fed);
+    if (again.feds & bit) {
+      if (Finding* twice = add(Rule::NameTwice, file, fileName, place, again.name)) {
+        twice->what =
+            "another record before this one is named " + Quoted(again.name) +
+            (fed == TradeFed::YourFed ? ": the roster editor changes and deletes both at once"
+                                      : ": a trade takes the first of them");
+        twice->fix = "none safe: rename one of them";
+      }
+    } else if (Finding* twoFeds = add(Rule::FedTwice, file, fileName, place, again.name)) {
+      PW_TRY(tellTrade(*twoFeds, static_cast<std::uint8_t>(again.feds | bit)));
+    }
+  }
+  std::vector<std::uint32_t>().swap(noteRecords_);
+  return Ok();
+}
+
 // A wrestler in two federations: the history tells whether a trade cut
 // off half-way left him there, and from which he was leaving.
 Status SlotChecker::tellTrade(Finding& finding, std::uint8_t feds) {
@@ -860,8 +884,9 @@ void SlotChecker::gather() {
 }
 
 // Room in the name table for the wrestlers the rosters' lengths promise,
-// taking a line of ten bytes or so: a guess too low only costs the table's
-// growing as before.
+// taking a line of about eight bytes and a name of about three lines: a
+// guess too low only costs the table's growing as before, and room not
+// used is never touched.
 void SlotChecker::reserveNames() {
   std::size_t names = 0;
   std::size_t bytes = 0;
@@ -871,7 +896,7 @@ void SlotChecker::reserveNames() {
     const auto version = ws_.files->versionOf(*path);
     if (!version) return;
     names += static_cast<std::size_t>(version->size) / (lines * 8);
-    bytes += static_cast<std::size_t>(version->size) / lines;
+    bytes += static_cast<std::size_t>(version->size) / lines * 3;
   };
   add(std::string(kRosterFile), kRosterRecordLines);
   for (const auto& [fed, file] : kBackgrounds) {
@@ -880,6 +905,7 @@ void SlotChecker::reserveNames() {
     }
   }
   names_.reserve(names, bytes);
+  noteRecords_.reserve(names);
 }
 
 Result<SlotCheck> SlotChecker::run() {
@@ -895,6 +921,7 @@ Result<SlotCheck> SlotChecker::run() {
     PW_TRY(readRoster(BackgroundShape(fed), file, "Background/" + std::string(*background),
                       WhenMissing::Skip));
   }
+  PW_TRY(tellNamesAgain());
   checkHolders();
   PW_TRY(readAlterEgos());
   gather();
