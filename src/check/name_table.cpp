@@ -48,6 +48,17 @@ std::size_t NameTable::find(std::string_view name, std::uint32_t hash) const {
   }
 }
 
+// The same for a name kept at `offset`, read only where a slot holds its
+// hash: the names lie in the order they were noted, not in the table's.
+std::size_t NameTable::findKept(std::uint64_t offset, std::uint32_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = home(hash);; at = (at + 1) & mask) {
+    const Slot& slot = slots_[at];
+    if (!slot.used()) return at;
+    if (slot.hash == hash && nameAt(slot.offset()) == nameAt(offset)) return at;
+  }
+}
+
 void NameTable::rehash(std::size_t size) {
   std::vector<Slot> old(size);
   old.swap(slots_);
@@ -108,10 +119,9 @@ std::vector<NameTable::Again> NameTable::settle() {
   std::vector<Again> again;
   for (std::vector<Later>& bucket : later_) {
     for (const Later& later : bucket) {
-      const std::string_view name = nameAt((later.where >> 8) - 1);
-      Slot& slot = slots_[find(name, later.hash)];
+      Slot& slot = slots_[findKept((later.where >> 8) - 1, later.hash)];
       if (slot.used()) {
-        again.push_back({later.note, slot.feds(), name});
+        again.push_back({later.note, slot.feds(), nameAt((later.where >> 8) - 1)});
         slot.where |= later.where & 0xff;
       } else {
         slot = {later.hash, 0, later.where};
@@ -126,8 +136,17 @@ std::vector<NameTable::Again> NameTable::settle() {
   return again;
 }
 
-std::uint32_t& NameTable::number(std::string_view name, bool& fresh, std::uint8_t* feds) {
-  Slot& slot = note(name, HashOf(name), fresh);
+std::uint32_t NameTable::expect(std::string_view name) const {
+  const std::uint32_t hash = HashOf(name);
+#if defined(__GNUC__)
+  __builtin_prefetch(&slots_[home(hash)]);
+#endif
+  return hash;
+}
+
+std::uint32_t& NameTable::number(std::string_view name, std::uint32_t hash, bool& fresh,
+                                 std::uint8_t* feds) {
+  Slot& slot = note(name, hash, fresh);
   if (feds) *feds = slot.feds();
   return slot.number;
 }

@@ -45,7 +45,15 @@ class NameTable {
   // The number of `name`, the name noted (with no federation and the
   // number 0, `fresh`) when it is new; with `feds`, the federations that
   // hold it. Good until the next name is noted.
-  std::uint32_t& number(std::string_view name, bool& fresh, std::uint8_t* feds = nullptr);
+  std::uint32_t& number(std::string_view name, bool& fresh, std::uint8_t* feds = nullptr) {
+    return number(name, HashOf(name), fresh, feds);
+  }
+  // The same, with the hash `expect` gave for the name.
+  std::uint32_t& number(std::string_view name, std::uint32_t hash, bool& fresh,
+                        std::uint8_t* feds = nullptr);
+  // The hash of `name`, its slot asked of memory ahead of a `number` that
+  // follows: names looked up many at once wait on memory together.
+  std::uint32_t expect(std::string_view name) const;
   // Whether `name` was noted at all.
   bool contains(std::string_view name) const;
   std::size_t size() const { return used_; }

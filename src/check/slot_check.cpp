@@ -698,45 +698,72 @@ Status SlotChecker::readAlterEgos() {
   const std::string fileName(kAlterEgoFile);
   LineEndTally ends;
   std::size_t count = 0;
+  // One entry, whose name stands on `line`.
+  const auto entryRead = [&](std::string_view name, std::size_t line, bool whole,
+                             std::uint32_t hash) -> Status {
+    const std::size_t entry = count++;
+    if (!whole) {
+      add(Rule::CutRecord, CheckedFile::AlterEgos, fileName, {entry + 1, line, ""}, name,
+          "the file ends after the name " + Quoted(name) + ", without its alter ego",
+          "none safe: a change of the alter egos completes it with \"no\"");
+    }
+    // The names of the rosters were all noted before: a name noted now is
+    // in none of them. Its number is its last entry, plus one.
+    bool fresh = false;
+    std::uint8_t feds = 0;
+    std::uint32_t& last = names_.number(name, hash, fresh, &feds);
+    const std::size_t before = last;
+    last = static_cast<std::uint32_t>(entry + 1);
+    if (feds == 0) {
+      if (Finding* orphan = add(Rule::AlterEgoOrphan, CheckedFile::AlterEgos, fileName,
+                                {entry + 1, line, "name"}, name)) {
+        orphan->entry = entry;
+        PW_TRY(tellOrphan(*orphan));
+      }
+    }
+    if (before == 0) return Ok();
+    // Two lines an entry: the earlier one's name stands on this line.
+    const std::size_t beforeLine = 2 * (before - 1) + 1;
+    if (Finding* twice = add(Rule::AlterEgoTwice, CheckedFile::AlterEgos, fileName,
+                             {before, beforeLine, "name"}, name)) {
+      twice->what = Quoted(name) + " has another alter-ego entry after this one (line " +
+                    std::to_string(line) +
+                    "): a trade takes the last, the alter-ego editor shows the first";
+      twice->fix = WithRule("remove this entry and keep the last", Rule::AlterEgoTwice);
+      twice->entry = before - 1;
+    }
+    return Ok();
+  };
+  // Entries that stand whole in the block are taken sixteen at a time,
+  // their names' slots asked of memory together; the others line by line.
+  constexpr std::size_t kBatch = 16;
+  std::array<std::string_view, 2 * kBatch> views;
+  std::array<std::uint32_t, kBatch> hashes{};
   std::string name;
   std::string alterEgo;
   PW_TRY(ReadFile(
       *ws_.files, path,
       [&](LineReader& lines) -> Status {
-        while (NextLine(lines, name, ends)) {
+        for (;;) {
+          const std::size_t first = lines.lineCount() + 1;
+          std::size_t taken = 0;
+          if (ScanWholeRecord(lines, views)) {
+            taken = kBatch;
+          } else if (ScanWholeRecord(lines, std::span(views).first(2))) {
+            taken = 1;
+          }
+          if (taken != 0) {
+            ends.noteCrLf();
+            for (std::size_t i = 0; i < taken; ++i) hashes[i] = names_.expect(views[2 * i]);
+            for (std::size_t i = 0; i < taken; ++i) {
+              PW_TRY(entryRead(views[2 * i], first + 2 * i, true, hashes[i]));
+            }
+            continue;
+          }
+          if (!NextLine(lines, name, ends)) break;
           const std::size_t line = lines.lineCount();
           const bool whole = NextLine(lines, alterEgo, ends);
-          const std::size_t entry = count++;
-          if (!whole) {
-            add(Rule::CutRecord, CheckedFile::AlterEgos, fileName, {entry + 1, line, ""}, name,
-                "the file ends after the name " + Quoted(name) + ", without its alter ego",
-                "none safe: a change of the alter egos completes it with \"no\"");
-          }
-          // The names of the rosters were all noted before: a name noted
-          // now is in none of them. Its number is its last entry, plus one.
-          bool fresh = false;
-          std::uint8_t feds = 0;
-          std::uint32_t& last = names_.number(name, fresh, &feds);
-          const std::size_t before = last;
-          last = static_cast<std::uint32_t>(entry + 1);
-          if (feds == 0) {
-            if (Finding* orphan = add(Rule::AlterEgoOrphan, CheckedFile::AlterEgos, fileName,
-                                      {entry + 1, line, "name"}, name)) {
-              orphan->entry = entry;
-              PW_TRY(tellOrphan(*orphan));
-            }
-          }
-          if (before == 0) continue;
-          // Two lines an entry: the earlier one's name stands on this line.
-          const std::size_t beforeLine = 2 * (before - 1) + 1;
-          if (Finding* twice = add(Rule::AlterEgoTwice, CheckedFile::AlterEgos, fileName,
-                                   {before, beforeLine, "name"}, name)) {
-            twice->what = Quoted(name) + " has another alter-ego entry after this one (line " +
-                          std::to_string(line) +
-                          "): a trade takes the last, the alter-ego editor shows the first";
-            twice->fix = WithRule("remove this entry and keep the last", Rule::AlterEgoTwice);
-            twice->entry = before - 1;
-          }
+          PW_TRY(entryRead(name, line, whole, names_.expect(name)));
         }
         return Ok();
       },
