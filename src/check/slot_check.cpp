@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -80,6 +82,8 @@ class LineEndTally {
       loneCr_ = true;
     }
   }
+  // After lines each ended by CR LF, passed over together.
+  void noteCrLf() { crLf_ = true; }
   bool mixed() const { return crLf_ && loneCr_; }
   std::size_t firstLoneCr() const { return firstLoneCr_; }
 
@@ -88,6 +92,41 @@ class LineEndTally {
   bool loneCr_ = false;
   std::size_t firstLoneCr_ = 0;
 };
+
+// The lines of the next record as views into the reader's block, when it
+// stands there whole with every line ended by CR LF, passed over; false,
+// having moved nowhere, for any other (across the block's edge, a lone CR,
+// the file's end), which is then read line by line.
+bool ScanWholeRecord(LineReader& lines, std::span<std::string_view> views) {
+  const std::string_view bytes = lines.buffered();
+  const char* const begin = bytes.data();
+  const char* const end = begin + bytes.size();
+  const char* line = begin;  // where the next line begins
+  std::size_t i = 0;
+  // The line that `cr` ends; false unless an LF follows it there.
+  const auto take = [&](const char* cr) {
+    if (end - cr < 2 || cr[1] != '\n') return false;
+    views[i++] = std::string_view(line, static_cast<std::size_t>(cr - line));
+    line = cr + 2;
+    return true;
+  };
+  // Eight bytes at a time while a byte follows the word, each CR found in
+  // it in order; the rest by memchr.
+  if constexpr (std::endian::native == std::endian::little) {
+    for (const char* word = begin;
+         i < views.size() && end - word > static_cast<std::ptrdiff_t>(kWord); word += kWord) {
+      for (std::uint64_t bits = CrBits(word); bits != 0 && i < views.size(); bits &= bits - 1) {
+        if (!take(word + FirstCr(bits))) return false;
+      }
+    }
+  }
+  while (i < views.size()) {
+    const void* cr = std::memchr(line, '\r', static_cast<std::size_t>(end - line));
+    if (cr == nullptr || !take(static_cast<const char*>(cr))) return false;
+  }
+  lines.pass(static_cast<std::size_t>(line - begin), views.size());
+  return true;
+}
 
 // Reads the next line, noting how it ended.
 bool NextLine(LineReader& lines, std::string& line, LineEndTally& ends) {
@@ -193,8 +232,9 @@ class SlotChecker {
   Status readRoster(const RosterShape& shape, CheckedFile file, const std::string& fileName,
                     WhenMissing missing);
   Status checkRecord(const RosterShape& shape, CheckedFile file, const std::string& fileName,
-                     std::span<const std::string> fields, std::uint32_t hash, std::size_t record,
+                     std::span<const std::string_view> fields, std::size_t record,
                      std::size_t line);
+  Status tellNamesAgain();
   Status tellTrade(Finding& finding, std::uint8_t feds);
   Status readAlterEgos();
   Status tellOrphan(Finding& orphan);
@@ -207,7 +247,7 @@ class SlotChecker {
   SlotCheck result_;
   std::vector<std::string> savedGame_;  // its first 30 lines
   std::optional<std::string> managersFile_;
-  std::unordered_map<std::string, bool> managers_;
+  NameTable managers_;
   const std::vector<std::string>& finisherTypes_ = FinisherTypeCodes();
   const std::vector<std::string>& aligns_ = AlignValues();
   const std::vector<std::string>& styles_ = StyleValues();
@@ -217,6 +257,11 @@ class SlotChecker {
   // The names of the other slots, each with the first slot that has it:
   // read at the first alter ego for none of this slot's wrestlers.
   std::optional<NameTable> others_;
+  // Of each name noted for the table, its record; where each roster's
+  // notes begin; each roster's file name.
+  std::vector<std::uint32_t> noteRecords_;
+  std::vector<std::pair<std::uint32_t, CheckedFile>> noteFiles_;
+  std::array<std::string, kCheckedFiles> fileNames_;
   // The findings kept of each file, in CheckedFile order.
   std::array<std::vector<Finding>, kCheckedFiles> found_;
   // Of each rule, the findings of each file.
@@ -471,7 +516,7 @@ Status SlotChecker::readManagers() {
           ++items;
           if (items % 2 == 1) {
             managerName = item;
-            managers_.emplace(item, true);
+            managers_.add(item, 0);
             continue;
           }
           if (stepped || item == "m" || item == "f") continue;
@@ -498,85 +543,75 @@ Status SlotChecker::readManagers() {
 }
 
 Status SlotChecker::checkRecord(const RosterShape& shape, CheckedFile file,
-                                const std::string& fileName, std::span<const std::string> fields,
-                                std::uint32_t hash, std::size_t record, std::size_t line) {
-  const std::string& name = fields[0];
+                                const std::string& fileName,
+                                std::span<const std::string_view> fields, std::size_t record,
+                                std::size_t line) {
+  const std::string_view name = fields[0];
   const auto place = [&](std::size_t field) {
     return Place{record, line + field, std::string(shape.fieldNames[field])};
   };
-  const unsigned fed = static_cast<unsigned>(shape.fed);
-  const std::uint8_t before = names_.add(name, fed, hash);
-  const std::string who = name.empty() ? std::string("A wrestler without a name") : name;
+  const auto who = [&] {
+    return name.empty() ? std::string("A wrestler without a name") : std::string(name);
+  };
   const std::size_t firstFound = found_[static_cast<std::size_t>(file)].size();
-  if (before & (1U << fed)) {
-    if (Finding* twice = add(Rule::NameTwice, file, fileName, place(0), name)) {
-      twice->what =
-          "another record before this one is named " + Quoted(name) +
-          (shape.fed == TradeFed::YourFed ? ": the roster editor changes and deletes both at once"
-                                          : ": a trade takes the first of them");
-      twice->fix = "none safe: rename one of them";
-    }
-  } else if (before != 0) {
-    if (Finding* twoFeds = add(Rule::FedTwice, file, fileName, place(0), name)) {
-      PW_TRY(tellTrade(*twoFeds, static_cast<std::uint8_t>(before | (1U << fed))));
-    }
-  }
   for (std::size_t number : shape.numbers) {
     if (ReadsAsNumber(fields[number])) continue;
     if (Finding* f = add(Rule::NotANumber, file, fileName, place(number), name)) {
-      f->what = who + "'s " + std::string(shape.fieldNames[number]) + " " + Quoted(fields[number]) +
-                " is not a number";
+      f->what = who() + "'s " + std::string(shape.fieldNames[number]) + " " +
+                Quoted(fields[number]) + " is not a number";
       f->fix = shape.fed == TradeFed::YourFed ? "none safe: type a number in the roster editor"
                                               : "none safe: type a number in its place by hand";
     }
   }
-  const std::string& carder = fields[shape.carder];
+  const std::string_view carder = fields[shape.carder];
   if (!IsCarderCode(carder)) {
     if (Finding* f = add(Rule::ChoiceCode, file, fileName, place(shape.carder), name)) {
-      f->what = who + "'s card position " + Quoted(carder) +
+      f->what = who() + "'s card position " + Quoted(carder) +
                 " is not 3, 2 or 1: the roster editor cannot show it";
       f->fix = "none safe: choose the card position in the roster editor";
     }
   }
-  const std::string& finisherType = fields[shape.finisherType];
+  const std::string_view finisherType = fields[shape.finisherType];
   if (!OneOf(finisherTypes_, finisherType)) {
     if (Finding* f = add(Rule::ChoiceCode, file, fileName, place(shape.finisherType), name)) {
-      f->what = who + "'s finisher type " + Quoted(finisherType) +
+      f->what = who() + "'s finisher type " + Quoted(finisherType) +
                 " is neither \"p\" nor \"s\": the roster editor cannot show it";
       f->fix = "none safe: choose the type of finisher in the roster editor";
     }
   }
   if (!OneOf(aligns_, fields[shape.align])) {
     if (Finding* f = add(Rule::ChoiceValue, file, fileName, place(shape.align), name)) {
-      f->what = who + "'s alignment " + Quoted(fields[shape.align]) + " is neither Face nor Heel";
+      f->what = who() + "'s alignment " + Quoted(fields[shape.align]) + " is neither Face nor Heel";
       f->fix = "none safe: choose the alignment in the roster editor";
     }
   }
   if (!OneOf(styles_, fields[shape.style])) {
     if (Finding* f = add(Rule::ChoiceValue, file, fileName, place(shape.style), name)) {
-      f->what =
-          who + "'s wrestling style " + Quoted(fields[shape.style]) + " is none of the nine styles";
+      f->what = who() + "'s wrestling style " + Quoted(fields[shape.style]) +
+                " is none of the nine styles";
       f->fix = "none safe: choose the wrestling style in the roster editor";
     }
   }
   if (shape.manager && managersFile_) {
-    const std::string& manager = fields[*shape.manager];
+    const std::string_view manager = fields[*shape.manager];
     if (manager != kNoOne && !managers_.contains(manager)) {
       if (Finding* f = add(Rule::ManagerMissing, file, fileName, place(*shape.manager), name)) {
-        f->what = who + "'s manager " + Quoted(manager) + " is not in " + *managersFile_;
+        f->what = who() + "'s manager " + Quoted(manager) + " is not in " + *managersFile_;
         f->fix = WithRule("set the manager to \"no\"", Rule::ManagerMissing);
-        f->value = manager;
+        f->value = std::string(manager);
       }
     }
   }
+  // Two of one name are told once every roster is read (tellNamesAgain).
+  names_.addLater(name, static_cast<unsigned>(shape.fed));
+  noteRecords_.push_back(static_cast<std::uint32_t>(record));
   if (!shape.blank.empty() && std::equal(fields.begin(), fields.end(), shape.blank.begin())) {
     // Not broken, only not filled in: each finding says so.
     auto& kept = found_[static_cast<std::size_t>(file)];
     for (std::size_t at = firstFound; at < kept.size(); ++at) {
       kept[at].what +=
-          " (a wrestler just added by Add Blank Wrestler and not filled in yet: type his values in "
-          "the "
-          "roster editor)";
+          " (a wrestler just added by Add Blank Wrestler and not filled in yet: type his values "
+          "in the roster editor)";
     }
   }
   return Ok();
@@ -585,38 +620,49 @@ Status SlotChecker::checkRecord(const RosterShape& shape, CheckedFile file,
 Status SlotChecker::readRoster(const RosterShape& shape, CheckedFile file,
                                const std::string& fileName, WhenMissing missing) {
   PW_ASSIGN(const fs::path path, LocateSlotFile(ws_, slot(), fileName));
+  noteFiles_.emplace_back(static_cast<std::uint32_t>(noteRecords_.size()), file);
+  fileNames_[static_cast<std::size_t>(file)] = fileName;
   LineEndTally ends;
+  std::vector<std::string_view> views(shape.size);
+  // A record that is not whole in the block with CR LF line ends is read
+  // line by line into these, the lines no rule looks at passed over.
   std::vector<std::string> fields(shape.size);
   std::vector<bool> looked(shape.size);
   for (std::size_t field = 0; field < shape.size; ++field) looked[field] = shape.looksAt(field);
   std::size_t record = 0;
   std::size_t filled = 0;
-  std::uint32_t hash = 0;
   bool there = false;
   PW_TRY(ReadFile(
       *ws_.files, path,
       [&](LineReader& lines) -> Status {
         there = true;
-        // A record named as the blank one is read whole, to tell whether it is.
-        bool whole = false;
-        while (looked[filled] || whole ? NextLine(lines, fields[filled], ends)
-                                       : SkipLine(lines, ends)) {
-          if (filled == 0) {
-            hash = names_.expect(fields[0]);
-            whole = !shape.blank.empty() && fields[0] == shape.blank[0];
+        for (;;) {
+          if (ScanWholeRecord(lines, views)) {
+            ends.noteCrLf();
+          } else {
+            // A record named as the blank one is read whole, to tell whether it is.
+            bool whole = false;
+            for (filled = 0; filled < shape.size; ++filled) {
+              if (!(looked[filled] || whole ? NextLine(lines, fields[filled], ends)
+                                            : SkipLine(lines, ends))) {
+                break;
+              }
+              if (filled == 0) whole = !shape.blank.empty() && fields[0] == shape.blank[0];
+            }
+            if (filled < shape.size) break;
+            filled = 0;
+            for (std::size_t i = 0; i < shape.size; ++i) views[i] = fields[i];
           }
-          if (++filled < shape.size) continue;
-          filled = 0;
           ++record;
-          const bool header = IsHeaderRecord(std::span<const std::string>(fields));
+          const bool header = views[0] == kHeaderName;
           if (record == 1 && shape.headerFirst && !header) {
             add(Rule::RosterHeader, file, fileName, {1, 1, "name"}, "",
-                "the first record is not the header record (its first line is " +
-                    Quoted(fields[0]) + ", not \"name\")",
+                "the first record is not the header record (its first line is " + Quoted(views[0]) +
+                    ", not \"name\")",
                 "none safe: put the header record back by hand");
           }
           if (!header) {
-            PW_TRY(checkRecord(shape, file, fileName, fields, hash, record,
+            PW_TRY(checkRecord(shape, file, fileName, views, record,
                                lines.lineCount() - shape.size + 1));
           }
         }
@@ -652,50 +698,107 @@ Status SlotChecker::readAlterEgos() {
   const std::string fileName(kAlterEgoFile);
   LineEndTally ends;
   std::size_t count = 0;
+  // One entry, whose name stands on `line`.
+  const auto entryRead = [&](std::string_view name, std::size_t line, bool whole,
+                             std::uint32_t hash) -> Status {
+    const std::size_t entry = count++;
+    if (!whole) {
+      add(Rule::CutRecord, CheckedFile::AlterEgos, fileName, {entry + 1, line, ""}, name,
+          "the file ends after the name " + Quoted(name) + ", without its alter ego",
+          "none safe: a change of the alter egos completes it with \"no\"");
+    }
+    // The names of the rosters were all noted before: a name noted now is
+    // in none of them. Its number is its last entry, plus one.
+    bool fresh = false;
+    std::uint8_t feds = 0;
+    std::uint32_t& last = names_.number(name, hash, fresh, &feds);
+    const std::size_t before = last;
+    last = static_cast<std::uint32_t>(entry + 1);
+    if (feds == 0) {
+      if (Finding* orphan = add(Rule::AlterEgoOrphan, CheckedFile::AlterEgos, fileName,
+                                {entry + 1, line, "name"}, name)) {
+        orphan->entry = entry;
+        PW_TRY(tellOrphan(*orphan));
+      }
+    }
+    if (before == 0) return Ok();
+    // Two lines an entry: the earlier one's name stands on this line.
+    const std::size_t beforeLine = 2 * (before - 1) + 1;
+    if (Finding* twice = add(Rule::AlterEgoTwice, CheckedFile::AlterEgos, fileName,
+                             {before, beforeLine, "name"}, name)) {
+      twice->what = Quoted(name) + " has another alter-ego entry after this one (line " +
+                    std::to_string(line) +
+                    "): a trade takes the last, the alter-ego editor shows the first";
+      twice->fix = WithRule("remove this entry and keep the last", Rule::AlterEgoTwice);
+      twice->entry = before - 1;
+    }
+    return Ok();
+  };
+  // Entries that stand whole in the block are taken sixteen at a time,
+  // their names' slots asked of memory together; the others line by line.
+  constexpr std::size_t kBatch = 16;
+  std::array<std::string_view, 2 * kBatch> views;
+  std::array<std::uint32_t, kBatch> hashes{};
   std::string name;
   std::string alterEgo;
   PW_TRY(ReadFile(
       *ws_.files, path,
       [&](LineReader& lines) -> Status {
-        while (NextLine(lines, name, ends)) {
+        for (;;) {
+          const std::size_t first = lines.lineCount() + 1;
+          std::size_t taken = 0;
+          if (ScanWholeRecord(lines, views)) {
+            taken = kBatch;
+          } else if (ScanWholeRecord(lines, std::span(views).first(2))) {
+            taken = 1;
+          }
+          if (taken != 0) {
+            ends.noteCrLf();
+            for (std::size_t i = 0; i < taken; ++i) hashes[i] = names_.expect(views[2 * i]);
+            for (std::size_t i = 0; i < taken; ++i) {
+              PW_TRY(entryRead(views[2 * i], first + 2 * i, true, hashes[i]));
+            }
+            continue;
+          }
+          if (!NextLine(lines, name, ends)) break;
           const std::size_t line = lines.lineCount();
           const bool whole = NextLine(lines, alterEgo, ends);
-          const std::size_t entry = count++;
-          if (!whole) {
-            add(Rule::CutRecord, CheckedFile::AlterEgos, fileName, {entry + 1, line, ""}, name,
-                "the file ends after the name " + Quoted(name) + ", without its alter ego",
-                "none safe: a change of the alter egos completes it with \"no\"");
-          }
-          // The names of the rosters were all noted before: a name noted
-          // now is in none of them. Its number is its last entry, plus one.
-          bool fresh = false;
-          std::uint8_t feds = 0;
-          std::uint32_t& last = names_.number(name, fresh, &feds);
-          const std::size_t before = last;
-          last = static_cast<std::uint32_t>(entry + 1);
-          if (feds == 0) {
-            if (Finding* orphan = add(Rule::AlterEgoOrphan, CheckedFile::AlterEgos, fileName,
-                                      {entry + 1, line, "name"}, name)) {
-              orphan->entry = entry;
-              PW_TRY(tellOrphan(*orphan));
-            }
-          }
-          if (before == 0) continue;
-          // Two lines an entry: the earlier one's name stands on this line.
-          const std::size_t beforeLine = 2 * (before - 1) + 1;
-          if (Finding* twice = add(Rule::AlterEgoTwice, CheckedFile::AlterEgos, fileName,
-                                   {before, beforeLine, "name"}, name)) {
-            twice->what = Quoted(name) + " has another alter-ego entry after this one (line " +
-                          std::to_string(line) +
-                          "): a trade takes the last, the alter-ego editor shows the first";
-            twice->fix = WithRule("remove this entry and keep the last", Rule::AlterEgoTwice);
-            twice->entry = before - 1;
-          }
+          PW_TRY(entryRead(name, line, whole, names_.expect(name)));
         }
         return Ok();
       },
       WhenMissing::ReadAsEmpty));
   lineEnds(CheckedFile::AlterEgos, fileName, ends);
+  return Ok();
+}
+
+// Each wrestler of a name that a roster read before him holds: two in one
+// roster, or one in two federations.
+Status SlotChecker::tellNamesAgain() {
+  for (const NameTable::Again& again : names_.settle()) {
+    const auto from =
+        std::upper_bound(noteFiles_.begin(), noteFiles_.end(), again.note,
+                         [](std::uint32_t note, const auto& start) { return note < start.first; });
+    const CheckedFile file = std::prev(from)->second;
+    const TradeFed fed = *FedOf(file);
+    const std::size_t size = fed == TradeFed::YourFed ? kRosterRecordLines : kBackgroundRecordLines;
+    const std::size_t record = noteRecords_[again.note];
+    const Place place{record, (record - 1) * size + 1, "name"};
+    const std::string& fileName = fileNames_[static_cast<std::size_t>(file)];
+    const unsigned bit = 1U << static_cast<unsigned>(fed);
+    if (again.feds & bit) {
+      if (Finding* twice = add(Rule::NameTwice, file, fileName, place, again.name)) {
+        twice->what =
+            "another record before this one is named " + Quoted(again.name) +
+            (fed == TradeFed::YourFed ? ": the roster editor changes and deletes both at once"
+                                      : ": a trade takes the first of them");
+        twice->fix = "none safe: rename one of them";
+      }
+    } else if (Finding* twoFeds = add(Rule::FedTwice, file, fileName, place, again.name)) {
+      PW_TRY(tellTrade(*twoFeds, static_cast<std::uint8_t>(again.feds | bit)));
+    }
+  }
+  std::vector<std::uint32_t>().swap(noteRecords_);
   return Ok();
 }
 
@@ -808,8 +911,9 @@ void SlotChecker::gather() {
 }
 
 // Room in the name table for the wrestlers the rosters' lengths promise,
-// taking a line of ten bytes or so: a guess too low only costs the table's
-// growing as before.
+// taking a line of about eight bytes and a name of about three lines: a
+// guess too low only costs the table's growing as before, and room not
+// used is never touched.
 void SlotChecker::reserveNames() {
   std::size_t names = 0;
   std::size_t bytes = 0;
@@ -819,7 +923,7 @@ void SlotChecker::reserveNames() {
     const auto version = ws_.files->versionOf(*path);
     if (!version) return;
     names += static_cast<std::size_t>(version->size) / (lines * 8);
-    bytes += static_cast<std::size_t>(version->size) / lines;
+    bytes += static_cast<std::size_t>(version->size) / lines * 3;
   };
   add(std::string(kRosterFile), kRosterRecordLines);
   for (const auto& [fed, file] : kBackgrounds) {
@@ -828,6 +932,7 @@ void SlotChecker::reserveNames() {
     }
   }
   names_.reserve(names, bytes);
+  noteRecords_.reserve(names);
 }
 
 Result<SlotCheck> SlotChecker::run() {
@@ -843,6 +948,7 @@ Result<SlotCheck> SlotChecker::run() {
     PW_TRY(readRoster(BackgroundShape(fed), file, "Background/" + std::string(*background),
                       WhenMissing::Skip));
   }
+  PW_TRY(tellNamesAgain());
   checkHolders();
   PW_TRY(readAlterEgos());
   gather();
