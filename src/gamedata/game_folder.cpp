@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "gamedata/held_bytes.h"
 #include "gamedata/read_file.h"
 #include "gamedata/safe_rewrite.h"
 #include "gamedata/text.h"
@@ -43,6 +44,14 @@ Status WriteGamePath(const Workspace& ws, std::string_view folder) {
   // Line 1 is read back as an item: a folder with a comma or blanks at its
   // ends is quoted so that it reads back whole.
   PW_ASSIGN(const std::string first, ItemLine(options, OneLine(folder)));
+  // The same folder stored again (the chooser does it as it opens) leaves
+  // a file that already holds these bytes as it is.
+  constexpr std::size_t kMostChecked = 64 * 1024;
+  if (const auto bytes = SmallBytes(*ws.files, options, kMostChecked)) {
+    const std::string_view held(*bytes);
+    const std::string line = first + "\r\n";
+    if (held.starts_with(line) && EndedAsWritten(held)) return Ok();
+  }
   return SafeRewrite(
       *ws.files, options, "temp",
       [&](LineReader& in, LineWriter& out) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gamedata/game_folder.h"
+#include "gamedata/held_bytes.h"
 #include "gamedata/read_file.h"
 #include "gamedata/safe_rewrite.h"
 #include "gamedata/text.h"
@@ -18,38 +19,6 @@ void ReadLinesInto(LineReader& in, auto& texts) {
   for (std::string& text : texts) {
     if (!in.next(text)) return;
   }
-}
-
-// The bytes of `file` when it holds no more than `most`; nothing when it
-// holds more, is missing or cannot be read.
-std::optional<std::string> SmallBytes(FileSystem& files, const fs::path& file, std::size_t most) {
-  auto in = files.openForReading(file);
-  if (!in || !*in) return std::nullopt;
-  std::string read(most + 1, '\0');
-  std::size_t got = 0;
-  while (got < read.size()) {
-    const Result<std::size_t> n = (*in)->read(read.data() + got, read.size() - got);
-    if (!n) return std::nullopt;
-    if (*n == 0) break;
-    got += *n;
-  }
-  if (got > most) return std::nullopt;
-  read.resize(got);
-  return read;
-}
-
-// Whether `file` holds exactly `bytes`: a rewrite to them would change
-// nothing, so none is made (and no history entry either). A file that is
-// missing or cannot be read is taken to differ; the rewrite then says why.
-bool HoldsExactly(FileSystem& files, const fs::path& file, std::string_view bytes) {
-  return SmallBytes(files, file, bytes.size()) == bytes;
-}
-
-// The lines `values` as LineWriter::line writes them.
-std::string WrittenLines(std::span<const std::string> values) {
-  std::string text;
-  for (const std::string& value : values) text += OneLine(value) + "\r\n";
-  return text;
 }
 
 }  // namespace

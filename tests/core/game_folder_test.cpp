@@ -118,6 +118,41 @@ TEST(WriteGamePath, FailureLeavesOptionsUnchanged) {
   EXPECT_EQ(ReadBytes(tmp.path() / "options.dat"), before);
 }
 
+// The folder stored again, as the chooser does when it opens, writes
+// nothing where the file already holds the bytes a rewrite would give; any
+// byte that would change, a line end of another kind included, is written.
+TEST(WriteGamePath, WritesOnlyWhenAByteWouldChange) {
+  const struct {
+    std::string before;
+    std::string folder;
+    bool written;
+  } cases[] = {
+      {CrLf({"/games/pw", "a", "b", "c", "d", "e"}), "/games/pw", false},
+      {"/games/pw\r\n", "/games/pw", false},
+      {CrLf({"/games/pw", "a\nb", "c"}), "/games/pw", false},
+      {CrLf({"  /games/pw  ", "a"}), "/games/pw", true},
+      {CrLf({"/games/pw, more", "a"}), "/games/pw", true},
+      {"/games/pw\r\na\rb\r\n", "/games/pw", true},
+      {"/games/pw\r\na", "/games/pw", true},
+      {"/games/pw", "/games/pw", true},
+      {"", "/games/pw", true},
+      {CrLf({"/games/pw", "a"}), "/games/other", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    TempFolder tmp;
+    WriteBytes(tmp.path() / "options.dat", c.before);
+    pwtest::FailingFileSystem failing(pwtest::FailAt::Replace);
+    Workspace ws = tmp.workspace();
+    ws.files = &failing;
+    // A write that was tried fails here and says so; none tried succeeds.
+    EXPECT_EQ(static_cast<bool>(WriteGamePath(ws, c.folder)), !c.written);
+    EXPECT_EQ(ReadBytes(tmp.path() / "options.dat"), c.before);
+    ASSERT_TRUE(WriteGamePath(tmp.workspace(), c.folder));
+    EXPECT_EQ(ReadBytes(tmp.path() / "options.dat") != c.before, c.written);
+  }
+}
+
 TEST(ReadSlotTitles, FourLinesFromTheGameFolder) {
   TempFolder tmp;
   WriteBytes(tmp.path() / "game/SaveSlots.PW1",
@@ -169,12 +204,13 @@ TEST(ReadGamePath, AMemoReadsOptionsOnceUntilTheFileIsReplaced) {
   WriteBytes(tmp.path() / "next", "three\r\n");
   fs::rename(tmp.path() / "next", tmp.path() / "options.dat");
   EXPECT_EQ(*ReadGamePath(ws), "three");
-  // The rewrite read it once to copy its other lines.
-  EXPECT_EQ(reads(), 4);
+  // The write read it twice: to see whether it already held the folder,
+  // then to copy its other lines.
+  EXPECT_EQ(reads(), 5);
   // Without a memo every lookup reads it.
   const Workspace plain{tmp.path(), &files};
   EXPECT_EQ(*ReadGamePath(plain), "three");
-  EXPECT_EQ(reads(), 5);
+  EXPECT_EQ(reads(), 6);
 }
 
 }  // namespace
