@@ -63,9 +63,19 @@ std::string SavedGameLine(std::size_t number) {
   return "line " + std::to_string(number);
 }
 
+// What each line of options.dat holds: the game folder, then the texts
+// of the HTML Roster screen.
+std::string OptionsLine(std::size_t number) {
+  static const std::array<std::string_view, 6> lines = {
+      "Game folder", "Report file", "Page title", "Background colour", "Text colour", "Border"};
+  if (number >= 1 && number <= lines.size()) return std::string(lines[number - 1]);
+  return "line " + std::to_string(number);
+}
+
 std::string LineName(std::string_view stored, std::size_t number) {
   if (stored == "save1.pw1") return SavedGameLine(number);
   if (stored == "saveslots.pw1") return "Slot " + std::to_string(number) + " title";
+  if (stored == "options.dat") return OptionsLine(number);
   return "line " + std::to_string(number);
 }
 
@@ -269,7 +279,16 @@ std::string DescribeFile(std::string_view stored, const std::vector<const Record
     return words;
   }
   if (stored == "saveslots.pw1") return "Fed Edit";
-  if (stored == "options.dat") return "HTML Roster settings";
+  if (stored == "options.dat") {
+    const bool folder = std::any_of(diffs.begin(), diffs.end(), [](const RecordDifference* d) {
+      return d->name == OptionsLine(1);
+    });
+    const bool settings = std::any_of(diffs.begin(), diffs.end(), [](const RecordDifference* d) {
+      return d->name != OptionsLine(1);
+    });
+    if (folder && settings) return "Game folder, HTML Roster settings";
+    return folder ? "Game folder" : "HTML Roster settings";
+  }
   const std::string what = stored == "yourfed.pw1"    ? "Roster"
                            : IsRoster(stored)         ? FedName(stored, fedKey)
                            : stored == "alterego.dat" ? "Alter egos"

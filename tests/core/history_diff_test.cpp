@@ -82,5 +82,40 @@ TEST(DiffStates, AlterEgosByNameAndPlace) {
   }
 }
 
+// options.dat's first line is the game folder, its others the HTML Roster
+// screen's texts: a change says which it touched.
+TEST(DescribeChange, OptionsSayTheGameFolderApartFromTheReportSettings) {
+  const std::string before = "/games/pw\r\nroster.html\r\nTitle\r\nWhite\r\nBlack\r\n1\r\n";
+  const struct {
+    const char* what;
+    std::string after;
+    std::string words;
+    std::string line;
+  } cases[] = {
+      {"the folder", "/games/other\r\nroster.html\r\nTitle\r\nWhite\r\nBlack\r\n1\r\n",
+       "Game folder", "options.dat: Game folder: \"/games/pw\" to \"/games/other\""},
+      {"a report text", "/games/pw\r\nroster.html\r\nNew title\r\nWhite\r\nBlack\r\n1\r\n",
+       "HTML Roster settings", "options.dat: Page title: \"Title\" to \"New title\""},
+      {"both", "/games/other\r\nroster.html\r\nTitle\r\nWhite\r\nBlack\r\n2\r\n",
+       "Game folder, HTML Roster settings",
+       "options.dat: Game folder: \"/games/pw\" to \"/games/other\""},
+  };
+  const TempFolder tmp;
+  const fs::path from = tmp.make("before/options.dat");
+  const fs::path to = tmp.make("after/options.dat");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(from, before);
+    WriteBytes(to, c.after);
+    const auto difference =
+        DiffStates(SystemFileSystem(), {{"options.dat", from}}, {{"options.dat", to}}, 1);
+    ASSERT_TRUE(difference) << difference.error();
+    EXPECT_EQ(DescribeChange(*difference), c.words);
+    const std::vector<std::string> lines = DifferenceLines(*difference);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), c.line);
+  }
+}
+
 }  // namespace
 }  // namespace pwedit
