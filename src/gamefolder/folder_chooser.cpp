@@ -77,6 +77,10 @@ Outcome FolderChooser::LoadFolderChooser() {
   if (stored) lastStored_ = *remembered;
   const std::string target = FolderText(ws_.folder, *where);
   if (target == folderShown_) return stored;
+  // The list names the remembered folder in its own full form; that is the
+  // same folder, so line 1 stays as the player wrote it (a folder given
+  // relative to the working folder, say).
+  if (stored) lastStored_ = target;
   return ChangeFolder(target);
 }
 

@@ -51,6 +51,24 @@ TEST(LoadFolderChooser, RememberedOtherFolderIsShownAndReloadsOnce) {
   EXPECT_EQ(OptionsOf(game), Rewritten(game.game().string()));
 }
 
+// A remembered folder written relative to the working folder is the folder
+// the list shows in full: opening the chooser keeps line 1 as it was.
+TEST(LoadFolderChooser, ARelativeRememberedFolderStaysAsWritten) {
+  GameFolder game;
+  const std::string relative = fs::relative(game.game(), game.work()).string();
+  WriteBytes(game.work() / "options.dat", Rewritten(relative));
+  FolderChooser chooser(pwtest::Context(KindOf<FolderChooser>(), game.workspace()));
+  EXPECT_TRUE(Reloads(chooser.LoadFolderChooser()));
+  EXPECT_EQ(chooser.folderShown(), game.game().string());
+  EXPECT_EQ(OptionsOf(game), Rewritten(relative));
+  // Another folder opened is stored, and the remembered one opened again
+  // is stored in full.
+  ASSERT_TRUE(chooser.OpenFolder(game.work().string()).status());
+  EXPECT_EQ(OptionsOf(game), Rewritten(game.work().string()));
+  ASSERT_TRUE(chooser.OpenFolder(game.game().string()).status());
+  EXPECT_EQ(OptionsOf(game), Rewritten(game.game().string()));
+}
+
 TEST(LoadFolderChooser, NoUsableRememberedFolderShowsTheWorkingFolderAndWritesNothing) {
   const std::string_view options[] = {"", "\r\n", "/no/such/folder\r\nreport.html\r\n"};
   for (std::string_view bytes : options) {
