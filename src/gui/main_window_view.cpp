@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -60,9 +61,12 @@ MainWindowView::MainWindowView(const MainWindow& logic, QWidget* parent)
   message_ = room->label();
   layout->addWidget(room);
   setCentralWidget(new ContentScroller(central, this));
-  // The status line is there from the start, so the first size taken
-  // leaves room for the counts the check shows in it later.
-  statusBar();
+  // The counts stand in the status line from the start, so the first size
+  // taken leaves room for them; as a widget of the line of its own, not
+  // its passing message, which a menu's tips wipe out.
+  checkCounts_ = new QLabel(this);
+  checkCounts_->setObjectName("checkCounts");
+  statusBar()->addPermanentWidget(checkCounts_, 1);
   GiveWindowHabits(this);
   showState();
 }
@@ -161,7 +165,8 @@ void MainWindowView::addOpenerMenu(const QString& caption, const char* name,
 }
 
 void MainWindowView::showCheckCounts(const std::string& line) {
-  statusBar()->showMessage(ScreenText(line));
+  checkCounts_->setText(ScreenText(line));
+  checkCounts_->setAccessibleName(checkCounts_->text());
 }
 
 void MainWindowView::showEditSteps(const std::string& undo, bool canUndo, const std::string& redo,

@@ -15,6 +15,7 @@
 
 class QAction;
 class QGroupBox;
+class QLabel;
 class QRadioButton;
 
 namespace pwedit::gui {
@@ -68,6 +69,7 @@ class MainWindowView : public QMainWindow {
   std::vector<std::pair<QWidget*, WindowKind>> openButtons_;
   std::vector<std::pair<QAction*, WindowKind>> openEntries_;
   MessageLabel* message_ = nullptr;
+  QLabel* checkCounts_ = nullptr;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
 };

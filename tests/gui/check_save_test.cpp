@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTreeWidget>
 
 #include "gui/name_list.h"
@@ -94,7 +95,8 @@ bool FocusedOn(QWidget* window, QWidget* control) {
 
 QString Status(pwedit::gui::WindowManager& windows) {
   auto* main = static_cast<QMainWindow*>(OpenForm(windows, "main"));
-  return main->statusBar()->currentMessage();
+  auto* counts = main->findChild<QLabel*>("checkCounts");
+  return counts ? counts->text() : QString("(no status line)");
 }
 
 }  // namespace
@@ -111,6 +113,7 @@ class CheckSaveTest : public QObject {
   void tabGoesFromTheFilterToTheFindingsThenTheButtons();
   void aFixLeavesTheColumnsAsWideAsTheyWere();
   void fixPressedTwiceByKeysMendsOneFinding();
+  void theCountsStayWhileAMenuShowsItsTips();
 };
 
 void CheckSaveTest::fixMendsTheChosenFindingAndTheStatusLineFollows() {
@@ -319,4 +322,20 @@ void CheckSaveTest::fixPressedTwiceByKeysMendsOneFinding() {
 }
 
 PWEDIT_GUI_TEST_MAIN(CheckSaveTest)
+// A menu passing over its entries sends the window their (empty) tips;
+// the counts are no passing message and stay.
+void CheckSaveTest::theCountsStayWhileAMenuShowsItsTips() {
+  GuiGame game;
+  WriteSlot(game);
+  auto windows = StartEditor(game);
+  QCOMPARE(Status(*windows), QString("0 errors, 1 warning in this save"));
+  QWidget* main = OpenForm(*windows, "main");
+  QStatusTipEvent tip{QString()};
+  QApplication::sendEvent(main, &tip);
+  QStatusTipEvent other{QString("Undo")};
+  QApplication::sendEvent(main, &other);
+  QApplication::sendEvent(main, &tip);
+  QCOMPARE(Status(*windows), QString("0 errors, 1 warning in this save"));
+}
+
 #include "check_save_test.moc"

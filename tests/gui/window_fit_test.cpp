@@ -419,7 +419,9 @@ void WindowFitTest::theStatusLineLeavesTheMainWindowUnscrolled() {
   QVERIFY(main && main->isVisible());
   const QRect room = main->screen()->availableGeometry();
   if (room.height() < main->sizeHint().height() + 64) QSKIP("a screen lower than the window");
-  QTRY_VERIFY(!main->statusBar()->currentMessage().isEmpty());
+  auto* counts = main->findChild<QLabel*>("checkCounts");
+  QVERIFY(counts);
+  QTRY_VERIFY(!counts->text().isEmpty());
   QApplication::processEvents();
   auto* content = Control<QScrollArea>(main, "content");
   QVERIFY(content);
