@@ -13,6 +13,7 @@
 
 #include "gui/message_label.h"
 #include "gui/screen_text.h"
+#include "gui/window_habits.h"
 
 namespace pwedit::gui {
 
@@ -80,6 +81,7 @@ HistoryDialog::HistoryDialog(HistoryList logic, Settle settle, QWidget* parent)
   connect(restore, &QPushButton::clicked, this, &HistoryDialog::onRestore);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
+  CloseOnCtrlW(this);
   showList(logic_.ListBackups());
 }
 

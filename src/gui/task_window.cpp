@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -44,12 +43,7 @@ TaskWindow::TaskWindow(WindowKind kind, QWidget* parent) : QWidget(parent), kind
   foot->addWidget(room_);
   layout_->addLayout(foot);
   GiveWindowHabits(this);
-  // Ctrl+W closes the window as Esc does, wherever the focus is in it: a
-  // shortcut comes before the focused control, so a table that takes the
-  // keys for its cells does not keep it.
-  auto* closing = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
-  closing->setContext(Qt::WindowShortcut);
-  connect(closing, &QShortcut::activated, this, &QWidget::close);
+  CloseOnCtrlW(this);
 }
 
 // Two pixels beyond what the controls ask for: on a scaled screen their

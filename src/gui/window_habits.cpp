@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
@@ -55,6 +57,12 @@ QIcon ProgramIcon() {
 void GiveWindowHabits(QWidget* window) {
   window->setWindowIcon(ProgramIcon());
   window->installEventFilter(new Habits(window));
+}
+
+void CloseOnCtrlW(QWidget* window) {
+  auto* closing = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), window);
+  closing->setContext(Qt::WindowShortcut);
+  QObject::connect(closing, &QShortcut::activated, window, &QWidget::close);
 }
 
 // The room the screen of `window` leaves for it and its frame.

@@ -18,6 +18,11 @@ QIcon ProgramIcon();
 // for its buttons and a size that fits its screen.
 void GiveWindowHabits(QWidget* window);
 
+// Ctrl+W closes `window` as Esc does, wherever the focus is in it: a
+// shortcut comes before the focused control, so a table that takes the
+// keys for its cells does not keep it. Every window but the main one.
+void CloseOnCtrlW(QWidget* window);
+
 // Resizes `window` to what it asks for, bounded by the room its screen
 // leaves for a window and its frame, and keeps it on that screen.
 void FitToScreen(QWidget* window);

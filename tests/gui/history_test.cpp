@@ -26,6 +26,7 @@ class HistoryTest : public QObject {
   void aHealIsBackedUpAndTheMenuPutsItBack();
   void aRestoreAsksTheWindowsWithEditsFirstAndCancelWritesNothing();
   void theEditMenuUndoesAndRedoesByItsKeysNamingTheChange();
+  void ctrlWClosesTheHistoryFromItsTable();
 };
 
 namespace {
@@ -209,4 +210,29 @@ void HistoryTest::theEditMenuUndoesAndRedoesByItsKeysNamingTheChange() {
 }
 
 PWEDIT_GUI_TEST_MAIN(HistoryTest)
+// As every window of the program but the main one, from its table too.
+void HistoryTest::ctrlWClosesTheHistoryFromItsTable() {
+  GuiGame game;
+  game.writeRoster({Header(), Hurt("Ann Ache", "2")});
+  auto windows = StartEditor(game);
+  QVERIFY(Click(OpenFromMain(*windows, "Command3", pwedit::KindOf<pwedit::InjuryClinic>()),
+                "Command1"));
+  bool opened = false;
+  bool closedByKey = false;
+  WhenDialogOpens([&](QWidget* dialog) {
+    opened = true;
+    List(dialog)->setFocus();
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(Qt::CTRL | Qt::Key_W));
+    QApplication::processEvents();
+    closedByKey = !dialog->isVisible();
+    // Closed here if the key did not, so that the test goes on to fail.
+    if (!closedByKey) dialog->close();
+  });
+  windows->mainWindow()->findChild<QAction*>("history")->trigger();
+  QVERIFY(opened);
+  QVERIFY(closedByKey);
+  QCOMPARE(VisibleWindowsNamed("history"), 0);
+  QVERIFY(windows->mainWindow()->isVisible());
+}
+
 #include "history_test.moc"
