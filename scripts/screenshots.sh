@@ -7,7 +7,9 @@
 # (save-filter), saying that a wrestler it holds edits of changed outside
 # the program (save-elsewhere) and asking about a wrestler changed on disk
 # (save-changed), and the History window over three changes of another
-# copy of the demo game (history), on the offscreen platform; the HTML page
+# copy of the demo game (history) and the Check Save window over findings
+# of each severity planted in a third (checksave), on the offscreen
+# platform; the HTML page
 # of the demo game as headless Chromium shows it (report-page.png) where
 # chromium is installed.
 #
@@ -58,5 +60,21 @@ mkdir -p "$scratch/history/run"
 "$cli" -C "$scratch/history/run" header set commissioner="Ada Lovell"
 QT_QPA_PLATFORM="offscreen:configfile=$scratch/screen.json" "$shots" "$scratch/history/run" \
   "$out" history
+# The Check Save window (checksave.png) on a demo game of its own with a
+# finding of each severity planted by hand, as a text editor would: a
+# title held by someone on no roster (line 9 of the saved game), a card
+# position of 7 (Abel Ironbark's line 26), a manager who does not exist
+# (Barnaby Quillfeather's line 53), a style none of the nine (Cormac
+# Marlowe's line 75) and an alter ego of no one.
+mkdir -p "$scratch/check/run"
+"$cli" demo "$scratch/check/Promotion Wars"
+"$cli" -C "$scratch/check/run" path set "$scratch/check/Promotion Wars"
+slot="$scratch/check/Promotion Wars/save1"
+sed -i '9s/.*/Long Gone Larry\r/' "$slot/Saved Game/save1.pw1"
+sed -i -e '26s/.*/ 7 \r/' -e '53s/.*/Ghost Manager\r/' -e '75s/.*/Brawler\r/' \
+  "$slot/Controlled/yourfed.pw1"
+printf 'Zed Unknown\r\nThe Stranger\r\n' >>"$scratch/check/run/alterego.dat"
+QT_QPA_PLATFORM="offscreen:configfile=$scratch/screen.json" "$shots" "$scratch/check/run" \
+  "$out" checksave
 "$root/scripts/report-in-browser.sh" "$cli" "$out/report-page.png" ||
   [[ $? -eq 77 ]]

@@ -238,11 +238,17 @@ void CheckSaveWindow::showState() {
   if (pressed && !pressed->isEnabled()) table_->setFocus();
 }
 
+// What a finding is runs long; the line under the table says it whole, so
+// its column stops at about 50 characters and leaves the fix in view.
 void CheckSaveWindow::widenColumns() {
+  constexpr int kWhatColumn = 2;
+  const int whatAtMost = 50 * table_->fontMetrics().averageCharWidth();
   for (int column = 0; column < 3; ++column) {
     const int before = table_->columnWidth(column);
     table_->resizeColumnToContents(column);
-    if (table_->columnWidth(column) < before) table_->setColumnWidth(column, before);
+    int wanted = table_->columnWidth(column);
+    if (column == kWhatColumn) wanted = std::min(wanted, whatAtMost);
+    table_->setColumnWidth(column, std::max(wanted, before));
   }
 }
 

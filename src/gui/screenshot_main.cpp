@@ -14,6 +14,9 @@
 //
 // pwedit-screenshots RUNDIR OUTDIR history: the History window of the main
 // window's menu bar, its oldest entry selected (history.png).
+//
+// pwedit-screenshots RUNDIR OUTDIR checksave: the Check Save window with
+// the last finding of the player's roster chosen (checksave.png).
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +34,8 @@
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QUrl>
 #include <cstdio>
 #include <filesystem>
@@ -194,6 +199,23 @@ bool SaveHistory(WindowManager& windows, const QDir& out) {
   return saved;
 }
 
+// The Check Save window with the last finding of the player's roster
+// chosen, so the finding is shown whole under the table.
+bool SaveCheckSave(WindowManager& windows, const QDir& out) {
+  windows.open(pwedit::KindOf<pwedit::CheckSave>());
+  QWidget* check = windows.window(pwedit::KindOf<pwedit::CheckSave>());
+  auto* table = check ? check->findChild<QTreeWidget*>("findings") : nullptr;
+  if (!table) return false;
+  QTreeWidgetItem* chosen = nullptr;
+  for (QTreeWidgetItemIterator item(table); *item; ++item) {
+    QTreeWidgetItem* file = (*item)->parent();
+    if (file && file->text(0) == "Controlled/yourfed.pw1") chosen = *item;
+  }
+  if (!chosen) return false;
+  table->setCurrentItem(chosen);
+  return Save(check, out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -201,9 +223,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   pwedit::gui::SilenceOffscreenNotices();
   const QStringList args = app.arguments();
-  const bool history = args.size() == 4 && args[3] == "history";
-  if (args.size() != 3 && !history) {
-    std::fprintf(stderr, "usage: pwedit-screenshots RUNDIR OUTDIR [history]\n");
+  const QString mode = args.size() == 4 ? args[3] : QString();
+  const bool history = mode == "history";
+  const bool checkSave = mode == "checksave";
+  if (args.size() != 3 && !history && !checkSave) {
+    std::fprintf(stderr, "usage: pwedit-screenshots RUNDIR OUTDIR [history | checksave]\n");
     return 2;
   }
   const QDir out(args[2]);
@@ -212,6 +236,7 @@ int main(int argc, char** argv) {
   WindowManager windows(workspace);
   windows.start();
   if (history) return SaveHistory(windows, out) ? 0 : 1;
+  if (checkSave) return SaveCheckSave(windows, out) ? 0 : 1;
   // The chooser first: opening it on a remembered folder reloads the main
   // window, which closes the slot windows.
   for (WindowKind kind :

@@ -108,16 +108,12 @@ Outcome AlterEgoEditor::selectAsking(std::optional<std::size_t> row, bool focus)
 }
 
 Outcome AlterEgoEditor::ShowRecord(const RecordToShow& record) {
-  std::optional<std::size_t> row = record.name.empty() ? record.row : std::nullopt;
-  if (!record.name.empty()) {
-    const auto found = std::find(entryNames_.begin(), entryNames_.end(), record.name);
-    if (found != entryNames_.end()) row = static_cast<std::size_t>(found - entryNames_.begin());
-  }
-  if (!row || *row >= entryNames_.size()) {
-    if (record.name.empty() && !record.row) return {};
+  if (record.name.empty()) return {};
+  const auto found = std::find(entryNames_.begin(), entryNames_.end(), record.name);
+  if (found == entryNames_.end()) {
     return Fail("no alter-ego entry of \"" + record.name + "\" in alterego.dat");
   }
-  return selectAsking(row, true);
+  return selectAsking(static_cast<std::size_t>(found - entryNames_.begin()), true);
 }
 
 Outcome AlterEgoEditor::showEntry(std::optional<std::size_t> row) {

@@ -50,8 +50,8 @@ class AlterEgoEditor {
   // Another window's "Show": selects the record (asking first about edits
   // not applied, as selecting it by hand does) and asks the window's
   // controls for the focus on it.
-  // The first entry of the name in List1, or without a name the entry at
-  // `row`.
+  // The first entry of the name in List1 (its names are sorted, so a place
+  // in the file tells none).
   Outcome ShowRecord(const RecordToShow& record);
   // List1, once after ShowRecord selected its entry.
   std::optional<std::size_t> TakeFocus() { return focus_.take(); }

@@ -4,6 +4,7 @@
 // edits each finding's record, with that record selected and focused.
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,11 +48,12 @@ Lines Background(const std::string& name, const std::string& align) {
 // header, the second title's holder, the third feud's level, a manager read
 // out of step and one cut off, a wrestler's manager (far down a long
 // roster), an ECW wrestler's alignment and an alter ego of no one.
-void WriteSlotOfEveryWindow(const GuiGame& game, int slot = 1) {
+void WriteSlotOfEveryWindow(const GuiGame& game, int slot = 1,
+                            const std::string& holder = "Gone Guy") {
   Lines saved = pwtest::SavedGameLines("WWF");
   saved[5] = "19x9";
   for (std::size_t line = 7; line <= 11; ++line) saved[line] = "Vacant";
-  saved[8] = "Gone Guy";
+  saved[8] = holder;
   saved[13] = saved[14] = "Ann Able";
   for (std::size_t feud = 0; feud < 5; ++feud) saved[21 + 2 * feud] = " 15 ";
   saved[25] = " 99999 ";
@@ -114,6 +116,7 @@ class CheckSaveTest : public QObject {
   void aFixLeavesTheColumnsAsWideAsTheyWere();
   void fixPressedTwiceByKeysMendsOneFinding();
   void theCountsStayWhileAMenuShowsItsTips();
+  void theFixStaysInViewBesideALongFinding();
 };
 
 void CheckSaveTest::fixMendsTheChosenFindingAndTheStatusLineFollows() {
@@ -321,7 +324,21 @@ void CheckSaveTest::fixPressedTwiceByKeysMendsOneFinding() {
   QVERIFY(game.rosterBytes().find("Ghost") != std::string::npos);
 }
 
-PWEDIT_GUI_TEST_MAIN(CheckSaveTest)
+// The line under the table says a long finding whole; its column stops
+// short of pushing the fix out of view.
+void CheckSaveTest::theFixStaysInViewBesideALongFinding() {
+  GuiGame game;
+  WriteSlotOfEveryWindow(game, 1, std::string(300, 'x'));
+  auto windows = StartEditor(game);
+  QWidget* check = OpenForm(*windows, "checksave");
+  auto* table = Control<QTreeWidget>(check, "findings");
+  QVERIFY(ChooseFinding(table, "Saved Game/save1.pw1", "line 9, titleHolders 2"));
+  QTest::qWait(0);
+  QVERIFY2(table->header()->sectionViewportPosition(3) < table->viewport()->width() / 2,
+           qPrintable(QString::number(table->header()->sectionViewportPosition(3))));
+  QVERIFY(Control<QLabel>(check, "detail")->text().contains(QString(300, 'x')));
+}
+
 // A menu passing over its entries sends the window their (empty) tips;
 // the counts are no passing message and stay.
 void CheckSaveTest::theCountsStayWhileAMenuShowsItsTips() {
@@ -337,5 +354,7 @@ void CheckSaveTest::theCountsStayWhileAMenuShowsItsTips() {
   QApplication::sendEvent(main, &tip);
   QCOMPARE(Status(*windows), QString("0 errors, 1 warning in this save"));
 }
+
+PWEDIT_GUI_TEST_MAIN(CheckSaveTest)
 
 #include "check_save_test.moc"
