@@ -1,4 +1,4 @@
-// window_bench FOLDER [RUNS]: the roster editor's events on the roster of
+// window_bench FOLDER [RUNS [GROUP]]: the roster editor's events on the roster of
 // the working folder FOLDER, each timed from the event to the window drawn
 // again, paired with a bare Qt program doing the least the same event
 // needs on the same widgets: a QListWidget with uniform item sizes filled
@@ -17,8 +17,9 @@
 // other windows told): with that window alone, and with the titles editor,
 // the roster editor and the trading screen open together, where each other
 // window that shows a file changed reads it again; each against the bare
-// program's move or apply. Run on the offscreen platform by
-// bench/run_bench.py.
+// program's move or apply. After the move alone, the main window's Edit
+// menu opened (it names the change then), against a bare menu of two
+// entries. Run on the offscreen platform by bench/run_bench.py.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -32,7 +33,11 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QPushButton>
 #include <QSize>
 #include <QStringListModel>
@@ -467,12 +472,31 @@ const std::vector<pwedit::WindowKind> kThreeWindows = {KindOf<pwedit::TitlesEdit
                                                        KindOf<pwedit::TradingScreen>()};
 
 // The last of ECW's list moved into the roster, as in RunTrading.
+// With `menu`, the main window's Edit menu is opened after the move: it
+// names the change the undo would step over as it opens.
 void MoveManaged(const fs::path& folder, const std::vector<pwedit::WindowKind>& kinds,
-                 std::vector<double>& move) {
+                 std::vector<double>& move, std::vector<double>* menu = nullptr) {
   const auto windows = Opened(folder, kinds);
   QWidget& window = *windows->window(KindOf<pwedit::TradingScreen>());
   SelectLast(window, "List3");
   move.push_back(Click(window, "yftran2"));
+  if (!menu) return;
+  QWidget& main = *windows->mainWindow();
+  auto* edit = main.findChild<QMenu*>("edit");
+  menu->push_back(Milliseconds([&] { edit->popup(main.mapToGlobal(QPoint(0, 0))); }, *edit));
+  edit->hide();
+}
+
+// The bare Edit menu: two entries, their captions as they are.
+void BareEditMenu(std::vector<double>& menu) {
+  QMainWindow main;
+  QMenu* edit = main.menuBar()->addMenu("Edit");
+  edit->addAction("Undo Trade: Someone, ECW to your federation");
+  edit->addAction("Redo");
+  main.show();
+  QApplication::processEvents();
+  menu.push_back(Milliseconds([&] { edit->popup(main.mapToGlobal(QPoint(0, 0))); }, *edit));
+  edit->hide();
 }
 
 // The last wrestler selected, then Apply, as in RunEditor.
@@ -538,26 +562,29 @@ int main(int argc, char** argv) {
   if (!wanted("managed")) return 0;
   // The bare figures pair with the managed runs in the same order.
   std::vector<double> moveAlone, moveBeside, applyAlone, applyBeside, bareMove, unused;
+  std::vector<double> menu, bareMenu;
   Events bareEvents;
   const std::vector<pwedit::WindowKind> tradingAlone = {KindOf<pwedit::TradingScreen>()};
   const std::vector<pwedit::WindowKind> editorAlone = {KindOf<pwedit::RosterEditor>()};
   for (int i = 0; i < runs; ++i) {
     RunBareTrading(folder, unused, bareMove);
     RunBare(folder, bareEvents, size);
+    BareEditMenu(bareMenu);
     if (i % 2 == 0) {
-      MoveManaged(folder, tradingAlone, moveAlone);
+      MoveManaged(folder, tradingAlone, moveAlone, &menu);
       MoveManaged(folder, kThreeWindows, moveBeside);
       ApplyManaged(folder, editorAlone, applyAlone);
       ApplyManaged(folder, kThreeWindows, applyBeside);
     } else {
       MoveManaged(folder, kThreeWindows, moveBeside);
-      MoveManaged(folder, tradingAlone, moveAlone);
+      MoveManaged(folder, tradingAlone, moveAlone, &menu);
       ApplyManaged(folder, kThreeWindows, applyBeside);
       ApplyManaged(folder, editorAlone, applyAlone);
     }
   }
   Report("move_managed_alone", moveAlone, bareMove);
   Report("move_beside_titles_and_editor", moveBeside, bareMove);
+  Report("edit_menu_after_move", menu, bareMenu);
   Report("apply_managed_alone", applyAlone, bareEvents.apply);
   Report("apply_beside_titles_and_trading", applyBeside, bareEvents.apply);
   return 0;

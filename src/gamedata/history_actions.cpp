@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gamedata/history_record.h"
+
 namespace pwedit {
 
 namespace {
@@ -23,6 +25,23 @@ Result<StateFiles> NextState(const Workspace& ws, const std::vector<HistoryEntry
     if (entries[i].slot == entry.slot && !entries[i].damaged()) return StateOf(entries[i]);
   }
   return LiveState(ws, entry.slot);
+}
+
+// The files the newest entry of a slot keeps as they still are, told by
+// the versions it recorded (KeptUnchanged): they differ in nothing, and a
+// background roster of 100,000 is not read twice to find that out.
+void LeaveOutUnchanged(const Workspace& ws, const HistoryEntry& entry, StateFiles& kept,
+                       StateFiles& live) {
+  for (auto file = live.begin(); file != live.end();) {
+    // The saved game names the player's federation in the words: it stays.
+    if (file->first != "save1.pw1" && kept.contains(file->first) &&
+        KeptUnchanged(entry, file->first, ws.files->versionOf(file->second))) {
+      kept.erase(file->first);
+      file = live.erase(file);
+    } else {
+      ++file;
+    }
+  }
 }
 
 std::size_t IndexOf(const std::vector<HistoryEntry>& entries, const HistoryEntry* entry) {
@@ -117,9 +136,14 @@ Result<std::string> WhatOf(const Workspace& ws, const std::vector<HistoryEntry>&
   const HistoryEntry& entry = entries[index];
   if (!entry.label.what.empty()) return entry.label.what;
   if (entry.damaged()) return std::string("(damaged: ") + entry.damage + ")";
-  PW_ASSIGN(const StateFiles next, NextState(ws, entries, index));
+  PW_ASSIGN(StateFiles next, NextState(ws, entries, index));
+  StateFiles kept = StateOf(entry);
+  const bool newest = std::none_of(
+      entries.begin() + static_cast<std::ptrdiff_t>(index) + 1, entries.end(),
+      [&](const HistoryEntry& later) { return later.slot == entry.slot && !later.damaged(); });
+  if (newest) LeaveOutUnchanged(ws, entry, kept, next);
   PW_ASSIGN(const StateDifference difference,
-            DiffStates(*ws.files, StateOf(entry), next, entry.slot.number()));
+            DiffStates(*ws.files, kept, next, entry.slot.number()));
   return DescribeChange(difference);
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -144,10 +146,17 @@ std::map<std::pair<std::string, int>, const Record*> ByName(std::span<const Reco
   return named;
 }
 
-std::map<std::string, int> NameCounts(std::span<const Record> records) {
-  std::map<std::string, int> counts;
+using NameCount = std::map<std::string, int, std::less<>>;
+
+NameCount NameCounts(std::span<const Record> records) {
+  NameCount counts;
   for (const Record& record : records) ++counts[NameOf(record)];
   return counts;
+}
+
+int Counted(const NameCount& counts, std::string_view name) {
+  const auto found = counts.find(name);
+  return found == counts.end() ? 0 : found->second;
 }
 
 // The records both files hold alike at their start and at their end, which
@@ -170,14 +179,10 @@ Middles DifferingMiddles(std::span<const Record> a, std::span<const Record> b) {
     ++tail;
   }
   if (tail == 0) return {a, b};
-  const auto inA = NameCounts(a.first(a.size() - tail));
-  const auto inB = NameCounts(b.first(b.size() - tail));
-  const auto counted = [](const std::map<std::string, int>& counts, const std::string& name) {
-    const auto found = counts.find(name);
-    return found == counts.end() ? 0 : found->second;
-  };
+  const NameCount inA = NameCounts(a.first(a.size() - tail));
+  const NameCount inB = NameCounts(b.first(b.size() - tail));
   for (const Record& record : a.last(tail)) {
-    if (counted(inA, NameOf(record)) != counted(inB, NameOf(record))) return {a, b};
+    if (Counted(inA, NameOf(record)) != Counted(inB, NameOf(record))) return {a, b};
   }
   return {a.first(a.size() - tail), b.first(b.size() - tail)};
 }
@@ -224,6 +229,89 @@ void DiffRecords(const FileShape& shape, const std::vector<Record>& a, const std
                            Difference::Changed,
                            {}});
   }
+}
+
+// A file of records whose every line ends in CR LF, its last included: its
+// bytes and where each whole record begins, the lines after the last whole
+// one left out, as the reader leaves them. Two states hold most records
+// alike byte for byte; only the others are read into fields.
+struct PlainRecords {
+  std::string bytes;
+  std::vector<std::size_t> starts{0};  // of each whole record, then the end of the last
+
+  std::size_t size() const { return starts.size() - 1; }
+  std::string_view at(std::size_t i) const {
+    return std::string_view(bytes).substr(starts[i], starts[i + 1] - starts[i]);
+  }
+  std::string_view nameAt(std::size_t i) const { return at(i).substr(0, at(i).find('\r')); }
+  std::vector<Record> records(std::size_t from, std::size_t to) const {
+    std::vector<Record> records;
+    for (std::size_t i = from; i < to; ++i) {
+      Record& fields = records.emplace_back();
+      for (std::string_view rest = at(i); !rest.empty();) {
+        const std::size_t end = rest.find('\r');
+        fields.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(end + 2);
+      }
+    }
+    return records;
+  }
+};
+
+// Nothing where a line ends otherwise (a lone CR, no end at all) or is as
+// long as the reader refuses: the reader's own reading decides those. A
+// file not there is read as empty.
+Result<std::optional<PlainRecords>> ReadPlain(FileSystem& files,
+                                              const std::optional<fs::path>& path,
+                                              std::size_t size) {
+  PlainRecords plain;
+  if (!path) return std::optional(std::move(plain));
+  PW_ASSIGN(std::unique_ptr<InputFile> in, files.openForReading(*path));
+  if (!in) return std::optional(std::move(plain));
+  if (const auto version = files.versionOf(*path)) plain.bytes.reserve(version->size);
+  std::string chunk(64 * 1024, '\0');
+  for (;;) {
+    PW_ASSIGN(const std::size_t n, in->read(chunk.data(), chunk.size()));
+    if (n == 0) break;
+    plain.bytes.append(chunk.data(), n);
+  }
+  const std::string_view bytes = plain.bytes;
+  std::size_t lines = 0;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t cr = bytes.find('\r', at);
+    if (cr == std::string_view::npos || cr + 1 >= bytes.size() || bytes[cr + 1] != '\n' ||
+        cr - at >= kMaxLineLength) {
+      return std::optional<PlainRecords>();
+    }
+    at = cr + 2;
+    if (++lines % size == 0) plain.starts.push_back(at);
+  }
+  return std::optional(std::move(plain));
+}
+
+// DiffRecords of two plain files, with only the records that differ, and
+// those a name counted differently needs, read into fields.
+void DiffPlain(const FileShape& shape, const PlainRecords& a, const PlainRecords& b,
+               StateDifference& out) {
+  std::size_t head = 0;
+  while (head < a.size() && head < b.size() && a.at(head) == b.at(head)) ++head;
+  std::size_t tail = 0;
+  while (head + tail < a.size() && head + tail < b.size() &&
+         a.at(a.size() - 1 - tail) == b.at(b.size() - 1 - tail)) {
+    ++tail;
+  }
+  std::vector<Record> x = a.records(head, a.size() - tail);
+  std::vector<Record> y = b.records(head, b.size() - tail);
+  const NameCount inX = NameCounts(x);
+  const NameCount inY = NameCounts(y);
+  for (std::size_t i = a.size() - tail; i < a.size(); ++i) {
+    if (Counted(inX, a.nameAt(i)) != Counted(inY, a.nameAt(i))) {
+      x = a.records(head, a.size());
+      y = b.records(head, b.size());
+      break;
+    }
+  }
+  DiffRecords(shape, x, y, out);
 }
 
 std::optional<fs::path> PathIn(const StateFiles& state, std::string_view stored) {
@@ -316,6 +404,11 @@ Result<StateDifference> DiffStates(FileSystem& files, const StateFiles& from, co
     const auto b = PathIn(to, shape.stored);
     if (!a && !b) continue;
     if (a && b) {
+      // Two names of one file (an entry's link to the one before) hold the
+      // same bytes without a reading.
+      const auto x = files.versionOf(*a);
+      const auto y = files.versionOf(*b);
+      if (x && y && x->number != 0 && x->number == y->number && x->device == y->device) continue;
       PW_ASSIGN(const bool same, SameBytes(files, *b, *a));
       if (same) continue;
     }
@@ -331,6 +424,15 @@ Result<StateDifference> DiffStates(FileSystem& files, const StateFiles& from, co
                              Difference::Changed,
                              {}});
       continue;
+    }
+    if (shape.format && shape.format->fields == Fields::Lines &&
+        shape.format->last == LastRecord::KeepAsTail) {
+      PW_ASSIGN(const auto x, ReadPlain(files, a, shape.format->size));
+      PW_ASSIGN(const auto y, ReadPlain(files, b, shape.format->size));
+      if (x && y) {
+        DiffPlain(shape, *x, *y, out);
+        continue;
+      }
     }
     if (shape.format) {
       PW_ASSIGN(const std::vector<Record> x, RecordsOf(files, a, *shape.format));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <set>
 
 #include "cli/cli_harness.h"
@@ -229,6 +230,40 @@ TEST_F(HistoryFindings, APendingEntryWhoseRenameCameJoinsTheHistory) {
   ASSERT_EQ(game.run({"redo"}).code, 0);
   EXPECT_EQ(game.rosterBytes(), after);
   expectNothingShared();
+}
+
+// The newest entry's words are told from the files changed since it, the
+// others known unchanged by their versions: files written long before it,
+// one of them changed outside since, another by a trade.
+TEST_F(HistoryFindings, TheNewestChangeIsToldFromEveryFileChangedSince) {
+  const auto age = [&] {
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const auto& file : fs::recursive_directory_iterator(game.game())) {
+      if (file.is_regular_file()) fs::last_write_time(file.path(), longAgo);
+    }
+    for (const char* own : {"options.dat", "alterego.dat"}) {
+      if (fs::exists(game.folder() / own)) fs::last_write_time(game.folder() / own, longAgo);
+    }
+  };
+  age();
+  setMorale(55);
+  const std::string newest = listed().front();
+  EXPECT_NE(newest.find("\tRoster: Abel Ironbark, Morale"), std::string::npos) << newest;
+  // The game adds a wrestler to ECW after the change.
+  std::string ecwBytes = ReadBytes(ecw());
+  ecwBytes += "Newcomer\r\n";
+  for (int line = 1; line < 16; ++line) ecwBytes += "1\r\n";
+  WriteBytes(ecw(), ecwBytes);
+  const std::string both = listed().front();
+  EXPECT_NE(both.find("\tRoster: Abel Ironbark, Morale"), std::string::npos) << both;
+  EXPECT_NE(both.find("ECW: Newcomer added"), std::string::npos) << both;
+
+  age();
+  ASSERT_TRUE(IsSilentSuccess(game.run({"trade", "ecw", "yourfed", "Newcomer"})));
+  const std::string traded = listed().front();
+  // The saved game, unchanged, still names the player's federation.
+  EXPECT_NE(traded.find("\tTrade: Newcomer, ECW to "), std::string::npos) << traded;
+  EXPECT_EQ(traded.find("your federation"), std::string::npos) << traded;
 }
 
 // Findings 5 and 8: a damaged entry (a stored file that is a link, a pipe,

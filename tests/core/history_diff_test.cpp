@@ -1,12 +1,13 @@
-// What differs between two states of a slot, on small alterego.dat files
-// (records of a name and an alter ego): records alike at the start and the
-// end of both are passed over, and a name that comes twice is still paired
-// with its own first and second.
+// What differs between two states of a slot, on small alterego.dat and
+// background roster files: records alike at the start and the end of both
+// are passed over, and a name that comes twice is still paired with its
+// own first and second.
 
 #include "gamedata/history_diff.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,77 @@ TEST(DescribeChange, OptionsSayTheGameFolderApartFromTheReportSettings) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), c.line);
   }
+}
+
+// A background roster of records of 16 lines, each "Name=value,value,...".
+std::string Background(const std::vector<std::vector<std::string>>& records) {
+  std::string bytes;
+  for (const auto& record : records) {
+    for (const std::string& line : record) bytes += line + "\r\n";
+  }
+  return bytes;
+}
+
+// Most records of two states are alike byte for byte and are not read into
+// fields; the differences must be those the reader's own reading gives.
+// Lines after the last whole record, one ended by a lone CR, make the same
+// records be read line by line by the reader: the two must agree, over
+// states changed in every way a window changes a roster, names twice
+// included.
+TEST(DiffStates, RecordsPassedOverDifferAsTheReaderTellsThem) {
+  const TempFolder tmp;
+  const fs::path before = tmp.make("before/ecw.pw1");
+  const fs::path after = tmp.make("after/ecw.pw1");
+  const fs::path beforeRead = tmp.make("before-read/ecw.pw1");
+  const fs::path afterRead = tmp.make("after-read/ecw.pw1");
+  const std::string lonelyTail = "left over\rafter it\r\n";
+  FileSystem& files = SystemFileSystem();
+  std::mt19937 random(23);
+  const auto pick = [&](std::size_t n) {
+    return static_cast<std::size_t>(std::uniform_int_distribution<std::size_t>(0, n - 1)(random));
+  };
+  const std::vector<std::string> names = {"Ann", "Bo", "Cy", "Di"};
+  const auto made = [&] {
+    std::vector<std::string> record = {names[pick(names.size())]};
+    for (int field = 1; field < 16; ++field) record.push_back(std::to_string(pick(3)));
+    return record;
+  };
+  std::size_t compared = 0;
+  for (int round = 0; round < 250; ++round) {
+    std::vector<std::vector<std::string>> a(pick(12));
+    for (auto& record : a) record = made();
+    auto b = a;
+    for (std::size_t edits = 1 + pick(3); edits > 0; --edits) {
+      switch (pick(5)) {
+        case 0:  // a field changed
+          if (!b.empty()) b[pick(b.size())][1 + pick(15)] = std::to_string(pick(3));
+          break;
+        case 1:  // a wrestler added at some place, his name perhaps another's
+          b.insert(b.begin() + static_cast<std::ptrdiff_t>(pick(b.size() + 1)), made());
+          break;
+        case 2:  // one deleted
+          if (!b.empty()) b.erase(b.begin() + static_cast<std::ptrdiff_t>(pick(b.size())));
+          break;
+        case 3:  // two changing places
+          if (b.size() >= 2) std::swap(b[pick(b.size())], b[pick(b.size())]);
+          break;
+        default:  // one added at the end
+          b.push_back(made());
+      }
+    }
+    SCOPED_TRACE(Background(a) + "\n->\n" + Background(b));
+    WriteBytes(before, Background(a));
+    WriteBytes(after, Background(b));
+    WriteBytes(beforeRead, Background(a) + lonelyTail);
+    WriteBytes(afterRead, Background(b) + lonelyTail);
+    const auto plain = DiffStates(files, {{"ecw.pw1", before}}, {{"ecw.pw1", after}}, 1);
+    const auto read = DiffStates(files, {{"ecw.pw1", beforeRead}}, {{"ecw.pw1", afterRead}}, 1);
+    ASSERT_TRUE(plain && read);
+    ASSERT_EQ(DifferenceLines(*plain), DifferenceLines(*read));
+    if (!DifferenceLines(*plain).empty()) ++compared;
+  }
+  // Most rounds change something: the comparison is not of empty lists.
+  EXPECT_GT(compared, 180u);
 }
 
 }  // namespace
