@@ -10,6 +10,10 @@
 #include <span>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "check/name_table.h"
 #include "check/trade_history.h"
 #include "gamedata/alterego_file.h"
@@ -43,6 +47,28 @@ std::string WithRule(std::string_view fix, Rule) { return "safe: " + std::string
 bool OneOf(const std::vector<std::string>& values, std::string_view value) {
   return std::find(values.begin(), values.end(), value) != values.end();
 }
+
+// The values of a choice box, found by their length first: a check of a
+// million wrestlers asks for each of them four times.
+class ChoiceSet {
+ public:
+  explicit ChoiceSet(const std::vector<std::string>& values) {
+    for (const std::string& value : values) {
+      if (value.size() >= byLength_.size()) byLength_.resize(value.size() + 1);
+      byLength_[value.size()].push_back(value);
+    }
+  }
+  bool contains(std::string_view value) const {
+    if (value.size() >= byLength_.size()) return false;
+    for (const std::string& choice : byLength_[value.size()]) {
+      if (std::memcmp(choice.data(), value.data(), value.size()) == 0) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::vector<std::vector<std::string>> byLength_;
+};
 
 bool IsBlankByte(char c) { return c == ' ' || c == '\t'; }
 
@@ -110,6 +136,18 @@ bool ScanWholeRecord(LineReader& lines, std::span<std::string_view> views) {
     line = cr + 2;
     return true;
   };
+#if defined(__SSE2__)
+  // Sixteen bytes at a time while a byte follows them, each CR found in
+  // them in order; the rest by memchr.
+  const __m128i cr = _mm_set1_epi8('\r');
+  for (const char* at = begin; i < views.size() && end - at > 16; at += 16) {
+    const __m128i bytes16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes16, cr)));
+    for (; bits != 0 && i < views.size(); bits &= bits - 1) {
+      if (!take(at + std::countr_zero(bits))) return false;
+    }
+  }
+#else
   // Eight bytes at a time while a byte follows the word, each CR found in
   // it in order; the rest by memchr.
   if constexpr (std::endian::native == std::endian::little) {
@@ -120,6 +158,7 @@ bool ScanWholeRecord(LineReader& lines, std::span<std::string_view> views) {
       }
     }
   }
+#endif
   while (i < views.size()) {
     const void* cr = std::memchr(line, '\r', static_cast<std::size_t>(end - line));
     if (cr == nullptr || !take(static_cast<const char*>(cr))) return false;
@@ -248,9 +287,9 @@ class SlotChecker {
   std::vector<std::string> savedGame_;  // its first 30 lines
   std::optional<std::string> managersFile_;
   NameTable managers_;
-  const std::vector<std::string>& finisherTypes_ = FinisherTypeCodes();
-  const std::vector<std::string>& aligns_ = AlignValues();
-  const std::vector<std::string>& styles_ = StyleValues();
+  const ChoiceSet finisherTypes_{FinisherTypeCodes()};
+  const ChoiceSet aligns_{AlignValues()};
+  const ChoiceSet styles_{StyleValues()};
   // Every wrestler of the slot's four federations, then every name of
   // alterego.dat with the number of its last entry.
   NameTable names_;
@@ -572,20 +611,20 @@ Status SlotChecker::checkRecord(const RosterShape& shape, CheckedFile file,
     }
   }
   const std::string_view finisherType = fields[shape.finisherType];
-  if (!OneOf(finisherTypes_, finisherType)) {
+  if (!finisherTypes_.contains(finisherType)) {
     if (Finding* f = add(Rule::ChoiceCode, file, fileName, place(shape.finisherType), name)) {
       f->what = who() + "'s finisher type " + Quoted(finisherType) +
                 " is neither \"p\" nor \"s\": the roster editor cannot show it";
       f->fix = "none safe: choose the type of finisher in the roster editor";
     }
   }
-  if (!OneOf(aligns_, fields[shape.align])) {
+  if (!aligns_.contains(fields[shape.align])) {
     if (Finding* f = add(Rule::ChoiceValue, file, fileName, place(shape.align), name)) {
       f->what = who() + "'s alignment " + Quoted(fields[shape.align]) + " is neither Face nor Heel";
       f->fix = "none safe: choose the alignment in the roster editor";
     }
   }
-  if (!OneOf(styles_, fields[shape.style])) {
+  if (!styles_.contains(fields[shape.style])) {
     if (Finding* f = add(Rule::ChoiceValue, file, fileName, place(shape.style), name)) {
       f->what = who() + "'s wrestling style " + Quoted(fields[shape.style]) +
                 " is none of the nine styles";
