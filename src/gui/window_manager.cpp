@@ -299,6 +299,10 @@ void WindowManager::showOutsideChanges(const std::vector<std::filesystem::path>&
   view_->showState();
   GrowToFit(view_.get());
   refreshWindows(std::nullopt, FileChanges{files, false});
+  // With no window open to pass an outcome through, the Edit menu and the
+  // counts would stay as they were before the change.
+  showEditSteps();
+  showCheckCounts();
 }
 
 std::vector<SlotId> WindowManager::shownSlots() const {

@@ -39,6 +39,11 @@ void WriteSlot(const GuiGame& game) {
   game.writeOtherBackgrounds();
 }
 
+// WriteSlot's roster, its one finding mended by hand.
+void GiveBoARealManager(const GuiGame& game) {
+  game.writeRoster({Header(), Wrestler("Ann Able", "Max Payne"), Wrestler("Bo Bold", "Max Payne")});
+}
+
 Lines Background(const std::string& name, const std::string& align) {
   return {name, "50",  "40",   "1000", "2000",  "d", " 2 ",      " 7 ",
           "no", align, "Drop", "no",   "chair", "s", "Hardcore", "5"};
@@ -116,6 +121,7 @@ class CheckSaveTest : public QObject {
   void aFixLeavesTheColumnsAsWideAsTheyWere();
   void fixPressedTwiceByKeysMendsOneFinding();
   void theCountsStayWhileAMenuShowsItsTips();
+  void theCountsFollowAChangeMadeOutsideWithNoWindowOpen();
   void theFixStaysInViewBesideALongFinding();
 };
 
@@ -353,6 +359,17 @@ void CheckSaveTest::theCountsStayWhileAMenuShowsItsTips() {
   QApplication::sendEvent(main, &other);
   QApplication::sendEvent(main, &tip);
   QCOMPARE(Status(*windows), QString("0 errors, 1 warning in this save"));
+}
+
+// The game or a hand edit changes the roster while only the main window is
+// open: the counts follow it, as they follow a change of the program's.
+void CheckSaveTest::theCountsFollowAChangeMadeOutsideWithNoWindowOpen() {
+  GuiGame game;
+  WriteSlot(game);
+  auto windows = StartEditor(game);
+  QCOMPARE(Status(*windows), QString("0 errors, 1 warning in this save"));
+  GiveBoARealManager(game);
+  QTRY_COMPARE_WITH_TIMEOUT(Status(*windows), QString("0 errors, 0 warnings in this save"), 10000);
 }
 
 PWEDIT_GUI_TEST_MAIN(CheckSaveTest)
