@@ -14,6 +14,7 @@
 
 #include "gui/roster_table_model.h"
 #include "gui/screen_text.h"
+#include "gui/shortcut_letters.h"
 #include "roster/roster_choices.h"
 
 namespace pwedit::gui {
@@ -67,8 +68,15 @@ class ChoiceDelegate : public QStyledItemDelegate {
   const RosterTable& logic_;
 };
 
+// The window's buttons, each with a letter of its own for Alt.
 QPushButton* Button(std::string_view caption, const char* name, QWidget* parent) {
-  auto* button = new QPushButton(MessageText(caption), parent);
+  static const QStringList plain = {MessageText(kExportCsvCaption), MessageText(kImportCsvCaption),
+                                    MessageText(kSetForSelectedCaption),
+                                    MessageText(kSortByFieldCaption),
+                                    MessageText(kRosterTableApply)};
+  static const QStringList marked = WithShortcutLetters(plain);
+  const qsizetype at = plain.indexOf(MessageText(caption));
+  auto* button = new QPushButton(at < 0 ? MessageText(caption) : marked[at], parent);
   button->setObjectName(name);
   return button;
 }

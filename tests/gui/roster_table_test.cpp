@@ -55,6 +55,7 @@ class RosterTableTest : public QObject {
   void aHeaderClickSortsAndTheThirdGoesBackToFileOrder();
   void aCellTypedIntoIsMarkedUntilApplied();
   void setForSelectedPreviewsFiveWrestlers();
+  void everyButtonHasALetterOfItsOwn();
 };
 
 void RosterTableTest::aHeaderClickSortsAndTheThirdGoesBackToFileOrder() {
@@ -132,6 +133,21 @@ void RosterTableTest::setForSelectedPreviewsFiveWrestlers() {
     expected[row] = With(expected[row], RosterField::morale, "70");
   }
   QCOMPARE(Bytes(ReadBytes(game.roster())), Bytes(JoinRecords(expected)));
+}
+
+// Each button is reached by Alt and its letter, as in every window.
+void RosterTableTest::everyButtonHasALetterOfItsOwn() {
+  GuiGame game;
+  game.writeRoster(Roster());
+  auto windows = StartEditor(game);
+  QWidget* table = OpenForm(*windows, "rostertable");
+  QVERIFY(table);
+  QStringList captions;
+  for (const QPushButton* button : table->findChildren<QPushButton*>()) {
+    captions << button->text();
+  }
+  QCOMPARE(captions.size(), 5);
+  QVERIFY2(LettersAmiss(captions).isEmpty(), qPrintable(LettersAmiss(captions)));
 }
 
 QTEST_MAIN(RosterTableTest)
