@@ -125,6 +125,8 @@ class LineEndTally {
 // the file's end), which is then read line by line.
 bool ScanWholeRecord(LineReader& lines, std::span<std::string_view> views) {
   const std::string_view bytes = lines.buffered();
+  // A block not read yet, or used up, has no bytes (and may have no data).
+  if (bytes.empty()) return false;
   const char* const begin = bytes.data();
   const char* const end = begin + bytes.size();
   const char* line = begin;  // where the next line begins
