@@ -118,6 +118,11 @@ TEST(Utf8Values, AValueTypedInUtf8IsWrittenAsTheGamesBytes) {
     EXPECT_NE(after, before);
     EXPECT_TRUE(Holds(after, Expected(c, kStoredE))) << after;
     EXPECT_FALSE(Holds(after, kTypedE)) << after;
+    // Byte for byte what giving the game's bytes themselves writes: no other
+    // byte of the file changes for the turning.
+    Scene asBytes(c);
+    ASSERT_EQ(asBytes.game.run(WithCharacter(c.args, kStoredE)).code, 0);
+    EXPECT_EQ(after, asBytes.file(c));
   }
 }
 
