@@ -3,6 +3,7 @@
 #include "cli/command_needs.h"
 #include "cli/name_argument.h"
 #include "cli/program.h"
+#include "cli/text_argument.h"
 #include "gamedata/change.h"
 #include "gamedata/history_guard.h"
 #include "gamedata/history_restore.h"
@@ -58,6 +59,14 @@ int RunCli(const std::vector<std::string>& args, const std::filesystem::path& st
   Program program;
   if (const auto done = program.parse(args, out, err)) return *done;
   const Command& command = *program.command();
+  // A value a UTF-8 terminal gave is written as the characters it spells,
+  // or refused before anything is read or written.
+  if (terminal.utf8) {
+    if (const Status texts = TakeTextsAsBytes(*command.app); !texts) {
+      err << "pwedit-cli: " << texts.error() << '\n';
+      return kExitUsage;
+    }
+  }
   CommandContext ctx{Workspace{startFolder, &files}, kFirstSlot, out, err,
                      program.json() ? Format::Json : Format::Text};
   if (command.needs == Needs::Nothing) return command.action(ctx);

@@ -14,7 +14,9 @@ namespace pwedit::cli {
 
 // How the words of the command line came: `utf8` when a terminal gave them
 // in UTF-8 (Linux in a UTF-8 locale), so that a name may spell a stored
-// name's characters rather than its bytes.
+// name's characters rather than its bytes, and a value written is turned
+// into the game's bytes. Windows gives the words as those bytes already,
+// and leaves it false.
 struct Terminal {
   bool utf8 = false;
 };

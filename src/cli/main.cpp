@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args = std::move(words).value();
   (void)argc;
   (void)argv;
+  // The words are the game's bytes already: nothing turns them again.
   const pwedit::cli::Terminal terminal{};
 #else
   const std::vector<std::string> args(argv + 1, argv + argc);

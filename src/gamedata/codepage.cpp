@@ -124,6 +124,13 @@ Result<std::string> Utf8ToBytes(std::string_view text) {
   return out;
 }
 
+bool IsUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (!DecodeAt(text, pos)) return false;
+  }
+  return true;
+}
+
 std::string Utf8ToBytesOrQuestionMarks(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -23,6 +23,9 @@ std::string BytesToUtf8(std::string_view bytes);
 // character, when a character has no byte in the mapping.
 Result<std::string> Utf8ToBytes(std::string_view text);
 
+// True when `text` is UTF-8 throughout (overlong forms and surrogates are not).
+bool IsUtf8(std::string_view text);
+
 // The same, with a '?' for each character that has no byte (a file name
 // the game's files could never hold, said in a message).
 std::string Utf8ToBytesOrQuestionMarks(std::string_view text);

@@ -72,6 +72,12 @@ TEST(Codepage, InvalidUtf8Fails) {
     auto bytes = Utf8ToBytes(text);
     ASSERT_FALSE(bytes) << testing::PrintToString(text);
     EXPECT_NE(bytes.error().find("UTF-8"), std::string::npos) << bytes.error();
+    EXPECT_FALSE(IsUtf8(text)) << testing::PrintToString(text);
+  }
+  // What IsUtf8 lets through, a character without a byte included.
+  for (const std::string text :
+       {"", "abc", "Jos\xC3\xA9", "\xE2\x82\xAC", "\xC5\x81", "\xF0\x9F\x98\x80"}) {
+    EXPECT_TRUE(IsUtf8(text)) << testing::PrintToString(text);
   }
 }
 
