@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "gui/screen_text.h"
+#include "gui/shortcut_letters.h"
 #include "start/check_targets.h"
 
 namespace pwedit::gui {
@@ -46,6 +47,16 @@ class FindingLine : public QLabel {
 };
 
 constexpr std::array<const char*, 3> kFilterCaptions = {"Errors", "Warnings", "Notes"};
+
+// The filter's boxes, then the buttons, each with a letter of its own for
+// Alt: the filter's three first, then Show, Fix, Fix all safe and Close.
+const QStringList& MarkedCaptions() {
+  static const QStringList marked = WithShortcutLetters(
+      {kFilterCaptions[0], kFilterCaptions[1], kFilterCaptions[2], ScreenText(kShowCaption),
+       ScreenText(kFixCaption), ScreenText(kFixAllCaption), ScreenText(kCloseCaption)});
+  return marked;
+}
+constexpr qsizetype kFirstButton = 3;
 constexpr std::array<const char*, 3> kFilterNames = {"errors", "warnings", "notes"};
 
 }  // namespace
@@ -82,7 +93,7 @@ QWidget* CheckSaveWindow::buildFilter() {
   auto* row = new QHBoxLayout(filter);
   row->setContentsMargins(0, 0, 0, 0);
   for (std::size_t i = 0; i < filters_.size(); ++i) {
-    auto* box = new QCheckBox(tr(kFilterCaptions[i]), filter);
+    auto* box = new QCheckBox(MarkedCaptions()[static_cast<qsizetype>(i)], filter);
     box->setObjectName(kFilterNames[i]);
     box->setAccessibleName(QString("Show ") + tr(kFilterCaptions[i]).toLower());
     box->setChecked(true);
@@ -118,16 +129,16 @@ QWidget* CheckSaveWindow::buildButtons(QWidget* parent) {
   auto* buttons = new QWidget(parent);
   auto* row = new QHBoxLayout(buttons);
   row->setContentsMargins(0, 0, 0, 0);
-  show_ = new QPushButton(ScreenText(kShowCaption), buttons);
+  show_ = new QPushButton(MarkedCaptions()[kFirstButton], buttons);
   show_->setObjectName("show");
   connect(show_, &QPushButton::clicked, this, &CheckSaveWindow::onShow);
-  fix_ = new QPushButton(ScreenText(kFixCaption), buttons);
+  fix_ = new QPushButton(MarkedCaptions()[kFirstButton + 1], buttons);
   fix_->setObjectName("fix");
   connect(fix_, &QPushButton::clicked, this, [this] { settle(logic_.FixSelected()); });
-  fixAll_ = new QPushButton(ScreenText(kFixAllCaption), buttons);
+  fixAll_ = new QPushButton(MarkedCaptions()[kFirstButton + 2], buttons);
   fixAll_->setObjectName("fixAll");
   connect(fixAll_, &QPushButton::clicked, this, [this] { settle(logic_.FixAllSafe()); });
-  close_ = new QPushButton(ScreenText(kCloseCaption), buttons);
+  close_ = new QPushButton(MarkedCaptions()[kFirstButton + 3], buttons);
   close_->setObjectName("close");
   connect(close_, &QPushButton::clicked, this, &QWidget::close);
   for (QPushButton* button : {show_, fix_, fixAll_}) row->addWidget(button);

@@ -121,6 +121,7 @@ class CheckSaveTest : public QObject {
   void aFixLeavesTheColumnsAsWideAsTheyWere();
   void fixPressedTwiceByKeysMendsOneFinding();
   void theCountsStayWhileAMenuShowsItsTips();
+  void everyButtonAndFilterHasALetterOfItsOwn();
   void theCountsFollowAChangeMadeOutsideWithNoWindowOpen();
   void theFixStaysInViewBesideALongFinding();
 };
@@ -370,6 +371,21 @@ void CheckSaveTest::theCountsFollowAChangeMadeOutsideWithNoWindowOpen() {
   QCOMPARE(Status(*windows), QString("0 errors, 1 warning in this save"));
   GiveBoARealManager(game);
   QTRY_COMPARE_WITH_TIMEOUT(Status(*windows), QString("0 errors, 0 warnings in this save"), 10000);
+}
+
+// Each button and each box of the filter is reached by Alt and its letter.
+void CheckSaveTest::everyButtonAndFilterHasALetterOfItsOwn() {
+  GuiGame game;
+  WriteSlot(game);
+  auto windows = StartEditor(game);
+  QWidget* check = OpenForm(*windows, "checksave");
+  QVERIFY(check);
+  QStringList captions;
+  for (const QAbstractButton* button : check->findChildren<QAbstractButton*>()) {
+    if (!button->text().isEmpty()) captions << button->text();
+  }
+  QCOMPARE(captions.size(), 7);
+  QVERIFY2(LettersAmiss(captions).isEmpty(), qPrintable(LettersAmiss(captions)));
 }
 
 PWEDIT_GUI_TEST_MAIN(CheckSaveTest)
