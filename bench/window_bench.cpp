@@ -143,6 +143,7 @@ void RunEditor(const fs::path& folder, Events& times, QSize& size) {
   times.open.push_back(Milliseconds(
       [&] {
         (void)window.load();
+        window.showState();
         window.show();
       },
       window));
@@ -284,6 +285,7 @@ void RunTitles(const fs::path& folder, std::vector<double>& open, std::vector<do
   open.push_back(Milliseconds(
       [&] {
         (void)window.load();
+        window.showState();
         window.show();
       },
       window));
@@ -359,6 +361,7 @@ void RunTrading(const fs::path& folder, std::vector<double>& open, std::vector<d
   open.push_back(Milliseconds(
       [&] {
         (void)window.load();
+        window.showState();
         window.show();
       },
       window));
