@@ -59,23 +59,6 @@ std::optional<long double> ReadPercent(std::string_view text) {
 
 }  // namespace
 
-bool IsNumberField(RosterField field) {
-  using enum RosterField;
-  switch (field) {
-    case draw:
-    case ent:
-    case wages:
-    case value:
-    case contract:
-    case injury:
-    case morale:
-    case yearsLeft:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool HoldsNumber(RosterField field) {
   using enum RosterField;
   switch (field) {
@@ -90,6 +73,11 @@ bool HoldsNumber(RosterField field) {
     default:
       return false;
   }
+}
+
+// A sum is taken where a number stands, and in the contract's years.
+bool IsNumberField(RosterField field) {
+  return HoldsNumber(field) || field == RosterField::contract;
 }
 
 Status CheckNumber(RosterField field, std::string_view typed) {
