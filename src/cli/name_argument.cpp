@@ -33,13 +33,7 @@ std::optional<std::string> StoredBytesOf(const std::string& given) {
 // be read hands none (the command itself then says why).
 void VisitStoredNames(const CommandContext& ctx,
                       const std::function<void(const std::string&)>& see) {
-  (void)ReadRoster(
-      ctx.workspace, ctx.slot,
-      [&](const RosterRecord& record) {
-        if (!IsHeaderRecord(record)) see(record[RosterField::name]);
-        return true;
-      },
-      RosterFields({RosterField::name}));
+  VisitRosterNames(ctx, see);
   for (const TradeFed fed : {TradeFed::OtherBig, TradeFed::Ecw, TradeFed::OtherIndy}) {
     if (const auto file = BackgroundFileOf(ctx.workspace, ctx.slot, fed)) {
       (void)VisitBackgroundNames(ctx.workspace, ctx.slot, *file, see);
@@ -71,6 +65,17 @@ void TakeNamesAsStored(const CommandContext& ctx, CLI::App& command) {
     given->add_result(*bytes);
     given->run_callback();
   }
+}
+
+void VisitRosterNames(const CommandContext& ctx,
+                      const std::function<void(const std::string&)>& see) {
+  (void)ReadRoster(
+      ctx.workspace, ctx.slot,
+      [&](const RosterRecord& record) {
+        if (!IsHeaderRecord(record)) see(record[RosterField::name]);
+        return true;
+      },
+      RosterFields({RosterField::name}));
 }
 
 }  // namespace pwedit::cli

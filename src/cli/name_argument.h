@@ -64,6 +64,11 @@ inline std::string CaseHint(const std::optional<std::string>& twin) {
 // its managers and alterego.dat, read only for such a name.
 void TakeNamesAsStored(const CommandContext& ctx, CLI::App& command);
 
+// Hands `see` the name of every wrestler of the command's slot's roster;
+// a roster that cannot be read hands none (the command itself says why).
+void VisitRosterNames(const CommandContext& ctx,
+                      const std::function<void(const std::string&)>& see);
+
 // The wrestler of the command's slot whose name differs from `name` only in
 // letter case: a read of the roster made only when a name was not found.
 std::optional<std::string> RosterCaseTwin(const CommandContext& ctx, const std::string& name);

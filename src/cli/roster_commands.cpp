@@ -11,15 +11,7 @@
 namespace pwedit::cli {
 
 std::optional<std::string> RosterCaseTwin(const CommandContext& ctx, const std::string& name) {
-  return CaseTwin(name, [&](const auto& see) {
-    (void)ReadRoster(
-        ctx.workspace, ctx.slot,
-        [&](const RosterRecord& record) {
-          if (!IsHeaderRecord(record)) see(record[RosterField::name]);
-          return true;
-        },
-        RosterFields({RosterField::name}));
-  });
+  return CaseTwin(name, [&](const auto& see) { VisitRosterNames(ctx, see); });
 }
 
 std::string NotInRoster(const CommandContext& ctx, const std::string& name) {
