@@ -32,9 +32,6 @@ namespace {
 
 constexpr std::size_t kKnownSavedGameLines = 30;
 constexpr std::size_t kSlotTitleLines = 4;
-constexpr std::size_t kFirstHolderLine = 8;
-constexpr std::size_t kFirstPartnerLine = 14;
-constexpr std::size_t kFirstMarkLine = 21;
 constexpr long long kLowestFeudLevel = 15;
 constexpr long long kHighestFeudLevel = 10600;
 constexpr std::string_view kFeudMarkLine = " 33023 ";
@@ -481,7 +478,7 @@ void SlotChecker::checkHeader() {
 void SlotChecker::checkFeuds() {
   const std::string fileName(kSavedGameFile);
   for (int feud = 0; feud < kFeudCount; ++feud) {
-    const std::size_t markLine = kFirstMarkLine + 2 * static_cast<std::size_t>(feud);
+    const std::size_t markLine = kFirstFeudPairLine + 2 * static_cast<std::size_t>(feud);
     const std::string number = std::to_string(feud + 1);
     if (savedGame_.size() < markLine + 1) return;
     const std::string& mark = savedGame_[markLine - 1];
@@ -508,7 +505,7 @@ void SlotChecker::checkHolders() {
   const std::string fileName(kSavedGameFile);
   const auto captions = TitleCaptions(result_.fedKey);
   for (int title = 0; title < kTitleCount; ++title) {
-    const std::size_t line = kFirstHolderLine + static_cast<std::size_t>(title);
+    const std::size_t line = kFirstTitleLine + static_cast<std::size_t>(title);
     if (savedGame_.size() < line) return;
     const std::string& holder = savedGame_[line - 1];
     if (holder == kVacant || names_.feds(holder) != 0) continue;
@@ -520,7 +517,7 @@ void SlotChecker::checkHolders() {
         WithRule("vacate the title", Rule::HolderMissing));
   }
   for (std::size_t partner = 0; partner < 2; ++partner) {
-    const std::size_t line = kFirstPartnerLine + partner;
+    const std::size_t line = kTagPartner1Line + partner;
     if (savedGame_.size() < line) return;
     const std::string& champion = savedGame_[line - 1];
     if (champion == kVacant || names_.feds(champion) != 0) continue;

@@ -14,24 +14,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Line numbers as the file counts them, from 1. Each operation reads the
-// file only as far as its last line.
-constexpr std::size_t kCommissionerLine = 1;
-constexpr std::size_t kFedKeyLine = 2;
-constexpr std::size_t kDayOfWeekLine = 3;
-constexpr std::size_t kDayOfMonthLine = 4;
-constexpr std::size_t kMonthLine = 5;
-constexpr std::size_t kYearLine = 6;
-constexpr std::size_t kBankAccountLine = 7;
-constexpr std::size_t kFirstTitleLine = 8;
-constexpr std::size_t kLastTitleLine = kFirstTitleLine + kTitleCount - 1;
-constexpr std::size_t kTagTeamNameLine = 13;
-constexpr std::size_t kTagPartner1Line = 14;
-constexpr std::size_t kTagPartner2Line = 15;
-constexpr std::size_t kFirstFeudNameLine = 16;
-constexpr std::size_t kFirstFeudPairLine = kFirstFeudNameLine + kFeudCount;
-constexpr std::size_t kLastFeudLine = kFirstFeudPairLine + 2 * kFeudCount - 1;
-
 // Feuds are numbered from 0: the names come first, then a mark and a level
 // for each feud in turn.
 std::size_t FeudNameLine(std::size_t feud) { return kFirstFeudNameLine + feud; }

@@ -20,6 +20,24 @@ inline constexpr int kTitleCount = 5;
 // A title without a holder.
 inline constexpr std::string_view kVacant = "Vacant";
 
+// Line numbers as the file counts them, from 1. Each operation reads the
+// file only as far as its last line; the check and Show point at them.
+inline constexpr std::size_t kCommissionerLine = 1;
+inline constexpr std::size_t kFedKeyLine = 2;
+inline constexpr std::size_t kDayOfWeekLine = 3;
+inline constexpr std::size_t kDayOfMonthLine = 4;
+inline constexpr std::size_t kMonthLine = 5;
+inline constexpr std::size_t kYearLine = 6;
+inline constexpr std::size_t kBankAccountLine = 7;
+inline constexpr std::size_t kFirstTitleLine = 8;
+inline constexpr std::size_t kLastTitleLine = kFirstTitleLine + kTitleCount - 1;
+inline constexpr std::size_t kTagTeamNameLine = 13;
+inline constexpr std::size_t kTagPartner1Line = 14;
+inline constexpr std::size_t kTagPartner2Line = 15;
+inline constexpr std::size_t kFirstFeudNameLine = 16;
+inline constexpr std::size_t kFirstFeudPairLine = kFirstFeudNameLine + kFeudCount;
+inline constexpr std::size_t kLastFeudLine = kFirstFeudPairLine + 2 * kFeudCount - 1;
+
 struct HeaderData {
   std::string commissioner;
   std::string fedKey;

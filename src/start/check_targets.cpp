@@ -2,19 +2,12 @@
 
 #include <concepts>
 
+#include "gamedata/saved_game_file.h"
 #include "start/window_table.h"
 
 namespace pwedit {
 
 namespace {
-
-constexpr std::size_t kFirstHolderLine = 8;
-constexpr std::size_t kLastHolderLine = 12;
-constexpr std::size_t kFirstFeudLine = 16;
-constexpr std::size_t kFirstMarkLine = 21;
-constexpr std::size_t kLastFeudLine = 30;
-constexpr std::size_t kFirstHeaderLine = 3;  // the day of the week
-constexpr std::size_t kLastHeaderLine = 7;   // the bank account
 
 // A window "Show" takes a finding to: one whose logic selects a record it
 // is asked to show, so a window that cannot does not compile here.
@@ -40,18 +33,18 @@ RecordToShow Entry(const Finding& finding) {
 // The saved game's lines by what they hold; a feud's mark and level lines
 // are that feud's.
 std::optional<FindingTarget> SavedGameTarget(std::size_t line) {
-  if (line >= kFirstHolderLine && line <= kLastHolderLine) {
-    return Target<TitlesEditor>(Numbered(line - kFirstHolderLine));
+  if (line >= kFirstTitleLine && line <= kLastTitleLine) {
+    return Target<TitlesEditor>(Numbered(line - kFirstTitleLine));
   }
-  if (line >= kFirstMarkLine && line <= kLastFeudLine) {
-    return Target<FeudEditor>(Numbered((line - kFirstMarkLine) / 2));
+  if (line >= kFirstFeudPairLine && line <= kLastFeudLine) {
+    return Target<FeudEditor>(Numbered((line - kFirstFeudPairLine) / 2));
   }
-  if (line >= kFirstFeudLine && line < kFirstMarkLine) {
-    return Target<FeudEditor>(Numbered(line - kFirstFeudLine));
+  if (line >= kFirstFeudNameLine && line < kFirstFeudPairLine) {
+    return Target<FeudEditor>(Numbered(line - kFirstFeudNameLine));
   }
-  if (line >= kFirstHeaderLine && line <= kLastHeaderLine) {
+  if (line >= kDayOfWeekLine && line <= kBankAccountLine) {
     return Target<FedSettingsEditor>(
-        Numbered(static_cast<std::size_t>(FedBox::dayOfWeek) + line - kFirstHeaderLine));
+        Numbered(static_cast<std::size_t>(FedBox::dayOfWeek) + line - kDayOfWeekLine));
   }
   return std::nullopt;
 }
